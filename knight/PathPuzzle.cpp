@@ -1,0 +1,1 @@
+#include "knight/PathPuzzle.h"

@@ -1,0 +1,1 @@
+#include "knight/TourSearch.h"

@@ -1,0 +1,1 @@
+#include "queens/Conflicts.h"

@@ -1,0 +1,1 @@
+#include "queens/QueensSearch.h"

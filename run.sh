@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and starts the program: ./run.sh (queens) or ./run.sh springer (knight's tour).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/build.sh
+case "${1:-}" in
+    "") exec build/app/acht-damen ;;
+    springer) exec build/app/springer ;;
+    *) echo "Aufruf: ./run.sh [springer]" >&2; exit 2 ;;
+esac
