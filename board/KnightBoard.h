@@ -1,0 +1,15 @@
+#pragma once
+#include "board/BoardView.h"
+#include "board/Geometry.h"
+#include "toolkit/Canvas.h"
+
+// The knight's tour board: texture, white light squares, labels and, while the path puzzle is
+// on, its candidates (red disks, optionally with their onward moves) and move numbers.
+void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view);
+
+// Fills square (c, r) (0-based) with its colour as the knight board shows it, outline included.
+void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int boardCols,
+                       const QImage& texture);
+
+// Draws text centred on the square whose top-left corner is (x, y), in the current font.
+void DrawCentredText(Canvas& canvas, int x, int y, const QString& text);

@@ -1,0 +1,19 @@
+#include "resources/Pictures.h"
+
+namespace {
+
+QImage loadPicture(const char* path) {
+    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage TokenSilverPicture() {
+    return loadPicture(":/pictures/token_silver.png");
+}
+QImage TokenWhitePicture() {
+    return loadPicture(":/pictures/token_white.png");
+}
+QImage TexturePicture() {
+    return loadPicture(":/pictures/texture.gif");
+}

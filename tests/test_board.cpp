@@ -1,0 +1,146 @@
+// The painted boards, read back from the paint box's pixels.
+#include "WindowFixture.h"
+#include "board/Geometry.h"
+#include "resources/Pictures.h"
+#include "toolkit/SpinEdit.h"
+
+#include <QCheckBox>
+
+namespace {
+// A pixel inside square (c, r), away from outline and token.
+QPoint Inside(const BoardOrigin& o, int c, int r) { return {SquareX(o, c) + 3, SquareY(o, r) + 3}; }
+} // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void queensBoardGeometryAndColours_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("4") << 4 << 339 << 284;
+        QTest::newRow("8") << 8 << 259 << 204;
+        QTest::newRow("16") << 16 << 99 << 44;
+    }
+    void queensBoardGeometryAndColours()
+    {
+        QFETCH(int, n);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        WindowFixture f(0);
+        f.form->T1->setText(QString::number(n));
+        const BoardOrigin o = BoardOriginFor(838, 729, n, n);
+        QCOMPARE(o.boardLeft, left);
+        QCOMPARE(o.boardTop, top);
+        for (int c = 0; c < n; ++c)
+            for (int r = 0; r < n; ++r) {
+                const QPoint p = Inside(o, c, r);
+                QCOMPARE(f.pixel(p.x(), p.y()), (c + r + n) % 2 ? White : SilverRgb);
+            }
+        // The bottom-left square (A1) is always white; the top-left one silver for even n.
+        const QPoint a1 = Inside(o, 0, n - 1);
+        QCOMPARE(f.pixel(a1.x(), a1.y()), White);
+        // One-pixel black grid: the shared line and the outer lines, nothing beyond.
+        QCOMPARE(f.pixel(left + 40, top + 20), Black);
+        QCOMPARE(f.pixel(left + 41, top + 20), f.pixel(left + 60, top + 20));
+        QCOMPARE(f.pixel(left + 40 * n, top + 20), Black);
+        QCOMPARE(f.pixel(left + 40 * n + 1, top + 20), White);
+        QCOMPARE(f.pixel(left + 20, top + 40 * n), Black);
+        // Labels: letters below the board, numbers left of it (ink somewhere in their cells).
+        auto inked = [&](int x0, int y0, int w, int h) {
+            for (int y = y0; y < y0 + h; ++y)
+                for (int x = x0; x < x0 + w; ++x)
+                    if (f.pixel(x, y) != White) return true;
+            return false;
+        };
+        QVERIFY(inked(left + 15, top + 40 * n + 5, 12, 14));
+        QVERIFY(inked(left - 20, top + 12, 18, 14));
+        QVERIFY(!inked(left + 30, top + 40 * n + 5, 10, 14)); // between two letters
+    }
+
+    void puzzleTokensMatchTheirSquare()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.cells[1][1] = 1; // silver square (0 + 0 + 8 even)
+        w.cells[2][1] = 1; // white square, and in conflict with the first: both crossed
+        w.cells[5][2] = 1; // attacks neither
+        w.cells[4][4] = 5; // other values show nothing
+        w.zeichnen(nullptr);
+        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
+        QCOMPARE(f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20), SilverRgb); // not playing: no queens
+        w.playing = true;
+        w.zeichnen(nullptr);
+        const QImage& surface = w.PB1->surface();
+        QCOMPARE(surface.pixel(SquareX(o, 0) + 8 + 3, SquareY(o, 0) + 8), SilverRgb);
+        // A queen in no conflict: exactly the token of its (white) square.
+        QCOMPARE(surface.copy(SquareX(o, 4) + 8, SquareY(o, 1) + 8, 25, 25), w.tokenWhite);
+        QCOMPARE(surface.pixel(SquareX(o, 1) + 8 + 3, SquareY(o, 0) + 8), White);
+        QCOMPARE(surface.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20), RedRgb); // cross centre
+        QCOMPARE(surface.pixel(SquareX(o, 1) + 20, SquareY(o, 0) + 20), RedRgb);
+        const QPoint empty = Inside(o, 3, 3);
+        QCOMPARE(f.pixel(empty.x() + 17, empty.y() + 17), SilverRgb);
+        // A token pixel that is not covered by the cross: the black rim of the token.
+        QCOMPARE(surface.pixel(SquareX(o, 0) + 8 + 12, SquareY(o, 0) + 8 + 0), Black);
+    }
+
+    void knightBoardLightSquaresAndTexture_data()
+    {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("topLeftLight");
+        QTest::newRow("8x8") << 8 << 8 << false;
+        QTest::newRow("5x4") << 5 << 4 << true;
+        QTest::newRow("18x18") << 18 << 18 << false;
+    }
+    void knightBoardLightSquaresAndTexture()
+    {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(bool, topLeftLight);
+        WindowFixture f(1);
+        f.form->T2->setText(QString::number(cols));
+        f.form->T3->setText(QString::number(rows));
+        const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+        const QImage texture = TexturePicture();
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rows; ++r) {
+                const QPoint p = Inside(o, c, r) + QPoint(10, 10);
+                const bool light = (c + r + cols) % 2 != 0;
+                if (c == 0 && r == 0) QCOMPARE(light, topLeftLight);
+                // Texture squares show the picture tiled from the paint box's corner.
+                const QRgb expected = light ? White : texture.pixel(p.x() % 135, p.y() % 135);
+                QCOMPARE(f.pixel(p.x(), p.y()), expected);
+            }
+        if (rows == 18) QCOMPARE(o.boardTop, 4);
+        QCOMPARE(f.pixel(o.boardLeft + 20, o.boardTop), Black);
+    }
+
+    void knightPuzzleShowsDisksAndOnwardCounts()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        w.C4->setChecked(true);
+        QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});
+        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
+        // Every square a red disk with a thin black rim.
+        for (int c : {0, 4, 7})
+            for (int r : {0, 3, 7}) {
+                QCOMPARE(f.pixel(SquareX(o, c) + 10, SquareY(o, r) + 10), RedRgb);
+                QCOMPARE(f.pixel(SquareX(o, c) + 20, SquareY(o, r) + 4), Black);
+            }
+        // "Heuristik" repaints with the counts in yellow on the disks.
+        const QRgb before = f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20);
+        w.C5->setChecked(true);
+        bool yellow = false;
+        for (int y = 8; y < 33; ++y)
+            for (int x = 8; x < 33; ++x)
+                yellow |= f.pixel(SquareX(o, 0) + x, SquareY(o, 0) + y) == qRgb(255, 255, 0);
+        QVERIFY(yellow);
+        Q_UNUSED(before);
+    }
+};
+
+QTEST_MAIN(BoardTest)
+#include "test_board.moc"

@@ -1,0 +1,233 @@
+// The main window: its layout, its start state, the size control and the run/stop protocol.
+#include "WindowFixture.h"
+#include "toolkit/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsStandWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        // Geometry relative to the parent; labels size themselves, so only their corner counts.
+        QTest::newRow("P8") << 0 << "P8" << QRect(0, 0, 1008, 729) << "";
+        QTest::newRow("P10") << 0 << "P10" << QRect(838, 0, 170, 729) << "";
+        QTest::newRow("P12") << 0 << "P12" << QRect(0, 0, 170, 26) << "   Einstellungen";
+        QTest::newRow("acht") << 0 << "acht" << QRect(0, 26, 170, 703) << "";
+        QTest::newRow("P14") << 0 << "P14" << QRect(0, 0, 170, 211) << "";
+        QTest::newRow("LB1") << 0 << "LB1" << QRect(8, 211, 162, 492) << "";
+        QTest::newRow("L1") << 0 << "L1" << QRect(24, 16, -1, -1) << "Feldgröße";
+        QTest::newRow("L2") << 0 << "L2" << QRect(48, 93, -1, -1) << "0,00 s";
+        QTest::newRow("L3") << 0 << "L3" << QRect(8, 188, -1, -1) << "Belegungen";
+        QTest::newRow("L4") << 0 << "L4" << QRect(96, 188, -1, -1) << "";
+        QTest::newRow("D1") << 0 << "D1" << QRect(18, 62, 135, 25) << "Simulation";
+        QTest::newRow("C1") << 0 << "C1" << QRect(16, 112, 97, 17) << "Spielmodus";
+        QTest::newRow("C2") << 0 << "C2" << QRect(16, 128, 97, 17) << "Animation";
+        QTest::newRow("C3") << 0 << "C3" << QRect(16, 144, 145, 17) << "Belegungstabelle";
+        QTest::newRow("T1") << 0 << "T1" << QRect(96, 12, 49, 22) << "8";
+        QTest::newRow("CheckBox1") << 0 << "CheckBox1" << QRect(16, 162, 105, 17) << "Superdamen";
+        QTest::newRow("P11") << 0 << "P11" << QRect(0, 0, 838, 729) << "";
+        QTest::newRow("PB1") << 0 << "PB1" << QRect(0, 0, 838, 729) << "";
+        QTest::newRow("springer") << 1 << "springer" << QRect(0, 329, 170, 400) << "";
+        QTest::newRow("L5") << 1 << "L5" << QRect(28, 12, -1, -1) << "Breite";
+        QTest::newRow("L7") << 1 << "L7" << QRect(28, 44, -1, -1) << "Höhe";
+        QTest::newRow("L6") << 1 << "L6" << QRect(8, 104, -1, -1) << "Startfeld";
+        QTest::newRow("L8") << 1 << "L8" << QRect(16, 128, -1, -1) << "X =";
+        QTest::newRow("L9") << 1 << "L9" << QRect(80, 128, -1, -1) << "Y =";
+        QTest::newRow("D2") << 1 << "D2" << QRect(24, 160, 113, 25) << "Berechnung";
+        QTest::newRow("C4") << 1 << "C4" << QRect(16, 192, 97, 17) << "Spielmodus";
+        QTest::newRow("C5") << 1 << "C5" << QRect(16, 208, 97, 17) << "Heuristik";
+        QTest::newRow("C6") << 1 << "C6" << QRect(16, 224, 137, 17) << "Lückensuche";
+        QTest::newRow("C7") << 1 << "C7" << QRect(16, 240, 129, 17) << "ohne Animation";
+        QTest::newRow("E1") << 1 << "E1" << QRect(40, 125, 26, 22) << "1";
+        QTest::newRow("E2") << 1 << "E2" << QRect(104, 125, 26, 22) << "1";
+        QTest::newRow("M1") << 1 << "M1" << QRect(8, 272, 153, 105) << "";
+        QTest::newRow("T2") << 1 << "T2" << QRect(96, 8, 49, 22) << "8";
+        QTest::newRow("T3") << 1 << "T3" << QRect(96, 40, 49, 22) << "8";
+    }
+    void controlsStandWhereTheLayoutPutsThem()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        WindowFixture f(mode);
+        auto* w = f.form->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        if (geometry.width() < 0)
+            QCOMPARE(w->pos(), geometry.topLeft());
+        else
+            QCOMPARE(w->geometry(), geometry);
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+        if (auto* s = qobject_cast<SpinEdit*>(w)) text = s->text();
+        QCOMPARE(text, caption);
+    }
+
+    void windowIsFixedAndCaptioned()
+    {
+        WindowFixture f(0);
+        QCOMPARE(f.form->windowTitle(), QStringLiteral("Acht-Damen-Problem"));
+        QCOMPARE(f.form->size(), QSize(1008, 729));
+        QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+        QVERIFY(!(f.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void queensModeStartsIdleWithDefaults()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        QCOMPARE(w.mode, 0);
+        QVERIFY(w.stopped);
+        QVERIFY(!w.playing);
+        QCOMPARE(w.boardCols, 8);
+        QVERIFY(w.C2->isChecked() && w.C3->isChecked());
+        QVERIFY(!w.C1->isChecked() && !w.CheckBox1->isChecked());
+        QVERIFY(w.acht->isVisible());
+        QVERIFY(!w.springer->isVisible());
+        QCOMPARE(w.LB1->count(), 0);
+        QCOMPARE(w.tokenSilver.size(), QSize(25, 25));
+        QCOMPARE(w.tokenWhite.size(), QSize(25, 25));
+    }
+
+    void knightModeShowsItsPanelBelowAnEmptyColumn()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        QCOMPARE(w.mode, 1);
+        QVERIFY(!w.acht->isVisible());
+        QVERIFY(w.springer->isVisible());
+        QCOMPARE(w.M1->toPlainText().split(QLatin1Char('\n')),
+                 (QStringList{"Ein Springer ist so zu ", "ziehen, dass er auf ", "dem Weg jedes ",
+                              "mögliche Feld des ", "Schachbretts genau ", "einmal berührt."}));
+        QVERIFY(w.M1->isReadOnly());
+    }
+
+    void tabOrderFollowsTheLayout()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        const QList<QWidget*> expected{w.C4, w.C5, w.C6, w.E1, w.E2, w.M1, w.C7, w.D2, w.T2, w.T3};
+        // Walk the focus chain once round and note where the expected controls come.
+        QList<QWidget*> order;
+        QWidget* w0 = expected.first();
+        QWidget* next = w0;
+        do {
+            if (expected.contains(next) && !order.contains(next)) order << next;
+            next = next->nextInFocusChain();
+        } while (next && next != w0);
+        QCOMPARE(order, expected);
+    }
+
+    void typedSizeIsRoundedAndClamped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("size");
+        QTest::newRow("below") << "3" << 4;
+        QTest::newRow("above") << "20" << 16;
+        QTest::newRow("letters") << "abc" << 4;
+        QTest::newRow("half to even") << "7.5" << 8;
+        QTest::newRow("comma") << "10,4" << 10;
+        QTest::newRow("plain") << "12" << 12;
+    }
+    void typedSizeIsRoundedAndClamped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, size);
+        WindowFixture f(0);
+        f.form->T1->setText(typed);
+        QCOMPARE(f.form->boardCols, size);
+        // The board is repainted at the new size: its top-left grid corner is black and the
+        // pixel left of it white.
+        const int left = (838 - 40 * size) / 2, top = (729 - 40 * size) / 2;
+        QCOMPARE(f.pixel(left, top), Black);
+        QCOMPARE(f.pixel(left - 1, top + 1), White);
+    }
+
+    void sizeArrowsStepTheBoard()
+    {
+        WindowFixture f(0);
+        f.form->T1->stepBy(1);
+        QCOMPARE(f.form->boardCols, 9);
+        f.form->T1->setText(QStringLiteral("16"));
+        f.form->T1->stepBy(1);
+        QCOMPARE(f.form->boardCols, 16);
+    }
+
+    void knightSizeFieldsSetColumnsAndRows()
+    {
+        WindowFixture f(1);
+        f.form->T2->setText(QStringLiteral("20"));
+        f.form->T3->setText(QStringLiteral("5"));
+        QCOMPARE(f.form->boardCols, 18);
+        QCOMPARE(f.form->boardRows, 5);
+        QCOMPARE(f.form->mode, 1);
+    }
+
+    void stopRequestRestoresBothCaptions()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        // As a running computation leaves them.
+        w.stopped = false;
+        w.D1->setText(QStringLiteral("Abbruch"));
+        w.D2->setText(QStringLiteral("Abbruch"));
+        QTest::mouseClick(w.D1, Qt::LeftButton);
+        QVERIFY(w.stopped);
+        QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
+        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(w.LB1->count(), 0); // a stop request starts nothing
+    }
+
+    void sizeChangeIsAStopRequest()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.stopped = false;
+        w.D1->setText(QStringLiteral("Abbruch"));
+        w.T1->setText(QStringLiteral("10"));
+        QVERIFY(w.stopped);
+        QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
+    }
+
+    void closingWhileIdleLeavesThePuzzleAsItIs()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        w.C4->setChecked(true);
+        QVERIFY(w.playing);
+        QVERIFY(w.close());
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.playing);
+        QVERIFY(w.C4->isChecked());
+    }
+
+    void closingDuringARunStopsItAndEndsThePuzzle()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        w.C4->setChecked(true);
+        w.stopped = false; // as during a run
+        QVERIFY(w.close());
+        QVERIFY(w.stopped);
+        QVERIFY(!w.playing);
+        QVERIFY(!w.C4->isChecked());
+        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"

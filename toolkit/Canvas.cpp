@@ -1,0 +1,237 @@
+#include "toolkit/Canvas.h"
+
+#include <QFontMetrics>
+#include <cstring>
+
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+QFont VerdanaFont(int pixelSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QImage NewBitmap(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+Canvas::Canvas(QImage* image) : m_image(image), m_font(VerdanaFont(12)) {}
+
+Canvas::~Canvas() { flush(); }
+
+void Canvas::flush()
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+        m_penDirty = m_brushDirty = m_fontDirty = true;
+    }
+}
+
+QPainter& Canvas::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setBrushOrigin(0, 0);
+    }
+    if (m_penDirty) applyPen();
+    if (m_brushDirty) applyBrush();
+    if (m_fontDirty) applyFont();
+    return *m_painter;
+}
+
+void Canvas::applyPen()
+{
+    QPen pen(m_penColor);
+    pen.setWidth(m_penWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::SquareCap);
+    m_painter->setPen(pen);
+    m_penDirty = false;
+}
+
+void Canvas::applyBrush()
+{
+    if (m_brushStyle == BrushStyle::Clear)
+        m_painter->setBrush(Qt::NoBrush);
+    else if (m_brushIsPicture)
+        m_painter->setBrush(QBrush(m_brushPicture));
+    else
+        m_painter->setBrush(QBrush(m_brushColor));
+    m_painter->setBrushOrigin(0, 0);
+    m_brushDirty = false;
+}
+
+void Canvas::applyFont()
+{
+    m_painter->setFont(m_font);
+    m_fontDirty = false;
+}
+
+void Canvas::setPenColor(const QColor& color)
+{
+    m_penColor = color;
+    m_penDirty = true;
+}
+
+void Canvas::setPenWidth(int width)
+{
+    m_penWidth = width;
+    m_penDirty = true;
+}
+
+void Canvas::setBrushColor(const QColor& color)
+{
+    if (!m_brushIsPicture && m_brushColor == color && m_brushStyle == BrushStyle::Solid) return;
+    m_brushColor = color;
+    m_brushIsPicture = false;
+    m_brushStyle = BrushStyle::Solid;
+    m_brushDirty = true;
+}
+
+void Canvas::setBrushStyle(BrushStyle style)
+{
+    if (m_brushStyle == style) return;
+    m_brushStyle = style;
+    m_brushDirty = true;
+}
+
+void Canvas::setBrushPicture(const QImage& picture)
+{
+    m_brushPicture = picture;
+    m_brushIsPicture = true;
+    m_brushStyle = BrushStyle::Solid;
+    m_brushDirty = true;
+}
+
+void Canvas::setFontName(const QString& name)
+{
+    if (name == QLatin1String("Verdana"))
+        m_font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    else
+        m_font.setFamilies({name});
+    m_fontDirty = true;
+}
+
+void Canvas::setFontSize(int points) { setFontPixelSize(PointsToPixels(points)); }
+
+void Canvas::setFontPixelSize(int pixels)
+{
+    m_font.setPixelSize(pixels);
+    m_fontDirty = true;
+}
+
+void Canvas::setFontBold(bool bold)
+{
+    m_font.setBold(bold);
+    m_fontDirty = true;
+}
+
+void Canvas::setFontColor(const QColor& color) { m_fontColor = color; }
+
+void Canvas::setFont(const QFont& font)
+{
+    m_font = font;
+    m_fontDirty = true;
+}
+
+void Canvas::changed(const QRect& r)
+{
+    if (m_changed) m_changed(r.intersected(m_image->rect()));
+}
+
+// Fills r straight in the pixel memory: the animations draw many small squares, and a
+// painter pass per square would cost more than the search itself.
+bool Canvas::fastFill(const QRect& r, QRgb colour)
+{
+    const QRect clipped = r.intersected(m_image->rect());
+    if (clipped.isEmpty()) return true;
+    const int stride = static_cast<int>(m_image->bytesPerLine() / 4);
+    auto* bits = reinterpret_cast<QRgb*>(m_image->bits());
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        QRgb* row = bits + y * stride;
+        std::fill(row + clipped.left(), row + clipped.right() + 1, colour);
+    }
+    return true;
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1) return;
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
+    if (m_penWidth == 1 && plainFill && m_image->format() == QImage::Format_RGB32) {
+        fastFill(box, m_penColor.rgb());
+        fastFill(box.adjusted(1, 1, -1, -1), m_brushColor.rgb());
+        changed(box);
+        return;
+    }
+    painter().drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1) return;
+    painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    changed(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth,
+                                                      m_penWidth));
+}
+
+void Canvas::Line(int x1, int y1, int x2, int y2)
+{
+    painter().drawLine(x1, y1, x2, y2);
+    changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                  QPoint(std::max(x1, x2), std::max(y1, y2)))
+                .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
+}
+
+int Canvas::TextWidth(const QString& text) { return QFontMetrics(m_font).horizontalAdvance(text); }
+
+int Canvas::TextHeight(const QString&) { return QFontMetrics(m_font).height(); }
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    QPainter& p = painter();
+    const QFontMetrics metrics(m_font);
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    if (m_brushStyle == BrushStyle::Solid) {
+        if (m_brushIsPicture)
+            p.fillRect(cell, QBrush(m_brushPicture));
+        else
+            p.fillRect(cell, m_brushColor);
+    }
+    p.setPen(m_fontColor);
+    p.drawText(x, y + metrics.ascent(), text);
+    m_penDirty = true;
+    changed(cell.adjusted(-2, 0, 2, 0));
+}
+
+void Canvas::Draw(int x, int y, const QImage& bitmap)
+{
+    const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(m_image->rect());
+    if (target.isEmpty()) return;
+    if (bitmap.format() == QImage::Format_RGB32 && m_image->format() == QImage::Format_RGB32) {
+        // Plain row copies: the queens animation draws a token per changed row of every placement.
+        const int bytes = target.width() * 4;
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            const auto* src = reinterpret_cast<const QRgb*>(bitmap.constScanLine(row - y)) +
+                              (target.left() - x);
+            auto* dst = reinterpret_cast<QRgb*>(m_image->scanLine(row)) + target.left();
+            std::memcpy(dst, src, static_cast<size_t>(bytes));
+        }
+    } else {
+        QPainter& p = painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(x, y, bitmap);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    changed(target);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// A drawing surface with the classic pen/brush/font state, drawing into a QImage.
+// Rectangles and ellipses take a bounding box whose right and bottom edges are exclusive;
+// text is placed by the top-left corner of its cell. Shapes are not antialiased.
+class Canvas {
+public:
+    enum class BrushStyle { Solid, Clear };
+
+    explicit Canvas(QImage* image);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    QImage& image() { return *m_image; }
+    int width() const { return m_image->width(); }
+    int height() const { return m_image->height(); }
+
+    void setPenColor(const QColor& color);
+    void setPenWidth(int width);
+    QColor penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+
+    // A solid colour brush; also switches the style back to solid.
+    void setBrushColor(const QColor& color);
+    void setBrushStyle(BrushStyle style);
+    // A picture tiled from the canvas's top-left corner; the style becomes solid.
+    void setBrushPicture(const QImage& picture);
+    BrushStyle brushStyle() const { return m_brushStyle; }
+
+    void setFontName(const QString& name);
+    void setFontSize(int points); // points at 96 dpi, so the text has the same pixel size anywhere
+    void setFontPixelSize(int pixels);
+    void setFontBold(bool bold);
+    void setFontColor(const QColor& color);
+    void setFont(const QFont& font);
+    const QFont& font() const { return m_font; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Line(int x1, int y1, int x2, int y2);
+    // With a solid brush the text's cell is filled with the brush colour first.
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text);
+    int TextHeight(const QString& text);
+    // Opaque copy of a bitmap with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& bitmap);
+
+    // Called with every rectangle the canvas has changed (for presenting it on screen).
+    void setChangeHandler(std::function<void(const QRect&)> handler) { m_changed = std::move(handler); }
+    // Ends the painter so the image can be read or copied safely; drawing begins it again.
+    void flush();
+
+private:
+    QPainter& painter();
+    void applyPen();
+    void applyBrush();
+    void applyFont();
+    void changed(const QRect& r);
+    bool fastFill(const QRect& r, QRgb colour);
+
+    QImage* m_image;
+    std::unique_ptr<QPainter> m_painter;
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+    QColor m_brushColor = Qt::white;
+    QImage m_brushPicture;
+    bool m_brushIsPicture = false;
+    BrushStyle m_brushStyle = BrushStyle::Solid;
+    QFont m_font;
+    QColor m_fontColor = Qt::black;
+    bool m_penDirty = true, m_brushDirty = true, m_fontDirty = true;
+    std::function<void(const QRect&)> m_changed;
+};
+
+// A new bitmap of the given size, 32 bits per pixel, white.
+QImage NewBitmap(int width, int height);
+
+// The font family list used wherever the program asks for Verdana (Debian has DejaVu Sans instead).
+QFont VerdanaFont(int pixelSize, bool bold = false);
+int PointsToPixels(int points);

@@ -1,0 +1,76 @@
+#include "toolkit/PaintBox.h"
+
+#include "util/Ticks.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+constexpr uint32_t PresentInterval = 16; // about one screen frame
+}
+
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_canvas.setChangeHandler([this](const QRect& r) { noteChanged(r); });
+}
+
+const QImage& PaintBox::surface()
+{
+    m_canvas.flush();
+    return m_surface;
+}
+
+void PaintBox::resizeEvent(QResizeEvent*)
+{
+    if (m_surface.size() == size()) return;
+    m_canvas.flush();
+    QImage bigger = NewBitmap(width(), height());
+    QPainter(&bigger).drawImage(0, 0, m_surface);
+    m_surface = bigger;
+}
+
+void PaintBox::noteChanged(const QRect& r)
+{
+    m_dirty += r;
+    if (!m_updatePosted) {
+        m_updatePosted = true;
+        update();
+    }
+    // A search may not let the event loop run for a long time; show its drawing anyway.
+    const uint32_t now = GetTickCount();
+    if (now - m_lastPresent >= PresentInterval) present();
+}
+
+void PaintBox::present()
+{
+    m_lastPresent = GetTickCount();
+    if (m_dirty.isEmpty() || !isVisible()) return;
+    const QRegion region = m_dirty;
+    m_dirty = QRegion();
+    repaint(region);
+}
+
+void PaintBox::paintEvent(QPaintEvent* event)
+{
+    if (!m_painted) {
+        m_painted = true;
+        if (onPaint) onPaint();
+    }
+    m_canvas.flush();
+    QPainter painter(this);
+    for (const QRect& r : event->region())
+        painter.drawImage(r.topLeft(), m_surface, r);
+    m_updatePosted = false;
+    m_dirty = QRegion();
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouseDown) {
+        const QPoint p = event->position().toPoint();
+        onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    }
+}

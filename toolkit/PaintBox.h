@@ -1,0 +1,43 @@
+#pragma once
+#include "toolkit/Canvas.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+// The board surface: a widget holding an image the size of the widget. Drawing goes into the
+// image through canvas(); the widget only copies the image to the screen. What is drawn while
+// no messages are processed (a running search) is presented at most about every 16 ms.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return m_canvas; }
+    // The surface as it stands now (what a person would see after the next present).
+    const QImage& surface();
+
+    // OnPaint: called when the surface is first needed.
+    std::function<void()> onPaint;
+    // OnMouseDown: button, modifier keys, position in the box's pixels.
+    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
+
+    // Shows what has been drawn since the last present, at once.
+    void present();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void noteChanged(const QRect& r);
+
+    QImage m_surface;
+    Canvas m_canvas;
+    QRegion m_dirty;
+    bool m_updatePosted = false;
+    bool m_painted = false;
+    uint32_t m_lastPresent = 0;
+};

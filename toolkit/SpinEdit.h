@@ -1,0 +1,30 @@
+#pragma once
+#include <QSpinBox>
+#include <functional>
+
+// A whole-number spin edit whose change handler runs for every text the user types, also for
+// texts outside the limits or not a number at all; value() reads the text as it stands.
+class SpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+
+    // The number in the text (full stop or comma as decimal separator); the minimum when the
+    // text is not a number. Not rounded or clamped: the handlers do that.
+    double value() const;
+    QString text() const;
+    void setText(const QString& text);
+
+    std::function<void()> onChange;
+
+    // The arrows: one step from the number shown, kept within the limits.
+    void stepBy(int steps) override;
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    int valueFromText(const QString& text) const override;
+};
+
+// Rounds to the nearest whole number, halves to the even neighbour, then limits to lo..hi.
+int RoundAndClamp(double value, int lo, int hi);

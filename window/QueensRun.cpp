@@ -1,0 +1,106 @@
+// The queens computation as the window runs it, and the replay of a listed placement.
+#include "board/Geometry.h"
+#include "board/QueensBoard.h"
+#include "queens/QueensSearch.h"
+#include "toolkit/Application.h"
+#include "toolkit/PaintBox.h"
+#include "util/NumberText.h"
+#include "util/Ticks.h"
+#include "window/TForm10.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// Connects a run to the window: its yield points, its animation and its progress labels.
+class WindowQueensHost final : public queens::QueensHost {
+public:
+    WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
+        : m_form(form), m_canvas(form.PB1->canvas()), m_origin(origin), m_n(n)
+    {
+    }
+
+    uint32_t ticks() override { return GetTickCount(); }
+
+    bool yieldStopped() override
+    {
+        ProcessMessages();
+        return m_form.stopped;
+    }
+
+    bool animationOn() override { return m_form.C2->isChecked(); }
+    bool tableOn() override { return m_form.C3->isChecked(); }
+
+    void eraseSquare(int c, int r) override { PaintQueensSquare(m_canvas, m_origin, c, r, m_n); }
+
+    void drawToken(int c, int r) override
+    {
+        DrawQueenToken(m_canvas, m_origin, c, r, m_n, m_form.tokenSilver, m_form.tokenWhite);
+    }
+
+    void progress(int32_t solutionCount, uint32_t elapsedMs) override
+    {
+        const uint32_t hundredths = elapsedMs / 10;
+        m_form.L2->setText(QString::fromStdString(NumberText(hundredths / 100.0, 1, 1)) +
+                           QStringLiteral(" s"));
+        m_form.L2->adjustSize();
+        m_form.L4->setText(QString::number(solutionCount));
+        m_form.L4->adjustSize();
+    }
+
+private:
+    TForm10& m_form;
+    Canvas& m_canvas;
+    BoardOrigin m_origin;
+    int m_n;
+};
+
+} // namespace
+
+void TForm10::runQueens()
+{
+    C1->setChecked(false);
+    zeichnen(this);
+    const bool superQueens = CheckBox1->isChecked();
+    // The run keeps its own size: a change of T1 during the run stops it but must not
+    // change the board it searches or draws on.
+    const int n = boardCols;
+    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);
+    stopped = false;
+    D1->setText(tr("Abbruch"));
+    setRunning(true);
+
+    WindowQueensHost host(*this, origin, n);
+    const queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+
+    QStringList table;
+    table.reserve(static_cast<qsizetype>(outcome.table.size()));
+    for (const std::string& text : outcome.table) table.append(QString::fromStdString(text));
+    LB1->clear();
+    LB1->addItems(table);
+    L4->setText(QString::number(outcome.solutionCount));
+    L4->adjustSize();
+    setRunning(false);
+    simula();
+    PB1->present();
+}
+
+void TForm10::LB1C(QObject*)
+{
+    C1->setChecked(false);
+    const int n = boardCols;
+    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);
+    zeichnen(this);
+    const QList<QListWidgetItem*> selected = LB1->selectedItems();
+    if (selected.isEmpty()) return;
+    const QString text = selected.first()->text();
+    for (int r = 0; r < n && r < text.size(); ++r) {
+        const int k = text.at(r).unicode();
+        const int d = k <= 64 ? k - 49 : k - 56; // "1".."9" give 0..8, "A".."G" give 9..15
+        if (d < 0 || d > 15 || d >= n) continue;
+        DrawQueenToken(PB1->canvas(), origin, d, r, n, tokenSilver, tokenWhite);
+    }
+}
