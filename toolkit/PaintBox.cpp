@@ -41,7 +41,7 @@ void PaintBox::noteChanged(const QRect& r)
     }
     // A search may not let the event loop run for a long time; show its drawing anyway.
     const uint32_t now = GetTickCount();
-    if (now - m_lastPresent >= PresentInterval) present();
+    if (!m_inPaint && now - m_lastPresent >= PresentInterval) present();
 }
 
 void PaintBox::present()
@@ -57,7 +57,9 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     if (!m_painted) {
         m_painted = true;
+        m_inPaint = true;
         if (onPaint) onPaint();
+        m_inPaint = false;
     }
     m_canvas.flush();
     QPainter painter(this);

@@ -39,5 +39,6 @@ private:
     QRegion m_dirty;
     bool m_updatePosted = false;
     bool m_painted = false;
+    bool m_inPaint = false;
     uint32_t m_lastPresent = 0;
 };

@@ -1,0 +1,292 @@
+// The queens mode as a person uses it: runs, stops, the table and its replay, the placing puzzle.
+#include "WindowFixture.h"
+#include "board/Geometry.h"
+#include "toolkit/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Runs action once, from inside a running search, as soon as ready() holds at a yield point.
+void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action)
+{
+    auto* timer = new QTimer(&w);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        if (!ready()) return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
+}
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+// The 1-based column of the token drawn in each row (0: none), read from the ring's black
+// outer pixel in the token's top row, which no square shows.
+QList<int> TokenColumns(WindowFixture& f, int n)
+{
+    const BoardOrigin o = BoardOriginFor(838, 729, n, n);
+    QList<int> columns;
+    for (int r = 0; r < n; ++r) {
+        int found = 0;
+        for (int c = 0; c < n; ++c)
+            if (f.pixel(SquareX(o, c) + 8 + 12, SquareY(o, r) + 8) == Black) found = found ? -1 : c + 1;
+        columns << found;
+    }
+    return columns;
+}
+
+void StartRun(TForm10& w, int n, bool superQueens = false)
+{
+    w.T1->setText(QString::number(n));
+    w.CheckBox1->setChecked(superQueens);
+    QTest::mouseClick(w.D1, Qt::LeftButton);
+}
+
+} // namespace
+
+class QueensWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void completeRunCountsListsAndEndsIdle()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        StartRun(w, 8);
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
+        QCOMPARE(w.L4->text(), QStringLiteral("92"));
+        QCOMPARE(w.L2->text(), QStringLiteral("0,00 s")); // fewer than 2000: left as it was
+        QCOMPARE(w.LB1->count(), 92);
+        QCOMPARE(w.LB1->item(0)->text(), QStringLiteral("15863724"));
+        QCOMPARE(w.LB1->item(91)->text(), QStringLiteral("84136275"));
+        QVERIFY(w.LB1->selectedItems().isEmpty());
+        // The animation leaves one token per row: the last placement recorded, which is
+        // also the search's last with its first queen in column 4.
+        const QList<int> columns = TokenColumns(f, 8);
+        QCOMPARE(columns.size(), 8);
+        QCOMPARE(columns.first(), 4);
+        QVERIFY(!columns.contains(0) && !columns.contains(-1));
+    }
+
+    void runsOfSeveralSizes_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("superQueens");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QStringList>("table");
+        QTest::newRow("4") << 4 << false << "2" << QStringList{"2413", "3142"};
+        QTest::newRow("5 super") << 5 << true << "0" << QStringList{};
+        QTest::newRow("10 super") << 10 << true << "4"
+                                  << QStringList{"369147A258", "4815926A37", "73A6295184", "852A741963"};
+    }
+    void runsOfSeveralSizes()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, superQueens);
+        QFETCH(QString, count);
+        QFETCH(QStringList, table);
+        WindowFixture f(0);
+        StartRun(*f.form, n, superQueens);
+        QCOMPARE(f.form->L4->text(), count);
+        QCOMPARE(Items(f.form->LB1), table);
+    }
+
+    void progressLabelsAtTwoThousand()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.C2->setChecked(false);
+        w.C3->setChecked(false);
+        StartRun(w, 11);
+        QCOMPARE(w.L4->text(), QStringLiteral("2680"));
+        QVERIFY(w.L2->text().endsWith(QStringLiteral(" s")));
+        QVERIFY(w.L2->text() != QStringLiteral("0,00 s"));
+        QCOMPARE(w.LB1->count(), 0); // no table without "Belegungstabelle"
+        // Without animation the board stays as the start repainted it.
+        QVERIFY(TokenColumns(f, 11).count(0) == 11);
+    }
+
+    // A second click stops the run at its next yield; a third one while it unwinds is ignored.
+    void stopClickEndsTheRunAtAMultipleOfAThousand()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        bool puzzleLocked = false;
+        DuringRun(w, [&] { return w.L4->text() == QLatin1String("2000"); }, [&] {
+            puzzleLocked = !w.C1->isEnabled();
+            QTest::mouseClick(w.D1, Qt::LeftButton);
+            QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
+            QTest::mouseClick(w.D1, Qt::LeftButton); // must not start a run inside the run
+        });
+        StartRun(w, 12);
+        QVERIFY(puzzleLocked);
+        QVERIFY(w.stopped);
+        QVERIFY(w.C1->isEnabled());
+        QCOMPARE(w.L4->text(), QStringLiteral("2000"));
+        const QStringList items = Items(w.LB1);
+        QCOMPARE(items.size(), 2000);
+        QStringList sorted = items;
+        sorted.sort();
+        QCOMPARE(items, sorted);
+    }
+
+    void sizeChangeStopsTheRunWhichKeepsItsOwnBoard()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        DuringRun(w, [&] { return w.L4->text() == QLatin1String("2000"); },
+                  [&] { w.T1->setText(QStringLiteral("6")); });
+        StartRun(w, 12);
+        QCOMPARE(w.boardCols, 6);
+        QCOMPARE(w.L4->text().toInt() % 1000, 0);
+        QCOMPARE(w.LB1->item(0)->text().size(), 12);
+        // After the stop nothing more is drawn: the 6 x 6 board stands empty.
+        QCOMPARE(TokenColumns(f, 6), QList<int>(6, 0));
+    }
+
+    void closeDuringARunStopsItAndFinishesItsEndSteps()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        DuringRun(w, [&] { return w.L4->text() == QLatin1String("4000"); }, [&] { w.close(); });
+        StartRun(w, 12);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.stopped);
+        QCOMPARE(w.L4->text(), QStringLiteral("4000"));
+        QCOMPARE(w.LB1->count(), 4000);
+    }
+
+    void replayDrawsTheEntryOnTheCurrentBoard()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        StartRun(w, 8);
+        w.T1->setText(QStringLiteral("10")); // the table stays
+        QCOMPARE(w.LB1->count(), 92);
+        w.LB1->setCurrentRow(0);
+        QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {},
+                          w.LB1->visualItemRect(w.LB1->item(0)).center());
+        QCOMPARE(TokenColumns(f, 10), (QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0}));
+
+        // Back on a smaller board, columns beyond it draw nothing.
+        StartRun(w, 10, true);
+        w.T1->setText(QStringLiteral("8"));
+        w.LB1->setCurrentRow(0); // 369147A258
+        w.LB1C(w.LB1);
+        QCOMPARE(TokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
+
+        // Nothing selected: the board is only repainted.
+        w.LB1->clearSelection();
+        w.LB1C(w.LB1);
+        QCOMPARE(TokenColumns(f, 8), QList<int>(8, 0));
+    }
+
+    void placingPuzzleAsksForQueensAndEmptiesTheTable()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        StartRun(w, 4);
+        w.cells[1][1] = 1;
+        w.C1->setChecked(true);
+        QVERIFY(w.playing);
+        QCOMPARE(w.LB1->count(), 0);
+        QCOMPARE(w.cells[1][1], 0);
+        w.C1->setChecked(false);
+        w.CheckBox1->setChecked(true);
+        w.C1->setChecked(true);
+        QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spiefeld!",
+                                          "Positionieren Sie 4 Superdamen auf dem Spiefeld!"}));
+        w.C1->setChecked(false);
+        QVERIFY(!w.playing);
+    }
+
+    // A click belongs to the square right of (below) a border line; the last line is outside.
+    void boardClicksMapToSquares_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("column"); // 0: ignored
+        QTest::addColumn<int>("row");
+        QTest::newRow("first pixel") << 0 << 0 << 1 << 1;
+        QTest::newRow("border line goes right") << 40 << 39 << 2 << 1;
+        QTest::newRow("border line goes down") << 39 << 40 << 1 << 2;
+        QTest::newRow("last square") << 319 << 319 << 8 << 8;
+        QTest::newRow("last line") << 320 << 5 << 0 << 0;
+        QTest::newRow("left of board") << -1 << 5 << 0 << 0;
+        QTest::newRow("far left") << -45 << 5 << 0 << 0;
+        QTest::newRow("above") << 5 << -1 << 0 << 0;
+    }
+    void boardClicksMapToSquares()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.C1->setChecked(true);
+        const Cells before = w.cells;
+        f.clickBoard(259 + dx, 204 + dy, Qt::RightButton);
+        Cells expected = before;
+        if (column) expected[column][row] = 1;
+        QVERIFY(w.cells == expected);
+        if (column) {
+            f.clickBoard(259 + dx, 204 + dy); // a second click takes the queen away
+            QVERIFY(w.cells == before);
+        }
+    }
+
+    void conflictsAreCrossedKnightContactsOnlyForSuperQueens()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.C1->setChecked(true);
+        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
+        auto click = [&](int c, int r) { f.clickBoard(SquareX(o, c) + 20, SquareY(o, r) + 20); };
+        auto crossed = [&](int c, int r) { return f.pixel(SquareX(o, c) + 6, SquareY(o, r) + 6) == RedRgb; };
+        click(0, 0);
+        click(2, 1); // a knight's move away, no common line
+        QVERIFY(!crossed(0, 0) && !crossed(2, 1));
+        w.CheckBox1->setChecked(true); // repaints nothing by itself
+        QVERIFY(!crossed(0, 0));
+        click(7, 7); // same diagonal as (0, 0); the next repaint also applies "Superdamen"
+        QVERIFY(crossed(0, 0) && crossed(2, 1) && crossed(7, 7));
+        w.CheckBox1->setChecked(false);
+        click(7, 7);
+        QVERIFY(!crossed(0, 0) && !crossed(2, 1));
+        // Clearing "Spielmodus" leaves the picture until the next repaint.
+        click(0, 2);
+        QVERIFY(crossed(0, 0) && crossed(0, 2));
+        w.C1->setChecked(false);
+        QVERIFY(crossed(0, 0));
+        f.clickBoard(SquareX(o, 5) + 20, SquareY(o, 5) + 20); // ignored: no puzzle
+        QVERIFY(crossed(0, 0));
+    }
+
+    void startingARunEndsThePuzzle()
+    {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.C1->setChecked(true);
+        StartRun(w, 4);
+        QVERIFY(!w.C1->isChecked());
+        QVERIFY(!w.playing);
+        QCOMPARE(w.L4->text(), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(QueensWindowTest)
+#include "test_queens_window.moc"
