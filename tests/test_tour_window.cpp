@@ -1,0 +1,262 @@
+// The knight's tour mode as a person uses it: runs, stops, the start square, the path puzzle.
+#include "WindowFixture.h"
+#include "board/Geometry.h"
+#include "toolkit/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action)
+{
+    auto* timer = new QTimer(&w);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        if (!ready()) return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
+}
+
+void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1", const char* startRow = "1")
+{
+    w.T2->setText(QString::number(cols));
+    w.T3->setText(QString::number(rows));
+    w.E1->setText(QString::fromLatin1(startCol));
+    w.E2->setText(QString::fromLatin1(startRow));
+}
+
+// Something other than the background is drawn in the middle of the square (col, row), 1-based:
+// a move number, "-X-" or a disk.
+bool Inked(WindowFixture& f, int cols, int rows, int col, int row)
+{
+    const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+    const QRgb background = f.pixel(SquareX(o, col - 1) + 3, SquareY(o, row - 1) + 3);
+    if (background != White) {
+        // Texture squares: look for dark pixels only.
+        for (int y = 12; y < 29; ++y)
+            for (int x = 8; x < 33; ++x)
+                if (qGray(f.pixel(SquareX(o, col - 1) + x, SquareY(o, row - 1) + y)) < 120) return true;
+        return false;
+    }
+    for (int y = 12; y < 29; ++y)
+        for (int x = 8; x < 33; ++x)
+            if (f.pixel(SquareX(o, col - 1) + x, SquareY(o, row - 1) + y) != White) return true;
+    return false;
+}
+
+int InkedSquares(WindowFixture& f, int cols, int rows)
+{
+    int count = 0;
+    for (int c = 1; c <= cols; ++c)
+        for (int r = 1; r <= rows; ++r) count += Inked(f, cols, rows, c, r);
+    return count;
+}
+
+bool StatsLineShown(WindowFixture& f)
+{
+    for (int y = 10; y < 26; ++y)
+        for (int x = 10; x < 500; ++x)
+            if (f.pixel(x, y) != White) return true;
+    return false;
+}
+
+} // namespace
+
+class TourWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void heuristicRunShowsATourWithoutStatistics()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(w.tourCols, 5);
+        QCOMPARE(w.tourRows, 5);
+        QCOMPARE(w.lastMove, 0);
+        QCOMPARE(InkedSquares(f, 5, 5), 25);
+        QVERIFY(!StatsLineShown(f));
+    }
+
+    void exhaustiveRunEndsWithItsStatisticsLine()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 4, 4);
+        w.C6->setChecked(true);
+        w.C7->setChecked(true);
+        QTest::mouseClick(w.D2, Qt::LeftButton); // no tour: "-X-" everywhere
+        QVERIFY(w.stopped);
+        QCOMPARE(InkedSquares(f, 4, 4), 16);
+        QVERIFY(StatsLineShown(f));
+    }
+
+    void startSquareIsClampedAndWrittenBack_data()
+    {
+        QTest::addColumn<QString>("typedCol");
+        QTest::addColumn<QString>("typedRow");
+        QTest::addColumn<QString>("col");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("inside, leading zero") << "07" << "3" << "7" << "3";
+        QTest::newRow("zero") << "0" << "8" << "1" << "8";
+        QTest::newRow("negative") << "-3" << "9" << "1" << "1";
+        QTest::newRow("beyond") << "265" << " 2" << "1" << "2";
+    }
+    void startSquareIsClampedAndWrittenBack()
+    {
+        QFETCH(QString, typedCol);
+        QFETCH(QString, typedRow);
+        QFETCH(QString, col);
+        QFETCH(QString, row);
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        w.E1->setText(typedCol);
+        w.E2->setText(typedRow);
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(w.E1->text(), col);
+        QCOMPARE(w.E2->text(), row);
+    }
+
+    // A start text that is not a whole number shows the conversion error and leaves the window
+    // idle, so that the next click starts a run (and does not merely stop a run that has gone).
+    void conversionErrorLeavesTheWindowIdle()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5, "abc", "1");
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(f.messages, QStringList{"'abc' ist keine gültige ganze Zahl."});
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QVERIFY(w.T2->isEnabled() && w.C4->isEnabled());
+        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(w.E1->text(), QStringLiteral("abc"));
+        w.E1->setText(QStringLiteral("02"));
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(w.E1->text(), QStringLiteral("2")); // a run has started and ended
+        QCOMPARE(f.messages.size(), 1);
+    }
+
+    void animationDrawsThePathAsTheSearchGoes()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        w.C6->setChecked(true);
+        int drawnAtFirstYield = -1;
+        // The first yield follows the first dead end, at a depth of 9: squares 1 to 9 numbered.
+        DuringRun(w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(drawnAtFirstYield, 9);
+
+        w.C7->setChecked(true); // "ohne Animation"
+        DuringRun(w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(drawnAtFirstYield, 0);
+    }
+
+    void stopClickEndsTheExhaustiveSearch()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 8, 8);
+        w.C6->setChecked(true);
+        bool locked = false;
+        int clicks = 0;
+        DuringRun(w, [&] { return w.D2->text() == QLatin1String("Abbruch") && ++clicks > 50; }, [&] {
+            locked = !w.T2->isEnabled() && !w.T3->isEnabled() && !w.C4->isEnabled();
+            QTest::mouseClick(w.D2, Qt::LeftButton);
+            QVERIFY(w.stopped);
+            QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+            QTest::mouseClick(w.D2, Qt::LeftButton); // while unwinding: ignored
+        });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(locked);
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QVERIFY(w.T2->isEnabled());
+        QCOMPARE(InkedSquares(f, 8, 8), 64); // "-X-" on every square
+        QVERIFY(StatsLineShown(f));
+    }
+
+    void closeDuringTheSearchEndsIt()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 8, 8);
+        w.C6->setChecked(true);
+        DuringRun(w, [&] { return w.D2->text() == QLatin1String("Abbruch"); }, [&] { w.close(); });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+    }
+
+    void pathPuzzleByClicks()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        w.C4->setChecked(true);
+        QVERIFY(w.playing);
+        QCOMPARE(w.lastMove, 0);
+        QCOMPARE(InkedSquares(f, 5, 5), 25); // a disk on every square
+        const BoardOrigin o = BoardOriginFor(838, 729, 5, 5);
+        auto click = [&](int col, int row) {
+            f.clickBoard(SquareX(o, col - 1) + 20, SquareY(o, row - 1) + 20, Qt::RightButton);
+        };
+        auto candidates = [&] {
+            QList<QPoint> list;
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 1; c <= 5; ++c)
+                    if (w.cells[c][r] == -1) list << QPoint(c, r);
+            return list;
+        };
+        click(1, 1);
+        QCOMPARE(w.cells[1][1], 1);
+        QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
+        click(4, 4); // empty, not a candidate: nothing changes
+        QCOMPARE(w.lastMove, 1);
+        click(3, 2);
+        click(5, 3);
+        QCOMPARE(w.lastMove, 3);
+        QCOMPARE(w.cells[5][3], 3);
+        click(3, 2); // take back to just before move 2
+        QCOMPARE(w.lastMove, 1);
+        QCOMPARE(w.cells[5][3], 0);
+        QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
+        click(1, 1); // the whole path
+        QCOMPARE(w.lastMove, 0);
+        QCOMPARE(candidates().size(), 25);
+
+        // A size change ends the puzzle.
+        w.T3->setText(QStringLiteral("6"));
+        QVERIFY(!w.playing);
+        QVERIFY(!w.C4->isChecked());
+        QCOMPARE(f.messages.size(), 1);
+    }
+
+    void startingARunEndsThePuzzle()
+    {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        w.C4->setChecked(true);
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(!w.playing);
+        QVERIFY(!w.C4->isChecked());
+        QCOMPARE(w.mode, 1);
+    }
+};
+
+QTEST_MAIN(TourWindowTest)
+#include "test_tour_window.moc"
