@@ -1,1 +1,21 @@
 #pragma once
+#include "util/Cells.h"
+
+#include <cstdint>
+
+namespace knight {
+
+// The knight path puzzle on cells (-1 candidate, 0 empty, k > 0 move k) of a cols x rows board;
+// lastMove is the number of squares taken.
+
+// Switch-on state: every board square a candidate, no square taken.
+void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows);
+
+// A click on the board square (col, row): takes a candidate, takes the path back to just before
+// a taken square, or leaves everything as it is on an empty square.
+void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, int col, int row);
+
+// The knight squares of (col, row) that lie on the board and are not taken (value < 1).
+int OnwardCount(const Cells& cells, int cols, int rows, int col, int row);
+
+} // namespace knight

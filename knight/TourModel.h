@@ -1,1 +1,112 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
+namespace knight {
+
+// A square of the tour board: col from 1 (left), row from 1 (top).
+struct TourPos {
+    int8_t col = 1;
+    int8_t row = 1;
+
+    constexpr TourPos() = default;
+    constexpr TourPos(int c, int r) : col(static_cast<int8_t>(c)), row(static_cast<int8_t>(r)) {}
+    bool operator==(const TourPos&) const = default;
+};
+
+// The eight knight steps, indexed 1..8 (index 0 unused). The order decides which tour the
+// searches find: clockwise on screen, starting just below the rightward horizontal.
+inline constexpr std::array<int32_t, 9> knightDx{0, 2, 1, -1, -2, -2, -1, 1, 2};
+inline constexpr std::array<int32_t, 9> knightDy{0, 1, 2, 2, 1, -1, -2, -2, -1};
+
+constexpr int MaxSide = 18;
+constexpr uint32_t TimeBudget = 1000; // milliseconds the heuristic search may take
+
+// The grids keep a margin of two squares around the largest board. Squares off the current
+// board are stored as visited, so that a knight step is tested with a single lookup.
+constexpr int GridMargin = 2;
+constexpr int GridStride = MaxSide + 2 * GridMargin;
+constexpr int GridSize = GridStride * GridStride;
+
+// Storage index of (col, row); valid for 1 - GridMargin <= col, row <= MaxSide + GridMargin.
+constexpr int GridIndex(int col, int row) {
+    return (row + GridMargin - 1) * GridStride + col + GridMargin - 1;
+}
+static_assert(GridIndex(1 - GridMargin, 1 - GridMargin) == 0);
+static_assert(GridIndex(MaxSide + GridMargin, MaxSide + GridMargin) == GridSize - 1);
+
+// Index offsets of the knight steps, in the order of the move table.
+inline constexpr std::array<int, 9> knightOffset = [] {
+    std::array<int, 9> offsets{};
+    for (int i = 1; i <= 8; ++i)
+        offsets[i] = knightDy[i] * GridStride + knightDx[i];
+    return offsets;
+}();
+
+// A grid with one T per square, addressed as grid(pos) or grid(col, row).
+template <typename T> struct SquareGrid {
+    std::array<T, GridSize> cells{};
+
+    T& operator()(TourPos p) { return cells[GridIndex(p.col, p.row)]; }
+    const T& operator()(TourPos p) const { return cells[GridIndex(p.col, p.row)]; }
+    T& operator()(int col, int row) { return cells[GridIndex(col, row)]; }
+    const T& operator()(int col, int row) const { return cells[GridIndex(col, row)]; }
+};
+
+struct TourCell {
+    uint8_t degree = 0;   // free board squares a knight's move away; exact while not visited
+    bool visited = false; // on the path (always true off the board)
+};
+
+// The state of one tour run.
+struct TourRun {
+    SquareGrid<TourCell> tourBoard;
+    SquareGrid<int32_t> moveNumber; // k for the square entered k-th, 0 off the path
+    uint16_t depth = 0;             // squares on the path
+    int32_t target = 0;             // tourCols * tourRows
+    int32_t steps = 0;              // moves taken back by the exhaustive search
+    TourPos startPos{1, 1};
+    TourPos prevPos{1, 1}; // square the animation drew last
+    bool backtracked = false;
+    bool found = false;
+    uint32_t runTick = 0;
+    uint32_t searchTick = 0;
+    int32_t boardLeft = 0;
+    int32_t boardTop = 0;
+    int32_t tourCols = 8;
+    int32_t tourRows = 8;
+    uint32_t timeBudget = TimeBudget; // milliseconds for the heuristic search
+    uint64_t entered = 0;             // squares entered since PrepareRun
+
+    // Free board squares by their degree, kept by VisitSquare/UnvisitSquare for the gap test.
+    std::array<int32_t, 9> freeWithDegree{};
+
+    bool onBoard(TourPos p) const {
+        return p.col >= 1 && p.col <= tourCols && p.row >= 1 && p.row <= tourRows;
+    }
+    int32_t moveNumberAt(int col, int row) const { return moveNumber(col, row); }
+    uint8_t degree(TourPos p) const { return tourBoard(p).degree; }
+    bool visited(TourPos p) const { return tourBoard(p).visited; }
+};
+
+struct KnightMove {
+    bool valid = false;
+    TourPos next;
+};
+
+// Step i (1..8) from pos, a board square: the target, valid when it is a free board square.
+inline KnightMove KnightStep(const TourRun& run, TourPos pos, int i) {
+    const TourPos next(pos.col + knightDx[i], pos.row + knightDy[i]);
+    return {!run.tourBoard(next).visited, next};
+}
+
+// Clears the path and sets every degree for a board of run.tourCols x run.tourRows; depth := 0.
+void InitTourBoard(TourRun& run);
+
+// Puts the free board square pos on the path as square number depth + 1.
+void VisitSquare(TourRun& run, TourPos pos);
+
+// Takes back the latest VisitSquare not yet taken back; pos must be its square.
+void UnvisitSquare(TourRun& run, TourPos pos);
+
+} // namespace knight

@@ -1,1 +1,61 @@
 #pragma once
+#include "knight/TourModel.h"
+
+#include <array>
+#include <cstdint>
+
+namespace knight {
+
+constexpr int32_t StatsInterval = 10000; // moves taken back between two statistics lines
+
+// What a search needs from its surroundings: the window, the command-line tool or a test.
+class TourHooks {
+public:
+    virtual ~TourHooks() = default;
+    virtual uint32_t ticks() = 0;                // millisecond tick counter
+    virtual void enterSquare() {}                // the exhaustive search enters a square
+    virtual bool animationOn() { return false; } // read at every square entered
+    virtual void animateEntry(TourRun& /*run*/, TourPos /*pos*/) {
+    }                                                 // draws, then sets run.prevPos := pos
+    virtual void processMessages() {}                 // let the platform handle its events
+    virtual bool stopRequested() { return false; }    // read after every processMessages
+    virtual void drawStats(const TourRun& /*run*/) {} // the statistics line
+};
+
+// The valid moves from pos by rising degree; among equal degrees the later step comes first.
+struct OrderedMoves {
+    std::array<TourPos, 8> squares;
+    int count = 0;
+};
+OrderedMoves OrderMoves(const TourRun& run, TourPos pos);
+
+// The k-th move (1..8) from pos in the heuristic order; invalid when there are fewer than k.
+KnightMove OrderedStep(const TourRun& run, TourPos pos, int k);
+
+// True when the free squares show that the path cannot become a tour: a free square without
+// a free neighbour (unless it is the last one left) or three with only one.
+bool GapBlocked(const TourRun& run);
+
+// The gap test followed by KnightStep(pos, i).
+KnightMove PrunedStep(const TourRun& run, TourPos pos, int i);
+
+// Enters pos as square d and searches on in the heuristic order until run.found, a dead end
+// everywhere or run.timeBudget ms after run.searchTick. Calls nothing but hooks.ticks().
+void HeuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks);
+
+// Enters pos as square d and searches on exhaustively in the order of the move table, pruned
+// by the gap test, until run.found, every path tried, or a stop request.
+void GapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks);
+
+// A start value outside 1..side becomes 1.
+int ClampStart(int value, int side);
+
+// Prepares run for a search of a cols x rows board from start, with now as the base of the time
+// budget. Start values outside the board become 1; converted texts go through ClampStart first,
+// since a TourPos holds only small values. Leaves runTick, the board origin and timeBudget alone.
+void PrepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now);
+
+// The search of a prepared run from run.startPos: GapSearch when gapSearch, else HeuristicSearch.
+void SearchTour(TourRun& run, bool gapSearch, TourHooks& hooks);
+
+} // namespace knight

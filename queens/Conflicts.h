@@ -1,1 +1,22 @@
 #pragma once
+#include "util/Cells.h"
+
+#include <vector>
+
+namespace queens {
+
+// A square of the board, 0-based, column from the left and row from the top.
+struct Square {
+    int c = 0;
+    int r = 0;
+    friend bool operator==(const Square&, const Square&) = default;
+};
+
+// The crosses of the placing puzzle on the n by n board (cells: 1 queen, 0 empty): every queen
+// that shares a column, row or diagonal with another queen, and with superQueens also every queen
+// a knight's move from another. The list is in drawing order: eight line scans (columns forward
+// and backward, rows, falling diagonals, rising diagonals), then the knight pass. A queen crossed
+// by several scans appears once per scan, as each scan draws its own cross.
+std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens);
+
+} // namespace queens

@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include "toolkit/ListBox.h"
 #include <QPushButton>
 #include <QTimer>
 
@@ -25,10 +25,10 @@ void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> ac
     timer->start();
 }
 
-QStringList Items(const QListWidget* list)
+QStringList Items(const ListBox* list)
 {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) items << list->item(i);
     return items;
 }
 
@@ -70,9 +70,9 @@ private slots:
         QCOMPARE(w.L4->text(), QStringLiteral("92"));
         QCOMPARE(w.L2->text(), QStringLiteral("0,00 s")); // fewer than 2000: left as it was
         QCOMPARE(w.LB1->count(), 92);
-        QCOMPARE(w.LB1->item(0)->text(), QStringLiteral("15863724"));
-        QCOMPARE(w.LB1->item(91)->text(), QStringLiteral("84136275"));
-        QVERIFY(w.LB1->selectedItems().isEmpty());
+        QCOMPARE(w.LB1->item(0), QStringLiteral("15863724"));
+        QCOMPARE(w.LB1->item(91), QStringLiteral("84136275"));
+        QVERIFY(w.LB1->itemIndex() == -1);
         // The animation leaves one token per row: the last placement recorded, which is
         // also the search's last with its first queen in column 4.
         const QList<int> columns = TokenColumns(f, 8);
@@ -152,7 +152,7 @@ private slots:
         StartRun(w, 12);
         QCOMPARE(w.boardCols, 6);
         QCOMPARE(w.L4->text().toInt() % 1000, 0);
-        QCOMPARE(w.LB1->item(0)->text().size(), 12);
+        QCOMPARE(w.LB1->item(0).size(), 12);
         // After the stop nothing more is drawn: the 6 x 6 board stands empty.
         QCOMPARE(TokenColumns(f, 6), QList<int>(6, 0));
     }
@@ -176,20 +176,18 @@ private slots:
         StartRun(w, 8);
         w.T1->setText(QStringLiteral("10")); // the table stays
         QCOMPARE(w.LB1->count(), 92);
-        w.LB1->setCurrentRow(0);
-        QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {},
-                          w.LB1->visualItemRect(w.LB1->item(0)).center());
+        QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {}, w.LB1->itemRect(0).center());
         QCOMPARE(TokenColumns(f, 10), (QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0}));
 
         // Back on a smaller board, columns beyond it draw nothing.
         StartRun(w, 10, true);
         w.T1->setText(QStringLiteral("8"));
-        w.LB1->setCurrentRow(0); // 369147A258
+        w.LB1->setItemIndex(0); // 369147A258
         w.LB1C(w.LB1);
         QCOMPARE(TokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
 
         // Nothing selected: the board is only repainted.
-        w.LB1->clearSelection();
+        w.LB1->setItemIndex(-1);
         w.LB1C(w.LB1);
         QCOMPARE(TokenColumns(f, 8), QList<int>(8, 0));
     }

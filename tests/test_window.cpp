@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include "toolkit/ListBox.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 

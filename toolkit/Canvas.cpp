@@ -147,19 +147,25 @@ void Canvas::changed(const QRect& r)
     if (m_changed) m_changed(r.intersected(m_image->rect()));
 }
 
-// Fills r straight in the pixel memory: the animations draw many small squares, and a
-// painter pass per square would cost more than the search itself.
-bool Canvas::fastFill(const QRect& r, QRgb colour)
+// Draws an outlined, filled box straight in the pixel memory, each pixel written once: the
+// animations repaint many small squares, and a painter pass per square would cost more than
+// the search itself.
+void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill)
 {
-    const QRect clipped = r.intersected(m_image->rect());
-    if (clipped.isEmpty()) return true;
+    const QRect clipped = box.intersected(m_image->rect());
+    if (clipped.isEmpty()) return;
     const int stride = static_cast<int>(m_image->bytesPerLine() / 4);
-    auto* bits = reinterpret_cast<QRgb*>(m_image->bits());
+    QRgb* const bits = reinterpret_cast<QRgb*>(m_image->bits());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        QRgb* row = bits + y * stride;
-        std::fill(row + clipped.left(), row + clipped.right() + 1, colour);
+        QRgb* const row = bits + y * stride;
+        if (y == box.top() || y == box.bottom()) {
+            std::fill(row + clipped.left(), row + clipped.right() + 1, outline);
+            continue;
+        }
+        std::fill(row + clipped.left(), row + clipped.right() + 1, fill);
+        if (box.left() == clipped.left()) row[box.left()] = outline;
+        if (box.right() == clipped.right()) row[box.right()] = outline;
     }
-    return true;
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -168,8 +174,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
     if (m_penWidth == 1 && plainFill && m_image->format() == QImage::Format_RGB32) {
-        fastFill(box, m_penColor.rgb());
-        fastFill(box.adjusted(1, 1, -1, -1), m_brushColor.rgb());
+        fastBox(box, m_penColor.rgb(), m_brushColor.rgb());
         changed(box);
         return;
     }
@@ -220,13 +225,13 @@ void Canvas::Draw(int x, int y, const QImage& bitmap)
     if (target.isEmpty()) return;
     if (bitmap.format() == QImage::Format_RGB32 && m_image->format() == QImage::Format_RGB32) {
         // Plain row copies: the queens animation draws a token per changed row of every placement.
-        const int bytes = target.width() * 4;
-        for (int row = target.top(); row <= target.bottom(); ++row) {
-            const auto* src = reinterpret_cast<const QRgb*>(bitmap.constScanLine(row - y)) +
-                              (target.left() - x);
-            auto* dst = reinterpret_cast<QRgb*>(m_image->scanLine(row)) + target.left();
-            std::memcpy(dst, src, static_cast<size_t>(bytes));
-        }
+        const size_t bytes = static_cast<size_t>(target.width()) * 4;
+        const qsizetype srcStride = bitmap.bytesPerLine();
+        const qsizetype dstStride = m_image->bytesPerLine();
+        const uchar* src = bitmap.constBits() + (target.top() - y) * srcStride + (target.left() - x) * 4;
+        uchar* dst = m_image->bits() + target.top() * dstStride + target.left() * 4;
+        for (int row = target.top(); row <= target.bottom(); ++row, src += srcStride, dst += dstStride)
+            std::memcpy(dst, src, bytes);
     } else {
         QPainter& p = painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);

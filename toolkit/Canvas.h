@@ -64,7 +64,7 @@ private:
     void applyBrush();
     void applyFont();
     void changed(const QRect& r);
-    bool fastFill(const QRect& r, QRgb colour);
+    void fastBox(const QRect& box, QRgb outline, QRgb fill);
 
     QImage* m_image;
     std::unique_ptr<QPainter> m_painter;

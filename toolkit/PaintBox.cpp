@@ -34,7 +34,7 @@ void PaintBox::resizeEvent(QResizeEvent*)
 
 void PaintBox::noteChanged(const QRect& r)
 {
-    m_dirty += r;
+    m_dirty |= r;
     if (!m_updatePosted) {
         m_updatePosted = true;
         update();
@@ -48,8 +48,8 @@ void PaintBox::present()
 {
     m_lastPresent = GetTickCount();
     if (m_dirty.isEmpty() || !isVisible()) return;
-    const QRegion region = m_dirty;
-    m_dirty = QRegion();
+    const QRect region = m_dirty;
+    m_dirty = QRect();
     repaint(region);
 }
 
@@ -66,7 +66,7 @@ void PaintBox::paintEvent(QPaintEvent* event)
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), m_surface, r);
     m_updatePosted = false;
-    m_dirty = QRegion();
+    m_dirty = QRect();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,6 @@
 #include "toolkit/Canvas.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -36,7 +35,7 @@ private:
 
     QImage m_surface;
     Canvas m_canvas;
-    QRegion m_dirty;
+    QRect m_dirty; // bounding box of what is drawn but not yet shown: cheaper than a region
     bool m_updatePosted = false;
     bool m_painted = false;
     bool m_inPaint = false;

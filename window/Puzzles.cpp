@@ -2,11 +2,11 @@
 #include "board/Geometry.h"
 #include "knight/PathPuzzle.h"
 #include "toolkit/Application.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "window/TForm10.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 
 void TForm10::C1C(QObject* sender)
 {

@@ -3,6 +3,7 @@
 #include "board/QueensBoard.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/Application.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -79,8 +79,7 @@ void TForm10::runQueens()
     QStringList table;
     table.reserve(static_cast<qsizetype>(outcome.table.size()));
     for (const std::string& text : outcome.table) table.append(QString::fromStdString(text));
-    LB1->clear();
-    LB1->addItems(table);
+    LB1->setItems(table);
     L4->setText(QString::number(outcome.solutionCount));
     L4->adjustSize();
     setRunning(false);
@@ -94,9 +93,9 @@ void TForm10::LB1C(QObject*)
     const int n = boardCols;
     const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);
     zeichnen(this);
-    const QList<QListWidgetItem*> selected = LB1->selectedItems();
-    if (selected.isEmpty()) return;
-    const QString text = selected.first()->text();
+    const int selected = LB1->itemIndex();
+    if (selected < 0) return;
+    const QString text = LB1->item(selected);
     for (int r = 0; r < n && r < text.size(); ++r) {
         const int k = text.at(r).unicode();
         const int d = k <= 64 ? k - 49 : k - 56; // "1".."9" give 0..8, "A".."G" give 9..15

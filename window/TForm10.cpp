@@ -7,6 +7,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageHolder.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 
@@ -14,10 +15,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -84,16 +83,6 @@ SpinEdit* Spin(QWidget* parent, const char* name, const QRect& geometry, int lo,
     return spin;
 }
 
-// List entries 14 pixels high, all alike, so a table of 100000 entries appears at once.
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 14};
-    }
-};
-
 } // namespace
 
 TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(startMode)
@@ -143,10 +132,9 @@ void TForm10::buildControls()
     C3 = CheckBox(P14, "C3", QRect(16, 144, 145, 17), tr("Belegungstabelle"), true);
     T1 = Spin(P14, "T1", QRect(96, 12, 49, 22), 4, 16);
     CheckBox1 = CheckBox(P14, "CheckBox1", QRect(16, 162, 105, 17), tr("Superdamen"), false);
-    LB1 = Named(new QListWidget(acht), "LB1");
+    LB1 = Named(new ListBox(acht), "LB1");
     LB1->setFrameShape(QFrame::NoFrame);
-    LB1->setUniformItemSizes(true);
-    LB1->setItemDelegate(new FixedHeightDelegate(LB1));
+    LB1->setItemHeight(14);
     MakeWhite(LB1);
 
     springer = Panel(P10, "springer", QRect(0, ClientHeight - 400, ColumnWidth, 400));
@@ -202,7 +190,7 @@ void TForm10::bindEvents()
     connect(C1, &QCheckBox::toggled, this, [this] { C1C(C1); });
     connect(C4, &QCheckBox::toggled, this, [this] { C1C(C4); });
     connect(C5, &QCheckBox::toggled, this, [this] { zeichnen(C5); });
-    connect(LB1, &QListWidget::itemClicked, this, [this] { LB1C(LB1); });
+    LB1->onClick = [this] { LB1C(LB1); };
     T1->onChange = [this] { T1C(T1); };
     T2->onChange = [this] { T2C(T2); };
     T3->onChange = [this] { T2C(T3); };

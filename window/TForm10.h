@@ -8,10 +8,10 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class ImageHolder;
+class ListBox;
 class PaintBox;
 class SpinEdit;
 struct BoardView;
@@ -33,7 +33,7 @@ public:
     QLabel *L1, *L2, *L3, *L4;
     QPushButton* D1;
     QCheckBox *C1, *C2, *C3;
-    QListWidget* LB1;
+    ListBox* LB1;
     QWidget* springer;
     QLabel *L5, *L7, *L6, *L8, *L9;
     QPushButton* D2;

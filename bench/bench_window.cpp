@@ -1,0 +1,115 @@
+// The window's own runs, offscreen, against the same searches without a window (as the
+// command-line tool runs them). Run: build/bench/bench_window
+#include "TourBenchCase.h"
+#include "knight/TourSearch.h"
+#include "queens/QueensSearch.h"
+#include "toolkit/Application.h"
+#include "toolkit/SpinEdit.h"
+#include "util/Ticks.h"
+#include "window/TForm10.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+struct PlainQueensHost final : queens::QueensHost {
+    uint32_t ticks() override { return GetTickCount(); }
+};
+
+struct PlainTourHooks final : knight::TourHooks {
+    uint32_t ticks() override { return GetTickCount(); }
+};
+
+double CoreQueensSeconds(int n)
+{
+    PlainQueensHost host;
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(queens::RunQueens(n, false, host));
+    return Seconds(start);
+}
+
+// The squares entered and the seconds of the exhaustive search without a window.
+std::pair<uint64_t, double> CoreGapSearch()
+{
+    PlainTourHooks hooks;
+    auto run = std::make_unique<knight::TourRun>();
+    const TourBenchCase& c = GapReferenceCase;
+    knight::PrepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow), GetTickCount());
+    const auto start = Clock::now();
+    knight::SearchTour(*run, true, hooks);
+    return {run->entered, Seconds(start)};
+}
+
+void QueensWindowRun(benchmark::State& state)
+{
+    const bool animation = state.range(0) != 0;
+    const int n = 14;
+    TForm10 form(0);
+    form.show();
+    QCoreApplication::processEvents();
+    form.C2->setChecked(animation);
+    form.T1->setText(QString::number(n));
+    double window = 0, core = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        form.D1->click();
+        window += Seconds(start);
+        state.PauseTiming();
+        core += CoreQueensSeconds(n);
+        state.ResumeTiming();
+    }
+    state.counters["window_over_core"] = window / core;
+}
+BENCHMARK(QueensWindowRun)->ArgName("animation")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void GapSearchWindowRun(benchmark::State& state)
+{
+    TForm10 form(1);
+    form.show();
+    QCoreApplication::processEvents();
+    const TourBenchCase& c = GapReferenceCase;
+    form.T2->setText(QString::number(c.cols));
+    form.T3->setText(QString::number(c.rows));
+    form.E1->setText(QString::number(c.startCol));
+    form.E2->setText(QString::number(c.startRow));
+    form.C6->setChecked(true);
+    form.C7->setChecked(true); // "ohne Animation"
+    double window = 0, core = 0;
+    uint64_t entered = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        form.D2->click();
+        window += Seconds(start);
+        state.PauseTiming();
+        const auto [squares, seconds] = CoreGapSearch();
+        entered += squares;
+        core += seconds;
+        state.ResumeTiming();
+    }
+    state.counters["window_squares_per_s"] = entered / window;
+    state.counters["core_squares_per_s"] = entered / core;
+    state.counters["window_speed_over_core"] = core / window;
+}
+BENCHMARK(GapSearchWindowRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetMessageSink([](const QString&) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "queens/QueensSearch.h"
+#include "util/Ticks.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+constexpr const char* Usage =
+    "Aufruf: acht-damen-cli queens N [--super] [--table] [--json]\n"
+    "  Sucht alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen,\n"
+    "  wie die Simulation des Fensters (ohne Animation), und gibt Anzahl und Zeit aus.\n"
+    "  N          Brettgröße, 4 bis 16\n"
+    "  --super    Superdamen: auch keine zwei Damen einen Springerzug voneinander entfernt\n"
+    "  --table    auch die Belegungstabelle ausgeben (sortiert, höchstens 100000 Einträge,\n"
+    "             eine je Zeile)\n"
+    "  --json     ein JSON-Objekt ausgeben: n, super, count, seconds, progress (die Anzahlen,\n"
+    "             bei denen das Fenster Zeit und Anzahl anzeigt) und mit --table table\n";
+
+struct QueensOptions {
+    int n = 0;
+    bool superQueens = false;
+    bool table = false;
+    bool json = false;
+};
+
+QueensOptions parseOptions(const std::vector<std::string>& args) {
+    QueensOptions options;
+    bool haveSize = false;
+    for (const std::string& arg : args) {
+        if (arg == "--super") {
+            options.superQueens = true;
+        } else if (arg == "--table") {
+            options.table = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (cli::isOption(arg)) {
+            throw cli::unknownOption(arg);
+        } else if (haveSize) {
+            throw cli::ArgumentError("überzähliges Argument " + cli::quoted(arg));
+        } else {
+            options.n = cli::parseWholeNumberIn(arg, "Brettgröße", queens::MinBoardSize,
+                                                queens::MaxBoardSize);
+            haveSize = true;
+        }
+    }
+    if (!haveSize) throw cli::ArgumentError("Brettgröße N fehlt");
+    return options;
+}
+
+// The window's run without drawing: records the progress points and shows them on the terminal.
+class CliQueensHost : public queens::QueensHost {
+public:
+    CliQueensHost(int n, bool wantTable) : m_n(n), m_wantTable(wantTable) {}
+
+    uint32_t ticks() override { return GetTickCount(); }
+    bool tableOn() override { return m_wantTable; }
+    void progress(int32_t solutionCount, uint32_t elapsedMs) override {
+        m_progress.push_back(solutionCount);
+        if (m_line.due()) {
+            char text[96];
+            std::snprintf(text, sizeof text, "queens %d: %d Belegungen, %.1f s", m_n, solutionCount,
+                          elapsedMs / 1000.0);
+            m_line.update(text);
+        }
+    }
+
+    const std::vector<int32_t>& progressPoints() const { return m_progress; }
+    void clearLine() { m_line.clear(); }
+
+private:
+    const int m_n;
+    const bool m_wantTable;
+    std::vector<int32_t> m_progress;
+    cli::ProgressLine m_line;
+};
+
+} // namespace
+
+int runQueensCommand(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (cli::isHelpOption(arg)) {
+            std::cout << Usage;
+            return cli::ExitOk;
+        }
+    }
+    QueensOptions options;
+    try {
+        options = parseOptions(args);
+    } catch (const cli::ArgumentError& error) {
+        return cli::reportArgumentError(error, "queens");
+    }
+
+    CliQueensHost host(options.n, options.table);
+    const cli::Stopwatch stopwatch;
+    const queens::QueensOutcome outcome = queens::RunQueens(options.n, options.superQueens, host);
+    const double seconds = stopwatch.seconds();
+    host.clearLine();
+
+    std::string out;
+    if (options.json) {
+        cli::JsonObject object;
+        object.add("n", options.n)
+            .add("super", cli::jsonBool(options.superQueens))
+            .add("count", outcome.solutionCount)
+            .add("seconds", cli::jsonFixed(seconds, 3))
+            .add("progress", cli::jsonIntArray(host.progressPoints()));
+        if (options.table) object.add("table", cli::jsonStringArray(outcome.table));
+        out = object.text() + '\n';
+    } else {
+        out = "Belegungen: " + std::to_string(outcome.solutionCount) + '\n' +
+              "Sekunden: " + cli::jsonFixed(seconds, 3) + '\n';
+        if (options.table) {
+            for (const std::string& text : outcome.table) {
+                out += text;
+                out += '\n';
+            }
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return cli::ExitOk;
+}

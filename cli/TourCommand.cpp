@@ -1,0 +1,223 @@
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
+#include "knight/TourSearch.h"
+#include "util/Ticks.h"
+#include "util/WholeNumber.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr const char* Usage =
+    "Aufruf: acht-damen-cli tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS] [--json]\n"
+    "  Sucht einen Rösselsprung wie die Berechnung des Fensters (ohne Animation) und gibt die\n"
+    "  Zugnummern aus (Zeilen von oben, Spalten von links), oder \"-X-\" auf jedem Feld, wenn\n"
+    "  keiner gefunden wurde; dazu die zurückgenommenen Züge, die Tiefe und die Sekunden.\n"
+    "  SPALTEN, ZEILEN  Brettgröße, je 4 bis 18\n"
+    "  --start C R      Startfeld wie in den Feldern des Fensters: Spalte von links, Zeile von\n"
+    "                   oben (Vorgabe 1 1); Zahlen außerhalb des Bretts werden zu 1\n"
+    "  --gap            Lückensuche: vollständige Suche mit Lückentest statt der Heuristik\n"
+    "  --budget MS      Zeitbudget der Heuristik in Millisekunden (Vorgabe 1000)\n"
+    "  --json           ein JSON-Objekt ausgeben: cols, rows, start (nach dem Begrenzen), search,\n"
+    "                   found, grid (null ohne Rösselsprung), steps, depth, stats (die Paare aus\n"
+    "                   Schritten und Tiefe, bei denen das Fenster seine Statistik zeigt),\n"
+    "                   entered (betretene Felder) und seconds\n";
+
+constexpr int MinSide = 4;
+
+struct TourOptions {
+    int cols = 0;
+    int rows = 0;
+    std::string startCol = "1";
+    std::string startRow = "1";
+    bool gap = false;
+    uint32_t budget = knight::TimeBudget;
+    bool json = false;
+};
+
+TourOptions parseOptions(const std::vector<std::string>& args) {
+    TourOptions options;
+    int sizes = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--gap") {
+            options.gap = true;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--start") {
+            if (i + 2 >= args.size() || cli::isOption(args[i + 1]) || cli::isOption(args[i + 2]))
+                throw cli::ArgumentError("Option " + cli::quoted(arg) +
+                                         " braucht zwei Werte: Spalte und Zeile");
+            options.startCol = args[i + 1];
+            options.startRow = args[i + 2];
+            i += 2;
+        } else if (arg == "--budget") {
+            options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
+                cli::takeValue(args, i), "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
+        } else if (cli::isOption(arg)) {
+            throw cli::unknownOption(arg);
+        } else if (sizes == 0) {
+            options.cols = cli::parseWholeNumberIn(arg, "Spaltenzahl", MinSide, knight::MaxSide);
+            ++sizes;
+        } else if (sizes == 1) {
+            options.rows = cli::parseWholeNumberIn(arg, "Zeilenzahl", MinSide, knight::MaxSide);
+            ++sizes;
+        } else {
+            throw cli::ArgumentError("überzähliges Argument " + cli::quoted(arg));
+        }
+    }
+    if (sizes == 0) throw cli::ArgumentError("Spaltenzahl SPALTEN fehlt");
+    if (sizes == 1) throw cli::ArgumentError("Zeilenzahl ZEILEN fehlt");
+    return options;
+}
+
+// A start value converted as the window converts the text of E1 or E2, then clamped to the board.
+int startValue(const std::string& text, std::string_view what, int side) {
+    const std::optional<int32_t> value = ParseWholeNumber(text);
+    if (!value)
+        throw cli::ArgumentError(std::string(what) + " " + cli::quoted(text) +
+                                 " ist keine gültige ganze Zahl");
+    return knight::ClampStart(*value, side);
+}
+
+// The window's run without drawing: records the statistics points and shows progress on a
+// terminal.
+class CliTourHooks : public knight::TourHooks {
+public:
+    CliTourHooks(const knight::TourRun& run, const cli::Stopwatch& stopwatch)
+        : m_run(run), m_stopwatch(stopwatch) {}
+
+    uint32_t ticks() override { return GetTickCount(); }
+    void processMessages() override {
+        // Reading the clock at every return from a deeper square would cost as much as the
+        // search itself, so the line is looked at only every few thousand returns.
+        if (m_line.active() && (++m_yields & 0xFFF) == 0 && m_line.due()) {
+            char text[128];
+            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %d, Tiefe: %d, %.1f s",
+                          m_run.tourCols, m_run.tourRows, m_run.steps, int(m_run.depth),
+                          m_stopwatch.seconds());
+            m_line.update(text);
+        }
+    }
+    void drawStats(const knight::TourRun& run) override {
+        m_stats.emplace_back(run.steps, run.depth);
+    }
+
+    const std::vector<std::pair<int32_t, int32_t>>& stats() const { return m_stats; }
+    void clearLine() { m_line.clear(); }
+
+private:
+    const knight::TourRun& m_run;
+    const cli::Stopwatch& m_stopwatch;
+    std::vector<std::pair<int32_t, int32_t>> m_stats;
+    cli::ProgressLine m_line;
+    uint32_t m_yields = 0;
+};
+
+// The board as the result display shows it: one line per row, columns right-aligned.
+std::string boardText(const knight::TourRun& run) {
+    const auto cellText = [&run](int col, int row) {
+        return run.found ? std::to_string(run.moveNumberAt(col, row)) : std::string("-X-");
+    };
+    size_t width = 0;
+    for (int row = 1; row <= run.tourRows; ++row)
+        for (int col = 1; col <= run.tourCols; ++col)
+            width = std::max(width, cellText(col, row).size());
+    std::string out;
+    for (int row = 1; row <= run.tourRows; ++row) {
+        for (int col = 1; col <= run.tourCols; ++col) {
+            const std::string text = cellText(col, row);
+            if (col > 1) out += ' ';
+            out.append(width - text.size(), ' ');
+            out += text;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string gridJson(const knight::TourRun& run) {
+    if (!run.found) return "null";
+    std::string out = "[";
+    for (int row = 1; row <= run.tourRows; ++row) {
+        std::vector<int32_t> numbers;
+        for (int col = 1; col <= run.tourCols; ++col)
+            numbers.push_back(run.moveNumberAt(col, row));
+        if (row > 1) out += ", ";
+        out += cli::jsonIntArray(numbers);
+    }
+    return out + "]";
+}
+
+std::string statsJson(const std::vector<std::pair<int32_t, int32_t>>& stats) {
+    std::string out = "[";
+    for (size_t i = 0; i < stats.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += cli::jsonIntArray({stats[i].first, stats[i].second});
+    }
+    return out + "]";
+}
+
+} // namespace
+
+int runTourCommand(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (cli::isHelpOption(arg)) {
+            std::cout << Usage;
+            return cli::ExitOk;
+        }
+    }
+    TourOptions options;
+    int startCol = 1;
+    int startRow = 1;
+    try {
+        options = parseOptions(args);
+        startCol = startValue(options.startCol, "Startspalte", options.cols);
+        startRow = startValue(options.startRow, "Startzeile", options.rows);
+    } catch (const cli::ArgumentError& error) {
+        return cli::reportArgumentError(error, "tour");
+    }
+
+    const auto run = std::make_unique<knight::TourRun>();
+    run->timeBudget = options.budget;
+    const cli::Stopwatch stopwatch;
+    CliTourHooks hooks(*run, stopwatch);
+    run->runTick = GetTickCount();
+    knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
+                       GetTickCount());
+    knight::SearchTour(*run, options.gap, hooks);
+    const double seconds = stopwatch.seconds();
+    hooks.clearLine();
+
+    // Every square entered and not on the path has been taken back: for the exhaustive search
+    // that is its own count of steps.
+    const int64_t takenBack = static_cast<int64_t>(run->entered) - run->depth;
+    std::string out;
+    if (options.json) {
+        cli::JsonObject object;
+        object.add("cols", options.cols)
+            .add("rows", options.rows)
+            .add("start", cli::jsonIntArray({startCol, startRow}))
+            .add("search", cli::jsonString(options.gap ? "gap" : "heuristic"))
+            .add("found", cli::jsonBool(run->found))
+            .add("grid", gridJson(*run))
+            .add("steps", takenBack)
+            .add("depth", run->depth)
+            .add("stats", statsJson(hooks.stats()))
+            .add("entered", static_cast<int64_t>(run->entered))
+            .add("seconds", cli::jsonFixed(seconds, 3));
+        out = object.text() + '\n';
+    } else {
+        out = boardText(*run) + "Schritte: " + std::to_string(takenBack) + '\n' +
+              "Tiefe: " + std::to_string(run->depth) + '\n' +
+              "Sekunden: " + cli::jsonFixed(seconds, 3) + '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return cli::ExitOk;
+}

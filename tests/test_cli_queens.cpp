@@ -1,0 +1,171 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Result runCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(CLI_PATH), args);
+    if (!process.waitForFinished(30000)) return {};
+    Result result;
+    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestCliQueens : public QObject {
+    Q_OBJECT
+private slots:
+    void printsCountAndSeconds_data();
+    void printsCountAndSeconds();
+    void printsTheTableOnePerLine();
+    void jsonHasCountProgressAndTable_data();
+    void jsonHasCountProgressAndTable();
+    void badArgumentNamedWithStatus2_data();
+    void badArgumentNamedWithStatus2();
+    void helpShowsUsage_data();
+    void helpShowsUsage();
+};
+
+void TestCliQueens::printsCountAndSeconds_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("countLine");
+
+    QTest::newRow("n=8") << QStringList{"queens", "8"} << "Belegungen: 92";
+    QTest::newRow("n=12 super, option first")
+        << QStringList{"queens", "--super", "12"} << "Belegungen: 156";
+    QTest::newRow("n=13") << QStringList{"queens", "13"} << "Belegungen: 73712";
+}
+
+// Without a terminal, stderr stays empty: no progress line.
+void TestCliQueens::printsCountAndSeconds() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, countLine);
+
+    const Result result = runCli(args);
+    QCOMPARE(result.status, 0);
+    const QStringList lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], countLine);
+    QVERIFY2(QRegularExpression("^Sekunden: \\d+\\.\\d{3}$").match(lines[1]).hasMatch(),
+             qPrintable(lines[1]));
+    QCOMPARE(lines[2], QString());
+    QCOMPARE(result.err, QString());
+}
+
+void TestCliQueens::printsTheTableOnePerLine() {
+    const Result result = runCli({"queens", "10", "--table", "--super"});
+    QCOMPARE(result.status, 0);
+    const QStringList lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], "Belegungen: 4");
+    QCOMPARE(lines.mid(2),
+             (QStringList{"369147A258", "4815926A37", "73A6295184", "852A741963", ""}));
+}
+
+void TestCliQueens::jsonHasCountProgressAndTable_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVariantList>("progress");
+    QTest::addColumn<int>("tableSize"); // -1: no table
+
+    QTest::newRow("n=11") << QStringList{"queens", "11", "--json"} << 11 << false << 2680
+                          << QVariantList{2000} << -1;
+    QTest::newRow("n=6 with table") << QStringList{"queens", "--json", "6", "--table"} << 6 << false
+                                    << 4 << QVariantList{} << 4;
+    QTest::newRow("n=12 super with table")
+        << QStringList{"queens", "12", "--super", "--table", "--json"} << 12 << true << 156
+        << QVariantList{} << 156;
+    QTest::newRow("n=12") << QStringList{"queens", "12", "--json"} << 12 << false << 14200
+                          << QVariantList{2000, 4000, 6000, 8000, 10000, 12000, 14000} << -1;
+}
+
+void TestCliQueens::jsonHasCountProgressAndTable() {
+    QFETCH(QStringList, args);
+    QFETCH(int, n);
+    QFETCH(bool, superQueens);
+    QFETCH(int, count);
+    QFETCH(QVariantList, progress);
+    QFETCH(int, tableSize);
+
+    const Result result = runCli(args);
+    QCOMPARE(result.status, 0);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject json = doc.object();
+    QCOMPARE(json.value("n").toInt(), n);
+    QCOMPARE(json.value("super").toBool(!superQueens), superQueens);
+    QCOMPARE(json.value("count").toInt(), count);
+    QVERIFY(json.value("seconds").isDouble());
+    QVERIFY(json.value("seconds").toDouble() >= 0);
+    QCOMPARE(json.value("progress").toArray().toVariantList(), progress);
+    QCOMPARE(json.contains("table"), tableSize >= 0);
+    if (tableSize >= 0) {
+        const QJsonArray table = json.value("table").toArray();
+        QCOMPARE(table.size(), tableSize);
+        for (qsizetype i = 1; i < table.size(); ++i)
+            QVERIFY(table[i - 1].toString() < table[i].toString());
+        QCOMPARE(table.first().toString().size(), n);
+    }
+    QCOMPARE(result.out.count('\n'), 1);
+}
+
+void TestCliQueens::badArgumentNamedWithStatus2_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("size 3") << QStringList{"queens", "3"} << "'3'";
+    QTest::newRow("size 17") << QStringList{"queens", "17", "--json"} << "'17'";
+    QTest::newRow("size not a number") << QStringList{"queens", "8x"} << "'8x'";
+    QTest::newRow("size beyond 32 bits") << QStringList{"queens", "4294967304"} << "'4294967304'";
+    QTest::newRow("unknown option") << QStringList{"queens", "8", "--fast"} << "'--fast'";
+    QTest::newRow("second size") << QStringList{"queens", "8", "9"} << "'9'";
+    QTest::newRow("size missing") << QStringList{"queens", "--super"} << "Brettgröße N";
+    QTest::newRow("unknown command") << QStringList{"damen", "8"} << "'damen'";
+    QTest::newRow("no arguments") << QStringList{} << "queens";
+}
+
+void TestCliQueens::badArgumentNamedWithStatus2() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+
+    const Result result = runCli(args);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(named), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+}
+
+void TestCliQueens::helpShowsUsage_data() {
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("tool") << QStringList{"--help"};
+    QTest::newRow("command") << QStringList{"queens", "--help"};
+    QTest::newRow("command, among other arguments") << QStringList{"queens", "3", "--help"};
+}
+
+void TestCliQueens::helpShowsUsage() {
+    QFETCH(QStringList, args);
+
+    const Result result = runCli(args);
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.contains("acht-damen-cli queens N [--super] [--table] [--json]"),
+             qPrintable(result.out));
+}
+
+QTEST_GUILESS_MAIN(TestCliQueens)
+#include "test_cli_queens.moc"

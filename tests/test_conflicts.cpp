@@ -1,0 +1,132 @@
+#include "queens/Conflicts.h"
+
+#include <QTest>
+
+#include <set>
+#include <utility>
+
+using queens::ConflictCrosses;
+using queens::Square;
+
+namespace {
+
+// Boards are written row by row from the top, rows separated by "/": "." empty, "Q" a queen
+// that stands free, "X" a queen that must be crossed out.
+Cells cellsOf(const QString& board) {
+    Cells cells{};
+    const QStringList rows = board.split('/');
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            cells[c + 1][r + 1] = rows[r][c] == '.' ? 0 : 1;
+    return cells;
+}
+
+std::set<std::pair<int, int>> crossedIn(const QString& board) {
+    std::set<std::pair<int, int>> crossed;
+    const QStringList rows = board.split('/');
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (rows[r][c] == 'X') crossed.insert({c, r});
+    return crossed;
+}
+
+QString text(const std::vector<Square>& squares) {
+    QStringList parts;
+    for (const Square& s : squares)
+        parts << QString("%1,%2").arg(s.c).arg(s.r);
+    return parts.join(' ');
+}
+
+} // namespace
+
+class TestConflicts : public QObject {
+    Q_OBJECT
+private slots:
+    void crossesEveryQueenInLineWithAnother_data();
+    void crossesEveryQueenInLineWithAnother();
+    void crossesComeInTheOrderOfTheScans_data();
+    void crossesComeInTheOrderOfTheScans();
+    void squaresBeyondTheBoardAreNotRead();
+};
+
+void TestConflicts::crossesEveryQueenInLineWithAnother_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("superQueens");
+
+    QTest::newRow("empty") << "..../..../..../...." << false;
+    QTest::newRow("single queen") << "..../.Q../..../...." << true;
+    QTest::newRow("column, apart") << ".X../..../..../.X.." << false;
+    QTest::newRow("row of three") << "..../X.XX/..../...." << false;
+    QTest::newRow("falling diagonal, queen between") << "X..../.X.../..X../...../....." << false;
+    QTest::newRow("rising diagonal, corners") << "...X/..../..../X..." << false;
+    QTest::newRow("knight apart, plain") << "Q.../..Q./..../...." << false;
+    QTest::newRow("knight apart, super") << "X.../..X./..../...." << true;
+    QTest::newRow("knight two rows apart, super") << "..../.X../..../X..." << true;
+    QTest::newRow("corner with its knight") << "X.../..../.X../...." << true;
+    QTest::newRow("other corner with its knight") << "...X/.X../..../...." << true;
+    QTest::newRow("super solution stays clean")
+        << "..Q......./.....Q..../........Q./Q........./...Q....../......Q.../.........Q/"
+           ".Q......../....Q...../.......Q.."
+        << true;
+    QTest::newRow("solution of 8 stays clean")
+        << "Q......./....Q.../.......Q/.....Q../..Q...../......Q./.Q....../...Q...." << false;
+    QTest::newRow("that solution has knight contacts")
+        << "Q......./....X.../.......X/.....X../..X...../......X./.X....../...X...." << true;
+    QTest::newRow("16 by 16, corners")
+        << "X..............X/................/................/................/"
+           "................/................/................/................/"
+           "................/................/................/................/"
+           "................/................/................/X..............X"
+        << true;
+}
+
+void TestConflicts::crossesEveryQueenInLineWithAnother() {
+    QFETCH(QString, board);
+    QFETCH(bool, superQueens);
+
+    const int n = int(board.split('/').size());
+    std::set<std::pair<int, int>> crossed;
+    for (const Square& s : ConflictCrosses(cellsOf(board), n, superQueens)) {
+        QVERIFY(s.c >= 0 && s.c < n && s.r >= 0 && s.r < n);
+        crossed.insert({s.c, s.r});
+    }
+    QVERIFY(crossed == crossedIn(board));
+}
+
+void TestConflicts::crossesComeInTheOrderOfTheScans_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<QString>("crosses");
+
+    // Forward scans cross all but the first queen of a line, backward scans all but the last.
+    QTest::newRow("column: down, then up") << "Q.../..../Q.../...." << false << "0,2 0,0";
+    QTest::newRow("row: right, then left") << "..../Q..Q/..../...." << false << "3,1 0,1";
+    QTest::newRow("three in a column") << "..Q./..Q./..Q./...." << false << "2,1 2,2 2,1 2,0";
+    QTest::newRow("falling, then rising diagonal")
+        << "Q.Q./.Q../..../...." << false << "2,0 0,0 1,1 0,0 1,1 2,0";
+    QTest::newRow("lines before knights, rows top down")
+        << "...Q/.Q../..../Q..." << true << "0,3 3,0 3,0 1,1 0,3";
+}
+
+void TestConflicts::crossesComeInTheOrderOfTheScans() {
+    QFETCH(QString, board);
+    QFETCH(bool, superQueens);
+    QFETCH(QString, crosses);
+
+    const int n = int(board.split('/').size());
+    QCOMPARE(text(ConflictCrosses(cellsOf(board), n, superQueens)), crosses);
+}
+
+// The grid is sized for the largest boards; what lies beyond the current board is left over
+// from earlier and must not count.
+void TestConflicts::squaresBeyondTheBoardAreNotRead() {
+    Cells cells = cellsOf("Q.../..../..../....");
+    cells[5][1] = 1;
+    cells[1][5] = 1;
+    cells[5][5] = 1;
+    cells[2][6] = 1;
+    QVERIFY(ConflictCrosses(cells, 4, true).empty());
+}
+
+QTEST_APPLESS_MAIN(TestConflicts)
+#include "test_conflicts.moc"

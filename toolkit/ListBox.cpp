@@ -1,0 +1,77 @@
+#include "toolkit/ListBox.h"
+
+#include <QKeyEvent>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+namespace {
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(const int& height, QObject* parent)
+        : QStyledItemDelegate(parent), m_height(height)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    const int& m_height;
+};
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this))
+{
+    setModel(m_model);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
+    connect(this, &QListView::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+void ListBox::setItems(const QStringList& items)
+{
+    m_model->setStringList(items);
+    clearSelection();
+    setCurrentIndex(QModelIndex());
+}
+
+void ListBox::clear() { setItems({}); }
+
+int ListBox::count() const { return m_model->rowCount(); }
+
+QString ListBox::item(int index) const { return m_model->index(index).data().toString(); }
+
+int ListBox::itemIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListBox::setItemIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        clearSelection();
+        return;
+    }
+    setCurrentIndex(m_model->index(index));
+}
+
+QRect ListBox::itemRect(int index) const { return visualRect(m_model->index(index)); }
+
+void ListBox::setItemHeight(int pixels)
+{
+    m_itemHeight = pixels;
+    doItemsLayout();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    if (currentIndex() != before && onClick) onClick();
+}
