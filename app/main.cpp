@@ -13,8 +13,7 @@ namespace {
 constexpr int StartMode = START_MODE; // 0 queens, 1 knight's tour
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QObject::tr("Acht-Damen-Problem"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));

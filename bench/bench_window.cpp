@@ -19,7 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 struct PlainQueensHost final : queens::QueensHost {
     uint32_t ticks() override { return GetTickCount(); }
@@ -29,8 +31,7 @@ struct PlainTourHooks final : knight::TourHooks {
     uint32_t ticks() override { return GetTickCount(); }
 };
 
-double CoreQueensSeconds(int n)
-{
+double CoreQueensSeconds(int n) {
     PlainQueensHost host;
     const auto start = Clock::now();
     benchmark::DoNotOptimize(queens::RunQueens(n, false, host));
@@ -38,19 +39,18 @@ double CoreQueensSeconds(int n)
 }
 
 // The squares entered and the seconds of the exhaustive search without a window.
-std::pair<uint64_t, double> CoreGapSearch()
-{
+std::pair<uint64_t, double> CoreGapSearch() {
     PlainTourHooks hooks;
     auto run = std::make_unique<knight::TourRun>();
     const TourBenchCase& c = GapReferenceCase;
-    knight::PrepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow), GetTickCount());
+    knight::PrepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow),
+                       GetTickCount());
     const auto start = Clock::now();
     knight::SearchTour(*run, true, hooks);
     return {run->entered, Seconds(start)};
 }
 
-void QueensWindowRun(benchmark::State& state)
-{
+void QueensWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     const int n = 14;
     TForm10 form(0);
@@ -69,10 +69,14 @@ void QueensWindowRun(benchmark::State& state)
     }
     state.counters["window_over_core"] = window / core;
 }
-BENCHMARK(QueensWindowRun)->ArgName("animation")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(QueensWindowRun)
+    ->ArgName("animation")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-void GapSearchWindowRun(benchmark::State& state)
-{
+void GapSearchWindowRun(benchmark::State& state) {
     TForm10 form(1);
     form.show();
     QCoreApplication::processEvents();
@@ -103,8 +107,7 @@ BENCHMARK(GapSearchWindowRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetMessageSink([](const QString&) {});

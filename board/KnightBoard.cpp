@@ -5,18 +5,18 @@
 #include "util/NumberText.h"
 
 namespace {
-QString WholeNumberText(int value) { return QString::fromStdString(NumberText(value, 1, 0)); }
+QString WholeNumberText(int value) {
+    return QString::fromStdString(NumberText(value, 1, 0));
+}
 } // namespace
 
-void DrawCentredText(Canvas& canvas, int x, int y, const QString& text)
-{
+void DrawCentredText(Canvas& canvas, int x, int y, const QString& text) {
     const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
     canvas.TextOut(x + 20 - w / 2, y + 20 - h / 2, text);
 }
 
 void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int boardCols,
-                       const QImage& texture)
-{
+                       const QImage& texture) {
     if (KnightSquareIsLight(c, r, boardCols))
         canvas.setBrushColor(Qt::white);
     else
@@ -25,8 +25,7 @@ void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, 
     canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
 }
 
-void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view)
-{
+void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view) {
     const int cols = view.boardCols, rows = view.boardRows;
     const BoardOrigin origin = BoardOriginFor(width, height, cols, rows);
 
@@ -65,9 +64,9 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
                     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
                     if (view.heuristic) {
                         canvas.setFontColor(Yellow);
-                        DrawCentredText(canvas, x, y,
-                                        WholeNumberText(knight::OnwardCount(cells, cols, rows,
-                                                                            i + 1, j + 1)));
+                        DrawCentredText(
+                            canvas, x, y,
+                            WholeNumberText(knight::OnwardCount(cells, cols, rows, i + 1, j + 1)));
                         canvas.setFontColor(Qt::black);
                     }
                 } else if (v > 0) {

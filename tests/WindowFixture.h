@@ -14,8 +14,7 @@ struct WindowFixture {
     QStringList messages;
     MessageSink previousSink;
 
-    explicit WindowFixture(int mode)
-    {
+    explicit WindowFixture(int mode) {
         SetProcessMessagesInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = SetMessageSink([this](const QString& text) { messages << text; });
@@ -28,8 +27,7 @@ struct WindowFixture {
 
     QRgb pixel(int x, int y) const { return form->PB1->surface().pixel(x, y); }
 
-    void clickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton)
-    {
+    void clickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(form->PB1, button, Qt::NoModifier, QPoint(x, y));
     }
 };

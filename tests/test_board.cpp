@@ -8,14 +8,15 @@
 
 namespace {
 // A pixel inside square (c, r), away from outline and token.
-QPoint Inside(const BoardOrigin& o, int c, int r) { return {SquareX(o, c) + 3, SquareY(o, r) + 3}; }
+QPoint Inside(const BoardOrigin& o, int c, int r) {
+    return {SquareX(o, c) + 3, SquareY(o, r) + 3};
+}
 } // namespace
 
 class BoardTest : public QObject {
     Q_OBJECT
 private slots:
-    void queensBoardGeometryAndColours_data()
-    {
+    void queensBoardGeometryAndColours_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
@@ -23,8 +24,7 @@ private slots:
         QTest::newRow("8") << 8 << 259 << 204;
         QTest::newRow("16") << 16 << 99 << 44;
     }
-    void queensBoardGeometryAndColours()
-    {
+    void queensBoardGeometryAndColours() {
         QFETCH(int, n);
         QFETCH(int, left);
         QFETCH(int, top);
@@ -59,8 +59,7 @@ private slots:
         QVERIFY(!inked(left + 30, top + 40 * n + 5, 10, 14)); // between two letters
     }
 
-    void puzzleTokensMatchTheirSquare()
-    {
+    void puzzleTokensMatchTheirSquare() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.cells[1][1] = 1; // silver square (0 + 0 + 8 even)
@@ -69,7 +68,8 @@ private slots:
         w.cells[4][4] = 5; // other values show nothing
         w.zeichnen(nullptr);
         const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
-        QCOMPARE(f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20), SilverRgb); // not playing: no queens
+        QCOMPARE(f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20),
+                 SilverRgb); // not playing: no queens
         w.playing = true;
         w.zeichnen(nullptr);
         const QImage& surface = w.PB1->surface();
@@ -85,8 +85,7 @@ private slots:
         QCOMPARE(surface.pixel(SquareX(o, 0) + 8 + 12, SquareY(o, 0) + 8 + 0), Black);
     }
 
-    void knightBoardLightSquaresAndTexture_data()
-    {
+    void knightBoardLightSquaresAndTexture_data() {
         QTest::addColumn<int>("cols");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("topLeftLight");
@@ -94,8 +93,7 @@ private slots:
         QTest::newRow("5x4") << 5 << 4 << true;
         QTest::newRow("18x18") << 18 << 18 << false;
     }
-    void knightBoardLightSquaresAndTexture()
-    {
+    void knightBoardLightSquaresAndTexture() {
         QFETCH(int, cols);
         QFETCH(int, rows);
         QFETCH(bool, topLeftLight);
@@ -117,8 +115,7 @@ private slots:
         QCOMPARE(f.pixel(o.boardLeft + 20, o.boardTop), Black);
     }
 
-    void knightPuzzleShowsDisksAndOnwardCounts()
-    {
+    void knightPuzzleShowsDisksAndOnwardCounts() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         w.C4->setChecked(true);

@@ -3,17 +3,16 @@
 #include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
+#include "toolkit/ListBox.h"
 #include <QCheckBox>
 #include <QLabel>
-#include "toolkit/ListBox.h"
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
 // Runs action once, from inside a running search, as soon as ready() holds at a yield point.
-void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action)
-{
+void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -25,30 +24,29 @@ void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> ac
     timer->start();
 }
 
-QStringList Items(const ListBox* list)
-{
+QStringList Items(const ListBox* list) {
     QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->item(i);
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i);
     return items;
 }
 
 // The 1-based column of the token drawn in each row (0: none), read from the ring's black
 // outer pixel in the token's top row, which no square shows.
-QList<int> TokenColumns(WindowFixture& f, int n)
-{
+QList<int> TokenColumns(WindowFixture& f, int n) {
     const BoardOrigin o = BoardOriginFor(838, 729, n, n);
     QList<int> columns;
     for (int r = 0; r < n; ++r) {
         int found = 0;
         for (int c = 0; c < n; ++c)
-            if (f.pixel(SquareX(o, c) + 8 + 12, SquareY(o, r) + 8) == Black) found = found ? -1 : c + 1;
+            if (f.pixel(SquareX(o, c) + 8 + 12, SquareY(o, r) + 8) == Black)
+                found = found ? -1 : c + 1;
         columns << found;
     }
     return columns;
 }
 
-void StartRun(TForm10& w, int n, bool superQueens = false)
-{
+void StartRun(TForm10& w, int n, bool superQueens = false) {
     w.T1->setText(QString::number(n));
     w.CheckBox1->setChecked(superQueens);
     QTest::mouseClick(w.D1, Qt::LeftButton);
@@ -59,8 +57,7 @@ void StartRun(TForm10& w, int n, bool superQueens = false)
 class QueensWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void completeRunCountsListsAndEndsIdle()
-    {
+    void completeRunCountsListsAndEndsIdle() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         StartRun(w, 8);
@@ -81,8 +78,7 @@ private slots:
         QVERIFY(!columns.contains(0) && !columns.contains(-1));
     }
 
-    void runsOfSeveralSizes_data()
-    {
+    void runsOfSeveralSizes_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("superQueens");
         QTest::addColumn<QString>("count");
@@ -90,10 +86,10 @@ private slots:
         QTest::newRow("4") << 4 << false << "2" << QStringList{"2413", "3142"};
         QTest::newRow("5 super") << 5 << true << "0" << QStringList{};
         QTest::newRow("10 super") << 10 << true << "4"
-                                  << QStringList{"369147A258", "4815926A37", "73A6295184", "852A741963"};
+                                  << QStringList{"369147A258", "4815926A37", "73A6295184",
+                                                 "852A741963"};
     }
-    void runsOfSeveralSizes()
-    {
+    void runsOfSeveralSizes() {
         QFETCH(int, n);
         QFETCH(bool, superQueens);
         QFETCH(QString, count);
@@ -104,8 +100,7 @@ private slots:
         QCOMPARE(Items(f.form->LB1), table);
     }
 
-    void progressLabelsAtTwoThousand()
-    {
+    void progressLabelsAtTwoThousand() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.C2->setChecked(false);
@@ -120,17 +115,18 @@ private slots:
     }
 
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
-    void stopClickEndsTheRunAtAMultipleOfAThousand()
-    {
+    void stopClickEndsTheRunAtAMultipleOfAThousand() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         bool puzzleLocked = false;
-        DuringRun(w, [&] { return w.L4->text() == QLatin1String("2000"); }, [&] {
-            puzzleLocked = !w.C1->isEnabled();
-            QTest::mouseClick(w.D1, Qt::LeftButton);
-            QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
-            QTest::mouseClick(w.D1, Qt::LeftButton); // must not start a run inside the run
-        });
+        DuringRun(
+            w, [&] { return w.L4->text() == QLatin1String("2000"); },
+            [&] {
+                puzzleLocked = !w.C1->isEnabled();
+                QTest::mouseClick(w.D1, Qt::LeftButton);
+                QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
+                QTest::mouseClick(w.D1, Qt::LeftButton); // must not start a run inside the run
+            });
         StartRun(w, 12);
         QVERIFY(puzzleLocked);
         QVERIFY(w.stopped);
@@ -143,12 +139,12 @@ private slots:
         QCOMPARE(items, sorted);
     }
 
-    void sizeChangeStopsTheRunWhichKeepsItsOwnBoard()
-    {
+    void sizeChangeStopsTheRunWhichKeepsItsOwnBoard() {
         WindowFixture f(0);
         TForm10& w = *f.form;
-        DuringRun(w, [&] { return w.L4->text() == QLatin1String("2000"); },
-                  [&] { w.T1->setText(QStringLiteral("6")); });
+        DuringRun(
+            w, [&] { return w.L4->text() == QLatin1String("2000"); },
+            [&] { w.T1->setText(QStringLiteral("6")); });
         StartRun(w, 12);
         QCOMPARE(w.boardCols, 6);
         QCOMPARE(w.L4->text().toInt() % 1000, 0);
@@ -157,11 +153,11 @@ private slots:
         QCOMPARE(TokenColumns(f, 6), QList<int>(6, 0));
     }
 
-    void closeDuringARunStopsItAndFinishesItsEndSteps()
-    {
+    void closeDuringARunStopsItAndFinishesItsEndSteps() {
         WindowFixture f(0);
         TForm10& w = *f.form;
-        DuringRun(w, [&] { return w.L4->text() == QLatin1String("4000"); }, [&] { w.close(); });
+        DuringRun(
+            w, [&] { return w.L4->text() == QLatin1String("4000"); }, [&] { w.close(); });
         StartRun(w, 12);
         QVERIFY(!w.isVisible());
         QVERIFY(w.stopped);
@@ -169,8 +165,7 @@ private slots:
         QCOMPARE(w.LB1->count(), 4000);
     }
 
-    void replayDrawsTheEntryOnTheCurrentBoard()
-    {
+    void replayDrawsTheEntryOnTheCurrentBoard() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         StartRun(w, 8);
@@ -192,8 +187,7 @@ private slots:
         QCOMPARE(TokenColumns(f, 8), QList<int>(8, 0));
     }
 
-    void placingPuzzleAsksForQueensAndEmptiesTheTable()
-    {
+    void placingPuzzleAsksForQueensAndEmptiesTheTable() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         StartRun(w, 4);
@@ -212,8 +206,7 @@ private slots:
     }
 
     // A click belongs to the square right of (below) a border line; the last line is outside.
-    void boardClicksMapToSquares_data()
-    {
+    void boardClicksMapToSquares_data() {
         QTest::addColumn<int>("dx");
         QTest::addColumn<int>("dy");
         QTest::addColumn<int>("column"); // 0: ignored
@@ -227,8 +220,7 @@ private slots:
         QTest::newRow("far left") << -45 << 5 << 0 << 0;
         QTest::newRow("above") << 5 << -1 << 0 << 0;
     }
-    void boardClicksMapToSquares()
-    {
+    void boardClicksMapToSquares() {
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(int, column);
@@ -247,14 +239,15 @@ private slots:
         }
     }
 
-    void conflictsAreCrossedKnightContactsOnlyForSuperQueens()
-    {
+    void conflictsAreCrossedKnightContactsOnlyForSuperQueens() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.C1->setChecked(true);
         const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
         auto click = [&](int c, int r) { f.clickBoard(SquareX(o, c) + 20, SquareY(o, r) + 20); };
-        auto crossed = [&](int c, int r) { return f.pixel(SquareX(o, c) + 6, SquareY(o, r) + 6) == RedRgb; };
+        auto crossed = [&](int c, int r) {
+            return f.pixel(SquareX(o, c) + 6, SquareY(o, r) + 6) == RedRgb;
+        };
         click(0, 0);
         click(2, 1); // a knight's move away, no common line
         QVERIFY(!crossed(0, 0) && !crossed(2, 1));
@@ -274,8 +267,7 @@ private slots:
         QVERIFY(crossed(0, 0));
     }
 
-    void startingARunEndsThePuzzle()
-    {
+    void startingARunEndsThePuzzle() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.C1->setChecked(true);

@@ -12,8 +12,7 @@
 class ToolkitTest : public QObject {
     Q_OBJECT
 private slots:
-    void rectangleOutlineLiesInsideTheExclusiveBox()
-    {
+    void rectangleOutlineLiesInsideTheExclusiveBox() {
         QImage image = NewBitmap(20, 20);
         {
             Canvas canvas(&image);
@@ -29,11 +28,11 @@ private slots:
     }
 
     // The painter path (picture brush) and the direct path (plain colour) must draw alike.
-    void pictureBrushTilesFromTheCanvasOrigin()
-    {
+    void pictureBrushTilesFromTheCanvasOrigin() {
         QImage pattern(4, 4, QImage::Format_RGB32);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) pattern.setPixel(x, y, qRgb(x * 10, y * 10, 0));
+            for (int x = 0; x < 4; ++x)
+                pattern.setPixel(x, y, qRgb(x * 10, y * 10, 0));
         QImage image = NewBitmap(20, 20);
         {
             Canvas canvas(&image);
@@ -48,8 +47,7 @@ private slots:
         QCOMPARE(image.pixel(9, 13), qRgb(10, 10, 0));
     }
 
-    void ellipseStaysInsideItsBox()
-    {
+    void ellipseStaysInsideItsBox() {
         QImage image = NewBitmap(50, 50);
         {
             Canvas canvas(&image);
@@ -57,13 +55,12 @@ private slots:
             canvas.Ellipse(4, 4, 37, 37);
         }
         QCOMPARE(image.pixel(20, 20), qRgb(255, 0, 0));
-        QCOMPARE(image.pixel(20, 4), qRgb(0, 0, 0));   // rim at the top
+        QCOMPARE(image.pixel(20, 4), qRgb(0, 0, 0));        // rim at the top
         QCOMPARE(image.pixel(20, 37), qRgb(255, 255, 255)); // bottom edge exclusive
         QCOMPARE(image.pixel(5, 5), qRgb(255, 255, 255));   // corners stay outside
     }
 
-    void drawCopiesOpaquelyAndClips()
-    {
+    void drawCopiesOpaquelyAndClips() {
         QImage token(3, 2, QImage::Format_RGB32);
         token.fill(qRgb(1, 2, 3));
         token.setPixel(2, 1, qRgb(9, 9, 9));
@@ -79,8 +76,7 @@ private slots:
         QCOMPARE(image.pixel(3, 0), qRgb(255, 255, 255));
     }
 
-    void textOnSolidBrushFillsItsCellAndClearBrushDoesNot()
-    {
+    void textOnSolidBrushFillsItsCellAndClearBrushDoesNot() {
         QImage image = NewBitmap(100, 40);
         Canvas canvas(&image);
         canvas.setBrushColor(QColor(0, 0, 255));
@@ -91,18 +87,18 @@ private slots:
         canvas.TextOut(60, 2, QStringLiteral("Hg"));
         canvas.flush();
         QVERIFY(w > 5 && h > 5);
-        QCOMPARE(image.pixel(2, 2), qRgb(0, 0, 255));         // top-left corner of the cell
+        QCOMPARE(image.pixel(2, 2), qRgb(0, 0, 255)); // top-left corner of the cell
         QCOMPARE(image.pixel(2 + w - 1, 2 + h - 1), qRgb(0, 0, 255));
         QCOMPARE(image.pixel(2 + w + 1, 2), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(60, 2), qRgb(255, 255, 255));
         bool inked = false;
         for (int y = 2; y < 2 + h; ++y)
-            for (int x = 60; x < 60 + w; ++x) inked |= image.pixel(x, y) != qRgb(255, 255, 255);
+            for (int x = 60; x < 60 + w; ++x)
+                inked |= image.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY(inked);
     }
 
-    void paintBoxPaintsOnFirstShowAndReportsMousePresses()
-    {
+    void paintBoxPaintsOnFirstShowAndReportsMousePresses() {
         PaintBox box;
         box.resize(40, 30);
         int paints = 0;
@@ -128,14 +124,14 @@ private slots:
         QCOMPARE(paints, 1); // later repaints show the surface as it stands
     }
 
-    void spinEditHandlerSeesEveryTypedText()
-    {
+    void spinEditHandlerSeesEveryTypedText() {
         SpinEdit spin;
         spin.setRange(4, 16);
         spin.setValue(8);
         QStringList seen;
         spin.onChange = [&] { seen << spin.text(); };
-        for (const char* typed : {"3", "20", "abc", "7.5", "7,5", ""}) spin.setText(QString::fromLatin1(typed));
+        for (const char* typed : {"3", "20", "abc", "7.5", "7,5", ""})
+            spin.setText(QString::fromLatin1(typed));
         QCOMPARE(seen, (QStringList{"3", "20", "abc", "7.5", "7,5", ""}));
         spin.setText(QStringLiteral("abc"));
         QCOMPARE(spin.value(), 4.0); // not a number: the minimum
@@ -143,8 +139,7 @@ private slots:
         QCOMPARE(spin.value(), 7.5);
     }
 
-    void spinEditArrowsStepFromTheShownNumber()
-    {
+    void spinEditArrowsStepFromTheShownNumber() {
         SpinEdit spin;
         spin.setRange(4, 16);
         spin.setText(QStringLiteral("20"));
@@ -155,8 +150,7 @@ private slots:
         QCOMPARE(spin.text(), QStringLiteral("16"));
     }
 
-    void roundAndClamp_data()
-    {
+    void roundAndClamp_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("expected");
         QTest::newRow("inside") << 9.0 << 9;
@@ -167,8 +161,7 @@ private slots:
         QTest::newRow("negative") << -5.0 << 4;
         QTest::newRow("huge") << 1e300 << 16;
     }
-    void roundAndClamp()
-    {
+    void roundAndClamp() {
         QFETCH(double, value);
         QFETCH(int, expected);
         QCOMPARE(RoundAndClamp(value, 4, 16), expected);
@@ -176,8 +169,7 @@ private slots:
 
     // The handlers rely on it: setting a box from code runs its click handler, but only when
     // the state really changes.
-    void checkBoxSetFromCodeFiresOnlyOnChange()
-    {
+    void checkBoxSetFromCodeFiresOnlyOnChange() {
         QCheckBox box;
         int clicks = 0;
         QObject::connect(&box, &QCheckBox::toggled, [&] { ++clicks; });
@@ -188,8 +180,7 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    void strToIntNamesTheTextInItsError()
-    {
+    void strToIntNamesTheTextInItsError() {
         QCOMPARE(StrToInt(QStringLiteral(" -12")), -12);
         try {
             StrToInt(QStringLiteral("abc"));
@@ -200,8 +191,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ConvertError, StrToInt(QString()));
     }
 
-    void messageSinkReplacesTheModalBox()
-    {
+    void messageSinkReplacesTheModalBox() {
         QStringList shown;
         const MessageSink previous = SetMessageSink([&](const QString& text) { shown << text; });
         ShowMessage(QStringLiteral("Hallo"));
@@ -209,11 +199,11 @@ private slots:
         QCOMPARE(shown, QStringList{QStringLiteral("Hallo")});
     }
 
-    void processMessagesWithoutIntervalHandlesPendingEvents()
-    {
+    void processMessagesWithoutIntervalHandlesPendingEvents() {
         SetProcessMessagesInterval(0);
         bool ran = false;
-        QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { ran = true; }, Qt::QueuedConnection);
         ProcessMessages();
         QVERIFY(ran);
     }

@@ -10,8 +10,7 @@
 
 namespace {
 
-void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action)
-{
+void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -23,8 +22,8 @@ void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> ac
     timer->start();
 }
 
-void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1", const char* startRow = "1")
-{
+void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1",
+              const char* startRow = "1") {
     w.T2->setText(QString::number(cols));
     w.T3->setText(QString::number(rows));
     w.E1->setText(QString::fromLatin1(startCol));
@@ -33,15 +32,15 @@ void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1", const 
 
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
 // a move number, "-X-" or a disk.
-bool Inked(WindowFixture& f, int cols, int rows, int col, int row)
-{
+bool Inked(WindowFixture& f, int cols, int rows, int col, int row) {
     const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
     const QRgb background = f.pixel(SquareX(o, col - 1) + 3, SquareY(o, row - 1) + 3);
     if (background != White) {
         // Texture squares: look for dark pixels only.
         for (int y = 12; y < 29; ++y)
             for (int x = 8; x < 33; ++x)
-                if (qGray(f.pixel(SquareX(o, col - 1) + x, SquareY(o, row - 1) + y)) < 120) return true;
+                if (qGray(f.pixel(SquareX(o, col - 1) + x, SquareY(o, row - 1) + y)) < 120)
+                    return true;
         return false;
     }
     for (int y = 12; y < 29; ++y)
@@ -50,16 +49,15 @@ bool Inked(WindowFixture& f, int cols, int rows, int col, int row)
     return false;
 }
 
-int InkedSquares(WindowFixture& f, int cols, int rows)
-{
+int InkedSquares(WindowFixture& f, int cols, int rows) {
     int count = 0;
     for (int c = 1; c <= cols; ++c)
-        for (int r = 1; r <= rows; ++r) count += Inked(f, cols, rows, c, r);
+        for (int r = 1; r <= rows; ++r)
+            count += Inked(f, cols, rows, c, r);
     return count;
 }
 
-bool StatsLineShown(WindowFixture& f)
-{
+bool StatsLineShown(WindowFixture& f) {
     for (int y = 10; y < 26; ++y)
         for (int x = 10; x < 500; ++x)
             if (f.pixel(x, y) != White) return true;
@@ -71,8 +69,7 @@ bool StatsLineShown(WindowFixture& f)
 class TourWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void heuristicRunShowsATourWithoutStatistics()
-    {
+    void heuristicRunShowsATourWithoutStatistics() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 5, 5);
@@ -87,8 +84,7 @@ private slots:
         QVERIFY(!StatsLineShown(f));
     }
 
-    void exhaustiveRunEndsWithItsStatisticsLine()
-    {
+    void exhaustiveRunEndsWithItsStatisticsLine() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 4, 4);
@@ -100,19 +96,29 @@ private slots:
         QVERIFY(StatsLineShown(f));
     }
 
-    void startSquareIsClampedAndWrittenBack_data()
-    {
+    void startSquareIsClampedAndWrittenBack_data() {
         QTest::addColumn<QString>("typedCol");
         QTest::addColumn<QString>("typedRow");
         QTest::addColumn<QString>("col");
         QTest::addColumn<QString>("row");
-        QTest::newRow("inside, leading zero") << "07" << "3" << "7" << "3";
-        QTest::newRow("zero") << "0" << "8" << "1" << "8";
-        QTest::newRow("negative") << "-3" << "9" << "1" << "1";
-        QTest::newRow("beyond") << "265" << " 2" << "1" << "2";
+        QTest::newRow("inside, leading zero") << "07"
+                                              << "3"
+                                              << "7"
+                                              << "3";
+        QTest::newRow("zero") << "0"
+                              << "8"
+                              << "1"
+                              << "8";
+        QTest::newRow("negative") << "-3"
+                                  << "9"
+                                  << "1"
+                                  << "1";
+        QTest::newRow("beyond") << "265"
+                                << " 2"
+                                << "1"
+                                << "2";
     }
-    void startSquareIsClampedAndWrittenBack()
-    {
+    void startSquareIsClampedAndWrittenBack() {
         QFETCH(QString, typedCol);
         QFETCH(QString, typedRow);
         QFETCH(QString, col);
@@ -128,8 +134,7 @@ private slots:
 
     // A start text that is not a whole number shows the conversion error and leaves the window
     // idle, so that the next click starts a run (and does not merely stop a run that has gone).
-    void conversionErrorLeavesTheWindowIdle()
-    {
+    void conversionErrorLeavesTheWindowIdle() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 5, 5, "abc", "1");
@@ -146,39 +151,41 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
     }
 
-    void animationDrawsThePathAsTheSearchGoes()
-    {
+    void animationDrawsThePathAsTheSearchGoes() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 5, 5);
         w.C6->setChecked(true);
         int drawnAtFirstYield = -1;
         // The first yield follows the first dead end, at a depth of 9: squares 1 to 9 numbered.
-        DuringRun(w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
+        DuringRun(
+            w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 9);
 
         w.C7->setChecked(true); // "ohne Animation"
-        DuringRun(w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
+        DuringRun(
+            w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 0);
     }
 
-    void stopClickEndsTheExhaustiveSearch()
-    {
+    void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 8, 8);
         w.C6->setChecked(true);
         bool locked = false;
         int clicks = 0;
-        DuringRun(w, [&] { return w.D2->text() == QLatin1String("Abbruch") && ++clicks > 50; }, [&] {
-            locked = !w.T2->isEnabled() && !w.T3->isEnabled() && !w.C4->isEnabled();
-            QTest::mouseClick(w.D2, Qt::LeftButton);
-            QVERIFY(w.stopped);
-            QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
-            QTest::mouseClick(w.D2, Qt::LeftButton); // while unwinding: ignored
-        });
+        DuringRun(
+            w, [&] { return w.D2->text() == QLatin1String("Abbruch") && ++clicks > 50; },
+            [&] {
+                locked = !w.T2->isEnabled() && !w.T3->isEnabled() && !w.C4->isEnabled();
+                QTest::mouseClick(w.D2, Qt::LeftButton);
+                QVERIFY(w.stopped);
+                QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+                QTest::mouseClick(w.D2, Qt::LeftButton); // while unwinding: ignored
+            });
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QVERIFY(locked);
         QVERIFY(w.stopped);
@@ -188,21 +195,20 @@ private slots:
         QVERIFY(StatsLineShown(f));
     }
 
-    void closeDuringTheSearchEndsIt()
-    {
+    void closeDuringTheSearchEndsIt() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 8, 8);
         w.C6->setChecked(true);
-        DuringRun(w, [&] { return w.D2->text() == QLatin1String("Abbruch"); }, [&] { w.close(); });
+        DuringRun(
+            w, [&] { return w.D2->text() == QLatin1String("Abbruch"); }, [&] { w.close(); });
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QVERIFY(w.stopped);
         QVERIFY(!w.running());
     }
 
-    void pathPuzzleByClicks()
-    {
+    void pathPuzzleByClicks() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 5, 5);
@@ -245,8 +251,7 @@ private slots:
         QCOMPARE(f.messages.size(), 1);
     }
 
-    void startingARunEndsThePuzzle()
-    {
+    void startingARunEndsThePuzzle() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         SetBoard(w, 5, 5);

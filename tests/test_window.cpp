@@ -2,18 +2,17 @@
 #include "WindowFixture.h"
 #include "toolkit/SpinEdit.h"
 
+#include "toolkit/ListBox.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include "toolkit/ListBox.h"
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void controlsStandWhereTheLayoutPutsThem_data()
-    {
+    void controlsStandWhereTheLayoutPutsThem_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
@@ -54,8 +53,7 @@ private slots:
         QTest::newRow("T2") << 1 << "T2" << QRect(96, 8, 49, 22) << "8";
         QTest::newRow("T3") << 1 << "T3" << QRect(96, 40, 49, 22) << "8";
     }
-    void controlsStandWhereTheLayoutPutsThem()
-    {
+    void controlsStandWhereTheLayoutPutsThem() {
         QFETCH(int, mode);
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
@@ -76,8 +74,7 @@ private slots:
         QCOMPARE(text, caption);
     }
 
-    void windowIsFixedAndCaptioned()
-    {
+    void windowIsFixedAndCaptioned() {
         WindowFixture f(0);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Acht-Damen-Problem"));
         QCOMPARE(f.form->size(), QSize(1008, 729));
@@ -86,8 +83,7 @@ private slots:
         QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
-    void queensModeStartsIdleWithDefaults()
-    {
+    void queensModeStartsIdleWithDefaults() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         QCOMPARE(w.mode, 0);
@@ -103,8 +99,7 @@ private slots:
         QCOMPARE(w.tokenWhite.size(), QSize(25, 25));
     }
 
-    void knightModeShowsItsPanelBelowAnEmptyColumn()
-    {
+    void knightModeShowsItsPanelBelowAnEmptyColumn() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         QCOMPARE(w.mode, 1);
@@ -116,8 +111,7 @@ private slots:
         QVERIFY(w.M1->isReadOnly());
     }
 
-    void tabOrderFollowsTheLayout()
-    {
+    void tabOrderFollowsTheLayout() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         const QList<QWidget*> expected{w.C4, w.C5, w.C6, w.E1, w.E2, w.M1, w.C7, w.D2, w.T2, w.T3};
@@ -132,8 +126,7 @@ private slots:
         QCOMPARE(order, expected);
     }
 
-    void typedSizeIsRoundedAndClamped_data()
-    {
+    void typedSizeIsRoundedAndClamped_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("size");
         QTest::newRow("below") << "3" << 4;
@@ -143,8 +136,7 @@ private slots:
         QTest::newRow("comma") << "10,4" << 10;
         QTest::newRow("plain") << "12" << 12;
     }
-    void typedSizeIsRoundedAndClamped()
-    {
+    void typedSizeIsRoundedAndClamped() {
         QFETCH(QString, typed);
         QFETCH(int, size);
         WindowFixture f(0);
@@ -157,8 +149,7 @@ private slots:
         QCOMPARE(f.pixel(left - 1, top + 1), White);
     }
 
-    void sizeArrowsStepTheBoard()
-    {
+    void sizeArrowsStepTheBoard() {
         WindowFixture f(0);
         f.form->T1->stepBy(1);
         QCOMPARE(f.form->boardCols, 9);
@@ -167,8 +158,7 @@ private slots:
         QCOMPARE(f.form->boardCols, 16);
     }
 
-    void knightSizeFieldsSetColumnsAndRows()
-    {
+    void knightSizeFieldsSetColumnsAndRows() {
         WindowFixture f(1);
         f.form->T2->setText(QStringLiteral("20"));
         f.form->T3->setText(QStringLiteral("5"));
@@ -177,8 +167,7 @@ private slots:
         QCOMPARE(f.form->mode, 1);
     }
 
-    void stopRequestRestoresBothCaptions()
-    {
+    void stopRequestRestoresBothCaptions() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         // As a running computation leaves them.
@@ -192,8 +181,7 @@ private slots:
         QCOMPARE(w.LB1->count(), 0); // a stop request starts nothing
     }
 
-    void sizeChangeIsAStopRequest()
-    {
+    void sizeChangeIsAStopRequest() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.stopped = false;
@@ -203,8 +191,7 @@ private slots:
         QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
     }
 
-    void closingWhileIdleLeavesThePuzzleAsItIs()
-    {
+    void closingWhileIdleLeavesThePuzzleAsItIs() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         w.C4->setChecked(true);
@@ -215,8 +202,7 @@ private slots:
         QVERIFY(w.C4->isChecked());
     }
 
-    void closingDuringARunStopsItAndEndsThePuzzle()
-    {
+    void closingDuringARunStopsItAndEndsThePuzzle() {
         WindowFixture f(1);
         TForm10& w = *f.form;
         w.C4->setChecked(true);

@@ -7,8 +7,22 @@
 // Lets the platform process all pending messages, at most once per interval (milliseconds).
 // The searches call this at every yield point, millions of times; the throttle keeps the window
 // responsive at screen rate without slowing them down. An interval of 0 processes every time.
-void ProcessMessages();
 void SetProcessMessagesInterval(uint32_t milliseconds);
+
+namespace toolkit_detail {
+extern uint32_t callsUntilClockCheck;
+void ProcessMessagesIfDue();
+} // namespace toolkit_detail
+
+inline void ProcessMessages() {
+    // The clock is read only every few calls: even that read would be a noticeable share of a
+    // search step.
+    if (toolkit_detail::callsUntilClockCheck > 0) {
+        --toolkit_detail::callsUntilClockCheck;
+        return;
+    }
+    toolkit_detail::ProcessMessagesIfDue();
+}
 
 // The modal message box with one OK button. Tests replace it with a recorder.
 void ShowMessage(const QString& text);

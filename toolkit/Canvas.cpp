@@ -3,10 +3,11 @@
 #include <QFontMetrics>
 #include <cstring>
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
-QFont VerdanaFont(int pixelSize, bool bold)
-{
+QFont VerdanaFont(int pixelSize, bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixelSize);
@@ -14,8 +15,7 @@ QFont VerdanaFont(int pixelSize, bool bold)
     return font;
 }
 
-QImage NewBitmap(int width, int height)
-{
+QImage NewBitmap(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
@@ -23,10 +23,11 @@ QImage NewBitmap(int width, int height)
 
 Canvas::Canvas(QImage* image) : m_image(image), m_font(VerdanaFont(12)) {}
 
-Canvas::~Canvas() { flush(); }
+Canvas::~Canvas() {
+    flush();
+}
 
-void Canvas::flush()
-{
+void Canvas::flush() {
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
@@ -34,8 +35,7 @@ void Canvas::flush()
     }
 }
 
-QPainter& Canvas::painter()
-{
+QPainter& Canvas::painter() {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
@@ -47,8 +47,7 @@ QPainter& Canvas::painter()
     return *m_painter;
 }
 
-void Canvas::applyPen()
-{
+void Canvas::applyPen() {
     QPen pen(m_penColor);
     pen.setWidth(m_penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -57,8 +56,7 @@ void Canvas::applyPen()
     m_penDirty = false;
 }
 
-void Canvas::applyBrush()
-{
+void Canvas::applyBrush() {
     if (m_brushStyle == BrushStyle::Clear)
         m_painter->setBrush(Qt::NoBrush);
     else if (m_brushIsPicture)
@@ -69,26 +67,22 @@ void Canvas::applyBrush()
     m_brushDirty = false;
 }
 
-void Canvas::applyFont()
-{
+void Canvas::applyFont() {
     m_painter->setFont(m_font);
     m_fontDirty = false;
 }
 
-void Canvas::setPenColor(const QColor& color)
-{
+void Canvas::setPenColor(const QColor& color) {
     m_penColor = color;
     m_penDirty = true;
 }
 
-void Canvas::setPenWidth(int width)
-{
+void Canvas::setPenWidth(int width) {
     m_penWidth = width;
     m_penDirty = true;
 }
 
-void Canvas::setBrushColor(const QColor& color)
-{
+void Canvas::setBrushColor(const QColor& color) {
     if (!m_brushIsPicture && m_brushColor == color && m_brushStyle == BrushStyle::Solid) return;
     m_brushColor = color;
     m_brushIsPicture = false;
@@ -96,23 +90,20 @@ void Canvas::setBrushColor(const QColor& color)
     m_brushDirty = true;
 }
 
-void Canvas::setBrushStyle(BrushStyle style)
-{
+void Canvas::setBrushStyle(BrushStyle style) {
     if (m_brushStyle == style) return;
     m_brushStyle = style;
     m_brushDirty = true;
 }
 
-void Canvas::setBrushPicture(const QImage& picture)
-{
+void Canvas::setBrushPicture(const QImage& picture) {
     m_brushPicture = picture;
     m_brushIsPicture = true;
     m_brushStyle = BrushStyle::Solid;
     m_brushDirty = true;
 }
 
-void Canvas::setFontName(const QString& name)
-{
+void Canvas::setFontName(const QString& name) {
     if (name == QLatin1String("Verdana"))
         m_font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     else
@@ -120,38 +111,37 @@ void Canvas::setFontName(const QString& name)
     m_fontDirty = true;
 }
 
-void Canvas::setFontSize(int points) { setFontPixelSize(PointsToPixels(points)); }
+void Canvas::setFontSize(int points) {
+    setFontPixelSize(PointsToPixels(points));
+}
 
-void Canvas::setFontPixelSize(int pixels)
-{
+void Canvas::setFontPixelSize(int pixels) {
     m_font.setPixelSize(pixels);
     m_fontDirty = true;
 }
 
-void Canvas::setFontBold(bool bold)
-{
+void Canvas::setFontBold(bool bold) {
     m_font.setBold(bold);
     m_fontDirty = true;
 }
 
-void Canvas::setFontColor(const QColor& color) { m_fontColor = color; }
+void Canvas::setFontColor(const QColor& color) {
+    m_fontColor = color;
+}
 
-void Canvas::setFont(const QFont& font)
-{
+void Canvas::setFont(const QFont& font) {
     m_font = font;
     m_fontDirty = true;
 }
 
-void Canvas::changed(const QRect& r)
-{
+void Canvas::changed(const QRect& r) {
     if (m_changed) m_changed(r.intersected(m_image->rect()));
 }
 
 // Draws an outlined, filled box straight in the pixel memory, each pixel written once: the
 // animations repaint many small squares, and a painter pass per square would cost more than
 // the search itself.
-void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill)
-{
+void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill) {
     const QRect clipped = box.intersected(m_image->rect());
     if (clipped.isEmpty()) return;
     const int stride = static_cast<int>(m_image->bytesPerLine() / 4);
@@ -168,8 +158,7 @@ void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill)
     }
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2)
-{
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
@@ -182,28 +171,29 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2)
-{
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-    changed(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth,
-                                                      m_penWidth));
+    changed(
+        QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-void Canvas::Line(int x1, int y1, int x2, int y2)
-{
+void Canvas::Line(int x1, int y1, int x2, int y2) {
     painter().drawLine(x1, y1, x2, y2);
     changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                   QPoint(std::max(x1, x2), std::max(y1, y2)))
                 .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-int Canvas::TextWidth(const QString& text) { return QFontMetrics(m_font).horizontalAdvance(text); }
+int Canvas::TextWidth(const QString& text) {
+    return QFontMetrics(m_font).horizontalAdvance(text);
+}
 
-int Canvas::TextHeight(const QString&) { return QFontMetrics(m_font).height(); }
+int Canvas::TextHeight(const QString&) {
+    return QFontMetrics(m_font).height();
+}
 
-void Canvas::TextOut(int x, int y, const QString& text)
-{
+void Canvas::TextOut(int x, int y, const QString& text) {
     QPainter& p = painter();
     const QFontMetrics metrics(m_font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
@@ -219,8 +209,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     changed(cell.adjusted(-2, 0, 2, 0));
 }
 
-void Canvas::Draw(int x, int y, const QImage& bitmap)
-{
+void Canvas::Draw(int x, int y, const QImage& bitmap) {
     const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(m_image->rect());
     if (target.isEmpty()) return;
     if (bitmap.format() == QImage::Format_RGB32 && m_image->format() == QImage::Format_RGB32) {
@@ -228,9 +217,11 @@ void Canvas::Draw(int x, int y, const QImage& bitmap)
         const size_t bytes = static_cast<size_t>(target.width()) * 4;
         const qsizetype srcStride = bitmap.bytesPerLine();
         const qsizetype dstStride = m_image->bytesPerLine();
-        const uchar* src = bitmap.constBits() + (target.top() - y) * srcStride + (target.left() - x) * 4;
+        const uchar* src =
+            bitmap.constBits() + (target.top() - y) * srcStride + (target.left() - x) * 4;
         uchar* dst = m_image->bits() + target.top() * dstStride + target.left() * 4;
-        for (int row = target.top(); row <= target.bottom(); ++row, src += srcStride, dst += dstStride)
+        for (int row = target.top(); row <= target.bottom();
+             ++row, src += srcStride, dst += dstStride)
             std::memcpy(dst, src, bytes);
     } else {
         QPainter& p = painter();

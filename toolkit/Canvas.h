@@ -54,7 +54,9 @@ public:
     void Draw(int x, int y, const QImage& bitmap);
 
     // Called with every rectangle the canvas has changed (for presenting it on screen).
-    void setChangeHandler(std::function<void(const QRect&)> handler) { m_changed = std::move(handler); }
+    void setChangeHandler(std::function<void(const QRect&)> handler) {
+        m_changed = std::move(handler);
+    }
     // Ends the painter so the image can be read or copied safely; drawing begins it again.
     void flush();
 

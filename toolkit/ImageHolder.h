@@ -5,8 +5,7 @@
 // A hidden control that holds a picture stored with the window.
 class ImageHolder : public QWidget {
 public:
-    ImageHolder(const QImage& picture, QWidget* parent) : QWidget(parent), m_picture(picture)
-    {
+    ImageHolder(const QImage& picture, QWidget* parent) : QWidget(parent), m_picture(picture) {
         resize(picture.size()); // sized to its picture
         hide();
     }

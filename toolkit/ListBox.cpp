@@ -1,18 +1,35 @@
 #include "toolkit/ListBox.h"
 
 #include <QKeyEvent>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
+
+class TextListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+        const std::string& text = m_texts[static_cast<size_t>(index.row())];
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    void setTexts(std::vector<std::string> texts) {
+        beginResetModel();
+        m_texts = std::move(texts);
+        endResetModel();
+    }
+
+private:
+    std::vector<std::string> m_texts;
+};
 
 namespace {
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
     FixedHeightDelegate(const int& height, QObject* parent)
-        : QStyledItemDelegate(parent), m_height(height)
-    {
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
+        : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
     }
 
@@ -21,8 +38,7 @@ private:
 };
 } // namespace
 
-ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new QStringListModel(this))
-{
+ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new TextListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -33,27 +49,30 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new QStringListMo
     });
 }
 
-void ListBox::setItems(const QStringList& items)
-{
-    m_model->setStringList(items);
+void ListBox::setItems(std::vector<std::string> items) {
+    m_model->setTexts(std::move(items));
     clearSelection();
     setCurrentIndex(QModelIndex());
 }
 
-void ListBox::clear() { setItems({}); }
+void ListBox::clear() {
+    setItems({});
+}
 
-int ListBox::count() const { return m_model->rowCount(); }
+int ListBox::count() const {
+    return m_model->rowCount();
+}
 
-QString ListBox::item(int index) const { return m_model->index(index).data().toString(); }
+QString ListBox::item(int index) const {
+    return m_model->index(index).data().toString();
+}
 
-int ListBox::itemIndex() const
-{
+int ListBox::itemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::setItemIndex(int index)
-{
+void ListBox::setItemIndex(int index) {
     if (index < 0 || index >= count()) {
         clearSelection();
         return;
@@ -61,16 +80,16 @@ void ListBox::setItemIndex(int index)
     setCurrentIndex(m_model->index(index));
 }
 
-QRect ListBox::itemRect(int index) const { return visualRect(m_model->index(index)); }
+QRect ListBox::itemRect(int index) const {
+    return visualRect(m_model->index(index));
+}
 
-void ListBox::setItemHeight(int pixels)
-{
+void ListBox::setItemHeight(int pixels) {
     m_itemHeight = pixels;
     doItemsLayout();
 }
 
-void ListBox::keyPressEvent(QKeyEvent* event)
-{
+void ListBox::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
     if (currentIndex() != before && onClick) onClick();

@@ -1,18 +1,21 @@
 #pragma once
 #include <QListView>
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
 
-class QStringListModel;
+class TextListModel;
 
-// A single-selection list of texts filled from a string list in one call. Backed by a string
-// model with uniform item heights, so that 100000 entries appear at once.
+// A single-selection list of texts filled in one call. The texts stay as they are handed over
+// (Latin-1) and become QStrings only when shown, and all items have one height, so that 100000
+// entries appear at once.
 class ListBox : public QListView {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
 
-    void setItems(const QStringList& items); // replaces the items; nothing selected afterwards
+    void
+    setItems(std::vector<std::string> items); // replaces the items; nothing selected afterwards
     void clear();
     int count() const;
     QString item(int index) const;
@@ -28,6 +31,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QStringListModel* m_model;
+    TextListModel* m_model;
     int m_itemHeight = 14;
 };

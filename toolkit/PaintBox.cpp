@@ -11,20 +11,17 @@ constexpr uint32_t PresentInterval = 16; // about one screen frame
 }
 
 PaintBox::PaintBox(QWidget* parent)
-    : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface)
-{
+    : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.setChangeHandler([this](const QRect& r) { noteChanged(r); });
 }
 
-const QImage& PaintBox::surface()
-{
+const QImage& PaintBox::surface() {
     m_canvas.flush();
     return m_surface;
 }
 
-void PaintBox::resizeEvent(QResizeEvent*)
-{
+void PaintBox::resizeEvent(QResizeEvent*) {
     if (m_surface.size() == size()) return;
     m_canvas.flush();
     QImage bigger = NewBitmap(width(), height());
@@ -32,8 +29,7 @@ void PaintBox::resizeEvent(QResizeEvent*)
     m_surface = bigger;
 }
 
-void PaintBox::noteChanged(const QRect& r)
-{
+void PaintBox::noteChanged(const QRect& r) {
     m_dirty |= r;
     if (!m_updatePosted) {
         m_updatePosted = true;
@@ -44,8 +40,7 @@ void PaintBox::noteChanged(const QRect& r)
     if (!m_inPaint && now - m_lastPresent >= PresentInterval) present();
 }
 
-void PaintBox::present()
-{
+void PaintBox::present() {
     m_lastPresent = GetTickCount();
     if (m_dirty.isEmpty() || !isVisible()) return;
     const QRect region = m_dirty;
@@ -53,8 +48,7 @@ void PaintBox::present()
     repaint(region);
 }
 
-void PaintBox::paintEvent(QPaintEvent* event)
-{
+void PaintBox::paintEvent(QPaintEvent* event) {
     if (!m_painted) {
         m_painted = true;
         m_inPaint = true;
@@ -69,8 +63,7 @@ void PaintBox::paintEvent(QPaintEvent* event)
     m_dirty = QRect();
 }
 
-void PaintBox::mousePressEvent(QMouseEvent* event)
-{
+void PaintBox::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown) {
         const QPoint p = event->position().toPoint();
         onMouseDown(event->button(), event->modifiers(), p.x(), p.y());

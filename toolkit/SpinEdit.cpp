@@ -4,23 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
-int RoundAndClamp(double value, int lo, int hi)
-{
+int RoundAndClamp(double value, int lo, int hi) {
     if (std::isnan(value)) return lo;
     const double rounded = std::nearbyint(std::clamp(value, -1e9, 1e9)); // ties to even
     return std::clamp(static_cast<int>(rounded), lo, hi);
 }
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent)
-{
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setKeyboardTracking(true);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (onChange) onChange();
     });
 }
 
-double SpinEdit::value() const
-{
+double SpinEdit::value() const {
     QString t = lineEdit()->text().trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
@@ -28,27 +25,28 @@ double SpinEdit::value() const
     return ok && std::isfinite(v) ? v : minimum();
 }
 
-QString SpinEdit::text() const { return lineEdit()->text(); }
+QString SpinEdit::text() const {
+    return lineEdit()->text();
+}
 
-void SpinEdit::setText(const QString& text) { lineEdit()->setText(text); }
+void SpinEdit::setText(const QString& text) {
+    lineEdit()->setText(text);
+}
 
-QValidator::State SpinEdit::validate(QString&, int&) const
-{
+QValidator::State SpinEdit::validate(QString&, int&) const {
     // Every text is let through: the change handler decides what it means.
     return QValidator::Acceptable;
 }
 
 void SpinEdit::fixup(QString&) const {}
 
-int SpinEdit::valueFromText(const QString&) const
-{
+int SpinEdit::valueFromText(const QString&) const {
     // What the spin box settles on when it leaves the text: the number the handlers used.
     return RoundAndClamp(value(), minimum(), maximum());
 }
 
-void SpinEdit::stepBy(int steps)
-{
-    const int v = std::clamp(RoundAndClamp(value(), minimum(), maximum()) + steps, minimum(),
-                             maximum());
+void SpinEdit::stepBy(int steps) {
+    const int v =
+        std::clamp(RoundAndClamp(value(), minimum(), maximum()) + steps, minimum(), maximum());
     lineEdit()->setText(QString::number(v));
 }

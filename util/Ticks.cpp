@@ -2,8 +2,7 @@
 
 #include <time.h>
 
-uint32_t GetTickCount()
-{
+uint32_t GetTickCount() {
     // The coarse clock is enough for a millisecond counter and costs a few nanoseconds,
     // which matters because the tour search reads it once per square entered.
     timespec ts{};

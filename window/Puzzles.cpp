@@ -8,8 +8,7 @@
 
 #include <QCheckBox>
 
-void TForm10::C1C(QObject* sender)
-{
+void TForm10::C1C(QObject* sender) {
     if (!C1->isChecked() && !C4->isChecked()) {
         // The last picture stays on screen until the next repaint.
         playing = false;
@@ -18,11 +17,12 @@ void TForm10::C1C(QObject* sender)
     playing = true;
     if (mode == 0) {
         for (int c = 1; c <= boardCols; ++c)
-            for (int r = 1; r <= boardCols; ++r) cells[c][r] = 0;
+            for (int r = 1; r <= boardCols; ++r)
+                cells[c][r] = 0;
         LB1->clear();
-        const QString message =
-            tr("Positionieren Sie ") + QString::number(boardCols) +
-            (CheckBox1->isChecked() ? tr(" Superdamen auf dem Spiefeld!") : tr(" Damen auf dem Spiefeld!"));
+        const QString message = tr("Positionieren Sie ") + QString::number(boardCols) +
+                                (CheckBox1->isChecked() ? tr(" Superdamen auf dem Spiefeld!")
+                                                        : tr(" Damen auf dem Spiefeld!"));
         ShowMessage(message);
         zeichnen(sender);
     } else if (mode == 1) {
@@ -32,13 +32,12 @@ void TForm10::C1C(QObject* sender)
     }
 }
 
-void TForm10::PB1D(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
-{
+void TForm10::PB1D(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     if (!playing) return;
     // Every mouse button acts alike, with or without modifier keys.
     const int rows = mode == 0 ? boardCols : boardRows;
-    const SquareHit hit =
-        SquareAt(x, y, BoardOriginFor(PB1->width(), PB1->height(), boardCols, rows), boardCols, rows);
+    const SquareHit hit = SquareAt(
+        x, y, BoardOriginFor(PB1->width(), PB1->height(), boardCols, rows), boardCols, rows);
     if (!hit.valid()) return;
     if (mode == 0) {
         int& cell = cells[hit.column][hit.row];

@@ -19,14 +19,11 @@ namespace {
 class WindowQueensHost final : public queens::QueensHost {
 public:
     WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
-        : m_form(form), m_canvas(form.PB1->canvas()), m_origin(origin), m_n(n)
-    {
-    }
+        : m_form(form), m_canvas(form.PB1->canvas()), m_origin(origin), m_n(n) {}
 
     uint32_t ticks() override { return GetTickCount(); }
 
-    bool yieldStopped() override
-    {
+    bool yieldStopped() override {
         ProcessMessages();
         return m_form.stopped;
     }
@@ -36,13 +33,11 @@ public:
 
     void eraseSquare(int c, int r) override { PaintQueensSquare(m_canvas, m_origin, c, r, m_n); }
 
-    void drawToken(int c, int r) override
-    {
+    void drawToken(int c, int r) override {
         DrawQueenToken(m_canvas, m_origin, c, r, m_n, m_form.tokenSilver, m_form.tokenWhite);
     }
 
-    void progress(int32_t solutionCount, uint32_t elapsedMs) override
-    {
+    void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         const uint32_t hundredths = elapsedMs / 10;
         m_form.L2->setText(QString::fromStdString(NumberText(hundredths / 100.0, 1, 1)) +
                            QStringLiteral(" s"));
@@ -60,8 +55,7 @@ private:
 
 } // namespace
 
-void TForm10::runQueens()
-{
+void TForm10::runQueens() {
     C1->setChecked(false);
     zeichnen(this);
     const bool superQueens = CheckBox1->isChecked();
@@ -74,12 +68,9 @@ void TForm10::runQueens()
     setRunning(true);
 
     WindowQueensHost host(*this, origin, n);
-    const queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+    queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
 
-    QStringList table;
-    table.reserve(static_cast<qsizetype>(outcome.table.size()));
-    for (const std::string& text : outcome.table) table.append(QString::fromStdString(text));
-    LB1->setItems(table);
+    LB1->setItems(std::move(outcome.table));
     L4->setText(QString::number(outcome.solutionCount));
     L4->adjustSize();
     setRunning(false);
@@ -87,8 +78,7 @@ void TForm10::runQueens()
     PB1->present();
 }
 
-void TForm10::LB1C(QObject*)
-{
+void TForm10::LB1C(QObject*) {
     C1->setChecked(false);
     const int n = boardCols;
     const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);

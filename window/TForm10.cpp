@@ -26,8 +26,7 @@ constexpr int ColumnWidth = 170;
 constexpr int HeaderHeight = 26;
 const QColor Navy(0, 0, 128);
 
-void MakeWhite(QWidget* w)
-{
+void MakeWhite(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qt::white);
     p.setColor(QPalette::Base, Qt::white);
@@ -35,30 +34,26 @@ void MakeWhite(QWidget* w)
     w->setAutoFillBackground(true);
 }
 
-template <typename W> W* Named(W* w, const char* name)
-{
+template <typename W> W* Named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
-QWidget* Panel(QWidget* parent, const char* name, const QRect& geometry)
-{
+QWidget* Panel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* panel = Named(new QWidget(parent), name);
     panel->setGeometry(geometry);
     MakeWhite(panel);
     return panel;
 }
 
-QLabel* Label(QWidget* parent, const char* name, int x, int y, const QString& text)
-{
+QLabel* Label(QWidget* parent, const char* name, int x, int y, const QString& text) {
     auto* label = Named(new QLabel(text, parent), name);
     label->move(x, y);
     label->adjustSize(); // labels size themselves to their text
     return label;
 }
 
-void MakeBoldNavy(QWidget* w)
-{
+void MakeBoldNavy(QWidget* w) {
     w->setFont(VerdanaFont(12, true));
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, Navy);
@@ -66,16 +61,14 @@ void MakeBoldNavy(QWidget* w)
 }
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
-                    bool checked)
-{
+                    bool checked) {
     auto* box = Named(new QCheckBox(text, parent), name);
     box->setGeometry(geometry);
     box->setChecked(checked);
     return box;
 }
 
-SpinEdit* Spin(QWidget* parent, const char* name, const QRect& geometry, int lo, int hi)
-{
+SpinEdit* Spin(QWidget* parent, const char* name, const QRect& geometry, int lo, int hi) {
     auto* spin = Named(new SpinEdit(parent), name);
     spin->setGeometry(geometry);
     spin->setRange(lo, hi);
@@ -85,8 +78,7 @@ SpinEdit* Spin(QWidget* parent, const char* name, const QRect& geometry, int lo,
 
 } // namespace
 
-TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(startMode)
-{
+TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(startMode) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(tr("Acht-Damen-Problem"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -99,10 +91,11 @@ TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(
     FormCreate();
 }
 
-TForm10::~TForm10() { FormDestroy(); }
+TForm10::~TForm10() {
+    FormDestroy();
+}
 
-void TForm10::buildControls()
-{
+void TForm10::buildControls() {
     P8 = Panel(this, "P8", rect());
     I7 = Named(new ImageHolder(TexturePicture(), P8), "I7");
     I7->move(7, 600);
@@ -180,11 +173,11 @@ void TForm10::buildControls()
     setTabOrder(CheckBox1, LB1);
     setTabOrder(LB1, C4);
     QWidget* chain[] = {C4, C5, C6, E1, E2, M1, C7, D2, T2, T3};
-    for (size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+    for (size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TForm10::bindEvents()
-{
+void TForm10::bindEvents() {
     connect(D1, &QPushButton::clicked, this, [this] { B1C(D1); });
     connect(D2, &QPushButton::clicked, this, [this] { B1C(D2); });
     connect(C1, &QCheckBox::toggled, this, [this] { C1C(C1); });
@@ -200,8 +193,7 @@ void TForm10::bindEvents()
     };
 }
 
-void TForm10::showEvent(QShowEvent* event)
-{
+void TForm10::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
@@ -209,8 +201,7 @@ void TForm10::showEvent(QShowEvent* event)
     }
 }
 
-void TForm10::FormCreate()
-{
+void TForm10::FormCreate() {
     tokenSilver = im1->picture().convertToFormat(QImage::Format_RGB32);
     tokenWhite = im2->picture().convertToFormat(QImage::Format_RGB32);
     boardCols = 8;
@@ -218,8 +209,7 @@ void TForm10::FormCreate()
     mode = m_startMode;
 }
 
-void TForm10::FormShow()
-{
+void TForm10::FormShow() {
     mode = m_startMode;
     simula();
     const QRect belowHeader(0, HeaderHeight, ColumnWidth, ClientHeight - HeaderHeight);
@@ -241,34 +231,31 @@ void TForm10::FormShow()
     playing = false;
 }
 
-void TForm10::FormDestroy()
-{
+void TForm10::FormDestroy() {
     tokenSilver = QImage();
     tokenWhite = QImage();
 }
 
-void TForm10::simula()
-{
+void TForm10::simula() {
     stopped = true;
     D1->setText(tr("Simulation"));
     D2->setText(tr("Berechnung"));
 }
 
-void TForm10::setRunning(bool running)
-{
+void TForm10::setRunning(bool running) {
     m_running = running;
     // The puzzle of the running mode cannot be switched on under a run.
     C1->setEnabled(!running);
     C4->setEnabled(!running);
     // A tour run keeps its board and the paint box to itself.
     if (mode == 1) {
-        for (QWidget* w : {static_cast<QWidget*>(T2), static_cast<QWidget*>(T3), static_cast<QWidget*>(C5)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(T2), static_cast<QWidget*>(T3), static_cast<QWidget*>(C5)})
             w->setEnabled(!running);
     }
 }
 
-void TForm10::B1C(QObject*)
-{
+void TForm10::B1C(QObject*) {
     if (mode == 0) {
         if (!stopped)
             simula();
@@ -296,8 +283,7 @@ void TForm10::B1C(QObject*)
     }
 }
 
-void TForm10::closeEvent(QCloseEvent* event)
-{
+void TForm10::closeEvent(QCloseEvent* event) {
     if (!stopped) {
         simula();
         if (playing) {
@@ -308,16 +294,14 @@ void TForm10::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm10::T1C(QObject*)
-{
+void TForm10::T1C(QObject*) {
     C1->setChecked(false);
     simula();
     boardCols = RoundAndClamp(T1->value(), 4, 16);
     zeichnen(T1);
 }
 
-void TForm10::T2C(QObject* sender)
-{
+void TForm10::T2C(QObject* sender) {
     if (playing) {
         playing = false;
         C4->setChecked(false);
@@ -328,8 +312,7 @@ void TForm10::T2C(QObject* sender)
     zeichnen(sender);
 }
 
-BoardView TForm10::boardView() const
-{
+BoardView TForm10::boardView() const {
     BoardView view;
     view.mode = mode;
     view.boardCols = boardCols;
@@ -344,8 +327,7 @@ BoardView TForm10::boardView() const
     return view;
 }
 
-void TForm10::zeichnen(QObject*)
-{
+void TForm10::zeichnen(QObject*) {
     QImage bitmap = NewBitmap(P11->width(), P11->height());
     {
         Canvas canvas(&bitmap);

@@ -19,21 +19,30 @@ namespace {
 class WindowTourHooks final : public knight::TourHooks {
 public:
     explicit WindowTourHooks(TForm10& form)
-        : m_form(form), m_canvas(form.PB1->canvas()), m_abort(TForm10::tr("Abbruch"))
-    {
+        : m_form(form), m_canvas(form.PB1->canvas()), m_abort(TForm10::tr("Abbruch")),
+          m_animation(!form.C7->isChecked()) {
+        // "ohne Animation" can only change while messages are processed; follow it there
+        // instead of asking the box at every square.
+        m_connection = QObject::connect(form.C7, &QCheckBox::toggled,
+                                        [this](bool checked) { m_animation = !checked; });
     }
+    ~WindowTourHooks() override { QObject::disconnect(m_connection); }
 
     uint32_t ticks() override { return GetTickCount(); }
-    void enterSquare() override { m_form.D2->setText(m_abort); } // no-op while it already reads so
-    bool animationOn() override { return !m_form.C7->isChecked(); }
-    void animateEntry(knight::TourRun& run, knight::TourPos pos) override
-    {
+    void enterSquare() override {
+        // Once is enough: only a stop request sets the caption back, and after it the search
+        // enters no square any more.
+        if (m_captionShown) return;
+        m_form.D2->setText(m_abort);
+        m_captionShown = true;
+    }
+    bool animationOn() override { return m_animation; }
+    void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
         AnimateEntry(m_canvas, run, pos, m_form.boardCols, m_form.I7->picture());
     }
     void processMessages() override { ProcessMessages(); }
     bool stopRequested() override { return m_form.stopped; }
-    void drawStats(const knight::TourRun& run) override
-    {
+    void drawStats(const knight::TourRun& run) override {
         DrawTourStats(m_canvas, run, GetTickCount());
     }
 
@@ -41,12 +50,14 @@ private:
     TForm10& m_form;
     Canvas& m_canvas;
     const QString m_abort;
+    bool m_captionShown = false;
+    bool m_animation;
+    QMetaObject::Connection m_connection;
 };
 
 } // namespace
 
-void TForm10::StartTour()
-{
+void TForm10::StartTour() {
     stopped = false;
     auto run = std::make_unique<knight::TourRun>();
     const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), boardCols, boardRows);
@@ -67,8 +78,7 @@ void TForm10::StartTour()
     PB1->present();
 }
 
-void TForm10::RunTour(knight::TourRun& run)
-{
+void TForm10::RunTour(knight::TourRun& run) {
     PrepareTourCanvas(PB1->canvas());
     tourCols = boardCols;
     tourRows = boardRows;
@@ -84,8 +94,7 @@ void TForm10::RunTour(knight::TourRun& run)
     ShowTourResult(run);
 }
 
-void TForm10::ShowTourResult(knight::TourRun& run)
-{
+void TForm10::ShowTourResult(knight::TourRun& run) {
     zeichnen(this);
     Canvas& canvas = PB1->canvas();
     DrawTourResult(canvas, run);
