@@ -74,6 +74,7 @@ void Canvas::applyFont() {
 
 void Canvas::setPenColor(const QColor& color) {
     m_penColor = color;
+    m_penRgb = color.rgb();
     m_penDirty = true;
 }
 
@@ -83,8 +84,10 @@ void Canvas::setPenWidth(int width) {
 }
 
 void Canvas::setBrushColor(const QColor& color) {
-    if (!m_brushIsPicture && m_brushColor == color && m_brushStyle == BrushStyle::Solid) return;
+    const QRgb rgb = color.rgb();
+    if (!m_brushIsPicture && m_brushRgb == rgb && m_brushStyle == BrushStyle::Solid) return;
     m_brushColor = color;
+    m_brushRgb = rgb;
     m_brushIsPicture = false;
     m_brushStyle = BrushStyle::Solid;
     m_brushDirty = true;
@@ -163,7 +166,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
     if (m_penWidth == 1 && plainFill && m_image->format() == QImage::Format_RGB32) {
-        fastBox(box, m_penColor.rgb(), m_brushColor.rgb());
+        fastBox(box, m_penRgb, m_brushRgb);
         changed(box);
         return;
     }

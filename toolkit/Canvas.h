@@ -73,6 +73,8 @@ private:
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     QColor m_brushColor = Qt::white;
+    QRgb m_penRgb = qRgb(0, 0, 0); // the colours as pixels, for drawing straight into memory
+    QRgb m_brushRgb = qRgb(255, 255, 255);
     QImage m_brushPicture;
     bool m_brushIsPicture = false;
     BrushStyle m_brushStyle = BrushStyle::Solid;

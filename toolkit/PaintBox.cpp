@@ -8,6 +8,7 @@
 
 namespace {
 constexpr uint32_t PresentInterval = 16; // about one screen frame
+constexpr int DrawsPerClockCheck = 16;
 }
 
 PaintBox::PaintBox(QWidget* parent)
@@ -36,8 +37,10 @@ void PaintBox::noteChanged(const QRect& r) {
         update();
     }
     // A search may not let the event loop run for a long time; show its drawing anyway.
-    const uint32_t now = GetTickCount();
-    if (!m_inPaint && now - m_lastPresent >= PresentInterval) present();
+    // The clock is read every few draws only: the animations draw millions of squares.
+    if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
+    m_drawsSinceClockCheck = 0;
+    if (!m_inPaint && GetTickCount() - m_lastPresent >= PresentInterval) present();
 }
 
 void PaintBox::present() {

@@ -40,4 +40,5 @@ private:
     bool m_painted = false;
     bool m_inPaint = false;
     uint32_t m_lastPresent = 0;
+    int m_drawsSinceClockCheck = 0;
 };

@@ -10,12 +10,20 @@
 #include "window/TForm10.h"
 
 #include <QCheckBox>
+#include <array>
+#include <bit>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
 // Connects a run to the window: its yield points, its animation and its progress labels.
+//
+// The animation redraws a million squares a second on the larger boards, far more than a
+// screen shows. So the host notes, per square, what was drawn on it last (the plain square or
+// the token) and puts only that on the paint box about once per screen frame, before every
+// yield point (where other handlers may draw or look) and at the end of the run. Whenever
+// anything can see the paint box it shows exactly what drawing every square at once would show.
 class WindowQueensHost final : public queens::QueensHost {
 public:
     WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
@@ -24,6 +32,7 @@ public:
     uint32_t ticks() override { return GetTickCount(); }
 
     bool yieldStopped() override {
+        flush();
         ProcessMessages();
         return m_form.stopped;
     }
@@ -31,10 +40,32 @@ public:
     bool animationOn() override { return m_form.C2->isChecked(); }
     bool tableOn() override { return m_form.C3->isChecked(); }
 
-    void eraseSquare(int c, int r) override { PaintQueensSquare(m_canvas, m_origin, c, r, m_n); }
+    void eraseSquare(int c, int r) override {
+        m_plain[r] |= 1u << c;
+        m_token[r] &= ~(1u << c);
+        notePending();
+    }
 
     void drawToken(int c, int r) override {
-        DrawQueenToken(m_canvas, m_origin, c, r, m_n, m_form.tokenSilver, m_form.tokenWhite);
+        m_token[r] |= 1u << c;
+        m_plain[r] &= ~(1u << c);
+        notePending();
+    }
+
+    // Puts what is pending on the paint box and shows it.
+    void flush() {
+        if (!m_pending) return;
+        m_pending = false;
+        for (int r = 0; r < m_n; ++r) {
+            for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
+                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
+            for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
+                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
+                               m_form.tokenSilver, m_form.tokenWhite);
+            m_plain[r] = m_token[r] = 0;
+        }
+        m_form.PB1->present();
+        m_lastFlush = GetTickCount();
     }
 
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
@@ -47,10 +78,24 @@ public:
     }
 
 private:
+    void notePending() {
+        m_pending = true;
+        // About once per screen frame; the clock is read every few squares only.
+        if (++m_drawsSinceClockCheck < 64) return;
+        m_drawsSinceClockCheck = 0;
+        if (GetTickCount() - m_lastFlush >= 16) flush();
+    }
+
     TForm10& m_form;
     Canvas& m_canvas;
     BoardOrigin m_origin;
     int m_n;
+    // Per row (0-based), the columns whose last drawing was the plain square or the token.
+    std::array<uint32_t, 24> m_plain{};
+    std::array<uint32_t, 24> m_token{};
+    bool m_pending = false;
+    int m_drawsSinceClockCheck = 0;
+    uint32_t m_lastFlush = GetTickCount();
 };
 
 } // namespace
@@ -69,6 +114,7 @@ void TForm10::runQueens() {
 
     WindowQueensHost host(*this, origin, n);
     queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+    host.flush();
 
     LB1->setItems(std::move(outcome.table));
     L4->setText(QString::number(outcome.solutionCount));
