@@ -114,6 +114,24 @@ private slots:
         QVERIFY(TokenColumns(f, 11).count(0) == 11);
     }
 
+    // Whenever other handlers can look, the animation shows the placement found last. The search
+    // meets the placements in ascending order of their texts, so at the count of 2000 that is
+    // the table's 1000th entry (the mirrored texts all sort after it).
+    void animationShowsTheLatestPlacementAtEveryYield() {
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        QList<int> shown;
+        DuringRun(
+            w, [&] { return w.L4->text() == QLatin1String("2000"); },
+            [&] { shown = TokenColumns(f, 11); });
+        StartRun(w, 11);
+        QCOMPARE(w.L4->text(), QStringLiteral("2680"));
+        QList<int> expected;
+        for (QChar ch : w.LB1->item(999))
+            expected << (ch.isDigit() ? ch.digitValue() : ch.unicode() - 'A' + 10);
+        QCOMPARE(shown, expected);
+    }
+
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
     void stopClickEndsTheRunAtAMultipleOfAThousand() {
         WindowFixture f(0);
