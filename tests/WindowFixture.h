@@ -6,7 +6,9 @@
 #include "window/TForm10.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 struct WindowFixture {
@@ -31,6 +33,19 @@ struct WindowFixture {
         QTest::mouseClick(form->PB1, button, Qt::NoModifier, QPoint(x, y));
     }
 };
+
+// Runs action once, from inside a running search, as soon as ready() holds at a yield point.
+inline void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
+    auto* timer = new QTimer(&w);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        if (!ready()) return;
+        timer->stop();
+        timer->deleteLater();
+        action();
+    });
+    timer->start();
+}
 
 inline const QRgb White = qRgb(255, 255, 255);
 inline const QRgb SilverRgb = qRgb(192, 192, 192);

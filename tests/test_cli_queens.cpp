@@ -1,29 +1,10 @@
+// acht-damen-cli queens: output, JSON and argument errors of the real binary.
+#include "CliRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
-
-namespace {
-
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Result runCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(CLI_PATH), args);
-    if (!process.waitForFinished(30000)) return {};
-    Result result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
-} // namespace
 
 class TestCliQueens : public QObject {
     Q_OBJECT
@@ -54,8 +35,8 @@ void TestCliQueens::printsCountAndSeconds() {
     QFETCH(QStringList, args);
     QFETCH(QString, countLine);
 
-    const Result result = runCli(args);
-    QCOMPARE(result.status, 0);
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
     const QStringList lines = result.out.split('\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], countLine);
@@ -66,8 +47,8 @@ void TestCliQueens::printsCountAndSeconds() {
 }
 
 void TestCliQueens::printsTheTableOnePerLine() {
-    const Result result = runCli({"queens", "10", "--table", "--super"});
-    QCOMPARE(result.status, 0);
+    const CliResult result = RunCli({"queens", "10", "--table", "--super"});
+    QCOMPARE(result.exitCode, 0);
     const QStringList lines = result.out.split('\n');
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[0], "Belegungen: 4");
@@ -102,8 +83,8 @@ void TestCliQueens::jsonHasCountProgressAndTable() {
     QFETCH(QVariantList, progress);
     QFETCH(int, tableSize);
 
-    const Result result = runCli(args);
-    QCOMPARE(result.status, 0);
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(result.out.toUtf8(), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -144,8 +125,8 @@ void TestCliQueens::badArgumentNamedWithStatus2() {
     QFETCH(QStringList, args);
     QFETCH(QString, named);
 
-    const Result result = runCli(args);
-    QCOMPARE(result.status, 2);
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(named), qPrintable(result.err));
     QCOMPARE(result.out, QString());
 }
@@ -161,8 +142,8 @@ void TestCliQueens::helpShowsUsage_data() {
 void TestCliQueens::helpShowsUsage() {
     QFETCH(QStringList, args);
 
-    const Result result = runCli(args);
-    QCOMPARE(result.status, 0);
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli queens N [--super] [--table] [--json]"),
              qPrintable(result.out));
 }

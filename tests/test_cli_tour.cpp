@@ -1,25 +1,12 @@
+#include "CliRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 #include <algorithm>
 
 namespace {
-
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult runCli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(CLI_PATH), args);
-    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 // Rows from the top as JSON arrays of move numbers.
 QJsonValue grid(const QString& rows) {
@@ -84,12 +71,12 @@ private slots:
     void json() {
         QFETCH(QStringList, args);
         QFETCH(QString, expected);
-        const CliResult result = runCli(args);
+        const CliResult result = RunCli(args);
         QCOMPARE(result.exitCode, 0);
-        QCOMPARE(result.err, QByteArray()); // no progress line when stderr is no terminal
+        QCOMPARE(result.err, QString()); // no progress line when stderr is no terminal
 
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+        const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonObject object = document.object();
         const QJsonObject want = QJsonDocument::fromJson(expected.toUtf8()).object();
@@ -130,9 +117,9 @@ private slots:
     void text() {
         QFETCH(QStringList, args);
         QFETCH(QString, board);
-        const CliResult result = runCli(args);
+        const CliResult result = RunCli(args);
         QCOMPARE(result.exitCode, 0);
-        const QString out = QString::fromUtf8(result.out);
+        const QString& out = result.out;
         QVERIFY2(out.startsWith(board), qPrintable(out));
         const QString last = out.mid(board.size());
         QVERIFY2(last.startsWith("Sekunden: ") && last.endsWith('\n') && last.count('\n') == 1,
@@ -165,10 +152,10 @@ private slots:
     void badArguments() {
         QFETCH(QStringList, args);
         QFETCH(QString, named);
-        const CliResult result = runCli(args);
+        const CliResult result = RunCli(args);
         QCOMPARE(result.exitCode, 2);
-        QCOMPARE(result.out, QByteArray());
-        QVERIFY2(QString::fromUtf8(result.err).contains(named), result.err.constData());
+        QCOMPARE(result.out, QString());
+        QVERIFY2(result.err.contains(named), qPrintable(result.err));
     }
 };
 

@@ -7,22 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
-
-// Runs action once, from inside a running search, as soon as ready() holds at a yield point.
-void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
-    auto* timer = new QTimer(&w);
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (!ready()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start();
-}
 
 QStringList Items(const ListBox* list) {
     QStringList items;

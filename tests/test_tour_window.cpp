@@ -6,21 +6,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
-
-void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
-    auto* timer = new QTimer(&w);
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        if (!ready()) return;
-        timer->stop();
-        timer->deleteLater();
-        action();
-    });
-    timer->start();
-}
 
 void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {

@@ -1,0 +1,21 @@
+#pragma once
+// Runs the real acht-damen-cli binary (CLI_PATH, set by the build) and collects what it printed.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+struct CliResult {
+    int exitCode = -1; // -1: crashed
+    QString out;
+    QString err;
+};
+
+inline CliResult RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(CLI_PATH), args);
+    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
