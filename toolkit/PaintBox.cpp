@@ -40,12 +40,12 @@ void PaintBox::noteChanged(const QRect& r) {
     // The clock is read every few draws only: the animations draw millions of squares.
     if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
     m_drawsSinceClockCheck = 0;
-    if (!m_inPaint && GetTickCount() - m_lastPresent >= PresentInterval) present();
+    if (GetTickCount() - m_lastPresent >= PresentInterval) present();
 }
 
 void PaintBox::present() {
     m_lastPresent = GetTickCount();
-    if (m_dirty.isEmpty() || !isVisible()) return;
+    if (m_dirty.isEmpty() || !isVisible() || m_inPaint) return;
     const QRect region = m_dirty;
     m_dirty = QRect();
     repaint(region);

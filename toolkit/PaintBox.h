@@ -22,7 +22,7 @@ public:
     // OnMouseDown: button, modifier keys, position in the box's pixels.
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
 
-    // Shows what has been drawn since the last present, at once.
+    // Shows what has been drawn since the last present, at once (not from inside a paint).
     void present();
 
 protected:

@@ -338,4 +338,6 @@ void TForm10::zeichnen(QObject*) {
         if (mode == 1) PaintKnightBoard(canvas, w, h, boardView());
     }
     PB1->canvas().Draw(0, 0, bitmap);
+    // Shown at once: a search may start right after it without letting the event loop run.
+    PB1->present();
 }
