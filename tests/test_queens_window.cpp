@@ -89,6 +89,7 @@ private slots:
     void progressLabelsAtTwoThousand() {
         WindowFixture f(0);
         TForm10& w = *f.form;
+        StartRun(w, 4); // a table that the next run must empty
         w.C2->setChecked(false);
         w.C3->setChecked(false);
         StartRun(w, 11);
@@ -102,20 +103,27 @@ private slots:
 
     // Whenever other handlers can look, the animation shows the placement found last. The search
     // meets the placements in ascending order of their texts, so at the count of 2000 that is
-    // the table's 1000th entry (the mirrored texts all sort after it).
-    void animationShowsTheLatestPlacementAtEveryYield() {
+    // the table's 1000th entry (the mirrored texts all sort after it). Switching "Animation" and
+    // "Belegungstabelle" off there freezes both from the next placement on.
+    void animationShowsTheLatestPlacementAndBothSwitchesAreFollowed() {
         WindowFixture f(0);
         TForm10& w = *f.form;
         QList<int> shown;
         DuringRun(
             w, [&] { return w.L4->text() == QLatin1String("2000"); },
-            [&] { shown = TokenColumns(f, 11); });
+            [&] {
+                shown = TokenColumns(f, 11);
+                w.C2->setChecked(false);
+                w.C3->setChecked(false);
+            });
         StartRun(w, 11);
         QCOMPARE(w.L4->text(), QStringLiteral("2680"));
+        QCOMPARE(w.LB1->count(), 2000);
         QList<int> expected;
         for (QChar ch : w.LB1->item(999))
             expected << (ch.isDigit() ? ch.digitValue() : ch.unicode() - 'A' + 10);
         QCOMPARE(shown, expected);
+        QCOMPARE(TokenColumns(f, 11), expected);
     }
 
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.

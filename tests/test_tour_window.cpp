@@ -44,6 +44,18 @@ int InkedSquares(WindowFixture& f, int cols, int rows) {
     return count;
 }
 
+// The box of dark pixels inside the square (col, row), 1-based, row 1 at the top.
+QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
+    const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+    QRect box;
+    for (int y = 2; y < SquareSize - 1; ++y)
+        for (int x = 2; x < SquareSize - 1; ++x) {
+            const int px = SquareX(o, col - 1) + x, py = SquareY(o, row - 1) + y;
+            if (qGray(f.pixel(px, py)) < 120) box |= QRect(px, py, 1, 1);
+        }
+    return box;
+}
+
 bool StatsLineShown(WindowFixture& f) {
     for (int y = 10; y < 26; ++y)
         for (int x = 10; x < 500; ++x)
@@ -69,6 +81,33 @@ private slots:
         QCOMPARE(w.lastMove, 0);
         QCOMPARE(InkedSquares(f, 5, 5), 25);
         QVERIFY(!StatsLineShown(f));
+    }
+
+    // Every move number stands centred on its own square: on a board that is wider than high,
+    // two-digit numbers exactly where the tour has them.
+    void resultNumbersStandCentredOnTheirSquares() {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 6, 5);
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        const int tour[5][6] = {{1, 10, 19, 26, 7, 12},
+                                {20, 27, 8, 11, 18, 25},
+                                {9, 2, 17, 24, 13, 6},
+                                {28, 21, 4, 15, 30, 23},
+                                {3, 16, 29, 22, 5, 14}};
+        const BoardOrigin o = BoardOriginFor(838, 729, 6, 5);
+        for (int row = 1; row <= 5; ++row)
+            for (int col = 1; col <= 6; ++col) {
+                const QRect box = InkBox(f, 6, 5, col, row);
+                const QPoint centre(SquareX(o, col - 1) + SquareSize / 2,
+                                    SquareY(o, row - 1) + SquareSize / 2);
+                const QString where = QStringLiteral("square %1, %2").arg(col).arg(row);
+                QVERIFY2(!box.isEmpty(), qPrintable(where));
+                QVERIFY2(qAbs(box.center().x() - centre.x()) <= 2, qPrintable(where));
+                QVERIFY2(qAbs(box.center().y() - centre.y()) <= 2, qPrintable(where));
+                const bool twoDigits = tour[row - 1][col - 1] >= 10;
+                QVERIFY2((box.width() > 12) == twoDigits, qPrintable(where));
+            }
     }
 
     void exhaustiveRunEndsWithItsStatisticsLine() {
