@@ -134,9 +134,11 @@ private slots:
             spin.setText(QString::fromLatin1(typed));
         QCOMPARE(seen, (QStringList{"3", "20", "abc", "7.5", "7,5", ""}));
         spin.setText(QStringLiteral("abc"));
-        QCOMPARE(spin.value(), 4.0); // not a number: the minimum
+        QCOMPARE(spin.value(), 4); // not a whole number: the minimum
         spin.setText(QStringLiteral("7,5"));
-        QCOMPARE(spin.value(), 7.5);
+        QCOMPARE(spin.value(), 4);
+        spin.setText(QStringLiteral("20"));
+        QCOMPARE(spin.value(), 20); // limits are the handlers' business
     }
 
     void spinEditArrowsStepFromTheShownNumber() {

@@ -132,9 +132,11 @@ private slots:
         QTest::newRow("below") << "3" << 4;
         QTest::newRow("above") << "20" << 16;
         QTest::newRow("letters") << "abc" << 4;
-        QTest::newRow("half to even") << "7.5" << 8;
-        QTest::newRow("comma") << "10,4" << 10;
+        QTest::newRow("decimal fraction") << "7.5" << 4;
+        QTest::newRow("decimal comma") << "10,4" << 4;
+        QTest::newRow("beyond 32 bits") << "99999999999" << 4;
         QTest::newRow("plain") << "12" << 12;
+        QTest::newRow("leading blank") << " 12" << 12;
     }
     void typedSizeIsRoundedAndClamped() {
         QFETCH(QString, typed);

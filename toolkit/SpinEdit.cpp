@@ -1,4 +1,5 @@
 #include "toolkit/SpinEdit.h"
+#include "util/WholeNumber.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -17,12 +18,8 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     });
 }
 
-double SpinEdit::value() const {
-    QString t = lineEdit()->text().trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : minimum();
+int SpinEdit::value() const {
+    return ParseWholeNumber(lineEdit()->text().toStdString()).value_or(minimum());
 }
 
 QString SpinEdit::text() const {

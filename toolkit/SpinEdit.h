@@ -9,9 +9,9 @@ class SpinEdit : public QSpinBox {
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
 
-    // The number in the text (full stop or comma as decimal separator); the minimum when the
-    // text is not a number. Not rounded or clamped: the handlers do that.
-    double value() const;
+    // The whole number in the text; the minimum when the text is not a whole number (a decimal
+    // fraction included). Not clamped: the handlers do that.
+    int value() const;
     QString text() const;
     void setText(const QString& text);
 
