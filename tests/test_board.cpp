@@ -21,6 +21,7 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
         QTest::newRow("4") << 4 << 339 << 284;
+        QTest::newRow("7") << 7 << 279 << 224;
         QTest::newRow("8") << 8 << 259 << 204;
         QTest::newRow("16") << 16 << 99 << 44;
     }
@@ -38,7 +39,7 @@ private slots:
                 const QPoint p = Inside(o, c, r);
                 QCOMPARE(f.pixel(p.x(), p.y()), (c + r + n) % 2 ? White : SilverRgb);
             }
-        // The bottom-left square (A1) is always white; the top-left one silver for even n.
+        // The bottom-left square (A1) is always white, whatever the parity of n.
         const QPoint a1 = Inside(o, 0, n - 1);
         QCOMPARE(f.pixel(a1.x(), a1.y()), White);
         // One-pixel black grid: the shared line and the outer lines, nothing beyond.

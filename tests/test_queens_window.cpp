@@ -165,12 +165,18 @@ private slots:
         QCOMPARE(TokenColumns(f, 6), QList<int>(6, 0));
     }
 
+    // Closing asks the run to stop; the program ends, with status 0, only after the run's end
+    // steps have filled the table and the count.
     void closeDuringARunStopsItAndFinishesItsEndSteps() {
         WindowFixture f(0);
         TForm10& w = *f.form;
+        QApplication::setQuitOnLastWindowClosed(true);
         DuringRun(
             w, [&] { return w.L4->text() == QLatin1String("4000"); }, [&] { w.close(); });
-        StartRun(w, 12);
+        QTimer::singleShot(0, &w, [&] { StartRun(w, 12); });
+        const int status = QApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(status, 0);
         QVERIFY(!w.isVisible());
         QVERIFY(w.stopped);
         QCOMPARE(w.L4->text(), QStringLiteral("4000"));

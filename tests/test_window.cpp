@@ -111,10 +111,22 @@ private slots:
         QVERIFY(w.M1->isReadOnly());
     }
 
+    void tabOrderFollowsTheLayout_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("queens") << 0
+                                << QStringList{"C1", "C2", "C3", "D1", "T1", "CheckBox1", "LB1"};
+        QTest::newRow("knight") << 1 << QStringList{"C4", "C5", "C6", "E1", "E2",
+                                                    "M1", "C7", "D2", "T2", "T3"};
+    }
     void tabOrderFollowsTheLayout() {
-        WindowFixture f(1);
-        TForm10& w = *f.form;
-        const QList<QWidget*> expected{w.C4, w.C5, w.C6, w.E1, w.E2, w.M1, w.C7, w.D2, w.T2, w.T3};
+        QFETCH(int, mode);
+        QFETCH(QStringList, names);
+        WindowFixture f(mode);
+        QList<QWidget*> expected;
+        for (const QString& name : names)
+            expected << f.form->findChild<QWidget*>(name);
+        QVERIFY(!expected.contains(nullptr));
         // Walk the focus chain once round and note where the expected controls come.
         QList<QWidget*> order;
         QWidget* w0 = expected.first();
