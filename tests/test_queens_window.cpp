@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -94,8 +95,12 @@ private slots:
         w.C3->setChecked(false);
         StartRun(w, 11);
         QCOMPARE(w.L4->text(), QStringLiteral("2680"));
-        QVERIFY(w.L2->text().endsWith(QStringLiteral(" s")));
-        QVERIFY(w.L2->text() != QStringLiteral("0,00 s"));
+        // Seconds with at most one decimal, a full stop and no trailing zero ("0.8 s", "3 s").
+        QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9]\\d*)(\\.\\d)? s$"))
+                     .match(w.L2->text())
+                     .hasMatch(),
+                 qPrintable(w.L2->text()));
+        QVERIFY(!w.L2->text().endsWith(QStringLiteral(".0 s")));
         QCOMPARE(w.LB1->count(), 0); // no table without "Belegungstabelle"
         // Without animation the board stays as the start repainted it.
         QVERIFY(TokenColumns(f, 11).count(0) == 11);
