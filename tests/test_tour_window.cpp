@@ -196,6 +196,38 @@ private slots:
         QCOMPARE(drawnAtFirstYield, 0);
     }
 
+    // "ohne Animation" checked in the middle of a run freezes the drawn path from the next
+    // square on; unchecking it lets the animation follow the search again.
+    void animationSwitchFollowedDuringTheRun() {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        w.C6->setChecked(true);
+        int yields = 0;
+        QImage paused, later, resumed;
+        const BoardOrigin o = BoardOriginFor(838, 729, 5, 5);
+        const QRect board(o.boardLeft, o.boardTop, 5 * SquareSize + 1, 5 * SquareSize + 1);
+        DuringRun(
+            w,
+            [&] {
+                ++yields;
+                if (yields == 1) {
+                    w.C7->setChecked(true);
+                    paused = w.PB1->surface().copy(board);
+                }
+                if (yields == 20) {
+                    later = w.PB1->surface().copy(board);
+                    w.C7->setChecked(false);
+                }
+                return yields == 40;
+            },
+            [&] { resumed = w.PB1->surface().copy(board); });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(yields, 40);
+        QVERIFY(later == paused);
+        QVERIFY(resumed != paused);
+    }
+
     void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(1);
         TForm10& w = *f.form;
@@ -275,6 +307,19 @@ private slots:
         QVERIFY(!w.playing);
         QVERIFY(!w.C4->isChecked());
         QCOMPARE(f.messages.size(), 1);
+
+        // On a board higher than wide, clicks still find their square: the bottom-right corner,
+        // at its last pixel inside the grid.
+        w.C4->setChecked(true);
+        const BoardOrigin tall = BoardOriginFor(838, 729, 5, 6);
+        f.clickBoard(SquareX(tall, 4) + SquareSize - 1, SquareY(tall, 5) + SquareSize - 1);
+        QCOMPARE(w.lastMove, 1);
+        QCOMPARE(w.cells[5][6], 1);
+        QList<QPoint> tallCandidates;
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 1; c <= 5; ++c)
+                if (w.cells[c][r] == -1) tallCandidates << QPoint(c, r);
+        QCOMPARE(tallCandidates, (QList<QPoint>{{4, 4}, {3, 5}}));
     }
 
     void startingARunEndsThePuzzle() {
