@@ -99,9 +99,9 @@ public:
         // search itself, so the line is looked at only every few thousand returns.
         if (m_line.active() && (++m_yields & 0xFFF) == 0 && m_line.due()) {
             char text[128];
-            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %d, Tiefe: %d, %.1f s",
-                          m_run.tourCols, m_run.tourRows, m_run.steps, int(m_run.depth),
-                          m_stopwatch.seconds());
+            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %lld, Tiefe: %d, %.1f s",
+                          m_run.tourCols, m_run.tourRows, static_cast<long long>(m_run.steps),
+                          int(m_run.depth), m_stopwatch.seconds());
             m_line.update(text);
         }
     }
@@ -109,13 +109,13 @@ public:
         m_stats.emplace_back(run.steps, run.depth);
     }
 
-    const std::vector<std::pair<int32_t, int32_t>>& stats() const { return m_stats; }
+    const std::vector<std::pair<int64_t, int32_t>>& stats() const { return m_stats; }
     void clearLine() { m_line.clear(); }
 
 private:
     const knight::TourRun& m_run;
     const cli::Stopwatch& m_stopwatch;
-    std::vector<std::pair<int32_t, int32_t>> m_stats;
+    std::vector<std::pair<int64_t, int32_t>> m_stats;
     cli::ProgressLine m_line;
     uint32_t m_yields = 0;
 };
@@ -155,11 +155,15 @@ std::string gridJson(const knight::TourRun& run) {
     return out + "]";
 }
 
-std::string statsJson(const std::vector<std::pair<int32_t, int32_t>>& stats) {
+std::string statsJson(const std::vector<std::pair<int64_t, int32_t>>& stats) {
     std::string out = "[";
     for (size_t i = 0; i < stats.size(); ++i) {
         if (i > 0) out += ", ";
-        out += cli::jsonIntArray({stats[i].first, stats[i].second});
+        out += '[';
+        out += std::to_string(stats[i].first);
+        out += ", ";
+        out += std::to_string(stats[i].second);
+        out += ']';
     }
     return out + "]";
 }

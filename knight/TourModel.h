@@ -64,7 +64,9 @@ struct TourRun {
     SquareGrid<int32_t> moveNumber; // k for the square entered k-th, 0 off the path
     uint16_t depth = 0;             // squares on the path
     int32_t target = 0;             // tourCols * tourRows
-    int32_t steps = 0;              // moves taken back by the exhaustive search
+    // Moves taken back by the exhaustive search: 64 bits, since an exhaustive search on a large
+    // board passes two thousand million of them within minutes.
+    int64_t steps = 0;
     TourPos startPos{1, 1};
     TourPos prevPos{1, 1}; // square the animation drew last
     bool backtracked = false;

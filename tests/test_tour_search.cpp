@@ -16,7 +16,7 @@ char* toString(const TourPos& pos) {
 }
 } // namespace knight
 
-using StatsPoint = QPair<int, int>; // (moves taken back, depth)
+using StatsPoint = QPair<qint64, int>; // (moves taken back, depth)
 Q_DECLARE_METATYPE(QList<StatsPoint>)
 
 namespace {
@@ -77,8 +77,8 @@ public:
 
 private:
     const TourRun& m_run;
-    int32_t stepsAtLastEntry = 0;
-    int32_t stepsBeforeLastEntry = 0;
+    int64_t stepsAtLastEntry = 0;
+    int64_t stepsBeforeLastEntry = 0;
 };
 
 // Requests a stop during the k-th message processing.
@@ -106,7 +106,7 @@ public:
     bool enteredAfterStop = false;
     bool statsAfterStop = false;
     int depthAtStop = -1;
-    int stepsAtStop = -1;
+    int64_t stepsAtStop = -1;
 
 private:
     const TourRun& m_run;
@@ -212,7 +212,7 @@ private slots:
             QCOMPARE(takenBack, int64_t(run->steps));
             QCOMPARE(hooks.entries, run->entered);
         } else {
-            QCOMPARE(run->steps, 0);
+            QCOMPARE(run->steps, int64_t(0));
             // The heuristic search reads the clock before each square and does nothing else.
             QCOMPARE(hooks.tickCalls, run->entered);
             QCOMPARE(hooks.entries + hooks.yields + hooks.stopChecks + hooks.animationChecks, 0u);
@@ -298,7 +298,7 @@ private slots:
         hooks.animate = true;
         SearchTour(*run, true, hooks);
         QVERIFY(run->found);
-        QCOMPARE(run->steps, 21);
+        QCOMPARE(run->steps, int64_t(21));
         QCOMPARE(hooks.entries, run->entered);
         QCOMPARE(hooks.animationChecks, hooks.entries);
         uint64_t switchedOn = 0;
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(run->target, 30);
         QVERIFY(!run->found);
         QVERIFY(!run->backtracked);
-        QCOMPARE(run->steps, 0);
+        QCOMPARE(run->steps, int64_t(0));
         QCOMPARE(int(run->depth), 0);
         QCOMPARE(run->entered, 0u);
         QCOMPARE(run->searchTick, 777u);
