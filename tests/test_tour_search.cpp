@@ -309,6 +309,18 @@ private slots:
         QVERIFY(hooks.backtrackedRight);
     }
 
+    // Long exhaustive searches take back more than 2^31 moves; the count goes on past that
+    // instead of turning negative.
+    void stepsGoOnBeyondThirtyTwoBits() {
+        const auto run = preparedRun(4, 4, 1, 1);
+        const int64_t start = int64_t(INT32_MAX) - 100; // 142 moves back: crosses 2^31 - 1
+        run->steps = start;
+        RecordingHooks hooks(*run);
+        SearchTour(*run, true, hooks);
+        QVERIFY(!run->found);
+        QCOMPARE(run->steps, start + 142);
+    }
+
     void heuristicBudget_data() {
         QTest::addColumn<uint>("searchTick");
         QTest::addColumn<uint>("budget");
