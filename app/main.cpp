@@ -5,10 +5,6 @@
 #include <QIcon>
 #include <QScreen>
 
-#ifndef START_MODE
-#define START_MODE 0
-#endif
-
 namespace {
 constexpr int StartMode = START_MODE; // 0 queens, 1 knight's tour
 }

@@ -5,7 +5,6 @@
 
 // What the board painting reads of the window's state.
 struct BoardView {
-    int mode = 0; // 0 queens, 1 knight's tour
     int boardCols = 8;
     int boardRows = 8;
     bool playing = false;

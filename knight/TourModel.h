@@ -83,9 +83,6 @@ struct TourRun {
     // Free board squares by their degree, kept by VisitSquare/UnvisitSquare for the gap test.
     std::array<int32_t, 9> freeWithDegree{};
 
-    bool onBoard(TourPos p) const {
-        return p.col >= 1 && p.col <= tourCols && p.row >= 1 && p.row <= tourRows;
-    }
     int32_t moveNumberAt(int col, int row) const { return moveNumber(col, row); }
     uint8_t degree(TourPos p) const { return tourBoard(p).degree; }
     bool visited(TourPos p) const { return tourBoard(p).visited; }

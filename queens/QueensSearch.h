@@ -29,8 +29,8 @@ public:
     virtual void eraseSquare(int /*c*/, int /*r*/) {}
     // Animation: draw the token on square (c, r).
     virtual void drawToken(int /*c*/, int /*r*/) {}
-    // Called after counting whenever the count is a multiple of 2000 (counts rise by 1 or 2, so
-    // some multiples are never reached); elapsedMs = ticks() - start tick, unsigned 32-bit.
+    // Called after counting whenever the count is a multiple of 2000; elapsedMs = ticks() - start
+    // tick, unsigned 32-bit.
     virtual void progress(int32_t /*solutionCount*/, uint32_t /*elapsedMs*/) {}
 };
 

@@ -129,14 +129,12 @@ private slots:
                 QCOMPARE(f.pixel(SquareX(o, c) + 20, SquareY(o, r) + 4), Black);
             }
         // "Heuristik" repaints with the counts in yellow on the disks.
-        const QRgb before = f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20);
         w.C5->setChecked(true);
         bool yellow = false;
         for (int y = 8; y < 33; ++y)
             for (int x = 8; x < 33; ++x)
                 yellow |= f.pixel(SquareX(o, 0) + x, SquareY(o, 0) + y) == qRgb(255, 255, 0);
         QVERIFY(yellow);
-        Q_UNUSED(before);
     }
 };
 

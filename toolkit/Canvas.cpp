@@ -1,11 +1,14 @@
 #include "toolkit/Canvas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstring>
 
+namespace {
 int PointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
+} // namespace
 
 QFont VerdanaFont(int pixelSize, bool bold) {
     QFont font;
@@ -48,7 +51,7 @@ QPainter& Canvas::painter() {
 }
 
 void Canvas::applyPen() {
-    QPen pen(m_penColor);
+    QPen pen{QColor(m_penColor)};
     pen.setWidth(m_penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
@@ -62,7 +65,7 @@ void Canvas::applyBrush() {
     else if (m_brushIsPicture)
         m_painter->setBrush(QBrush(m_brushPicture));
     else
-        m_painter->setBrush(QBrush(m_brushColor));
+        m_painter->setBrush(QBrush(QColor(m_brushColor)));
     m_painter->setBrushOrigin(0, 0);
     m_brushDirty = false;
 }
@@ -73,8 +76,7 @@ void Canvas::applyFont() {
 }
 
 void Canvas::setPenColor(const QColor& color) {
-    m_penColor = color;
-    m_penRgb = color.rgb();
+    m_penColor = color.rgb();
     m_penDirty = true;
 }
 
@@ -85,9 +87,8 @@ void Canvas::setPenWidth(int width) {
 
 void Canvas::setBrushColor(const QColor& color) {
     const QRgb rgb = color.rgb();
-    if (!m_brushIsPicture && m_brushRgb == rgb && m_brushStyle == BrushStyle::Solid) return;
-    m_brushColor = color;
-    m_brushRgb = rgb;
+    if (!m_brushIsPicture && m_brushColor == rgb && m_brushStyle == BrushStyle::Solid) return;
+    m_brushColor = rgb;
     m_brushIsPicture = false;
     m_brushStyle = BrushStyle::Solid;
     m_brushDirty = true;
@@ -115,11 +116,7 @@ void Canvas::setFontName(const QString& name) {
 }
 
 void Canvas::setFontSize(int points) {
-    setFontPixelSize(PointsToPixels(points));
-}
-
-void Canvas::setFontPixelSize(int pixels) {
-    m_font.setPixelSize(pixels);
+    m_font.setPixelSize(PointsToPixels(points));
     m_fontDirty = true;
 }
 
@@ -130,11 +127,6 @@ void Canvas::setFontBold(bool bold) {
 
 void Canvas::setFontColor(const QColor& color) {
     m_fontColor = color;
-}
-
-void Canvas::setFont(const QFont& font) {
-    m_font = font;
-    m_fontDirty = true;
 }
 
 void Canvas::changed(const QRect& r) {
@@ -166,7 +158,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
     if (m_penWidth == 1 && plainFill && m_image->format() == QImage::Format_RGB32) {
-        fastBox(box, m_penRgb, m_brushRgb);
+        fastBox(box, m_penColor, m_brushColor);
         changed(box);
         return;
     }
@@ -204,7 +196,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
         if (m_brushIsPicture)
             p.fillRect(cell, QBrush(m_brushPicture));
         else
-            p.fillRect(cell, m_brushColor);
+            p.fillRect(cell, QColor(m_brushColor));
     }
     p.setPen(m_fontColor);
     p.drawText(x, y + metrics.ascent(), text);
@@ -216,7 +208,7 @@ void Canvas::Draw(int x, int y, const QImage& bitmap) {
     const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(m_image->rect());
     if (target.isEmpty()) return;
     if (bitmap.format() == QImage::Format_RGB32 && m_image->format() == QImage::Format_RGB32) {
-        // Plain row copies: the queens animation draws a token per changed row of every placement.
+        // Plain row copies: the animations copy tokens by the thousand.
         const size_t bytes = static_cast<size_t>(target.width()) * 4;
         const qsizetype srcStride = bitmap.bytesPerLine();
         const qsizetype dstStride = m_image->bytesPerLine();

@@ -19,29 +19,19 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    QImage& image() { return *m_image; }
-    int width() const { return m_image->width(); }
-    int height() const { return m_image->height(); }
-
     void setPenColor(const QColor& color);
     void setPenWidth(int width);
-    QColor penColor() const { return m_penColor; }
-    int penWidth() const { return m_penWidth; }
 
     // A solid colour brush; also switches the style back to solid.
     void setBrushColor(const QColor& color);
     void setBrushStyle(BrushStyle style);
     // A picture tiled from the canvas's top-left corner; the style becomes solid.
     void setBrushPicture(const QImage& picture);
-    BrushStyle brushStyle() const { return m_brushStyle; }
 
     void setFontName(const QString& name);
     void setFontSize(int points); // points at 96 dpi, so the text has the same pixel size anywhere
-    void setFontPixelSize(int pixels);
     void setFontBold(bool bold);
     void setFontColor(const QColor& color);
-    void setFont(const QFont& font);
-    const QFont& font() const { return m_font; }
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
@@ -70,11 +60,9 @@ private:
 
     QImage* m_image;
     std::unique_ptr<QPainter> m_painter;
-    QColor m_penColor = Qt::black;
+    QRgb m_penColor = qRgb(0, 0, 0); // as pixels, so that boxes can be drawn straight into memory
     int m_penWidth = 1;
-    QColor m_brushColor = Qt::white;
-    QRgb m_penRgb = qRgb(0, 0, 0); // the colours as pixels, for drawing straight into memory
-    QRgb m_brushRgb = qRgb(255, 255, 255);
+    QRgb m_brushColor = qRgb(255, 255, 255);
     QImage m_brushPicture;
     bool m_brushIsPicture = false;
     BrushStyle m_brushStyle = BrushStyle::Solid;
@@ -89,4 +77,3 @@ QImage NewBitmap(int width, int height);
 
 // The font family list used wherever the program asks for Verdana (Debian has DejaVu Sans instead).
 QFont VerdanaFont(int pixelSize, bool bold = false);
-int PointsToPixels(int points);

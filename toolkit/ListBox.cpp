@@ -24,26 +24,22 @@ private:
     std::vector<std::string> m_texts;
 };
 
-namespace {
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
-    FixedHeightDelegate(const int& height, QObject* parent)
-        : QStyledItemDelegate(parent), m_height(height) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height};
     }
-
-private:
-    const int& m_height;
+    int height = 14;
 };
-} // namespace
 
 ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new TextListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setItemDelegate(new FixedHeightDelegate(m_itemHeight, this));
+    m_delegate = new FixedHeightDelegate(this);
+    setItemDelegate(m_delegate);
     connect(this, &QListView::clicked, this, [this] {
         if (onClick) onClick();
     });
@@ -85,7 +81,7 @@ QRect ListBox::itemRect(int index) const {
 }
 
 void ListBox::setItemHeight(int pixels) {
-    m_itemHeight = pixels;
+    m_delegate->height = pixels;
     doItemsLayout();
 }
 

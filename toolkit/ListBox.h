@@ -5,6 +5,7 @@
 #include <vector>
 
 class TextListModel;
+class FixedHeightDelegate;
 
 // A single-selection list of texts filled in one call. The texts stay as they are handed over
 // (Latin-1) and become QStrings only when shown, and all items have one height, so that 100000
@@ -32,5 +33,5 @@ protected:
 
 private:
     TextListModel* m_model;
-    int m_itemHeight = 14;
+    FixedHeightDelegate* m_delegate;
 };

@@ -9,7 +9,7 @@
 namespace {
 constexpr uint32_t PresentInterval = 16; // about one screen frame
 constexpr int DrawsPerClockCheck = 16;
-}
+} // namespace
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface) {

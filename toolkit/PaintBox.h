@@ -7,7 +7,8 @@
 
 // The board surface: a widget holding an image the size of the widget. Drawing goes into the
 // image through canvas(); the widget only copies the image to the screen. What is drawn while
-// no messages are processed (a running search) is presented at most about every 16 ms.
+// no messages are processed (a running search) is presented about every 16 ms, and at once by
+// present().
 class PaintBox : public QWidget {
     Q_OBJECT
 public:

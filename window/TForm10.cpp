@@ -314,7 +314,6 @@ void TForm10::T2C(QObject* sender) {
 
 BoardView TForm10::boardView() const {
     BoardView view;
-    view.mode = mode;
     view.boardCols = boardCols;
     view.boardRows = boardRows;
     view.playing = playing;
