@@ -10,10 +10,10 @@
 #include "window/TForm10.h"
 
 #include <QCheckBox>
-#include <array>
-#include <bit>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
+#include <bit>
 
 namespace {
 
@@ -78,12 +78,15 @@ public:
     }
 
 private:
+    static constexpr int DrawsPerClockCheck = 64;
+    static constexpr uint32_t FrameMs = 16;
+
     void notePending() {
         m_pending = true;
         // About once per screen frame; the clock is read every few squares only.
-        if (++m_drawsSinceClockCheck < 64) return;
+        if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
         m_drawsSinceClockCheck = 0;
-        if (GetTickCount() - m_lastFlush >= 16) flush();
+        if (GetTickCount() - m_lastFlush >= FrameMs) flush();
     }
 
     TForm10& m_form;
@@ -91,8 +94,8 @@ private:
     BoardOrigin m_origin;
     int m_n;
     // Per row (0-based), the columns whose last drawing was the plain square or the token.
-    std::array<uint32_t, 24> m_plain{};
-    std::array<uint32_t, 24> m_token{};
+    std::array<uint32_t, queens::MaxBoardSize> m_plain{};
+    std::array<uint32_t, queens::MaxBoardSize> m_token{};
     bool m_pending = false;
     int m_drawsSinceClockCheck = 0;
     uint32_t m_lastFlush = GetTickCount();
@@ -110,16 +113,15 @@ void TForm10::runQueens() {
     const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);
     stopped = false;
     D1->setText(tr("Abbruch"));
-    setRunning(true);
-
-    WindowQueensHost host(*this, origin, n);
-    queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
-    host.flush();
-
-    LB1->setItems(std::move(outcome.table));
-    L4->setText(QString::number(outcome.solutionCount));
-    L4->adjustSize();
-    setRunning(false);
+    {
+        const RunningScope running(*this);
+        WindowQueensHost host(*this, origin, n);
+        queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+        host.flush();
+        LB1->setItems(std::move(outcome.table));
+        L4->setText(QString::number(outcome.solutionCount));
+        L4->adjustSize();
+    }
     simula();
     PB1->present();
 }

@@ -87,6 +87,17 @@ private:
     void bindEvents();
     BoardView boardView() const;
     void setRunning(bool running);
+    // Marks a computation from its start to its end, however it ends.
+    class RunningScope {
+    public:
+        explicit RunningScope(TForm10& form) : m_form(form) { m_form.setRunning(true); }
+        ~RunningScope() { m_form.setRunning(false); }
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        TForm10& m_form;
+    };
     // The two computations.
     void runQueens();
     void StartTour();

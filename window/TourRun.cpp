@@ -66,15 +66,11 @@ void TForm10::StartTour() {
     zeichnen(this);
     lastMove = 0;
     run->runTick = GetTickCount();
-    setRunning(true);
-    try {
+    {
+        const RunningScope running(*this);
         RunTour(*run);
-    } catch (...) {
-        setRunning(false);
-        throw;
+        D2->setText(tr("Berechnung"));
     }
-    D2->setText(tr("Berechnung"));
-    setRunning(false);
     PB1->present();
 }
 
