@@ -5,11 +5,9 @@ inline const QColor Silver(192, 192, 192);
 inline const QColor Red(255, 0, 0);
 inline const QColor Yellow(255, 255, 0);
 
-// Queens board: the bottom-left square of an n x n board is always white.
-constexpr bool QueensSquareIsWhite(int c, int r, int n) {
-    return (c + r + n) % 2 != 0;
-}
-// Knight board: light squares are white, the others show the texture.
-constexpr bool KnightSquareIsLight(int c, int r, int cols) {
+// The light squares (0-based column c and row r, row 0 at the top): white on both boards, where
+// the others are silver (queens) or show the texture (knight's tour). On the square queens
+// board this makes the bottom-left square always light.
+constexpr bool SquareIsLight(int c, int r, int cols) {
     return (c + r + cols) % 2 != 0;
 }

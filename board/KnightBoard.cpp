@@ -1,23 +1,12 @@
 #include "board/KnightBoard.h"
 
 #include "board/BoardColours.h"
+#include "board/BoardText.h"
 #include "knight/PathPuzzle.h"
-#include "util/NumberText.h"
-
-namespace {
-QString WholeNumberText(int value) {
-    return QString::fromStdString(NumberText(value, 1, 0));
-}
-} // namespace
-
-void DrawCentredText(Canvas& canvas, int x, int y, const QString& text) {
-    const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
-    canvas.TextOut(x + 20 - w / 2, y + 20 - h / 2, text);
-}
 
 void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int boardCols,
                        const QImage& texture) {
-    if (KnightSquareIsLight(c, r, boardCols))
+    if (SquareIsLight(c, r, boardCols))
         canvas.setBrushColor(Qt::white);
     else
         canvas.setBrushPicture(texture);
@@ -39,16 +28,12 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
     canvas.setBrushColor(Qt::white);
     for (int i = 0; i < cols; ++i)
         for (int j = 0; j < rows; ++j)
-            if (KnightSquareIsLight(i, j, cols)) {
+            if (SquareIsLight(i, j, cols)) {
                 const int x = SquareX(origin, i), y = SquareY(origin, j);
                 canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
             }
 
-    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-    for (int i = 0; i < cols; ++i)
-        canvas.TextOut(SquareX(origin, i) + 15, SquareY(origin, rows) + 5, QString(QChar(65 + i)));
-    for (int j = 0; j < rows; ++j)
-        canvas.TextOut(origin.boardLeft - 20, SquareY(origin, j) + 12, QString::number(rows - j));
+    DrawBoardLabels(canvas, origin, cols, rows);
 
     if (view.playing) {
         const Cells& cells = *view.cells;

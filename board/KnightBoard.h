@@ -10,6 +10,3 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
 // Fills square (c, r) (0-based) with its colour as the knight board shows it, outline included.
 void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int boardCols,
                        const QImage& texture);
-
-// Draws text centred on the square whose top-left corner is (x, y), in the current font.
-void DrawCentredText(Canvas& canvas, int x, int y, const QString& text);

@@ -1,10 +1,11 @@
 #include "board/QueensBoard.h"
 
 #include "board/BoardColours.h"
+#include "board/BoardText.h"
 #include "queens/Conflicts.h"
 
 void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int n) {
-    canvas.setBrushColor(QueensSquareIsWhite(c, r, n) ? QColor(Qt::white) : Silver);
+    canvas.setBrushColor(SquareIsLight(c, r, n) ? QColor(Qt::white) : Silver);
     const int x = SquareX(origin, c), y = SquareY(origin, r);
     canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
 }
@@ -12,7 +13,7 @@ void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, 
 void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, int c, int r, int n,
                     const QImage& tokenSilver, const QImage& tokenWhite) {
     canvas.Draw(SquareX(origin, c) + TokenOffset, SquareY(origin, r) + TokenOffset,
-                QueensSquareIsWhite(c, r, n) ? tokenWhite : tokenSilver);
+                SquareIsLight(c, r, n) ? tokenWhite : tokenSilver);
 }
 
 void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view) {
@@ -22,11 +23,7 @@ void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& vi
         for (int r = 0; r < n; ++r)
             PaintQueensSquare(canvas, origin, c, r, n);
 
-    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-    for (int c = 0; c < n; ++c)
-        canvas.TextOut(SquareX(origin, c) + 15, SquareY(origin, n) + 5, QString(QChar(65 + c)));
-    for (int r = 0; r < n; ++r)
-        canvas.TextOut(origin.boardLeft - 20, SquareY(origin, r) + 12, QString::number(n - r));
+    DrawBoardLabels(canvas, origin, n, n);
 
     if (!view.playing) return;
     const Cells& cells = *view.cells;

@@ -1,14 +1,11 @@
 #include "board/TourDisplay.h"
 
+#include "board/BoardText.h"
 #include "board/Geometry.h"
 #include "board/KnightBoard.h"
 #include "util/NumberText.h"
 
 namespace {
-
-QString WholeNumberText(int value) {
-    return QString::fromStdString(NumberText(value, 1, 0));
-}
 
 BoardOrigin OriginOf(const knight::TourRun& run) {
     return {run.boardLeft, run.boardTop};
