@@ -29,8 +29,6 @@ constexpr const char* Usage =
     "                   Schritten und Tiefe, bei denen das Fenster seine Statistik zeigt),\n"
     "                   entered (betretene Felder) und seconds\n";
 
-constexpr int MinSide = 4;
-
 struct TourOptions {
     int cols = 0;
     int rows = 0;
@@ -63,10 +61,12 @@ TourOptions parseOptions(const std::vector<std::string>& args) {
         } else if (cli::isOption(arg)) {
             throw cli::unknownOption(arg);
         } else if (sizes == 0) {
-            options.cols = cli::parseWholeNumberIn(arg, "Spaltenzahl", MinSide, knight::MaxSide);
+            options.cols =
+                cli::parseWholeNumberIn(arg, "Spaltenzahl", knight::MinSide, knight::MaxSide);
             ++sizes;
         } else if (sizes == 1) {
-            options.rows = cli::parseWholeNumberIn(arg, "Zeilenzahl", MinSide, knight::MaxSide);
+            options.rows =
+                cli::parseWholeNumberIn(arg, "Zeilenzahl", knight::MinSide, knight::MaxSide);
             ++sizes;
         } else {
             throw cli::ArgumentError("überzähliges Argument " + cli::quoted(arg));

@@ -19,6 +19,7 @@ struct TourPos {
 inline constexpr std::array<int32_t, 9> knightDx{0, 2, 1, -1, -2, -2, -1, 1, 2};
 inline constexpr std::array<int32_t, 9> knightDy{0, 1, 2, 2, 1, -1, -2, -2, -1};
 
+constexpr int MinSide = 4; // board sides, columns and rows alike
 constexpr int MaxSide = 18;
 constexpr uint32_t TimeBudget = 1000; // milliseconds the heuristic search may take
 

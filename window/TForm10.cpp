@@ -3,6 +3,8 @@
 #include "board/BoardView.h"
 #include "board/KnightBoard.h"
 #include "board/QueensBoard.h"
+#include "knight/TourModel.h"
+#include "queens/QueensSearch.h"
 #include "resources/Pictures.h"
 #include "toolkit/Application.h"
 #include "toolkit/Canvas.h"
@@ -123,7 +125,7 @@ void TForm10::buildControls() {
     C1 = CheckBox(P14, "C1", QRect(16, 112, 97, 17), tr("Spielmodus"), false);
     C2 = CheckBox(P14, "C2", QRect(16, 128, 97, 17), tr("Animation"), true);
     C3 = CheckBox(P14, "C3", QRect(16, 144, 145, 17), tr("Belegungstabelle"), true);
-    T1 = Spin(P14, "T1", QRect(96, 12, 49, 22), 4, 16);
+    T1 = Spin(P14, "T1", QRect(96, 12, 49, 22), queens::MinBoardSize, queens::MaxBoardSize);
     CheckBox1 = CheckBox(P14, "CheckBox1", QRect(16, 162, 105, 17), tr("Superdamen"), false);
     LB1 = Named(new ListBox(acht), "LB1");
     LB1->setFrameShape(QFrame::NoFrame);
@@ -153,8 +155,8 @@ void TForm10::buildControls() {
     M1->setPlainText(tr("Ein Springer ist so zu \nziehen, dass er auf \ndem Weg jedes \n"
                         "mögliche Feld des \nSchachbretts genau \neinmal berührt."));
     C7 = CheckBox(springer, "C7", QRect(16, 240, 129, 17), tr("ohne Animation"), false);
-    T2 = Spin(springer, "T2", QRect(96, 8, 49, 22), 4, 18);
-    T3 = Spin(springer, "T3", QRect(96, 40, 49, 22), 4, 18);
+    T2 = Spin(springer, "T2", QRect(96, 8, 49, 22), knight::MinSide, knight::MaxSide);
+    T3 = Spin(springer, "T3", QRect(96, 40, 49, 22), knight::MinSide, knight::MaxSide);
 
     P11 = Panel(P15, "P11", QRect(0, 0, ClientWidth - ColumnWidth, ClientHeight));
     P3 = Panel(P11, "P3", P11->rect());
@@ -297,7 +299,7 @@ void TForm10::closeEvent(QCloseEvent* event) {
 void TForm10::T1C(QObject*) {
     C1->setChecked(false);
     simula();
-    boardCols = RoundAndClamp(T1->value(), 4, 16);
+    boardCols = RoundAndClamp(T1->value(), queens::MinBoardSize, queens::MaxBoardSize);
     zeichnen(T1);
 }
 
@@ -307,8 +309,8 @@ void TForm10::T2C(QObject* sender) {
         C4->setChecked(false);
         zeichnen(sender);
     }
-    if (sender == T2) boardCols = RoundAndClamp(T2->value(), 4, 18);
-    if (sender == T3) boardRows = RoundAndClamp(T3->value(), 4, 18);
+    if (sender == T2) boardCols = RoundAndClamp(T2->value(), knight::MinSide, knight::MaxSide);
+    if (sender == T3) boardRows = RoundAndClamp(T3->value(), knight::MinSide, knight::MaxSide);
     zeichnen(sender);
 }
 
