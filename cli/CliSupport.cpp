@@ -1,8 +1,9 @@
 #include "cli/CliSupport.h"
 
+#include "util/WholeNumber.h"
+
 #include <cstdio>
 #include <iostream>
-#include <limits>
 #include <unistd.h>
 
 namespace cli {
@@ -33,31 +34,14 @@ void printError(std::string_view message) {
 }
 
 int32_t parseWholeNumber(std::string_view text, std::string_view what) {
-    size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
-    if (i == text.size())
+    // An argument is a sign and digits, nothing else (no blanks as a typed field may have).
+    const std::string_view digits =
+        text.substr(!text.empty() && (text[0] == '+' || text[0] == '-'));
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         throw ArgumentError(std::string(what) + " " + quoted(text) + " ist keine ganze Zahl");
-    // Accumulate as a negative magnitude so that the smallest 32-bit value fits too.
-    int64_t value = 0;
-    bool outOfRange = false;
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch < '0' || ch > '9')
-            throw ArgumentError(std::string(what) + " " + quoted(text) + " ist keine ganze Zahl");
-        if (!outOfRange) {
-            value = value * 10 - (ch - '0');
-            outOfRange = value < std::numeric_limits<int32_t>::min();
-        }
-    }
-    if (!negative && !outOfRange) {
-        value = -value;
-        outOfRange = value > std::numeric_limits<int32_t>::max();
-    }
-    if (outOfRange)
-        throw ArgumentError(std::string(what) + " " + quoted(text) +
-                            " liegt außerhalb des Zahlenbereichs");
-    return static_cast<int32_t>(value);
+    if (const auto value = ParseWholeNumber(text)) return *value;
+    throw ArgumentError(std::string(what) + " " + quoted(text) +
+                        " liegt außerhalb des Zahlenbereichs");
 }
 
 int32_t parseWholeNumberIn(std::string_view text, std::string_view what, int32_t min, int32_t max) {

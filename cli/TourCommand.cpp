@@ -192,7 +192,6 @@ int runTourCommand(const std::vector<std::string>& args) {
     run->timeBudget = options.budget;
     const cli::Stopwatch stopwatch;
     CliTourHooks hooks(*run, stopwatch);
-    run->runTick = GetTickCount();
     knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
                        GetTickCount());
     knight::SearchTour(*run, options.gap, hooks);
