@@ -2,7 +2,10 @@
 
 #include "util/WholeNumber.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
@@ -11,6 +14,31 @@ namespace {
 
 constexpr const char* ProgramName = "acht-damen-cli";
 constexpr auto RedrawInterval = std::chrono::milliseconds(100);
+
+volatile std::sig_atomic_t interruptFlag = 0;
+struct sigaction previousInterruptAction {};
+
+extern "C" void onInterrupt(int) {
+    interruptFlag = 1;
+}
+
+// The reason for a failed write in German; the C library's texts are English here.
+std::string writeErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return "kein Platz mehr auf dem Gerät";
+    case EBADF:
+        return "die Standardausgabe ist geschlossen";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case EFBIG:
+        return "die Datei ist zu groß";
+    case EDQUOT:
+        return "das Kontingent ist erschöpft";
+    default:
+        return std::strerror(error);
+    }
+}
 
 } // namespace
 
@@ -31,6 +59,38 @@ int reportArgumentError(const ArgumentError& error, std::string_view command) {
 
 void printError(std::string_view message) {
     std::cerr << ProgramName << ": " << message << '\n';
+}
+
+int writeOutput(std::string_view text) {
+    errno = 0;
+    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    const bool flushed = std::fflush(stdout) == 0;
+    if (written == text.size() && flushed && !std::ferror(stdout)) return ExitOk;
+    const int error = errno;
+    if (error != EPIPE)
+        printError("Die Ausgabe konnte nicht geschrieben werden: " + writeErrorText(error));
+    return ExitWriteFailed;
+}
+
+InterruptWatch::InterruptWatch() {
+    interruptFlag = 0;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previousInterruptAction);
+}
+
+InterruptWatch::~InterruptWatch() {
+    sigaction(SIGINT, &previousInterruptAction, nullptr);
+}
+
+bool InterruptWatch::interrupted() {
+    return interruptFlag != 0;
+}
+
+int reportInterrupted() {
+    printError("abgebrochen (Strg+C); es gibt kein Ergebnis");
+    return ExitInterrupted;
 }
 
 int32_t parseWholeNumber(std::string_view text, std::string_view what) {

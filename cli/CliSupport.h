@@ -11,7 +11,9 @@
 namespace cli {
 
 constexpr int ExitOk = 0;
+constexpr int ExitWriteFailed = 1;
 constexpr int ExitBadArguments = 2;
+constexpr int ExitInterrupted = 130; // 128 + SIGINT, as shells report a run ended by Ctrl+C
 
 // A bad command-line argument. The message names the argument.
 class ArgumentError : public std::runtime_error {
@@ -28,6 +30,27 @@ int reportArgumentError(const ArgumentError& error, std::string_view command = {
 
 // Prints "acht-damen-cli: <message>" on stderr.
 void printError(std::string_view message);
+
+// Writes text to stdout and flushes it, so that a full disk or a closed stdout is noticed here
+// and not lost at exit. Returns ExitOk, or prints a message on stderr and returns ExitWriteFailed.
+// A reader that went away (a closed pipe, as with | head) ends the tool quietly.
+int writeOutput(std::string_view text);
+
+// Ctrl+C during a run. While a watch lives, SIGINT only raises a flag that the run polls, so
+// the run can end cleanly; the previous handling comes back when the watch ends.
+class InterruptWatch {
+public:
+    InterruptWatch();
+    ~InterruptWatch();
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+    // True once SIGINT has arrived while this watch lived.
+    static bool interrupted();
+};
+
+// Says on stderr that the run was stopped and that there is no result; returns ExitInterrupted.
+int reportInterrupted();
 
 // The whole number in text: an optional sign and decimal digits only, nothing else, within the
 // 32-bit range. Throws ArgumentError naming what (for example "Brettgröße") and the text.

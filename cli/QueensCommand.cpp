@@ -4,7 +4,6 @@
 #include "util/Ticks.h"
 
 #include <cstdio>
-#include <iostream>
 
 namespace {
 
@@ -56,6 +55,7 @@ public:
     CliQueensHost(int n, bool wantTable) : m_n(n), m_wantTable(wantTable) {}
 
     uint32_t ticks() override { return GetTickCount(); }
+    bool yieldStopped() override { return cli::InterruptWatch::interrupted(); }
     bool tableOn() override { return m_wantTable; }
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         m_progress.push_back(solutionCount);
@@ -82,8 +82,7 @@ private:
 int runQueensCommand(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (cli::isHelpOption(arg)) {
-            std::cout << Usage;
-            return cli::ExitOk;
+            return cli::writeOutput(Usage);
         }
     }
     QueensOptions options;
@@ -93,11 +92,13 @@ int runQueensCommand(const std::vector<std::string>& args) {
         return cli::reportArgumentError(error, "queens");
     }
 
+    const cli::InterruptWatch interruptWatch;
     CliQueensHost host(options.n, options.table);
     const cli::Stopwatch stopwatch;
     const queens::QueensOutcome outcome = queens::RunQueens(options.n, options.superQueens, host);
     const double seconds = stopwatch.seconds();
     host.clearLine();
+    if (interruptWatch.interrupted()) return cli::reportInterrupted();
 
     std::string out;
     if (options.json) {
@@ -119,6 +120,9 @@ int runQueensCommand(const std::vector<std::string>& args) {
             }
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return cli::ExitOk;
+    return cli::writeOutput(out);
+}
+
+const char* queensUsage() {
+    return Usage;
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -93,7 +92,13 @@ public:
     CliTourHooks(const knight::TourRun& run, const cli::Stopwatch& stopwatch)
         : m_run(run), m_stopwatch(stopwatch) {}
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override {
+        // The heuristic search asks nothing but the clock: after Ctrl+C it reads its budget as
+        // spent, so a long --budget ends as promptly as the exhaustive search.
+        if (cli::InterruptWatch::interrupted()) return m_run.searchTick + m_run.timeBudget;
+        return GetTickCount();
+    }
+    bool stopRequested() override { return cli::InterruptWatch::interrupted(); }
     void processMessages() override {
         // Reading the clock at every return from a deeper square would cost as much as the
         // search itself, so the line is looked at only every few thousand returns.
@@ -173,8 +178,7 @@ std::string statsJson(const std::vector<std::pair<int64_t, int32_t>>& stats) {
 int runTourCommand(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (cli::isHelpOption(arg)) {
-            std::cout << Usage;
-            return cli::ExitOk;
+            return cli::writeOutput(Usage);
         }
     }
     TourOptions options;
@@ -188,6 +192,7 @@ int runTourCommand(const std::vector<std::string>& args) {
         return cli::reportArgumentError(error, "tour");
     }
 
+    const cli::InterruptWatch interruptWatch;
     const auto run = std::make_unique<knight::TourRun>();
     run->timeBudget = options.budget;
     const cli::Stopwatch stopwatch;
@@ -197,6 +202,7 @@ int runTourCommand(const std::vector<std::string>& args) {
     knight::SearchTour(*run, options.gap, hooks);
     const double seconds = stopwatch.seconds();
     hooks.clearLine();
+    if (interruptWatch.interrupted()) return cli::reportInterrupted();
 
     // Every square entered and not on the path has been taken back: for the exhaustive search
     // that is its own count of steps.
@@ -221,6 +227,9 @@ int runTourCommand(const std::vector<std::string>& args) {
               "Tiefe: " + std::to_string(run->depth) + '\n' +
               "Sekunden: " + cli::jsonFixed(seconds, 3) + '\n';
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return cli::ExitOk;
+    return cli::writeOutput(out);
+}
+
+const char* tourUsage() {
+    return Usage;
 }

@@ -28,6 +28,7 @@ void TestCliQueens::printsCountAndSeconds_data() {
     QTest::newRow("n=12 super, option first")
         << QStringList{"queens", "--super", "12"} << "Belegungen: 156";
     QTest::newRow("n=13") << QStringList{"queens", "13"} << "Belegungen: 73712";
+    QTest::newRow("n with a plus sign and zeros") << QStringList{"queens", "+08"} << "Belegungen: 92";
 }
 
 // Without a terminal, stderr stays empty: no progress line.
@@ -114,6 +115,13 @@ void TestCliQueens::badArgumentNamedWithStatus2_data() {
     QTest::newRow("size 17") << QStringList{"queens", "17", "--json"} << "'17'";
     QTest::newRow("size not a number") << QStringList{"queens", "8x"} << "'8x'";
     QTest::newRow("size beyond 32 bits") << QStringList{"queens", "4294967304"} << "'4294967304'";
+    QTest::newRow("size empty") << QStringList{"queens", ""} << "''";
+    QTest::newRow("size with a blank") << QStringList{"queens", " 8"} << "' 8'";
+    QTest::newRow("size with decimals") << QStringList{"queens", "7.5"} << "'7.5'";
+    QTest::newRow("size with a decimal comma") << QStringList{"queens", "10,4"} << "'10,4'";
+    QTest::newRow("size negative") << QStringList{"queens", "-8"} << "'-8'";
+    QTest::newRow("size a sign only") << QStringList{"queens", "+"} << "'+'";
+    QTest::newRow("size in other digits") << QStringList{"queens", "٨"} << "'٨'";
     QTest::newRow("unknown option") << QStringList{"queens", "8", "--fast"} << "'--fast'";
     QTest::newRow("second size") << QStringList{"queens", "8", "9"} << "'9'";
     QTest::newRow("size missing") << QStringList{"queens", "--super"} << "Brettgröße N";
