@@ -59,6 +59,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
         m_inPaint = false;
     }
     m_canvas.flush();
+    ++m_presentations;
     QPainter painter(this);
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), m_surface, r);

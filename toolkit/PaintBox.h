@@ -26,6 +26,9 @@ public:
     // Shows what has been drawn since the last present, at once (not from inside a paint).
     void present();
 
+    // How often the box has been painted on the screen (for measuring frame rates).
+    uint64_t presentations() const { return m_presentations; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,4 +45,5 @@ private:
     bool m_inPaint = false;
     uint32_t m_lastPresent = 0;
     int m_drawsSinceClockCheck = 0;
+    uint64_t m_presentations = 0;
 };

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The window's animated runs against its plain ones, on a real X display (Xvfb, Qt's xcb
+# platform). Run by hand after a Release build, never by CI:
+#
+#   bench/screen_bench.sh [build-dir]
+#
+# Needs xvfb (scripts/setup.sh installs it).
+set -euo pipefail
+build="${1:-build}"
+run="$build/bench/window_run"
+[ -x "$run" ] || { echo "$run not found: build the project first" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb not found: run scripts/setup.sh" >&2; exit 1; }
+
+# A display number nobody uses yet.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+runtime=$(mktemp -d)
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
+
+# Seconds of the run from window_run's line.
+seconds() { awk '{ for (i = 1; i < NF; ++i) if ($(i + 1) == "s") { print $i; exit } }'; }
+
+compare() {
+    local what="$1" goal="$2"
+    shift 2
+    local plain animated
+    plain=$("$run" "$@" plain)
+    animated=$("$run" "$@" anim)
+    echo "$plain"
+    echo "$animated"
+    awk -v a="$(seconds <<<"$animated")" -v p="$(seconds <<<"$plain")" -v w="$what" -v g="$goal" \
+        'BEGIN { printf "%s: animated / plain = %.2f (goal <= %s)\n\n", w, a / p, g }'
+}
+
+compare "queens n = 16" 1.5 queens 16
+compare "gap search 7 x 9 from (8, 10)" 2 gap 7 9 8 10
