@@ -47,6 +47,7 @@ private:
         for (int column = 1; column < m_firstRowLimit; ++column) {
             const uint32_t bit = 1u << (column - 1);
             m_rowBit[1] = bit;
+            m_changedFrom = 1;
             // A first queen in the middle column has a mirror image that the search meets itself.
             m_countStep = (m_oddSize && column == m_firstRowLimit - 1) ? 1 : 2;
             if constexpr (N == 1)
@@ -68,6 +69,7 @@ private:
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {
                 m_rowBit[Row] = free;
+                noteChanged(Row);
                 recordPlacement();
             }
         } else {
@@ -75,6 +77,7 @@ private:
                 const uint32_t bit = free & (0u - free);
                 free ^= bit;
                 m_rowBit[Row] = bit;
+                noteChanged(Row);
                 placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
             }
         }
@@ -135,9 +138,15 @@ private:
         table.emplace_back(text, static_cast<size_t>(m_n));
     }
 
-    // Redraws only the rows whose column changed since the last drawn placement.
+    // Rows above the shallowest row given a queen since the last drawn placement still hold
+    // the columns drawn then.
+    void noteChanged(int row) { m_changedFrom = std::min(m_changedFrom, row); }
+
+    // Redraws only the rows whose column changed since the last drawn placement. Only rows from
+    // the shallowest one given a queen since then can differ; their columns are compared still,
+    // since a row may have come back to the column drawn in it.
     void animate() {
-        for (int r = 0; r < m_n; ++r) {
+        for (int r = m_changedFrom - 1; r < m_n; ++r) {
             const int c = std::countr_zero(m_rowBit[r + 1]);
             const int s = m_shownCol[r];
             if (c == s) continue;
@@ -145,6 +154,7 @@ private:
             m_host.drawToken(c, r);
             m_shownCol[r] = c;
         }
+        m_changedFrom = m_n + 1;
     }
 
     QueensHost& m_host;
@@ -158,6 +168,7 @@ private:
     int32_t m_countStep = 2;
     uint32_t m_rowBit[MaxBoardSize + 1] = {}; // the queen of each row, row 0 empty
     int m_shownCol[MaxBoardSize] = {};
+    int m_changedFrom = 1; // the shallowest row (1-based) given a queen since the last drawing
     PlacementKey m_mirrorBase = 0;
     std::vector<PlacementKey> m_keys;       // placements, in the order found
     std::vector<PlacementKey> m_mirrorKeys; // their mirror images, where counted

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -21,9 +22,10 @@ namespace {
 //
 // The animation redraws a million squares a second on the larger boards, far more than a
 // screen shows. So the host notes, per square, what was drawn on it last (the plain square or
-// the token) and puts only that on the paint box about once per screen frame, before every
-// yield point (where other handlers may draw or look) and at the end of the run. Whenever
-// anything can see the paint box it shows exactly what drawing every square at once would show.
+// the token) and puts only that on the paint box about once per screen frame (and shows it),
+// before every message processing (where other handlers may draw or look, and where the
+// platform shows what is drawn) and at the end of the run. Whenever anything can see the paint
+// box it shows exactly what drawing every square at once would show.
 class WindowQueensHost final : public queens::QueensHost {
 public:
     WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
@@ -32,8 +34,10 @@ public:
     uint32_t ticks() override { return GetTickCount(); }
 
     bool yieldStopped() override {
-        flush();
-        ProcessMessages();
+        if (MessagesDue()) {
+            drawPending();
+            ProcessDueMessages();
+        }
         return m_form.stopped;
     }
 
@@ -43,29 +47,19 @@ public:
     void eraseSquare(int c, int r) override {
         m_plain[r] |= 1u << c;
         m_token[r] &= ~(1u << c);
-        notePending();
+        notePending(r);
     }
 
     void drawToken(int c, int r) override {
         m_token[r] |= 1u << c;
         m_plain[r] &= ~(1u << c);
-        notePending();
+        notePending(r);
     }
 
     // Puts what is pending on the paint box and shows it.
     void flush() {
-        if (!m_pending) return;
-        m_pending = false;
-        for (int r = 0; r < m_n; ++r) {
-            for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
-                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
-            for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
-                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
-                               m_form.tokenSilver, m_form.tokenWhite);
-            m_plain[r] = m_token[r] = 0;
-        }
+        if (!drawPending()) return;
         m_form.PB1->present();
-        m_lastFlush = GetTickCount();
     }
 
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
@@ -80,9 +74,27 @@ public:
 private:
     static constexpr int DrawsPerClockCheck = 64;
     static constexpr uint32_t FrameMs = 16;
+    static constexpr int NothingPending = queens::MaxBoardSize;
 
-    void notePending() {
-        m_pending = true;
+    // Puts what is pending on the paint box; false when nothing was.
+    bool drawPending() {
+        m_lastFlush = GetTickCount();
+        if (m_pendingFrom == NothingPending) return false;
+        const PaintBox::PresentationHold hold(*m_form.PB1);
+        for (int r = m_pendingFrom; r < m_n; ++r) {
+            for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
+                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
+            for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
+                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
+                               m_form.tokenSilver, m_form.tokenWhite);
+            m_plain[r] = m_token[r] = 0;
+        }
+        m_pendingFrom = NothingPending;
+        return true;
+    }
+
+    void notePending(int r) {
+        m_pendingFrom = std::min(m_pendingFrom, r);
         // About once per screen frame; the clock is read every few squares only.
         if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
         m_drawsSinceClockCheck = 0;
@@ -96,7 +108,9 @@ private:
     // Per row (0-based), the columns whose last drawing was the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
-    bool m_pending = false;
+    // The first row with something pending (NothingPending: none); the rows above it have
+    // nothing pending.
+    int m_pendingFrom = NothingPending;
     int m_drawsSinceClockCheck = 0;
     uint32_t m_lastFlush = GetTickCount();
 };
