@@ -61,15 +61,23 @@ void TourAnimation::draw(const knight::TourRun& run) {
     m_count = 0;
 }
 
+namespace {
+constexpr int StatsTop = 10;
+}
+
 void DrawTourStats(Canvas& canvas, const knight::TourRun& run, uint32_t now) {
     canvas.setBrushColor(Qt::white);
     const uint32_t elapsed = now - run.runTick;
-    canvas.TextOut(10, 10,
+    canvas.TextOut(10, StatsTop,
                    QStringLiteral("Zeit: ") +
                        QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2)) +
                        QStringLiteral(" s"));
-    canvas.TextOut(210, 10, QStringLiteral("Schritte: ") + QString::number(run.steps));
-    canvas.TextOut(410, 10, QStringLiteral("Tiefe: ") + QString::number(run.depth));
+    canvas.TextOut(210, StatsTop, QStringLiteral("Schritte: ") + QString::number(run.steps));
+    canvas.TextOut(410, StatsTop, QStringLiteral("Tiefe: ") + QString::number(run.depth));
+}
+
+bool TourStatsOverlapBoard(Canvas& canvas, const knight::TourRun& run) {
+    return run.boardTop < StatsTop + canvas.TextHeight(QString());
 }
 
 void DrawTourResult(Canvas& canvas, const knight::TourRun& run) {

@@ -47,5 +47,9 @@ private:
 // The statistics line: time since the run started, moves taken back, path length.
 void DrawTourStats(Canvas& canvas, const knight::TourRun& run, uint32_t now);
 
+// Whether the statistics line, in the canvas's current font, reaches down onto the board of run
+// (on the highest boards it does).
+bool TourStatsOverlapBoard(Canvas& canvas, const knight::TourRun& run);
+
 // Over a freshly repainted board: every move number of the tour found, or "-X-" on every square.
 void DrawTourResult(Canvas& canvas, const knight::TourRun& run);

@@ -20,8 +20,8 @@ namespace {
 // The animation notes what each square entered would draw (see TourAnimation) and puts it on
 // the paint box about once per screen frame (and shows it), before every message processing
 // (where other handlers may draw or look, and where the platform shows what is drawn), before a
-// statistics line and at the end of the search. Whenever anything can see the paint box it
-// shows exactly what drawing every square at once would show.
+// statistics line that reaches onto the board and at the end of the search. Whenever anything can
+// see the paint box it shows exactly what drawing every square at once would show.
 class WindowTourHooks final : public knight::TourHooks {
 public:
     WindowTourHooks(TForm10& form, const knight::TourRun& run)
@@ -59,7 +59,9 @@ public:
     }
     bool stopRequested() override { return m_form.stopped; }
     void drawStats(const knight::TourRun& run) override {
-        drawPending();
+        // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
+        // the order does not matter, and the line comes too often to draw the squares for it.
+        if (m_animation.pending() && TourStatsOverlapBoard(m_canvas, run)) drawPending();
         DrawTourStats(m_canvas, run, GetTickCount());
     }
 
