@@ -2,7 +2,7 @@
 # The window's animated runs against its plain ones, on a real X display (Xvfb, Qt's xcb
 # platform). Run by hand after a Release build, never by CI:
 #
-#   bench/screen_bench.sh [build-dir]
+#   bench/screen_bench.sh [build-dir]          (REPEATS=5 for more runs of each; default 3)
 #
 # Needs xvfb (scripts/setup.sh installs it).
 set -euo pipefail
@@ -26,19 +26,34 @@ for _ in $(seq 50); do
 done
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 
-# Seconds of the run from window_run's line.
+# Seconds of the run, and presentations per second, from window_run's line.
 seconds() { awk '{ for (i = 1; i < NF; ++i) if ($(i + 1) == "s") { print $i; exit } }'; }
+rate() { awk '{ print $(NF - 2) }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# Plain and animated runs alternate, so that a change in the machine's load hits both alike;
+# the ratio is taken of the medians.
+repeats="${REPEATS:-3}"
 compare() {
     local what="$1" goal="$2"
     shift 2
-    local plain animated
-    plain=$("$run" "$@" plain)
-    animated=$("$run" "$@" anim)
-    echo "$plain"
-    echo "$animated"
-    awk -v a="$(seconds <<<"$animated")" -v p="$(seconds <<<"$plain")" -v w="$what" -v g="$goal" \
-        'BEGIN { printf "%s: animated / plain = %.2f (goal <= %s)\n\n", w, a / p, g }'
+    local plain=() animated=() rates=() line
+    for _ in $(seq "$repeats"); do
+        line=$("$run" "$@" plain)
+        echo "$line"
+        plain+=("$(seconds <<<"$line")")
+        line=$("$run" "$@" anim)
+        echo "$line"
+        animated+=("$(seconds <<<"$line")")
+        rates+=("$(rate <<<"$line")")
+    done
+    local p a r
+    p=$(printf '%s\n' "${plain[@]}" | median)
+    a=$(printf '%s\n' "${animated[@]}" | median)
+    r=$(printf '%s\n' "${rates[@]}" | median)
+    awk -v a="$a" -v p="$p" -v r="$r" -v w="$what" -v g="$goal" 'BEGIN {
+        printf "%s: plain %.2f s, animated %.2f s (medians): %.2f (goal <= %s), %.0f presentations per s\n\n",
+            w, p, a, a / p, g, r }'
 }
 
 compare "queens n = 16" 1.5 queens 16

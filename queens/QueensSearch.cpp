@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 namespace queens {
 namespace {
-
-constexpr int NoColumn = -1;
 
 using PlacementKey = uint64_t;
 
@@ -25,7 +24,6 @@ public:
         // Every row's four bits hold n - 1, so subtracting a key mirrors each row without borrow.
         for (int row = 1; row <= n; ++row)
             m_mirrorBase |= PlacementKey(n - 1) << keyShift(row);
-        std::fill(std::begin(m_shownCol), std::end(m_shownCol), NoColumn);
     }
 
     QueensOutcome run() {
@@ -47,7 +45,6 @@ private:
         for (int column = 1; column < m_firstRowLimit; ++column) {
             const uint32_t bit = 1u << (column - 1);
             m_rowBit[1] = bit;
-            m_changedFrom = 1;
             // A first queen in the middle column has a mirror image that the search meets itself.
             m_countStep = (m_oddSize && column == m_firstRowLimit - 1) ? 1 : 2;
             if constexpr (N == 1)
@@ -69,7 +66,6 @@ private:
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {
                 m_rowBit[Row] = free;
-                noteChanged(Row);
                 recordPlacement();
             }
         } else {
@@ -77,7 +73,6 @@ private:
                 const uint32_t bit = free & (0u - free);
                 free ^= bit;
                 m_rowBit[Row] = bit;
-                noteChanged(Row);
                 placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
             }
         }
@@ -138,23 +133,27 @@ private:
         table.emplace_back(text, static_cast<size_t>(m_n));
     }
 
-    // Rows above the shallowest row given a queen since the last drawn placement still hold
-    // the columns drawn then.
-    void noteChanged(int row) { m_changedFrom = std::min(m_changedFrom, row); }
-
-    // Redraws only the rows whose column changed since the last drawn placement. Only rows from
-    // the shallowest one given a queen since then can differ; their columns are compared still,
-    // since a row may have come back to the column drawn in it.
+    // Redraws only the rows whose column changed since the last drawn placement.
     void animate() {
-        for (int r = m_changedFrom - 1; r < m_n; ++r) {
-            const int c = std::countr_zero(m_rowBit[r + 1]);
-            const int s = m_shownCol[r];
-            if (c == s) continue;
-            if (s != NoColumn) m_host.eraseSquare(s, r);
-            m_host.drawToken(c, r);
-            m_shownCol[r] = c;
+        const int from = firstChangedRow();
+        if (from == m_n) return;
+        m_host.drawPlacement(&m_rowBit[1], m_shownBit, from, m_n);
+        std::copy(&m_rowBit[from + 1], &m_rowBit[m_n + 1], &m_shownBit[from]);
+    }
+
+    // The first row (0-based) whose queen is not the one drawn there last, or n. Between two
+    // placements only the rows from the shallowest one the search has moved on in change, and
+    // the rows above it are passed two at a time. (Tracking that row in the search would cost
+    // a store at every square tried, animated or not.) For odd n the last pair reads the unused
+    // row n + 1, empty in both arrays.
+    int firstChangedRow() const {
+        for (int r = 0; r < m_n; r += 2) {
+            uint64_t placed, shown;
+            std::memcpy(&placed, &m_rowBit[r + 1], sizeof placed);
+            std::memcpy(&shown, &m_shownBit[r], sizeof shown);
+            if (placed != shown) return m_rowBit[r + 1] != m_shownBit[r] ? r : r + 1;
         }
-        m_changedFrom = m_n + 1;
+        return m_n;
     }
 
     QueensHost& m_host;
@@ -167,14 +166,21 @@ private:
     bool m_tableOpen = true;
     int32_t m_countStep = 2;
     uint32_t m_rowBit[MaxBoardSize + 1] = {}; // the queen of each row, row 0 empty
-    int m_shownCol[MaxBoardSize] = {};
-    int m_changedFrom = 1; // the shallowest row (1-based) given a queen since the last drawing
+    uint32_t m_shownBit[MaxBoardSize] = {};   // the token drawn last in each row (0-based), 0: none
     PlacementKey m_mirrorBase = 0;
     std::vector<PlacementKey> m_keys;       // placements, in the order found
     std::vector<PlacementKey> m_mirrorKeys; // their mirror images, where counted
 };
 
 } // namespace
+
+void QueensHost::drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) {
+    for (int r = from; r < n; ++r) {
+        if (placed[r] == shown[r]) continue;
+        if (shown[r] != 0) eraseSquare(std::countr_zero(shown[r]), r);
+        drawToken(std::countr_zero(placed[r]), r);
+    }
+}
 
 QueensOutcome RunQueens(int n, bool superQueens, QueensHost& host) {
     assert(n >= 1 && n <= MaxBoardSize);

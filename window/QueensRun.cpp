@@ -21,8 +21,8 @@ namespace {
 // Connects a run to the window: its yield points, its animation and its progress labels.
 //
 // The animation redraws a million squares a second on the larger boards, far more than a
-// screen shows. So the host notes, per square, what was drawn on it last (the plain square or
-// the token) and puts only that on the paint box about once per screen frame (and shows it),
+// screen shows. So the host notes, per square, what would be drawn on it last (the plain square
+// or the token) and puts only that on the paint box about once per screen frame (and shows it),
 // before every message processing (where other handlers may draw or look, and where the
 // platform shows what is drawn) and at the end of the run. Whenever anything can see the paint
 // box it shows exactly what drawing every square at once would show.
@@ -44,16 +44,19 @@ public:
     bool animationOn() override { return m_form.C2->isChecked(); }
     bool tableOn() override { return m_form.C3->isChecked(); }
 
-    void eraseSquare(int c, int r) override {
-        m_plain[r] |= 1u << c;
-        m_token[r] &= ~(1u << c);
-        notePending(r);
-    }
-
-    void drawToken(int c, int r) override {
-        m_token[r] |= 1u << c;
-        m_plain[r] &= ~(1u << c);
-        notePending(r);
+    // The old square of every changed row repainted plain, then its new token drawn, as bits.
+    void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) override {
+        for (int r = from; r < n; ++r) {
+            const uint32_t changed = placed[r] != shown[r] ? ~0u : 0u;
+            const uint32_t erased = shown[r] & changed, drawn = placed[r] & changed;
+            m_plain[r] = (m_plain[r] | erased) & ~drawn;
+            m_token[r] = (m_token[r] & ~erased) | drawn;
+        }
+        m_pendingFrom = std::min(m_pendingFrom, from);
+        // About once per screen frame; the clock is read every few placements only.
+        if (++m_placementsSinceClockCheck < PlacementsPerClockCheck) return;
+        m_placementsSinceClockCheck = 0;
+        if (GetTickCount() - m_lastFlush >= FrameMs) flush();
     }
 
     // Puts what is pending on the paint box and shows it.
@@ -72,7 +75,7 @@ public:
     }
 
 private:
-    static constexpr int DrawsPerClockCheck = 64;
+    static constexpr int PlacementsPerClockCheck = 16;
     static constexpr uint32_t FrameMs = 16;
     static constexpr int NothingPending = queens::MaxBoardSize;
 
@@ -93,14 +96,6 @@ private:
         return true;
     }
 
-    void notePending(int r) {
-        m_pendingFrom = std::min(m_pendingFrom, r);
-        // About once per screen frame; the clock is read every few squares only.
-        if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
-        m_drawsSinceClockCheck = 0;
-        if (GetTickCount() - m_lastFlush >= FrameMs) flush();
-    }
-
     TForm10& m_form;
     Canvas& m_canvas;
     BoardOrigin m_origin;
@@ -111,7 +106,7 @@ private:
     // The first row with something pending (NothingPending: none); the rows above it have
     // nothing pending.
     int m_pendingFrom = NothingPending;
-    int m_drawsSinceClockCheck = 0;
+    int m_placementsSinceClockCheck = 0;
     uint32_t m_lastFlush = GetTickCount();
 };
 
