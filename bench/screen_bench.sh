@@ -26,8 +26,9 @@ for _ in $(seq 50); do
 done
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 
-# Seconds of the run, and presentations per second, from window_run's line.
-seconds() { awk '{ for (i = 1; i < NF; ++i) if ($(i + 1) == "s") { print $i; exit } }'; }
+# Seconds of the run, processor seconds, and presentations per second, from window_run's line.
+seconds() { awk '{ print $(NF - 9) }'; }
+cpu() { awk '{ print $(NF - 6) }'; }
 rate() { awk '{ print $(NF - 2) }'; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -37,23 +38,27 @@ repeats="${REPEATS:-3}"
 compare() {
     local what="$1" goal="$2"
     shift 2
-    local plain=() animated=() rates=() line
+    local plain=() animated=() plainCpu=() animatedCpu=() rates=() line
     for _ in $(seq "$repeats"); do
         line=$("$run" "$@" plain)
         echo "$line"
         plain+=("$(seconds <<<"$line")")
+        plainCpu+=("$(cpu <<<"$line")")
         line=$("$run" "$@" anim)
         echo "$line"
         animated+=("$(seconds <<<"$line")")
+        animatedCpu+=("$(cpu <<<"$line")")
         rates+=("$(rate <<<"$line")")
     done
-    local p a r
+    local p a pc ac r
     p=$(printf '%s\n' "${plain[@]}" | median)
     a=$(printf '%s\n' "${animated[@]}" | median)
+    pc=$(printf '%s\n' "${plainCpu[@]}" | median)
+    ac=$(printf '%s\n' "${animatedCpu[@]}" | median)
     r=$(printf '%s\n' "${rates[@]}" | median)
-    awk -v a="$a" -v p="$p" -v r="$r" -v w="$what" -v g="$goal" 'BEGIN {
-        printf "%s: plain %.2f s, animated %.2f s (medians): %.2f (goal <= %s), %.0f presentations per s\n\n",
-            w, p, a, a / p, g, r }'
+    awk -v a="$a" -v p="$p" -v ac="$ac" -v pc="$pc" -v r="$r" -v w="$what" -v g="$goal" 'BEGIN {
+        printf "%s (medians): plain %.2f s, animated %.2f s: %.2f (goal <= %s); processor time %.2f against %.2f s: %.2f; %.0f presentations per s\n\n",
+            w, p, a, a / p, g, ac, pc, ac / pc, r }'
 }
 
 compare "queens n = 16" 1.5 queens 16

@@ -1,5 +1,6 @@
 // One run of the real window, timed, under whatever platform QT_QPA_PLATFORM names (xcb under
 // Xvfb for bench/screen_bench.sh). Prints one line: the case, the seconds of the run, the
+// processor seconds the program used meanwhile (on a shared machine the fairer figure), the
 // presentations of the board and the presentations per second.
 //
 //   window_run queens N anim|plain
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -57,12 +59,14 @@ int main(int argc, char** argv) {
         const uint64_t before = form.PB1->presentations();
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         start->click();
         const double seconds = timer.nsecsElapsed() / 1e9;
+        const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const uint64_t frames = form.PB1->presentations() - before;
-        std::printf("%s %s %.2f s %llu presentations %.1f per s\n",
+        std::printf("%s %s %.2f s (cpu %.2f s) %llu presentations %.1f per s\n",
                     qPrintable(args.mid(0, args.size() - 1).join(' ')),
-                    animated ? "animated" : "plain", seconds,
+                    animated ? "animated" : "plain", seconds, cpuSeconds,
                     static_cast<unsigned long long>(frames), frames / seconds);
         std::fflush(stdout);
         QCoreApplication::quit();
