@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int StatsTop = 10; // the statistics line's texts start this far from the top
+
 BoardOrigin OriginOf(const knight::TourRun& run) {
     return {run.boardLeft, run.boardTop};
 }
@@ -59,10 +61,6 @@ void TourAnimation::draw(const knight::TourRun& run) {
     }
     m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
     m_count = 0;
-}
-
-namespace {
-constexpr int StatsTop = 10;
 }
 
 void DrawTourStats(Canvas& canvas, const knight::TourRun& run, uint32_t now) {

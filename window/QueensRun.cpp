@@ -100,7 +100,7 @@ private:
     Canvas& m_canvas;
     BoardOrigin m_origin;
     int m_n;
-    // Per row (0-based), the columns whose last drawing was the plain square or the token.
+    // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
     // The first row with something pending (NothingPending: none); the rows above it have
