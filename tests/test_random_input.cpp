@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStyleOptionSpinBox>
 #include <deque>
 #include <optional>
 
@@ -512,7 +513,25 @@ private:
         TypeText(field, text, replace);
     }
 
+    // A key in the spin edit, or a click on one of its arrows.
     void spinKey(Event& e, SpinEdit* spin) {
+        if (m_rng.bounded(3) == 0) {
+            const bool up = m_rng.bounded(2);
+            note(e,
+                 QStringLiteral("click the %1 arrow of %2")
+                     .arg(up ? QStringLiteral("up") : QStringLiteral("down"), spin->objectName()));
+            const QStyleOptionSpinBox option = [spin] {
+                QStyleOptionSpinBox o;
+                o.initFrom(spin);
+                o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+                return o;
+            }();
+            const QRect arrow = spin->style()->subControlRect(
+                QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
+                spin);
+            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow.center());
+            return;
+        }
         static const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down,   Qt::Key_PageUp,
                                        Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Backspace};
         const Qt::Key key = keys[m_rng.bounded(int(std::size(keys)))];
