@@ -107,7 +107,6 @@ private:
     TForm10& w() { return *m_f.form; }
 
     void buildCatalogue() {
-        TForm10& f = w();
         if (m_mode == 0) {
             m_catalogue = {
                 {6, [this](Event& e) { clickRunButton(e, w().D1); }},
@@ -141,7 +140,6 @@ private:
                 {1, [this](Event& e) { closeRequest(e); }},
             };
         }
-        Q_UNUSED(f);
     }
 
     // --- The stream -----------------------------------------------------------------------
@@ -195,6 +193,9 @@ private:
             m_run.stopSeen |= w().stopped;
             m_run.tableOff |= !w().C3->isChecked();
         }
+        if (w().playing)
+            m_longestPuzzle =
+                std::max(m_longestPuzzle, m_mode == 0 ? queensPlaced() : w().lastMove);
     }
 
     // The timer: runs at every message processing, and acts only inside a run.
@@ -273,10 +274,7 @@ private:
                 .arg(f.C1->isChecked())
                 .arg(f.C4->isChecked());
         if (f.playing && f.running()) return QStringLiteral("a puzzle is on during a run");
-        if (f.playing) {
-            m_longestPuzzle = std::max(m_longestPuzzle, m_mode == 0 ? queensPlaced() : f.lastMove);
-            return m_mode == 0 ? queensCellsBroken() : pathBroken();
-        }
+        if (f.playing) return m_mode == 0 ? queensCellsBroken() : pathBroken();
         return {};
     }
 
