@@ -401,6 +401,10 @@ private:
         if (!m_run.tableOff && count <= 100000 && f.LB1->count() != count)
             return failNow(
                 QStringLiteral("the table holds %1 of %2").arg(f.LB1->count()).arg(count));
+        for (int i = 1; i < std::min(f.LB1->count(), 20000); ++i)
+            if (f.LB1->item(i - 1) >= f.LB1->item(i))
+                return failNow(
+                    QStringLiteral("table entries %1 and %2 out of order").arg(i - 1).arg(i));
         if (f.C1->isChecked()) failNow(QStringLiteral("the run left the puzzle on"));
     }
 
