@@ -48,7 +48,7 @@ bool KnightApart(const QPoint& a, const QPoint& b) {
     return dx * dy == 2;
 }
 
-// One event of the stream: what it was, and which message boxes it may open.
+// One event of the stream: what it was, and the message boxes it must open.
 struct Event {
     QString what;
     QStringList messages;
@@ -596,14 +596,14 @@ private:
         const int cols = f.boardCols, rows = m_mode == 0 ? f.boardCols : f.boardRows;
         const BoardOrigin o = BoardOriginFor(f.PB1->width(), f.PB1->height(), cols, rows);
         const QPoint p = boardPoint(o, cols, rows);
-        static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton,
-                                                  Qt::MiddleButton};
+        static const std::pair<Qt::MouseButton, const char*> buttons[] = {
+            {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
         static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
                                                           Qt::ControlModifier, Qt::AltModifier};
-        const Qt::MouseButton button = buttons[m_rng.bounded(3)];
+        const auto [button, buttonName] = buttons[m_rng.bounded(3)];
         const Qt::KeyboardModifiers modifier = modifiers[m_rng.bounded(4)];
-        note(e, QStringLiteral("press button %1 at %2, %3 on the board")
-                    .arg(int(button))
+        note(e, QStringLiteral("press the %1 button at %2, %3 on the board")
+                    .arg(QLatin1String(buttonName))
                     .arg(p.x())
                     .arg(p.y()));
 
