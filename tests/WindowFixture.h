@@ -34,6 +34,20 @@ struct WindowFixture {
     }
 };
 
+// Types text into an edit box or spin edit as a person would: with replace, the whole text is
+// selected first, so the typed text stands alone (an empty one clears the control); otherwise it
+// goes in at the cursor. One key per character, also for characters beyond ASCII.
+inline void TypeText(QWidget* w, const QString& text, bool replace = true) {
+    if (replace) {
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);
+    }
+    for (const QChar ch : text) {
+        const Qt::Key key = ch.unicode() < 128 ? QTest::asciiToKey(ch.toLatin1()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, key, QString(ch), Qt::NoModifier);
+    }
+}
+
 // Runs action once, from inside a running search, as soon as ready() holds at a yield point.
 inline void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);

@@ -122,27 +122,28 @@ private slots:
         QVERIFY(StatsLineShown(f));
     }
 
+    // Start numbers outside the board become 1; both fields are written back as the run used
+    // them. The run ends and leaves the window idle.
     void startSquareIsClampedAndWrittenBack_data() {
         QTest::addColumn<QString>("typedCol");
         QTest::addColumn<QString>("typedRow");
         QTest::addColumn<QString>("col");
         QTest::addColumn<QString>("row");
-        QTest::newRow("inside, leading zero") << "07"
-                                              << "3"
-                                              << "7"
-                                              << "3";
-        QTest::newRow("zero") << "0"
-                              << "8"
-                              << "1"
-                              << "8";
-        QTest::newRow("negative") << "-3"
-                                  << "9"
-                                  << "1"
-                                  << "1";
-        QTest::newRow("beyond") << "265"
-                                << " 2"
-                                << "1"
-                                << "2";
+        struct Row {
+            const char *name, *typedCol, *typedRow, *col, *row;
+        };
+        const Row rows[] = {
+            {"inside, leading zero", "07", "3", "7", "3"},
+            {"zero", "0", "8", "1", "8"},
+            {"negative", "-3", "9", "1", "1"},
+            {"beyond", "265", " 2", "1", "2"},
+            {"last square", "8", "8", "8", "8"},
+            {"plus sign, leading blanks", "+4", "  06", "4", "6"},
+            {"minus zero", "-0", "5", "1", "5"},
+            {"32-bit extremes", "2147483647", "-2147483648", "1", "1"},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << r.typedCol << r.typedRow << r.col << r.row;
     }
     void startSquareIsClampedAndWrittenBack() {
         QFETCH(QString, typedCol);
@@ -151,27 +152,70 @@ private slots:
         QFETCH(QString, row);
         WindowFixture f(1);
         TForm10& w = *f.form;
-        w.E1->setText(typedCol);
-        w.E2->setText(typedRow);
+        TypeText(w.E1, typedCol);
+        TypeText(w.E2, typedRow);
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QCOMPARE(w.E1->text(), col);
         QCOMPARE(w.E2->text(), row);
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(InkedSquares(f, 8, 8), 64); // the tour's numbers
     }
 
-    // A start text that is not a whole number shows the conversion error and leaves the window
-    // idle, so that the next click starts a run (and does not merely stop a run that has gone).
+    // A start text that is not a whole number shows the conversion error naming it (the column's
+    // first) and leaves the window idle, so that the next click starts a run (and does not
+    // merely stop a run that has gone).
+    void conversionErrorLeavesTheWindowIdle_data() {
+        QTest::addColumn<QString>("typedCol");
+        QTest::addColumn<QString>("typedRow");
+        QTest::addColumn<QString>("named");
+        struct Row {
+            const char *name, *typedCol, *typedRow, *named;
+        };
+        const Row rows[] = {
+            {"letters", "abc", "1", "abc"},
+            {"empty column", "", "1", ""},
+            {"empty row", "1", "", ""},
+            {"minus alone", "-", "1", "-"},
+            {"plus alone", "1", "+", "+"},
+            {"trailing blank", "7 ", "1", "7 "},
+            {"decimal fraction", "7.5", "1", "7.5"},
+            {"decimal comma", "1", "10,4", "10,4"},
+            {"exponent", "1e3", "1", "1e3"},
+            {"hexadecimal", "0x10", "1", "0x10"},
+            {"beyond 32 bits", "99999999999", "1", "99999999999"},
+            {"just beyond 32 bits", "1", "2147483648", "2147483648"},
+            {"just below 32 bits", "-2147483649", "1", "-2147483649"},
+            {"Arabic-Indic digit", "٣", "1", "٣"},
+            {"full-width digit", "1", "８", "８"},
+            {"both, the column named", "abc", "xyz", "abc"},
+        };
+        for (const Row& r : rows)
+            QTest::newRow(r.name) << QString::fromUtf8(r.typedCol) << QString::fromUtf8(r.typedRow)
+                                  << QString::fromUtf8(r.named);
+    }
     void conversionErrorLeavesTheWindowIdle() {
+        QFETCH(QString, typedCol);
+        QFETCH(QString, typedRow);
+        QFETCH(QString, named);
         WindowFixture f(1);
         TForm10& w = *f.form;
-        SetBoard(w, 5, 5, "abc", "1");
+        SetBoard(w, 5, 5);
+        TypeText(w.E1, typedCol);
+        TypeText(w.E2, typedRow);
         QTest::mouseClick(w.D2, Qt::LeftButton);
-        QCOMPARE(f.messages, QStringList{"'abc' ist keine gültige ganze Zahl."});
+        QCOMPARE(f.messages,
+                 QStringList{QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(named)});
         QVERIFY(w.stopped);
         QVERIFY(!w.running());
         QVERIFY(w.T2->isEnabled() && w.C4->isEnabled());
         QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(w.E1->text(), QStringLiteral("abc"));
-        w.E1->setText(QStringLiteral("02"));
+        QCOMPARE(w.E1->text(), typedCol);
+        QCOMPARE(w.E2->text(), typedRow);
+        TypeText(w.E1, QStringLiteral("02"));
+        TypeText(w.E2, QStringLiteral("1"));
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QCOMPARE(w.E1->text(), QStringLiteral("2")); // a run has started and ended
         QCOMPARE(f.messages.size(), 1);

@@ -1,5 +1,6 @@
 // The main window: its layout, its start state, the size control and the run/stop protocol.
 #include "WindowFixture.h"
+#include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
 #include "toolkit/ListBox.h"
@@ -138,29 +139,86 @@ private slots:
         QCOMPARE(order, expected);
     }
 
+    // Every text typed into a size field gives a board within the field's limits: a whole
+    // number rounded and clamped, anything else the minimum. The window stays idle, and the
+    // arrows step on from the size it took.
     void typedSizeIsRoundedAndClamped_data() {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("size");
-        QTest::newRow("below") << "3" << 4;
-        QTest::newRow("above") << "20" << 16;
-        QTest::newRow("letters") << "abc" << 4;
-        QTest::newRow("decimal fraction") << "7.5" << 4;
-        QTest::newRow("decimal comma") << "10,4" << 4;
-        QTest::newRow("beyond 32 bits") << "99999999999" << 4;
-        QTest::newRow("plain") << "12" << 12;
-        QTest::newRow("leading blank") << " 12" << 12;
+        struct Row {
+            const char* name;
+            const char* typed;
+            int queens; // T1: 4 .. 16
+            int tour;   // T2, T3: 4 .. 18
+        };
+        const Row rows[] = {
+            {"plain", "12", 12, 12},
+            {"leading blank", " 12", 12, 12},
+            {"leading blanks", "  7", 7, 7},
+            {"plus sign", "+9", 9, 9},
+            {"leading zeros", "007", 7, 7},
+            {"below", "3", 4, 4},
+            {"zero", "0", 4, 4},
+            {"negative", "-5", 4, 4},
+            {"32-bit minimum", "-2147483648", 4, 4},
+            {"17", "17", 16, 17},
+            {"19", "19", 16, 18},
+            {"above", "20", 16, 18},
+            {"32-bit maximum", "2147483647", 16, 18},
+            {"empty", "", 4, 4},
+            {"letters", "abc", 4, 4},
+            {"minus alone", "-", 4, 4},
+            {"plus alone", "+", 4, 4},
+            {"trailing blank", "7 ", 4, 4},
+            {"decimal fraction", "7.5", 4, 4},
+            {"decimal comma", "10,4", 4, 4},
+            {"exponent", "1e3", 4, 4},
+            {"hexadecimal", "0x10", 4, 4},
+            {"beyond 32 bits", "99999999999", 4, 4},
+            {"just beyond 32 bits", "2147483648", 4, 4},
+            {"Arabic-Indic digit", "٣", 4, 4},
+            {"full-width digit", "８", 4, 4},
+        };
+        for (const char* field : {"T1", "T2", "T3"})
+            for (const Row& row : rows)
+                QTest::addRow("%s %s", field, row.name)
+                    << field << QString::fromUtf8(row.typed)
+                    << (field == QLatin1String("T1") ? row.queens : row.tour);
     }
     void typedSizeIsRoundedAndClamped() {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(int, size);
-        WindowFixture f(0);
-        f.form->T1->setText(typed);
-        QCOMPARE(f.form->boardCols, size);
-        // The board is repainted at the new size: its top-left grid corner is black and the
-        // pixel left of it white.
-        const int left = (838 - 40 * size) / 2, top = (729 - 40 * size) / 2;
-        QCOMPARE(f.pixel(left, top), Black);
-        QCOMPARE(f.pixel(left - 1, top + 1), White);
+        const bool queens = field == QLatin1String("T1");
+        WindowFixture f(queens ? 0 : 1);
+        TForm10& w = *f.form;
+        auto* spin = w.findChild<SpinEdit*>(field);
+        int& boardSize = field == QLatin1String("T3") ? w.boardRows : w.boardCols;
+        TypeText(spin, typed);
+        QCOMPARE(spin->text(), typed);
+        QCOMPARE(boardSize, size);
+        if (!queens) QCOMPARE(field == QLatin1String("T2") ? w.boardRows : w.boardCols, 8);
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QVERIFY(f.messages.isEmpty());
+        // The board is repainted at the new size: queens, its top-left grid corner is black and
+        // the pixel left of it white; knight, its two-pixel frame ends right and below it.
+        if (queens) {
+            const int left = (838 - 40 * size) / 2, top = (729 - 40 * size) / 2;
+            QCOMPARE(f.pixel(left, top), Black);
+            QCOMPARE(f.pixel(left - 1, top + 1), White);
+        } else {
+            const BoardOrigin o = BoardOriginFor(838, 729, w.boardCols, w.boardRows);
+            const int right = o.boardLeft + 40 * w.boardCols,
+                      bottom = o.boardTop + 40 * w.boardRows;
+            QCOMPARE(f.pixel(right + 1, o.boardTop + 20), Black);
+            QCOMPARE(f.pixel(right + 2, o.boardTop + 20), White);
+            QCOMPARE(f.pixel(o.boardLeft + 20, bottom + 1), Black);
+            QCOMPARE(f.pixel(o.boardLeft + 20, bottom + 2), White);
+        }
+        QTest::keyClick(spin, Qt::Key_Up);
+        QCOMPARE(boardSize, std::min(size + 1, queens ? 16 : 18));
     }
 
     void sizeArrowsStepTheBoard() {

@@ -1,0 +1,730 @@
+// Both windows driven by seeded random input: clicks, typed texts, keys, presses on the board and
+// close requests, fired while idle and from inside the message processing of running searches.
+// After every event the window must keep what it promises. A failing seed is printed with the
+// events that led to the fault; RANDOM_INPUT_SEED=<seed> replays that one seed in both programs.
+#include "WindowFixture.h"
+#include "board/Geometry.h"
+#include "toolkit/ListBox.h"
+#include "toolkit/SpinEdit.h"
+#include "util/WholeNumber.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QStyleOptionSpinBox>
+#include <deque>
+#include <optional>
+
+namespace {
+
+constexpr int EventsPerSeed = 500;
+const QList<quint32> DefaultSeeds{1, 2, 3, 4};
+
+// A run that is not left alone is stopped after this many events from inside it.
+constexpr int MaxEventsPerRun = 40;
+// A heuristic tour run processes no messages and may spend its whole second: a few per seed.
+constexpr int MaxHeuristicRuns = 3;
+
+// Placements on the n x n board, plain and as "Superdamen"; -1 where no count is known here.
+int KnownCount(int n, bool superQueens) {
+    static const int plain[] = {2,    10,    4,     40,     92,      352,     724,
+                                2680, 14200, 73712, 365596, 2279184, 14772512};
+    static const int super[] = {0, 0, 0, 0, 0, 0, 4, 44, 156, 1876, 5180};
+    const size_t i = n - 4;
+    if (!superQueens) return plain[i];
+    return i < std::size(super) ? super[i] : -1;
+}
+
+// What a person may type into a number field besides plain numbers.
+const QStringList OddTexts{"",    "abc",  "-",           "+",  " 7",         "7 ",
+                           "7.5", "10,4", "99999999999", "-5", "0",          "3",
+                           "17",  "19",   "٣",           "８", "+9",         "  12",
+                           "007", "1e3",  "0x10",        "-0", "2147483648", "-2147483649"};
+
+bool KnightApart(const QPoint& a, const QPoint& b) {
+    const int dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
+    return dx * dy == 2;
+}
+
+// One event of the stream: what it was, and the message boxes it must open.
+struct Event {
+    QString what;
+    QStringList messages;
+};
+
+class Exercise : public QObject {
+public:
+    Exercise(int mode, quint32 seed) : m_mode(mode), m_seed(seed), m_rng(seed), m_f(mode) {
+        buildCatalogue();
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { duringRun(); });
+        // A timer does not fire again inside its own handler, so a second one watches for
+        // message processing inside the events that the first fires.
+        m_watch.setInterval(0);
+        connect(&m_watch, &QTimer::timeout, this, [this] {
+            if (m_depth > 1 && w().running())
+                failNow(QStringLiteral("a second run processes messages inside an event of the "
+                                       "first"));
+        });
+    }
+
+    // Drives the window through the seed's events; returns the first broken promise, if any.
+    QString run() {
+        activate();
+        m_timer.start();
+        m_watch.start();
+        while (m_events < EventsPerSeed && m_fault.isEmpty()) {
+            step();
+            QCoreApplication::processEvents(); // what queued up, handled while idle
+        }
+        m_timer.stop();
+        m_watch.stop();
+        qInfo("%s seed %u: %d events, %d from inside runs; %d runs (%d stopped, %d counts "
+              "checked); puzzle reached %d",
+              m_mode ? "springer" : "acht-damen", m_seed, m_events, m_nestedEvents, m_runs,
+              m_stoppedRuns, m_countsChecked, m_longestPuzzle);
+        return m_fault;
+    }
+
+private:
+    struct Action {
+        int weight;
+        std::function<void(Event&)> perform;
+        int puzzleWeight = weight; // while a puzzle is on: presses on the board come first
+    };
+    // The run started by the current outermost event.
+    struct RunWatch {
+        bool quiet = false; // left alone: no events from inside it
+        int odds = 1;       // an event at one yield in odds
+        int events = 0;
+        bool stopSeen = false;
+        bool tableOff = false;
+        bool startFieldsTyped = false;
+    };
+
+    TForm10& w() { return *m_f.form; }
+
+    void buildCatalogue() {
+        if (m_mode == 0) {
+            m_catalogue = {
+                {6, [this](Event& e) { clickRunButton(e, w().D1); }},
+                {3, [this](Event& e) { clickBox(e, w().C1); }},
+                {2, [this](Event& e) { clickBox(e, w().C2); }},
+                {2, [this](Event& e) { clickBox(e, w().C3); }},
+                {2, [this](Event& e) { clickBox(e, w().CheckBox1); }},
+                {3, [this](Event& e) { clickListEntry(e); }},
+                {2, [this](Event& e) { listKey(e); }},
+                {5, [this](Event& e) { typeInto(e, w().T1, sizeText(10, 16)); }},
+                {3, [this](Event& e) { spinKey(e, w().T1); }},
+                {8, [this](Event& e) { pressBoard(e); }, 150},
+                {1, [this](Event& e) { closeRequest(e); }},
+            };
+        } else {
+            m_catalogue = {
+                {6, [this](Event& e) { clickRunButton(e, w().D2); }},
+                {3, [this](Event& e) { clickBox(e, w().C4); }},
+                {2, [this](Event& e) { clickBox(e, w().C5); }},
+                {2, [this](Event& e) { clickBox(e, w().C6); }},
+                {2, [this](Event& e) { clickBox(e, w().C7); }},
+                {3, [this](Event& e) { typeInto(e, w().T2, sizeText(8, 18)); }},
+                {3, [this](Event& e) { typeInto(e, w().T3, sizeText(8, 18)); }},
+                {2, [this](Event& e) { spinKey(e, w().T2); }},
+                {2, [this](Event& e) { spinKey(e, w().T3); }},
+                {3, [this](Event& e) { typeInto(e, w().E1, startText()); }},
+                {3, [this](Event& e) { typeInto(e, w().E2, startText()); }},
+                {1, [this](Event& e) { editKey(e, w().E1); }},
+                {1, [this](Event& e) { editKey(e, w().E2); }},
+                {8, [this](Event& e) { pressBoard(e); }, 150},
+                {1, [this](Event& e) { closeRequest(e); }},
+            };
+        }
+    }
+
+    // --- The stream -----------------------------------------------------------------------
+
+    // One event, drawn from the catalogue unless given, then every check.
+    void step(const Action* action = nullptr) {
+        const bool inRun = m_depth > 0;
+        ++m_depth;
+        const int index = m_events++;
+        if (!action) {
+            const auto weight = [this](const Action& a) {
+                return w().playing ? a.puzzleWeight : a.weight;
+            };
+            int total = 0;
+            for (const Action& a : m_catalogue)
+                total += weight(a);
+            int draw = int(m_rng.bounded(total));
+            for (const Action& a : m_catalogue) {
+                action = &a;
+                if ((draw -= weight(a)) < 0) break;
+            }
+        }
+        Event event;
+        m_current.push_back({index, &event});
+        action->perform(event);
+        m_current.pop_back();
+        afterEvent(index, event, inRun);
+        --m_depth;
+    }
+
+    // Called by perform before it acts, so that a fault inside names the event.
+    void note(Event& e, const QString& what) {
+        e.what = what;
+        m_recent.push_back(QStringLiteral("#%1 %2%3")
+                               .arg(m_events - 1)
+                               .arg(m_depth > 1 ? QStringLiteral("(in run) ") : QString())
+                               .arg(what));
+        if (m_recent.size() > 12) m_recent.pop_front();
+    }
+
+    void afterEvent(int index, const Event& e, bool inRun) {
+        const QStringList shown = m_f.messages.mid(m_messagesSeen);
+        m_messagesSeen = int(m_f.messages.size());
+        if (shown != e.messages)
+            fail(index, e,
+                 QStringLiteral("message boxes [%1], expected [%2]")
+                     .arg(shown.join(QStringLiteral(" | ")),
+                          e.messages.join(QStringLiteral(" | "))));
+        if (const QString broken = invariants(inRun); !broken.isEmpty()) fail(index, e, broken);
+        if (inRun) {
+            m_run.stopSeen |= w().stopped;
+            m_run.tableOff |= !w().C3->isChecked();
+        }
+        if (w().playing)
+            m_longestPuzzle =
+                std::max(m_longestPuzzle, m_mode == 0 ? queensPlaced() : w().lastMove);
+    }
+
+    // The timer: runs at every message processing, and acts only inside a run.
+    void duringRun() {
+        if (m_depth != 1 || !w().running()) return;
+        const bool stopping = !m_fault.isEmpty() || m_events >= EventsPerSeed;
+        if (stopping || m_run.quiet) {
+            if (stopping && !w().stopped) {
+                m_run.stopSeen = true;
+                QTest::mouseClick(runButton(), Qt::LeftButton);
+            }
+            return;
+        }
+        if (m_rng.bounded(m_run.odds) != 0) return;
+        if (++m_run.events > MaxEventsPerRun) {
+            if (!w().stopped) step(&m_stopClick); // long enough: as a person would stop it
+            return;
+        }
+        ++m_nestedEvents;
+        step();
+    }
+
+    QPushButton* runButton() { return m_mode == 0 ? w().D1 : w().D2; }
+
+    // --- The checks -----------------------------------------------------------------------
+
+    QString invariants(bool inRun) {
+        TForm10& f = w();
+        if (f.mode != m_mode) return QStringLiteral("mode is %1").arg(f.mode);
+        if (m_mode == 0) {
+            if (f.boardCols != RoundAndClamp(f.T1->value(), 4, 16))
+                return QStringLiteral("board size %1 with T1 showing '%2'")
+                    .arg(f.boardCols)
+                    .arg(f.T1->text());
+        } else {
+            if (f.boardCols != RoundAndClamp(f.T2->value(), 4, 18) ||
+                f.boardRows != RoundAndClamp(f.T3->value(), 4, 18))
+                return QStringLiteral("board %1 x %2 with T2, T3 showing '%3', '%4'")
+                    .arg(f.boardCols)
+                    .arg(f.boardRows)
+                    .arg(f.T2->text(), f.T3->text());
+            if (f.tourCols < 4 || f.tourCols > 18 || f.tourRows < 4 || f.tourRows > 18)
+                return QStringLiteral("tour board %1 x %2").arg(f.tourCols).arg(f.tourRows);
+        }
+
+        const QString d1 = f.D1->text(), d2 = f.D2->text();
+        const bool abortShown =
+            m_mode == 0 ? d1 == QLatin1String("Abbruch") : d2 == QLatin1String("Abbruch");
+        const bool otherIdle =
+            m_mode == 0 ? d2 == QLatin1String("Berechnung") : d1 == QLatin1String("Simulation");
+        const bool captionsIdle =
+            d1 == QLatin1String("Simulation") && d2 == QLatin1String("Berechnung");
+        if (f.stopped ? !captionsIdle : !(abortShown && otherIdle))
+            return QStringLiteral("captions '%1', '%2' while stopped is %3")
+                .arg(d1, d2, f.stopped ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!f.stopped && !f.running()) return QStringLiteral("stopped is false without a run");
+
+        if (inRun) {
+            if (!f.running())
+                return QStringLiteral("the run is no longer marked as running while it still "
+                                      "runs: a second run has ended inside it");
+            if (f.C1->isEnabled() || f.C4->isEnabled())
+                return QStringLiteral("a puzzle box is enabled during a run");
+            if (m_mode == 1 && (f.T2->isEnabled() || f.T3->isEnabled() || f.C5->isEnabled()))
+                return QStringLiteral("a board control is enabled during a tour run");
+        } else {
+            if (f.running() || !f.stopped) return QStringLiteral("a run outlives its event");
+            if (!f.C1->isEnabled() || !f.C4->isEnabled() || !f.T2->isEnabled() ||
+                !f.T3->isEnabled() || !f.C5->isEnabled())
+                return QStringLiteral("a control stays disabled after the run");
+        }
+
+        if (f.playing != (f.C1->isChecked() || f.C4->isChecked()))
+            return QStringLiteral("playing is %1 with C1 %2 and C4 %3")
+                .arg(f.playing)
+                .arg(f.C1->isChecked())
+                .arg(f.C4->isChecked());
+        if (f.playing && f.running()) return QStringLiteral("a puzzle is on during a run");
+        if (f.playing) return m_mode == 0 ? queensCellsBroken() : pathBroken();
+        return {};
+    }
+
+    int queensPlaced() {
+        int placed = 0;
+        for (int c = 1; c <= w().boardCols; ++c)
+            for (int r = 1; r <= w().boardCols; ++r)
+                placed += w().cells[c][r] == 1;
+        return placed;
+    }
+
+    QString queensCellsBroken() {
+        const int n = w().boardCols;
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                if (w().cells[c][r] != 0 && w().cells[c][r] != 1)
+                    return QStringLiteral("queens square %1, %2 holds %3")
+                        .arg(c)
+                        .arg(r)
+                        .arg(w().cells[c][r]);
+        return {};
+    }
+
+    // The numbers 1..lastMove once each, a knight's move apart in turn; the candidates exactly
+    // the free knight squares of the last one, or every square before the first move.
+    QString pathBroken() {
+        const TForm10& f = w();
+        const int cols = f.boardCols, rows = f.boardRows, last = f.lastMove;
+        if (last < 0 || last > cols * rows) return QStringLiteral("lastMove is %1").arg(last);
+        QList<std::optional<QPoint>> at(last + 1);
+        for (int c = 1; c <= cols; ++c)
+            for (int r = 1; r <= rows; ++r) {
+                const int v = f.cells[c][r];
+                if (v < -1 || v > last)
+                    return QStringLiteral("square %1, %2 holds %3 with lastMove %4")
+                        .arg(c)
+                        .arg(r)
+                        .arg(v)
+                        .arg(last);
+                if (v > 0 && at[v]) return QStringLiteral("move %1 stands twice").arg(v);
+                if (v > 0) at[v] = QPoint(c, r);
+            }
+        for (int k = 1; k <= last; ++k) {
+            if (!at[k]) return QStringLiteral("move %1 is missing").arg(k);
+            if (k > 1 && !KnightApart(*at[k - 1], *at[k]))
+                return QStringLiteral("moves %1 and %2 are no knight's move apart")
+                    .arg(k - 1)
+                    .arg(k);
+        }
+        for (int c = 1; c <= cols; ++c)
+            for (int r = 1; r <= rows; ++r) {
+                const int v = f.cells[c][r];
+                const bool expected = last == 0 || (v < 1 && KnightApart(*at[last], {c, r}));
+                if ((v == -1) != expected)
+                    return QStringLiteral("square %1, %2 %3 a candidate")
+                        .arg(c)
+                        .arg(r)
+                        .arg(expected ? QStringLiteral("should be") : QStringLiteral("is wrongly"));
+            }
+        return {};
+    }
+
+    void fail(int index, const Event& e, const QString& broken) {
+        if (!m_fault.isEmpty()) return;
+        QStringList recent(m_recent.begin(), m_recent.end());
+        m_fault = QStringLiteral("%1 seed %2, event #%3 (%4): %5\n  last events:\n    %6\n"
+                                 "  replay: RANDOM_INPUT_SEED=%2")
+                      .arg(m_mode ? QStringLiteral("springer") : QStringLiteral("acht-damen"))
+                      .arg(m_seed)
+                      .arg(index)
+                      .arg(e.what, broken, recent.join(QStringLiteral("\n    ")));
+    }
+    // A fault found while the innermost event under way still acts.
+    void failNow(const QString& broken) {
+        fail(m_current.back().first, *m_current.back().second, broken);
+    }
+
+    // --- The event catalogue --------------------------------------------------------------
+
+    // Start, or stop, the run of the window's mode.
+    void clickRunButton(Event& e, QPushButton* button) {
+        TForm10& f = w();
+        if (m_depth > 1) {
+            note(e, QStringLiteral("click %1 inside the run").arg(button->objectName()));
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (!f.stopped) failNow(QStringLiteral("a click on the button did not stop the run"));
+            return;
+        }
+        if (m_mode == 1 && !f.C6->isChecked() && m_heuristicRuns >= MaxHeuristicRuns) {
+            clickBox(e, f.C6); // enough runs that cannot be watched from inside
+            return;
+        }
+        m_run = RunWatch();
+        ++m_runs;
+        if (m_mode == 0)
+            startQueens(e);
+        else
+            startTour(e);
+        m_stoppedRuns += m_run.stopSeen;
+    }
+
+    void startQueens(Event& e) {
+        TForm10& f = w();
+        const int n = f.boardCols;
+        const bool superQueens = f.CheckBox1->isChecked();
+        const int known = KnownCount(n, superQueens);
+        m_run.quiet = (n <= 13 || superQueens) && m_rng.bounded(2) == 0;
+        m_run.odds = 1 << (1 + 2 * m_rng.bounded(3)); // 2, 8 or 32
+        m_run.tableOff = !f.C3->isChecked();
+        note(e, QStringLiteral("click D1: run n = %1%2%3")
+                    .arg(n)
+                    .arg(superQueens ? QStringLiteral(" Superdamen") : QString())
+                    .arg(m_run.quiet ? QStringLiteral(", left alone") : QString()));
+        QTest::mouseClick(f.D1, Qt::LeftButton);
+        const int count = f.L4->text().toInt();
+        if (!m_run.stopSeen && known >= 0) {
+            ++m_countsChecked;
+            if (count != known)
+                return failNow(
+                    QStringLiteral("the complete run counted %1, not %2").arg(count).arg(known));
+        }
+        if (m_run.stopSeen && count % 1000 != 0)
+            return failNow(QStringLiteral("the stopped run counted %1").arg(count));
+        if (!m_run.tableOff && count <= 100000 && f.LB1->count() != count)
+            return failNow(
+                QStringLiteral("the table holds %1 of %2").arg(f.LB1->count()).arg(count));
+        for (int i = 1; i < std::min(f.LB1->count(), 20000); ++i)
+            if (f.LB1->item(i - 1) >= f.LB1->item(i))
+                return failNow(
+                    QStringLiteral("table entries %1 and %2 out of order").arg(i - 1).arg(i));
+        if (f.C1->isChecked()) failNow(QStringLiteral("the run left the puzzle on"));
+    }
+
+    void startTour(Event& e) {
+        TForm10& f = w();
+        const int cols = f.boardCols, rows = f.boardRows;
+        const QString e1 = f.E1->text(), e2 = f.E2->text();
+        const auto c = ParseWholeNumber(e1.toStdString());
+        const auto r = ParseWholeNumber(e2.toStdString());
+        const bool gap = f.C6->isChecked();
+        m_run.quiet = !gap || cols * rows <= 25;
+        m_run.odds = 1 << (1 + 2 * m_rng.bounded(3));
+        if (c && r && !gap) ++m_heuristicRuns;
+        const auto invalid = [](const QString& text) {
+            return QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(text);
+        };
+        if (!c)
+            e.messages << invalid(e1);
+        else if (!r)
+            e.messages << invalid(e2);
+        note(e, QStringLiteral("click D2: %1 run %2 x %3 from '%4', '%5'")
+                    .arg(gap ? QStringLiteral("gap") : QStringLiteral("heuristic"))
+                    .arg(cols)
+                    .arg(rows)
+                    .arg(e1, e2));
+        QTest::mouseClick(f.D2, Qt::LeftButton);
+        if (f.C4->isChecked()) return failNow(QStringLiteral("the run left the puzzle on"));
+        if (f.tourCols != cols || f.tourRows != rows)
+            return failNow(
+                QStringLiteral("the run took the board %1 x %2").arg(f.tourCols).arg(f.tourRows));
+        if (m_run.startFieldsTyped) return;
+        const auto clamp = [](int v, int side) { return v < 1 || v > side ? 1 : v; };
+        const QString expectedE1 = c && r ? QString::number(clamp(*c, cols)) : e1;
+        const QString expectedE2 = c && r ? QString::number(clamp(*r, rows)) : e2;
+        if (f.E1->text() != expectedE1 || f.E2->text() != expectedE2)
+            failNow(QStringLiteral("start fields '%1', '%2' after the run, expected '%3', '%4'")
+                        .arg(f.E1->text(), f.E2->text(), expectedE1, expectedE2));
+    }
+
+    void clickBox(Event& e, QCheckBox* box) {
+        TForm10& f = w();
+        const bool turnsOn = box->isEnabled() && !box->isChecked();
+        if (turnsOn && box == f.C1)
+            e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spiefeld!")
+                              .arg(f.boardCols)
+                              .arg(f.CheckBox1->isChecked() ? QStringLiteral("Superdamen")
+                                                            : QStringLiteral("Damen"));
+        if (turnsOn && box == f.C4)
+            e.messages << QStringLiteral("Markieren Sie einen vollständigen Springerzug!");
+        note(e, QStringLiteral("click %1 (%2%3)")
+                    .arg(box->objectName())
+                    .arg(box->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear"))
+                    .arg(box->isEnabled() ? QString() : QStringLiteral(", disabled")));
+        const bool before = box->isChecked();
+        // On the box itself: the middle of a wide box may lie beyond its caption.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        if (box->isChecked() != (box->isEnabled() ? !before : before))
+            return failNow(QStringLiteral("the click did not toggle the box"));
+        if (turnsOn && box == f.C1 && (queensPlaced() != 0 || f.LB1->count() != 0))
+            failNow(QStringLiteral("the puzzle starts with %1 queens and %2 table entries")
+                        .arg(queensPlaced())
+                        .arg(f.LB1->count()));
+    }
+
+    void clickListEntry(Event& e) {
+        ListBox* list = w().LB1;
+        if (list->count() == 0) {
+            const QPoint p(int(m_rng.bounded(list->viewport()->width())),
+                           int(m_rng.bounded(list->viewport()->height())));
+            note(e, QStringLiteral("click the empty table at %1, %2").arg(p.x()).arg(p.y()));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
+            return;
+        }
+        const int index = int(m_rng.bounded(list->count()));
+        note(e, QStringLiteral("click table entry %1 of %2").arg(index).arg(list->count()));
+        list->scrollTo(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->itemRect(index).center());
+        if (list->itemIndex() != index)
+            return failNow(QStringLiteral("entry %1 selected").arg(list->itemIndex()));
+        if (w().C1->isChecked()) failNow(QStringLiteral("the replay left the puzzle on"));
+    }
+
+    void listKey(Event& e) {
+        static const Qt::Key keys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                       Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+        const Qt::Key key = keys[m_rng.bounded(int(std::size(keys)))];
+        note(e, QStringLiteral("key %1 in the table").arg(QKeySequence(key).toString()));
+        QTest::keyClick(w().LB1, key);
+    }
+
+    QString sizeText(int likely, int most) {
+        if (m_rng.bounded(4) == 0) return OddTexts[m_rng.bounded(int(OddTexts.size()))];
+        const int hi = m_rng.bounded(5) == 0 ? most : likely;
+        return QString::number(m_rng.bounded(4, hi + 1));
+    }
+
+    QString startText() {
+        if (m_rng.bounded(4) == 0) return OddTexts[m_rng.bounded(int(OddTexts.size()))];
+        return QString::number(m_rng.bounded(0, 10));
+    }
+
+    void typeInto(Event& e, QWidget* field, const QString& text) {
+        const bool replace = m_rng.bounded(4) != 0;
+        note(e, QStringLiteral("type '%1' into %2%3")
+                    .arg(text, field->objectName(),
+                         replace ? QString() : QStringLiteral(" at the cursor")));
+        if (field == w().E1 || field == w().E2) m_run.startFieldsTyped = true;
+        TypeText(field, text, replace);
+    }
+
+    // A key in the spin edit, or a click on one of its arrows.
+    void spinKey(Event& e, SpinEdit* spin) {
+        if (m_rng.bounded(3) == 0) {
+            const bool up = m_rng.bounded(2);
+            note(e,
+                 QStringLiteral("click the %1 arrow of %2")
+                     .arg(up ? QStringLiteral("up") : QStringLiteral("down"), spin->objectName()));
+            const QStyleOptionSpinBox option = [spin] {
+                QStyleOptionSpinBox o;
+                o.initFrom(spin);
+                o.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+                return o;
+            }();
+            const QRect arrow = spin->style()->subControlRect(
+                QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown,
+                spin);
+            QTest::mouseClick(spin, Qt::LeftButton, {}, arrow.center());
+            return;
+        }
+        static const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down,   Qt::Key_PageUp,
+                                       Qt::Key_PageDown, Qt::Key_Return, Qt::Key_Backspace};
+        const Qt::Key key = keys[m_rng.bounded(int(std::size(keys)))];
+        note(e,
+             QStringLiteral("key %1 in %2").arg(QKeySequence(key).toString(), spin->objectName()));
+        QTest::keyClick(spin, key);
+    }
+
+    void editKey(Event& e, QLineEdit* edit) {
+        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up,
+                                       Qt::Key_Down, Qt::Key_Backspace, Qt::Key_Delete,
+                                       Qt::Key_Home, Qt::Key_End,       Qt::Key_Return};
+        const Qt::Key key = keys[m_rng.bounded(int(std::size(keys)))];
+        note(e,
+             QStringLiteral("key %1 in %2").arg(QKeySequence(key).toString(), edit->objectName()));
+        m_run.startFieldsTyped = true;
+        QTest::keyClick(edit, key);
+    }
+
+    // Inside a square the puzzle marks (a queen, a candidate or a move), inside any square, on a
+    // border line, just outside the board or anywhere in the paint box.
+    QPoint boardPoint(const BoardOrigin& o, int cols, int rows) {
+        const auto inside = [&](int c, int r) { // 0-based
+            return QPoint(SquareX(o, c) + m_rng.bounded(SquareSize),
+                          SquareY(o, r) + m_rng.bounded(SquareSize));
+        };
+        const int width = SquareSize * cols, height = SquareSize * rows;
+        // The path puzzle is aimed at mostly: a path grows only on its few candidates.
+        if (w().playing && m_rng.bounded(4) < (m_mode == 0 ? 1 : 3)) {
+            QList<QPoint> marked;
+            const bool taken = m_mode == 0 || m_rng.bounded(8) == 0;
+            for (int c = 1; c <= cols; ++c)
+                for (int r = 1; r <= rows; ++r)
+                    if (taken ? w().cells[c][r] > 0 : w().cells[c][r] == -1) marked << QPoint(c, r);
+            if (!marked.isEmpty()) {
+                const QPoint square = marked[m_rng.bounded(int(marked.size()))];
+                return inside(square.x() - 1, square.y() - 1);
+            }
+        }
+        switch (m_rng.bounded(4)) {
+        case 0:
+            return inside(m_rng.bounded(cols), m_rng.bounded(rows));
+        case 1:
+            if (m_rng.bounded(2))
+                return {o.boardLeft + SquareSize * m_rng.bounded(cols + 1),
+                        o.boardTop + m_rng.bounded(-1, height + 2)};
+            return {o.boardLeft + m_rng.bounded(-1, width + 2),
+                    o.boardTop + SquareSize * m_rng.bounded(rows + 1)};
+        case 2:
+            if (m_rng.bounded(2))
+                return {o.boardLeft - 1 - m_rng.bounded(60), o.boardTop + m_rng.bounded(height)};
+            return {o.boardLeft + m_rng.bounded(width), o.boardTop + height + m_rng.bounded(60)};
+        default:
+            return {m_rng.bounded(w().PB1->width()), m_rng.bounded(w().PB1->height())};
+        }
+    }
+
+    void pressBoard(Event& e) {
+        TForm10& f = w();
+        const int cols = f.boardCols, rows = m_mode == 0 ? f.boardCols : f.boardRows;
+        const BoardOrigin o = BoardOriginFor(f.PB1->width(), f.PB1->height(), cols, rows);
+        const QPoint p = boardPoint(o, cols, rows);
+        static const std::pair<Qt::MouseButton, const char*> buttons[] = {
+            {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+        static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                          Qt::ControlModifier, Qt::AltModifier};
+        const auto [button, buttonName] = buttons[m_rng.bounded(3)];
+        const Qt::KeyboardModifiers modifier = modifiers[m_rng.bounded(4)];
+        note(e, QStringLiteral("press the %1 button at %2, %3 on the board")
+                    .arg(QLatin1String(buttonName))
+                    .arg(p.x())
+                    .arg(p.y()));
+
+        const Cells before = f.cells;
+        const int lastBefore = f.lastMove;
+        QTest::mousePress(f.PB1, button, modifier, p);
+        QTest::mouseRelease(f.PB1, button, modifier, p);
+
+        const SquareHit hit = SquareAt(p.x(), p.y(), o, cols, rows);
+        Cells expected = before;
+        int expectedLast = lastBefore;
+        if (f.playing && hit.valid()) {
+            const int v = before[hit.column][hit.row];
+            if (m_mode == 0) {
+                expected[hit.column][hit.row] = v == 1 ? 0 : 1;
+            } else if (v != 0) {
+                // The path rule itself is checked by the invariants; here only its length.
+                expected = f.cells;
+                expectedLast = v == -1 ? lastBefore + 1 : v - 1;
+            }
+        }
+        if (f.cells != expected || f.lastMove != expectedLast)
+            failNow(QStringLiteral("the press changed the puzzle wrongly (lastMove %1 -> %2)")
+                        .arg(lastBefore)
+                        .arg(f.lastMove));
+    }
+
+    void closeRequest(Event& e) {
+        TForm10& f = w();
+        const bool wasRunning = f.running(), wasPlaying = f.playing;
+        note(e, QStringLiteral("close request%1")
+                    .arg(wasRunning ? QStringLiteral(" during a run") : QString()));
+        f.close();
+        if (f.isVisible()) return failNow(QStringLiteral("the window is still shown"));
+        if (wasRunning && (!f.stopped || f.playing))
+            return failNow(QStringLiteral("closing did not stop the run"));
+        if (!wasRunning && f.playing != wasPlaying)
+            return failNow(QStringLiteral("closing while idle changed the puzzle"));
+        if (m_depth > 1 || m_rng.bounded(2)) {
+            f.show(); // inside a run the window must survive its close
+            if (m_depth == 1) activate();
+        } else {
+            m_f.form = std::make_unique<TForm10>(m_mode);
+            activate();
+        }
+    }
+
+    void activate() {
+        w().show();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    }
+
+    const int m_mode;
+    const quint32 m_seed;
+    QRandomGenerator m_rng;
+    WindowFixture m_f;
+    QTimer m_timer;
+    QTimer m_watch;
+    std::vector<Action> m_catalogue;
+    const Action m_stopClick{
+        0, [this](Event& e) {
+            note(e,
+                 QStringLiteral("stop click after %1 events inside the run").arg(MaxEventsPerRun));
+            QTest::mouseClick(runButton(), Qt::LeftButton);
+        }};
+
+    int m_depth = 0; // events under way: 1 for an event while idle, 2 inside a run it started
+    int m_events = 0;
+    int m_messagesSeen = 0;
+    std::vector<std::pair<int, Event*>> m_current; // the events under way, innermost last
+    std::deque<QString> m_recent;
+    RunWatch m_run;
+    QString m_fault;
+
+    int m_nestedEvents = 0;
+    int m_runs = 0;
+    int m_stoppedRuns = 0;
+    int m_countsChecked = 0;
+    int m_heuristicRuns = 0;
+    int m_longestPuzzle = 0;
+};
+
+QList<quint32> Seeds() {
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("RANDOM_INPUT_SEED").toUInt(&ok);
+    return ok ? QList<quint32>{seed} : DefaultSeeds;
+}
+
+// QTest reports every input that a disabled control ignores; a person clicks those too.
+QtMessageHandler previousHandler = nullptr;
+void QuietAboutIgnoredInput(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
+    if (type == QtWarningMsg && text.endsWith(QLatin1String("not accepted by receiving widget")))
+        return;
+    previousHandler(type, context, text);
+}
+
+} // namespace
+
+class RandomInputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(QuietAboutIgnoredInput); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+    void bothWindowsKeepTheirPromises_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<quint32>("seed");
+        for (int mode : {0, 1})
+            for (quint32 seed : Seeds())
+                QTest::addRow("%s seed %u", mode ? "springer" : "acht-damen", seed) << mode << seed;
+    }
+    void bothWindowsKeepTheirPromises() {
+        QFETCH(int, mode);
+        QFETCH(quint32, seed);
+        Exercise exercise(mode, seed);
+        const QString fault = exercise.run();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+QTEST_MAIN(RandomInputTest)
+#include "test_random_input.moc"
