@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace queens {
 namespace {
@@ -52,31 +53,30 @@ bool attack(Spot x, Spot y, bool superQueens) {
     return superQueens && dr * dc == 2;
 }
 
-// The edge queens of a constellation, each once (a corner queen stands on two edges).
+// The edge queens of a placement, each once (a corner queen stands on two edges).
 struct EdgeQueens {
     std::array<Spot, 4> spots{};
     int size = 0;
 };
 
-EdgeQueens edgeQueens(int top, int bottom, int left, int right, int n) {
+// queenCol[r]: the column of the queen in row r.
+EdgeQueens edgeQueens(const std::array<int, MaxCountSize>& queenCol, int n) {
     EdgeQueens queens;
-    for (const Spot s : {Spot{0, top}, Spot{n - 1, bottom}, Spot{left, 0}, Spot{right, n - 1}}) {
+    const auto add = [&](Spot s) {
         if (std::find(queens.spots.begin(), queens.spots.begin() + queens.size, s) ==
             queens.spots.begin() + queens.size)
             queens.spots[queens.size++] = s;
-    }
+    };
+    add({0, queenCol[0]});
+    add({n - 1, queenCol[n - 1]});
+    for (int r = 0; r < n; ++r)
+        if (queenCol[r] == 0 || queenCol[r] == n - 1) add({r, queenCol[r]});
     return queens;
 }
 
-bool peaceful(const EdgeQueens& queens, bool superQueens) {
-    for (int i = 0; i < queens.size; ++i)
-        for (int j = i + 1; j < queens.size; ++j)
-            if (attack(queens.spots[i], queens.spots[j], superQueens)) return false;
-    return true;
-}
-
-// Orders constellations: top, then bottom, left, right.
-int constellationKey(const EdgeQueens& queens, int n) {
+// Orders the edge queens of placements: the top queen's column, then the bottom queen's, then
+// the rows of the left and the right queen.
+int edgeKey(const EdgeQueens& queens, int n) {
     int top = 0, bottom = 0, left = 0, right = 0;
     for (int i = 0; i < queens.size; ++i) {
         const Spot s = queens.spots[i];
@@ -95,182 +95,181 @@ EdgeQueens transformed(int symmetry, const EdgeQueens& queens, int n) {
     return image;
 }
 
-// How many symmetries leave the complete placement (queenCol[r] for every row) as it is.
-int placementSymmetries(const std::array<int, MaxCountSize>& queenCol, int n) {
-    int count = 0;
-    for (int symmetry = 0; symmetry < SymmetryCount; ++symmetry) {
-        bool same = true;
-        for (int r = 0; r < n && same; ++r) {
-            const Spot image = transformed(symmetry, Spot{r, queenCol[r]}, n);
-            same = queenCol[image.r] == image.c;
-        }
-        count += same;
+std::array<int, MaxCountSize> transformed(int symmetry, const std::array<int, MaxCountSize>& queenCol,
+                                          int n) {
+    std::array<int, MaxCountSize> image{};
+    for (int r = 0; r < n; ++r) {
+        const Spot s = transformed(symmetry, Spot{r, queenCol[r]}, n);
+        image[s.r] = s.c;
     }
-    return count;
+    return image;
 }
 
-// What the search of one constellation needs: the rows without an edge queen, top down, the
-// columns each of them may not use because an edge queen attacks them, and how far it is to the
-// next such row.
+// The columns that row r may not use so that the top queen (column top) stays the edge queen
+// nearest a corner. With the top queen in the corner, the mirror image at the falling diagonal
+// also has one there: of the two, the one whose second column's queen stands lower than the
+// second row's queen (in column second) is met.
+uint32_t keptFromCorners(int n, int top, int second, int r) {
+    const uint32_t full = (1u << n) - 1u;
+    if (top == 0) return (r >= 2 && r <= second) ? 1u << 1 : 0;
+    uint32_t kept = 0;
+    if (r < top || r > n - 1 - top) kept |= 1u | 1u << (n - 1);
+    if (r == n - 1) kept |= full & ~(((1u << (n - top)) - 1u) & ~((1u << top) - 1u));
+    return kept;
+}
+
+// What the search of one task needs: the masks the set top rows leave to the first searched row
+// and the columns each row keeps free of to keep the top queen nearest a corner.
 struct Plan {
     int n = 0;
-    int rows = 0;
-    std::array<int, MaxCountSize> row{};
-    std::array<uint32_t, MaxCountSize> blocked{};
-    std::array<int, MaxCountSize> gap{};
-    uint32_t freeColumns = 0; // the columns without an edge queen
-    EdgeQueens edges;
+    int top = 0;    // the top queen's column
+    int first = 0;  // the first searched row
+    bool corner = false;
+    bool alwaysTie = false; // the top queen in the middle column: its mirror image ties
+    uint32_t sides = 0;     // columns 0 and n - 1
+    uint32_t bottomTies = 0;
+    uint32_t columns = 0;
+    uint32_t falling = 0;
+    uint32_t rising = 0;
+    std::array<uint32_t, MaxCountSize> kept{};
+    std::array<uint32_t, MaxCountSize> rowBit{}; // the set rows' queens
 };
 
-Plan makePlan(int n, bool superQueens, const CountTask& task) {
+Plan makePlan(int n, const CountTask& task) {
     Plan plan;
     plan.n = n;
-    plan.edges = edgeQueens(task.top, task.bottom, task.left, task.right, n);
-    plan.freeColumns = (1u << n) - 1u;
-    for (int i = 0; i < plan.edges.size; ++i)
-        plan.freeColumns &= ~(1u << plan.edges.spots[i].c);
-    for (int r = 1; r < n - 1; ++r) {
-        if (r == task.left || r == task.right) continue;
-        uint32_t blocked = 0;
-        for (int i = 0; i < plan.edges.size; ++i) {
-            const Spot q = plan.edges.spots[i];
-            for (int c = 0; c < n; ++c)
-                if (attack(q, Spot{r, c}, superQueens)) blocked |= 1u << c;
-        }
-        plan.blocked[plan.rows] = blocked;
-        plan.row[plan.rows] = r;
-        ++plan.rows;
+    plan.top = task.columns[0];
+    plan.first = task.rows;
+    plan.corner = plan.top == 0 && n > 1;
+    plan.alwaysTie = plan.top == n - 1 - plan.top;
+    plan.sides = 1u | 1u << (n - 1);
+    plan.bottomTies = 1u << plan.top | 1u << (n - 1 - plan.top);
+    plan.columns = (1u << n) - 1u;
+    const int second = task.rows > 1 ? task.columns[1] : 0;
+    for (int r = 0; r < task.rows; ++r) {
+        const uint32_t bit = 1u << task.columns[r];
+        plan.rowBit[r] = bit;
+        plan.columns &= ~bit;
+        plan.falling |= bit << (task.rows - r);
+        plan.rising |= bit >> (task.rows - r);
     }
-    for (int i = 0; i + 1 < plan.rows; ++i)
-        plan.gap[i] = plan.row[i + 1] - plan.row[i];
+    for (int r = task.rows; r < n; ++r)
+        plan.kept[r] = keptFromCorners(n, plan.top, second, r);
     return plan;
 }
 
-// The row search below the constellation over bit masks: bit c stands for column c. The
-// diagonal masks hold only the searched queens and move by the gap to the next searched row;
-// the edge queens' attacks come from the plan. With Record, every completion is looked at whole
-// to see how many symmetries keep it.
-template <bool SuperQueens, bool Record> class Completions {
+// The row search below the set rows over bit masks: bit c stands for column c, the diagonal
+// masks move by one column per row. Every complete placement goes to found().
+template <bool SuperQueens> class TaskSearch {
 public:
-    Completions(const Plan& plan, const std::atomic<bool>& stop) : m_plan(plan), m_stop(stop) {}
+    TaskSearch(const Plan& plan, const std::atomic<bool>& stop)
+        : m_plan(plan), m_stop(stop), m_rowBit(plan.rowBit) {}
 
-    int64_t run() {
-        if (m_plan.rows == 0) {
-            if constexpr (Record) record();
-            return 1;
+    CountTally run() {
+        const int n = m_plan.n;
+        const int first = m_plan.first;
+        if (first == n) {
+            found();
+            return m_tally;
         }
-        return count();
+        const uint32_t k1 = first >= 1 ? m_rowBit[first - 1] : 0;
+        const uint32_t k2 = first >= 2 ? m_rowBit[first - 2] : 0;
+        const uint32_t free = freeOf(first, m_plan.columns, m_plan.falling, m_plan.rising, k1, k2);
+        if (free != 0)
+            startRows(n - first, free, k1, std::make_integer_sequence<int, MaxCountSize>());
+        return m_tally;
     }
-
-    // The sum, over the completions, of the number of symmetries that keep each.
-    int64_t symmetrySum() const { return m_symmetrySum; }
 
 private:
-    // One row's state: the columns it may still try, and what the rows above leave to the next.
-    struct Level {
-        uint32_t free;
-        uint32_t columns;
-        uint32_t falling;
-        uint32_t rising;
-        uint32_t k1; // super queens: the searched queens one and two rows up
-        uint32_t k2;
-    };
-
-    // A depth-first search with its own stack; a row is entered only when it has a free column,
-    // so the many dead ends cost no step of their own.
-    int64_t count() {
-        const int last = m_plan.rows - 1;
-        std::array<Level, MaxCountSize> level;
-        level[0] = {0, m_plan.freeColumns, 0, 0, 0, 0};
-        level[0].free = freeOf(0, level[0]);
-        int64_t found = 0;
-        if (last == 0) {
-            if (level[0].free != 0) recordLast(level[0].free);
-            return level[0].free != 0;
-        }
-        uint32_t polls = 0;
-        int step = 0;
-        while (step >= 0) {
-            Level& here = level[step];
-            if (here.free == 0) {
-                --step;
-                continue;
-            }
-            // Polled every million placements tried: costs nothing, yet stops within moments.
-            if (++polls == 0x100000) {
-                polls = 0;
-                if (m_stop.load(std::memory_order_relaxed)) return 0;
-            }
-            const uint32_t bit = here.free & (0u - here.free);
-            here.free ^= bit;
-            if constexpr (Record) m_rowBit[step] = bit;
-            const int gap = m_plan.gap[step];
-            Level& next = level[step + 1];
-            next.columns = here.columns ^ bit;
-            next.falling = (here.falling | bit) << gap;
-            next.rising = (here.rising | bit) >> gap;
-            if constexpr (SuperQueens) {
-                next.k1 = gap == 1 ? bit : 0;
-                next.k2 = gap == 1 ? here.k1 : (gap == 2 ? bit : 0);
-            }
-            next.free = freeOf(step + 1, next);
-            if (next.free == 0) continue;
-            if (step + 1 == last) {
-                // One column is left, so the last row holds exactly this completion.
-                recordLast(next.free);
-                ++found;
-                continue;
-            }
-            ++step;
-        }
-        return found;
+    // The number of rows still to fill as a template argument makes each level its own function,
+    // with the last row known at compile time.
+    template <int... Lefts>
+    void startRows(int left, uint32_t free, uint32_t k1, std::integer_sequence<int, Lefts...>) {
+        ((left == Lefts + 1 ? placeRow<Lefts + 1>(free, m_plan.columns, m_plan.falling,
+                                                   m_plan.rising, k1)
+                            : void()),
+         ...);
     }
 
-    uint32_t freeOf(int step, const Level& at) const {
-        uint32_t free = at.columns & ~(at.falling | at.rising | m_plan.blocked[step]);
-        // The edge queens' knight moves are in blocked already.
-        if constexpr (SuperQueens)
-            free &= ~((at.k1 << 2) | (at.k1 >> 2) | (at.k2 << 1) | (at.k2 >> 1));
+    // Places the queen of row n - Left on each free column in turn. k1: the queen one row up.
+    template <int Left>
+    void placeRow(uint32_t free, uint32_t columns, uint32_t falling, uint32_t rising, uint32_t k1) {
+        const int r = m_plan.n - Left;
+        if constexpr (Left == 1) {
+            m_rowBit[r] = free; // one column is left: exactly this placement
+            found();
+        } else {
+            // Polled only where many rows are left: costs nothing, yet stops within moments.
+            if constexpr (Left >= 10)
+                if (m_stop.load(std::memory_order_relaxed)) return;
+            while (free != 0) {
+                const uint32_t bit = free & (0u - free);
+                free ^= bit;
+                m_rowBit[r] = bit;
+                const uint32_t nextColumns = columns ^ bit;
+                const uint32_t nextFalling = (falling | bit) << 1;
+                const uint32_t nextRising = (rising | bit) >> 1;
+                const uint32_t nextFree =
+                    freeOf(r + 1, nextColumns, nextFalling, nextRising, bit, k1);
+                if (nextFree != 0)
+                    placeRow<Left - 1>(nextFree, nextColumns, nextFalling, nextRising, bit);
+            }
+        }
+    }
+
+    // k1, k2: super queens only, the queens one and two rows up.
+    uint32_t freeOf(int r, uint32_t columns, uint32_t falling, uint32_t rising, uint32_t k1,
+                    uint32_t k2) const {
+        uint32_t free = columns & ~(falling | rising | m_plan.kept[r]);
+        if constexpr (SuperQueens) free &= ~((k1 << 2) | (k1 >> 2) | (k2 << 1) | (k2 >> 1));
         return free;
     }
 
-    void recordLast(uint32_t bit) {
-        if constexpr (Record) {
-            m_rowBit[m_plan.rows - 1] = bit;
-            record();
-        }
+    void found() {
+        const int n = m_plan.n;
+        // A corner placement's class has eight members, two with the corner queen top left.
+        if (m_plan.corner) return count(8);
+        const bool tie = m_plan.alwaysTie ||
+                         ((m_rowBit[m_plan.top] | m_rowBit[n - 1 - m_plan.top]) & m_plan.sides) ||
+                         (m_rowBit[n - 1] & m_plan.bottomTies);
+        // Without a tie no other symmetry puts an edge queen where the top queen is.
+        if (!tie) return count(8);
+        settleTie();
     }
 
-    void record() {
+    // Met only if no symmetry gives smaller edge queens, and among those that give the same
+    // ones, none a smaller placement (row by row); counted then with the size of its class.
+    void settleTie() {
+        const int n = m_plan.n;
         std::array<int, MaxCountSize> queenCol{};
-        for (int i = 0; i < m_plan.edges.size; ++i)
-            queenCol[m_plan.edges.spots[i].r] = m_plan.edges.spots[i].c;
-        for (int step = 0; step < m_plan.rows; ++step)
-            queenCol[m_plan.row[step]] = std::countr_zero(m_rowBit[step]);
-        m_symmetrySum += placementSymmetries(queenCol, m_plan.n);
+        for (int r = 0; r < n; ++r)
+            queenCol[r] = std::countr_zero(m_rowBit[r]);
+        const EdgeQueens edges = edgeQueens(queenCol, n);
+        const int key = edgeKey(edges, n);
+        int keeping = 1;
+        for (int symmetry = 1; symmetry < SymmetryCount; ++symmetry) {
+            const int imageKey = edgeKey(transformed(symmetry, edges, n), n);
+            if (imageKey < key) return;
+            if (imageKey > key) continue;
+            const auto image = transformed(symmetry, queenCol, n);
+            const auto order = std::lexicographical_compare_three_way(
+                image.begin(), image.begin() + n, queenCol.begin(), queenCol.begin() + n);
+            if (order < 0) return;
+            keeping += order == 0;
+        }
+        count(SymmetryCount / keeping);
+    }
+
+    void count(int classSize) {
+        m_tally.total += classSize;
+        m_tally.unique += 1;
     }
 
     const Plan& m_plan;
     const std::atomic<bool>& m_stop;
-    std::array<uint32_t, MaxCountSize> m_rowBit{};
-    int64_t m_symmetrySum = 0;
+    std::array<uint32_t, MaxCountSize> m_rowBit;
+    CountTally m_tally;
 };
-
-template <bool SuperQueens> CountTally countTask(const Plan& plan, const CountTask& task,
-                                                 const std::atomic<bool>& stop) {
-    const int64_t classSize = SymmetryCount / task.symmetries;
-    if (task.symmetries == 1) {
-        // No symmetry keeps the constellation, so none keeps a completion: each stands for a
-        // class of eight.
-        const int64_t found = Completions<SuperQueens, false>(plan, stop).run();
-        return {found * classSize, found};
-    }
-    // A class of completions meets this constellation task.symmetries / s times, where s
-    // symmetries keep the completion; counting s for each gives task.symmetries per class.
-    Completions<SuperQueens, true> search(plan, stop);
-    const int64_t found = search.run();
-    return {found * classSize, search.symmetrySum() / task.symmetries};
-}
 
 const std::atomic<bool> neverStop{false};
 
@@ -278,38 +277,39 @@ const std::atomic<bool> neverStop{false};
 
 std::vector<CountTask> CountTasks(int n, bool superQueens) {
     assert(n >= MinCountSize && n <= MaxCountSize);
+    const int rows = std::min(n, 3);
     std::vector<CountTask> tasks;
-    for (int top = 0; top < n; ++top) {
-        for (int bottom = 0; bottom < n; ++bottom) {
-            for (int left = 0; left < n; ++left) {
-                for (int right = 0; right < n; ++right) {
-                    const EdgeQueens queens = edgeQueens(top, bottom, left, right, n);
-                    if (!peaceful(queens, superQueens)) continue;
-                    const int key = constellationKey(queens, n);
-                    int symmetries = 0;
-                    bool smallest = true;
-                    for (int symmetry = 0; symmetry < SymmetryCount && smallest; ++symmetry) {
-                        const int imageKey =
-                            constellationKey(transformed(symmetry, queens, n), n);
-                        smallest = key <= imageKey;
-                        symmetries += key == imageKey;
-                    }
-                    if (smallest)
-                        tasks.push_back(CountTask{int8_t(top), int8_t(bottom), int8_t(left),
-                                                  int8_t(right), int8_t(symmetries)});
-                }
-            }
+    CountTask task;
+    task.rows = static_cast<int8_t>(rows);
+    // Row r's column for every r below rows, as an odometer with row 0 slowest.
+    const auto fits = [&](int r) {
+        const Spot here{r, task.columns[r]};
+        for (int above = 0; above < r; ++above)
+            if (attack(Spot{above, task.columns[above]}, here, superQueens)) return false;
+        const int second = rows > 1 ? task.columns[1] : 0;
+        return r == 0 ? 2 * here.c <= n - 1
+                      : (keptFromCorners(n, task.columns[0], second, r) >> here.c & 1u) == 0;
+    };
+    const auto add = [&](auto&& self, int r) -> void {
+        if (r == rows) {
+            tasks.push_back(task);
+            return;
         }
-    }
+        for (int c = 0; c < n; ++c) {
+            task.columns[r] = static_cast<int8_t>(c);
+            if (fits(r)) self(self, r + 1);
+        }
+    };
+    add(add, 0);
     return tasks;
 }
 
 CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop) {
-    const Plan plan = makePlan(n, superQueens, task);
+    const Plan plan = makePlan(n, task);
     const std::atomic<bool>& stopFlag = stop ? *stop : neverStop;
-    return superQueens ? countTask<true>(plan, task, stopFlag)
-                       : countTask<false>(plan, task, stopFlag);
+    return superQueens ? TaskSearch<true>(plan, stopFlag).run()
+                       : TaskSearch<false>(plan, stopFlag).run();
 }
 
 bool TaskInPart(size_t index, int part, int parts) {

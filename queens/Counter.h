@@ -1,29 +1,28 @@
 #pragma once
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-// Counting queen placements without the window's order: every placement has exactly one queen on
-// each edge of the board (top and bottom row, left and right column). Those three or four edge
-// queens form its constellation. The counter searches one constellation of each class that the
-// board's eight symmetries (rotations and reflections) turn into each other, and counts its
-// completions once for every member of the class. Each constellation is a task; tasks are
-// independent, so threads and machines share them out.
+// Counting queen placements without the window's order. Every placement has one queen on each
+// edge of the board (top and bottom row, left and right column); the board's eight symmetries
+// (rotations and reflections) turn the placements into classes. The counter meets one placement
+// of each class: its top queen is the edge queen nearest a corner, the other edge queens are
+// kept at least as far from the corners while the search goes, and the rare ties are settled
+// on the whole placement. Each placement met counts once for the essentially different ones and
+// with the size of its class for all. A task is the top queen with the queens of the next two
+// rows; tasks are independent, so threads and machines share them out.
 namespace queens {
 
 constexpr int MinCountSize = 1;
 constexpr int MaxCountSize = 27;
 
-// A constellation: the 0-based positions of the edge queens. A corner queen stands on two edges,
-// so top == 0 goes with left == 0, and so on.
+// The queens of the top rows (0-based columns) from which one task searches the rest.
 struct CountTask {
-    int8_t top = 0;        // column of the queen in the top row
-    int8_t bottom = 0;     // column of the queen in the bottom row
-    int8_t left = 0;       // row of the queen in the left column
-    int8_t right = 0;      // row of the queen in the right column
-    int8_t symmetries = 1; // how many of the eight symmetries leave it as it is: 1, 2, 4 or 8
+    int8_t rows = 0; // how many of the top rows are set: three, or fewer on a board that small
+    std::array<int8_t, 3> columns{};
 };
 
 struct CountTally {
@@ -37,13 +36,13 @@ struct CountTally {
     friend bool operator==(const CountTally&, const CountTally&) = default;
 };
 
-// The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order: each
-// class of constellations once, by its smallest member (top, bottom, left, right compared in
-// this order). With superQueens, constellations with two queens a knight's move apart are left
-// out.
+// The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order: by the
+// column of the top queen, then of the second row's queen, then of the third. With superQueens,
+// starts with two queens a knight's move apart are left out.
 std::vector<CountTask> CountTasks(int n, bool superQueens);
 
-// The placements that complete one task, counted for its whole class. Returns early, with a
+// The placements that one task meets, each counted once for the essentially different ones and
+// with the size of its class for all. Returns early, with a
 // meaningless tally, once stop becomes true.
 CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop = nullptr);
