@@ -102,7 +102,8 @@ CountOptions parseOptions(const std::vector<std::string>& args) {
         if (haveSize || countOption)
             throw cli::ArgumentError("'--sum' nimmt nur Dateien und '--json', kein N und keine "
                                      "Option des Zählens");
-        if (options.files.empty()) throw cli::ArgumentError("'--sum' braucht mindestens eine Datei");
+        if (options.files.empty())
+            throw cli::ArgumentError("'--sum' braucht mindestens eine Datei");
         return options;
     }
     if (!haveSize) throw cli::ArgumentError("Brettgröße N fehlt");
@@ -122,8 +123,8 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, dou
         std::snprintf(remaining, sizeof remaining, "noch etwa %.0f s",
                       seconds * (1.0 - share) / share);
     char text[160];
-    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %.1f s vergangen, %s", n,
-                  bar.c_str(), share * 100.0, seconds, remaining);
+    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %.1f s vergangen, %s", n, bar.c_str(),
+                  share * 100.0, seconds, remaining);
     line.update(text);
 }
 
@@ -200,13 +201,13 @@ PartResult readPart(const std::string& file) {
     };
     constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
     constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-    const bool valid =
-        error.error == QJsonParseError::NoError && doc.isObject() &&
-        whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-        json.value("super").isBool() && whole(json.value("total"), 0, Int64Max) &&
-        whole(json.value("unique"), 0, Int64Max) && json.value("seconds").toDouble(-1) >= 0 &&
-        part.size() == 2 && whole(part.at(1), 1, Int32Max) &&
-        whole(part.at(0), 1, part.at(1).toInteger());
+    const bool valid = error.error == QJsonParseError::NoError && doc.isObject() &&
+                       whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
+                       json.value("super").isBool() && whole(json.value("total"), 0, Int64Max) &&
+                       whole(json.value("unique"), 0, Int64Max) &&
+                       json.value("seconds").toDouble(-1) >= 0 && part.size() == 2 &&
+                       whole(part.at(1), 1, Int32Max) &&
+                       whole(part.at(0), 1, part.at(1).toInteger());
     PartResult result;
     result.file = file;
     result.n = json.value("n").toInt();
@@ -238,9 +239,9 @@ int runSum(const CountOptions& options) {
     sum.seconds = 0;
     for (const PartResult& result : results) {
         if (result.n != first.n)
-            throw SumError("Datei " + cli::quoted(result.file) + " zählt für N = " +
-                           std::to_string(result.n) + ", Datei " + cli::quoted(first.file) +
-                           " für N = " + std::to_string(first.n));
+            throw SumError("Datei " + cli::quoted(result.file) +
+                           " zählt für N = " + std::to_string(result.n) + ", Datei " +
+                           cli::quoted(first.file) + " für N = " + std::to_string(first.n));
         if (result.superQueens != first.superQueens)
             throw SumError("Datei " + cli::quoted(result.file) + " zählt " +
                            kindText(result.superQueens) + ", Datei " + cli::quoted(first.file) +
@@ -264,8 +265,8 @@ int runSum(const CountOptions& options) {
         int named = 0;
         for (int k = 1; k <= first.parts && named < 5; ++k) {
             if (byPart.count(k) != 0) continue;
-            missing += (named++ > 0 ? ", " : "") + std::to_string(k) + "/" +
-                       std::to_string(first.parts);
+            missing +=
+                (named++ > 0 ? ", " : "") + std::to_string(k) + "/" + std::to_string(first.parts);
         }
         const int count = first.parts - static_cast<int>(byPart.size());
         if (count > named) missing += " und " + std::to_string(count - named) + " weitere";

@@ -7,13 +7,14 @@
 
 namespace {
 
-constexpr const char* Usage = "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
-                              "Befehle:\n"
-                              "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
-                              "  tour     einen Rösselsprung suchen\n"
-                              "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
-                              "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
-                              "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
+constexpr const char* Usage =
+    "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
+    "Befehle:\n"
+    "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
+    "  tour     einen Rösselsprung suchen\n"
+    "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
+    "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
+    "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
 
 } // namespace
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cli::isHelpOption(command)) {
         return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage() +
-                                 '\n' + countUsage());
+                                '\n' + countUsage());
     }
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);

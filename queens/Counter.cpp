@@ -95,8 +95,8 @@ EdgeQueens transformed(int symmetry, const EdgeQueens& queens, int n) {
     return image;
 }
 
-std::array<int, MaxCountSize> transformed(int symmetry, const std::array<int, MaxCountSize>& queenCol,
-                                          int n) {
+std::array<int, MaxCountSize> transformed(int symmetry,
+                                          const std::array<int, MaxCountSize>& queenCol, int n) {
     std::array<int, MaxCountSize> image{};
     for (int r = 0; r < n; ++r) {
         const Spot s = transformed(symmetry, Spot{r, queenCol[r]}, n);
@@ -122,8 +122,8 @@ uint32_t keptFromCorners(int n, int top, int second, int r) {
 // and the columns each row keeps free of to keep the top queen nearest a corner.
 struct Plan {
     int n = 0;
-    int top = 0;    // the top queen's column
-    int first = 0;  // the first searched row
+    int top = 0;   // the top queen's column
+    int first = 0; // the first searched row
     bool corner = false;
     bool alwaysTie = false; // the top queen in the middle column: its mirror image ties
     uint32_t sides = 0;     // columns 0 and n - 1
@@ -185,9 +185,9 @@ private:
     // with the last row known at compile time.
     template <int... Lefts>
     void startRows(int left, uint32_t free, uint32_t k1, std::integer_sequence<int, Lefts...>) {
-        ((left == Lefts + 1 ? placeRow<Lefts + 1>(free, m_plan.columns, m_plan.falling,
-                                                   m_plan.rising, k1)
-                            : void()),
+        ((left == Lefts + 1
+              ? placeRow<Lefts + 1>(free, m_plan.columns, m_plan.falling, m_plan.rising, k1)
+              : void()),
          ...);
     }
 
@@ -336,7 +336,8 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
         CountTally own;
         for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
              i = next++) {
-            const CountTally counted = CountOneTask(request.n, request.superQueens, tasks[i], &stop);
+            const CountTally counted =
+                CountOneTask(request.n, request.superQueens, tasks[i], &stop);
             if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
             own += counted;
             done.fetch_add(1, std::memory_order_relaxed);
