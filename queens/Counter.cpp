@@ -74,8 +74,14 @@ EdgeQueens edgeQueens(const std::array<int, MaxCountSize>& queenCol, int n) {
     return queens;
 }
 
-// Orders the edge queens of placements: the top queen's column, then the bottom queen's, then
-// the rows of the left and the right queen.
+// How far an edge queen at place x of its edge (0 ... n - 1) stands from the nearest corner.
+int cornerDistance(int x, int n) {
+    return std::min(x, n - 1 - x);
+}
+
+// Orders the edge queens of placements: first the one whose top queen stands farthest from the
+// corners, then by the top queen's column, the bottom queen's, the rows of the left and the right
+// queen.
 int edgeKey(const EdgeQueens& queens, int n) {
     int top = 0, bottom = 0, left = 0, right = 0;
     for (int i = 0; i < queens.size; ++i) {
@@ -85,7 +91,8 @@ int edgeKey(const EdgeQueens& queens, int n) {
         if (s.c == 0) left = s.r;
         if (s.c == n - 1) right = s.r;
     }
-    return ((top * n + bottom) * n + left) * n + right;
+    const int closer = (n - 1) / 2 - cornerDistance(top, n);
+    return (((closer * n + top) * n + bottom) * n + left) * n + right;
 }
 
 EdgeQueens transformed(int symmetry, const EdgeQueens& queens, int n) {
@@ -105,16 +112,14 @@ std::array<int, MaxCountSize> transformed(int symmetry,
     return image;
 }
 
-// The columns that row r may not use so that the top queen (column top) stays the edge queen
-// nearest a corner. With the top queen in the corner, the mirror image at the falling diagonal
-// also has one there: of the two, the one whose second column's queen stands lower than the
-// second row's queen (in column second) is met.
-uint32_t keptFromCorners(int n, int top, int second, int r) {
-    const uint32_t full = (1u << n) - 1u;
-    if (top == 0) return (r >= 2 && r <= second) ? 1u << 1 : 0;
+// The columns that row r may not use so that no other edge queen stands farther from the corners
+// than the top queen (in column top, left of the middle or in it): the side columns in the rows
+// between top and n - 1 - top, and those columns in the bottom row.
+uint32_t keptNearCorners(int n, int top, int r) {
+    const uint32_t between = ((1u << (n - 1 - top)) - 1u) & ~((1u << (top + 1)) - 1u);
     uint32_t kept = 0;
-    if (r < top || r > n - 1 - top) kept |= 1u | 1u << (n - 1);
-    if (r == n - 1) kept |= full & ~(((1u << (n - top)) - 1u) & ~((1u << top) - 1u));
+    if (r > top && r < n - 1 - top) kept |= 1u | 1u << (n - 1);
+    if (r == n - 1) kept |= between;
     return kept;
 }
 
@@ -124,7 +129,6 @@ struct Plan {
     int n = 0;
     int top = 0;   // the top queen's column
     int first = 0; // the first searched row
-    bool corner = false;
     bool alwaysTie = false; // the top queen in the middle column: its mirror image ties
     uint32_t sides = 0;     // columns 0 and n - 1
     uint32_t bottomTies = 0;
@@ -140,12 +144,10 @@ Plan makePlan(int n, const CountTask& task) {
     plan.n = n;
     plan.top = task.columns[0];
     plan.first = task.rows;
-    plan.corner = plan.top == 0 && n > 1;
     plan.alwaysTie = plan.top == n - 1 - plan.top;
     plan.sides = 1u | 1u << (n - 1);
     plan.bottomTies = 1u << plan.top | 1u << (n - 1 - plan.top);
     plan.columns = (1u << n) - 1u;
-    const int second = task.rows > 1 ? task.columns[1] : 0;
     for (int r = 0; r < task.rows; ++r) {
         const uint32_t bit = 1u << task.columns[r];
         plan.rowBit[r] = bit;
@@ -154,7 +156,7 @@ Plan makePlan(int n, const CountTask& task) {
         plan.rising |= bit >> (task.rows - r);
     }
     for (int r = task.rows; r < n; ++r)
-        plan.kept[r] = keptFromCorners(n, plan.top, second, r);
+        plan.kept[r] = keptNearCorners(n, plan.top, r);
     return plan;
 }
 
@@ -227,8 +229,6 @@ private:
 
     void found() {
         const int n = m_plan.n;
-        // A corner placement's class has eight members, two with the corner queen top left.
-        if (m_plan.corner) return count(8);
         const bool tie = m_plan.alwaysTie ||
                          ((m_rowBit[m_plan.top] | m_rowBit[n - 1 - m_plan.top]) & m_plan.sides) ||
                          (m_rowBit[n - 1] & m_plan.bottomTies);
@@ -286,9 +286,10 @@ std::vector<CountTask> CountTasks(int n, bool superQueens) {
         const Spot here{r, task.columns[r]};
         for (int above = 0; above < r; ++above)
             if (attack(Spot{above, task.columns[above]}, here, superQueens)) return false;
-        const int second = rows > 1 ? task.columns[1] : 0;
-        return r == 0 ? 2 * here.c <= n - 1
-                      : (keptFromCorners(n, task.columns[0], second, r) >> here.c & 1u) == 0;
+        // A top queen in a corner leaves every other edge queen in a corner too: only on the
+        // board of one square.
+        if (r == 0) return 2 * here.c <= n - 1 && (here.c > 0 || n == 1);
+        return (keptNearCorners(n, task.columns[0], r) >> here.c & 1u) == 0;
     };
     const auto add = [&](auto&& self, int r) -> void {
         if (r == rows) {
