@@ -53,53 +53,9 @@ bool attack(Spot x, Spot y, bool superQueens) {
     return superQueens && dr * dc == 2;
 }
 
-// The edge queens of a placement, each once (a corner queen stands on two edges).
-struct EdgeQueens {
-    std::array<Spot, 4> spots{};
-    int size = 0;
-};
-
-// queenCol[r]: the column of the queen in row r.
-EdgeQueens edgeQueens(const std::array<int, MaxCountSize>& queenCol, int n) {
-    EdgeQueens queens;
-    const auto add = [&](Spot s) {
-        if (std::find(queens.spots.begin(), queens.spots.begin() + queens.size, s) ==
-            queens.spots.begin() + queens.size)
-            queens.spots[queens.size++] = s;
-    };
-    add({0, queenCol[0]});
-    add({n - 1, queenCol[n - 1]});
-    for (int r = 0; r < n; ++r)
-        if (queenCol[r] == 0 || queenCol[r] == n - 1) add({r, queenCol[r]});
-    return queens;
-}
-
 // How far an edge queen at place x of its edge (0 ... n - 1) stands from the nearest corner.
 int cornerDistance(int x, int n) {
     return std::min(x, n - 1 - x);
-}
-
-// Orders the edge queens of placements: first the one whose top queen stands farthest from the
-// corners, then by the top queen's column, the bottom queen's, the rows of the left and the right
-// queen.
-int edgeKey(const EdgeQueens& queens, int n) {
-    int top = 0, bottom = 0, left = 0, right = 0;
-    for (int i = 0; i < queens.size; ++i) {
-        const Spot s = queens.spots[i];
-        if (s.r == 0) top = s.c;
-        if (s.r == n - 1) bottom = s.c;
-        if (s.c == 0) left = s.r;
-        if (s.c == n - 1) right = s.r;
-    }
-    const int closer = (n - 1) / 2 - cornerDistance(top, n);
-    return (((closer * n + top) * n + bottom) * n + left) * n + right;
-}
-
-EdgeQueens transformed(int symmetry, const EdgeQueens& queens, int n) {
-    EdgeQueens image = queens;
-    for (int i = 0; i < image.size; ++i)
-        image.spots[i] = transformed(symmetry, image.spots[i], n);
-    return image;
 }
 
 std::array<int, MaxCountSize> transformed(int symmetry,
@@ -127,8 +83,8 @@ uint32_t keptNearCorners(int n, int top, int r) {
 // and the columns each row keeps free of to keep the top queen nearest a corner.
 struct Plan {
     int n = 0;
-    int top = 0;   // the top queen's column
-    int first = 0; // the first searched row
+    int top = 0;            // the top queen's column
+    int first = 0;          // the first searched row
     bool alwaysTie = false; // the top queen in the middle column: its mirror image ties
     uint32_t sides = 0;     // columns 0 and n - 1
     uint32_t bottomTies = 0;
@@ -237,21 +193,20 @@ private:
         settleTie();
     }
 
-    // Met only if no symmetry gives smaller edge queens, and among those that give the same
-    // ones, none a smaller placement (row by row); counted then with the size of its class.
+    // Of the placements of a class, the one met is the one whose top queen stands farthest from
+    // the corners, and among those the smallest, row by row. Counted with the size of its class.
     void settleTie() {
         const int n = m_plan.n;
         std::array<int, MaxCountSize> queenCol{};
         for (int r = 0; r < n; ++r)
             queenCol[r] = std::countr_zero(m_rowBit[r]);
-        const EdgeQueens edges = edgeQueens(queenCol, n);
-        const int key = edgeKey(edges, n);
+        const int distance = cornerDistance(queenCol[0], n);
         int keeping = 1;
         for (int symmetry = 1; symmetry < SymmetryCount; ++symmetry) {
-            const int imageKey = edgeKey(transformed(symmetry, edges, n), n);
-            if (imageKey < key) return;
-            if (imageKey > key) continue;
             const auto image = transformed(symmetry, queenCol, n);
+            const int imageDistance = cornerDistance(image[0], n);
+            if (imageDistance > distance) return;
+            if (imageDistance < distance) continue;
             const auto order = std::lexicographical_compare_three_way(
                 image.begin(), image.begin() + n, queenCol.begin(), queenCol.begin() + n);
             if (order < 0) return;
@@ -289,6 +244,9 @@ std::vector<CountTask> CountTasks(int n, bool superQueens) {
         // A top queen in a corner leaves every other edge queen in a corner too: only on the
         // board of one square.
         if (r == 0) return 2 * here.c <= n - 1 && (here.c > 0 || n == 1);
+        // A top queen in the middle column: of a placement and its mirror image, the one with the
+        // second row's queen left of the middle.
+        if (r == 1 && 2 * task.columns[0] == n - 1 && here.c > task.columns[0]) return false;
         return (keptNearCorners(n, task.columns[0], r) >> here.c & 1u) == 0;
     };
     const auto add = [&](auto&& self, int r) -> void {
