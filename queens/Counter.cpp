@@ -80,7 +80,8 @@ uint32_t keptNearCorners(int n, int top, int r) {
 }
 
 // What the search of one task needs: the masks the set top rows leave to the first searched row
-// and the columns each row keeps free of to keep the top queen nearest a corner.
+// and the columns each row keeps free of so that no edge queen stands farther from the corners
+// than the top queen.
 struct Plan {
     int n = 0;
     int top = 0;            // the top queen's column

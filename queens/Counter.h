@@ -9,11 +9,12 @@
 // Counting queen placements without the window's order. Every placement has one queen on each
 // edge of the board (top and bottom row, left and right column); the board's eight symmetries
 // (rotations and reflections) turn the placements into classes. The counter meets one placement
-// of each class: its top queen is the edge queen nearest a corner, the other edge queens are
-// kept at least as far from the corners while the search goes, and the rare ties are settled
-// on the whole placement. Each placement met counts once for the essentially different ones and
-// with the size of its class for all. A task is the top queen with the queens of the next two
-// rows; tasks are independent, so threads and machines share them out.
+// of each class: its top queen is the edge queen farthest from the corners (left of the middle
+// or in it), the other edge queens are kept at most as far from the corners while the search
+// goes, and the rare ties are settled on the whole placement. Each placement met counts once for
+// the essentially different ones and with the size of its class for all. A task is the top queen
+// with the queens of the next two rows; tasks are independent, so threads and machines share
+// them out.
 namespace queens {
 
 constexpr int MinCountSize = 1;
