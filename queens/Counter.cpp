@@ -255,7 +255,10 @@ std::vector<CountTask> CountTasks(int n, bool superQueens) {
             tasks.push_back(task);
             return;
         }
-        for (int c = 0; c < n; ++c) {
+        // The top queen from the middle outwards: the largest tasks first, so that the threads
+        // end together on small ones and the share done grows about evenly with the time.
+        for (int i = 0; i < n; ++i) {
+            const int c = r == 0 ? n - 1 - i : i;
             task.columns[r] = static_cast<int8_t>(c);
             if (fits(r)) self(self, r + 1);
         }

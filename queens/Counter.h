@@ -38,7 +38,8 @@ struct CountTally {
 };
 
 // The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order: by the
-// column of the top queen, then of the second row's queen, then of the third. With superQueens,
+// column of the top queen, descending, then of the second row's queen and of the third,
+// ascending. With superQueens,
 // starts with two queens a knight's move apart are left out.
 std::vector<CountTask> CountTasks(int n, bool superQueens);
 
