@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <utility>
 
@@ -255,10 +256,7 @@ std::vector<CountTask> CountTasks(int n, bool superQueens) {
             tasks.push_back(task);
             return;
         }
-        // The top queen from the middle outwards: the largest tasks first, so that the threads
-        // end together on small ones and the share done grows about evenly with the time.
-        for (int i = 0; i < n; ++i) {
-            const int c = r == 0 ? n - 1 - i : i;
+        for (int c = 0; c < n; ++c) {
             task.columns[r] = static_cast<int8_t>(c);
             if (fits(r)) self(self, r + 1);
         }
@@ -286,6 +284,9 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
     std::vector<CountTask> tasks;
     for (size_t i = 0; i < all.size(); ++i)
         if (TaskInPart(i, request.part, request.parts)) tasks.push_back(all[i]);
+    // Sizes change along the list, so the tasks are taken in a scrambled order: then the share
+    // of tasks done follows the share of the work, and the estimate of the time left holds.
+    std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261216));
 
     std::atomic<size_t> next{0};
     std::atomic<size_t> done{0};

@@ -38,8 +38,7 @@ struct CountTally {
 };
 
 // The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order: by the
-// column of the top queen, descending, then of the second row's queen and of the third,
-// ascending. With superQueens,
+// column of the top queen, then of the second row's queen, then of the third. With superQueens,
 // starts with two queens a knight's move apart are left out.
 std::vector<CountTask> CountTasks(int n, bool superQueens);
 
@@ -72,7 +71,7 @@ struct CountOutcome {
 using CountWatch = std::function<bool(size_t done, size_t tasks)>;
 
 // Counts the request's part with `threads` worker threads that take the part's tasks one at a
-// time.
+// time, in a scrambled order.
 CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch = {});
 
 } // namespace queens

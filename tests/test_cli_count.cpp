@@ -82,7 +82,7 @@ void TestCliCount::printsCounts_data() {
                             << QStringList{"Belegungen: 724", "Wesentlich verschiedene: 92"};
     QTest::newRow("one of two parts")
         << QStringList{"count", "12", "--part", "2/2"}
-        << QStringList{"Belegungen: 7308", "Wesentlich verschiedene: 920", "Teil: 2 von 2"};
+        << QStringList{"Belegungen: 6860", "Wesentlich verschiedene: 863", "Teil: 2 von 2"};
 }
 
 // Without a terminal, stderr stays empty: no progress bar.
@@ -115,7 +115,7 @@ void TestCliCount::jsonHasTheCountsThreadsAndPart_data() {
         << qint64(1787) << 3 << QVariantList{1, 1};
     QTest::newRow("n=13 super, a part")
         << QStringList{"count", "--json", "--part", "3/3", "13", "--super", "--threads", "1"} << 13
-        << true << qint64(578) << qint64(74) << 1 << QVariantList{3, 3};
+        << true << qint64(606) << qint64(77) << 1 << QVariantList{3, 3};
 }
 
 void TestCliCount::jsonHasTheCountsThreadsAndPart() {
