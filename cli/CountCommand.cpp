@@ -110,21 +110,32 @@ CountOptions parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-// The progress bar on a terminal: share of the part's tasks done, time gone and time to go.
+// A duration for the progress bar, in the unit that suits it: long counts take days.
+std::string durationText(double seconds) {
+    char text[32];
+    if (seconds < 120)
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    else if (seconds < 2 * 3600)
+        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
+    else if (seconds < 2 * 86400)
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
+    else
+        std::snprintf(text, sizeof text, "%.0f Tage", seconds / 86400);
+    return text;
+}
+
+// The progress bar on a terminal: share of the part's tasks done, time gone and time left.
 void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, double seconds) {
     if (!line.due()) return;
     constexpr int Width = 24;
     const double share = tasks == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(tasks);
-    const int filled = static_cast<int>(share * Width);
-    std::string bar(static_cast<size_t>(filled), '#');
+    std::string bar(static_cast<size_t>(share * Width), '#');
     bar.resize(Width, '.');
-    char remaining[48] = "Restzeit noch unbekannt";
-    if (done > 0)
-        std::snprintf(remaining, sizeof remaining, "noch etwa %.0f s",
-                      seconds * (1.0 - share) / share);
+    const std::string left = done > 0 ? "noch etwa " + durationText(seconds * (1.0 - share) / share)
+                                      : std::string("Restzeit noch unbekannt");
     char text[160];
-    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %.1f s vergangen, %s", n, bar.c_str(),
-                  share * 100.0, seconds, remaining);
+    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %s vergangen, %s", n, bar.c_str(),
+                  share * 100.0, durationText(seconds).c_str(), left.c_str());
     line.update(text);
 }
 
