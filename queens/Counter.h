@@ -43,8 +43,8 @@ struct CountTally {
 std::vector<CountTask> CountTasks(int n, bool superQueens);
 
 // The placements that one task meets, each counted once for the essentially different ones and
-// with the size of its class for all. Returns early, with a
-// meaningless tally, once stop becomes true.
+// with the size of its class for all. Returns early, with a meaningless tally, once stop becomes
+// true.
 CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop = nullptr);
 
