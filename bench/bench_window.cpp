@@ -77,6 +77,7 @@ BENCHMARK(QueensWindowRun)
     ->Iterations(3);
 
 void GapSearchWindowRun(benchmark::State& state) {
+    const bool animation = state.range(0) != 0;
     TForm10 form(1);
     form.show();
     QCoreApplication::processEvents();
@@ -86,7 +87,7 @@ void GapSearchWindowRun(benchmark::State& state) {
     form.E1->setText(QString::number(c.startCol));
     form.E2->setText(QString::number(c.startRow));
     form.C6->setChecked(true);
-    form.C7->setChecked(true); // "ohne Animation"
+    form.C7->setChecked(!animation); // "ohne Animation"
     double window = 0, core = 0;
     uint64_t entered = 0;
     for (auto _ : state) {
@@ -103,7 +104,12 @@ void GapSearchWindowRun(benchmark::State& state) {
     state.counters["core_squares_per_s"] = entered / core;
     state.counters["window_speed_over_core"] = core / window;
 }
-BENCHMARK(GapSearchWindowRun)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GapSearchWindowRun)
+    ->ArgName("animation")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

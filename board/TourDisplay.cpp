@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int StatsTop = 10; // the statistics line's texts start this far from the top
+
 BoardOrigin OriginOf(const knight::TourRun& run) {
     return {run.boardLeft, run.boardTop};
 }
@@ -25,31 +27,55 @@ void PrepareTourCanvas(Canvas& canvas) {
     canvas.setFontSize(11);
 }
 
-void AnimateEntry(Canvas& canvas, knight::TourRun& run, knight::TourPos pos, int boardCols,
-                  const QImage& texture) {
+TourAnimation::TourAnimation(Canvas& canvas, int boardCols, const QImage& texture)
+    : m_canvas(canvas), m_boardCols(boardCols), m_texture(texture) {}
+
+void TourAnimation::note(knight::TourPos pos, int number) {
+    const int i = knight::GridIndex(pos.col, pos.row);
+    m_number[i] = static_cast<int16_t>(number);
+    if (m_noted[i]) return;
+    m_noted[i] = true;
+    m_squares[m_count++] = pos;
+}
+
+void TourAnimation::noteEntry(knight::TourRun& run, knight::TourPos pos) {
     const int d = run.depth;
     const bool numbered = !run.backtracked && d > 1;
-    const BoardOrigin o = OriginOf(run);
-
-    PaintKnightSquare(canvas, o, run.prevPos.col - 1, run.prevPos.row - 1, boardCols, texture);
-    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-    if (numbered) SquareLabel(canvas, run, run.prevPos, WholeNumberText(d - 1));
+    note(run.prevPos, numbered ? d - 1 : 0);
     run.prevPos = pos;
-    PaintKnightSquare(canvas, o, pos.col - 1, pos.row - 1, boardCols, texture);
-    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-    if (numbered) SquareLabel(canvas, run, pos, WholeNumberText(d));
-    canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    note(pos, numbered ? d : 0);
+}
+
+void TourAnimation::draw(const knight::TourRun& run) {
+    if (m_count == 0) return;
+    const BoardOrigin o = OriginOf(run);
+    for (int k = 0; k < m_count; ++k) {
+        const knight::TourPos pos = m_squares[k];
+        const int i = knight::GridIndex(pos.col, pos.row);
+        PaintKnightSquare(m_canvas, o, pos.col - 1, pos.row - 1, m_boardCols, m_texture);
+        if (m_number[i] != 0) {
+            m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+            SquareLabel(m_canvas, run, pos, WholeNumberText(m_number[i]));
+        }
+        m_noted[i] = false;
+    }
+    m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    m_count = 0;
 }
 
 void DrawTourStats(Canvas& canvas, const knight::TourRun& run, uint32_t now) {
     canvas.setBrushColor(Qt::white);
     const uint32_t elapsed = now - run.runTick;
-    canvas.TextOut(10, 10,
+    canvas.TextOut(10, StatsTop,
                    QStringLiteral("Zeit: ") +
                        QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2)) +
                        QStringLiteral(" s"));
-    canvas.TextOut(210, 10, QStringLiteral("Schritte: ") + QString::number(run.steps));
-    canvas.TextOut(410, 10, QStringLiteral("Tiefe: ") + QString::number(run.depth));
+    canvas.TextOut(210, StatsTop, QStringLiteral("Schritte: ") + QString::number(run.steps));
+    canvas.TextOut(410, StatsTop, QStringLiteral("Tiefe: ") + QString::number(run.depth));
+}
+
+bool TourStatsOverlapBoard(Canvas& canvas, const knight::TourRun& run) {
+    return run.boardTop < StatsTop + canvas.TextHeight(QString());
 }
 
 void DrawTourResult(Canvas& canvas, const knight::TourRun& run) {

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <utility>
 
 namespace queens {
 namespace {
-
-constexpr int NoColumn = -1;
 
 using PlacementKey = uint64_t;
 
@@ -25,7 +24,6 @@ public:
         // Every row's four bits hold n - 1, so subtracting a key mirrors each row without borrow.
         for (int row = 1; row <= n; ++row)
             m_mirrorBase |= PlacementKey(n - 1) << keyShift(row);
-        std::fill(std::begin(m_shownCol), std::end(m_shownCol), NoColumn);
     }
 
     QueensOutcome run() {
@@ -137,14 +135,25 @@ private:
 
     // Redraws only the rows whose column changed since the last drawn placement.
     void animate() {
-        for (int r = 0; r < m_n; ++r) {
-            const int c = std::countr_zero(m_rowBit[r + 1]);
-            const int s = m_shownCol[r];
-            if (c == s) continue;
-            if (s != NoColumn) m_host.eraseSquare(s, r);
-            m_host.drawToken(c, r);
-            m_shownCol[r] = c;
+        const int from = firstChangedRow();
+        if (from == m_n) return;
+        m_host.drawPlacement(&m_rowBit[1], m_shownBit, from, m_n);
+        std::copy(&m_rowBit[from + 1], &m_rowBit[m_n + 1], &m_shownBit[from]);
+    }
+
+    // The first row (0-based) whose queen is not the one drawn there last, or n. Between two
+    // placements only the rows from the shallowest one the search has moved on in change, and
+    // the rows above it are passed two at a time. (Tracking that row in the search would cost
+    // a store at every square tried, animated or not.) For odd n the last pair reads the unused
+    // row n + 1, empty in both arrays.
+    int firstChangedRow() const {
+        for (int r = 0; r < m_n; r += 2) {
+            uint64_t placed, shown;
+            std::memcpy(&placed, &m_rowBit[r + 1], sizeof placed);
+            std::memcpy(&shown, &m_shownBit[r], sizeof shown);
+            if (placed != shown) return m_rowBit[r + 1] != m_shownBit[r] ? r : r + 1;
         }
+        return m_n;
     }
 
     QueensHost& m_host;
@@ -157,13 +166,21 @@ private:
     bool m_tableOpen = true;
     int32_t m_countStep = 2;
     uint32_t m_rowBit[MaxBoardSize + 1] = {}; // the queen of each row, row 0 empty
-    int m_shownCol[MaxBoardSize] = {};
+    uint32_t m_shownBit[MaxBoardSize] = {};   // the token drawn last in each row (0-based), 0: none
     PlacementKey m_mirrorBase = 0;
     std::vector<PlacementKey> m_keys;       // placements, in the order found
     std::vector<PlacementKey> m_mirrorKeys; // their mirror images, where counted
 };
 
 } // namespace
+
+void QueensHost::drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) {
+    for (int r = from; r < n; ++r) {
+        if (placed[r] == shown[r]) continue;
+        if (shown[r] != 0) eraseSquare(std::countr_zero(shown[r]), r);
+        drawToken(std::countr_zero(placed[r]), r);
+    }
+}
 
 QueensOutcome RunQueens(int n, bool superQueens, QueensHost& host) {
     assert(n >= 1 && n <= MaxBoardSize);

@@ -29,6 +29,12 @@ public:
     virtual void eraseSquare(int /*c*/, int /*r*/) {}
     // Animation: draw the token on square (c, r).
     virtual void drawToken(int /*c*/, int /*r*/) {}
+    // Animation of one recorded placement. For each row r (0-based), placed[r] and shown[r] hold
+    // the bit (1 << column) of the queen placed and of the token drawn last, 0 for none; rows
+    // above `from` are unchanged. The default goes through the rows from the top and, in each
+    // changed row, repaints the old square plain (eraseSquare) and draws the new token
+    // (drawToken).
+    virtual void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n);
     // Called after counting whenever the count is a multiple of 2000; elapsedMs = ticks() - start
     // tick, unsigned 32-bit.
     virtual void progress(int32_t /*solutionCount*/, uint32_t /*elapsedMs*/) {}

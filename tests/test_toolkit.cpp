@@ -124,6 +124,32 @@ private slots:
         QCOMPARE(paints, 1); // later repaints show the surface as it stands
     }
 
+    // Drawing that goes on without the event loop is shown about once per frame, but not while
+    // a hold gathers one picture; present() shows that at once.
+    void paintBoxPresentsLongDrawingsUnlessHeld() {
+        PaintBox box;
+        box.resize(40, 30);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCoreApplication::processEvents();
+        auto draw = [&] {
+            for (int i = 0; i < 64; ++i)
+                box.canvas().Rectangle(0, 0, 10, 10);
+        };
+        const uint64_t start = box.presentations();
+        {
+            const PaintBox::PresentationHold hold(box);
+            QTest::qSleep(20);
+            draw();
+            QCOMPARE(box.presentations(), start);
+        }
+        box.present();
+        QCOMPARE(box.presentations(), start + 1);
+        QTest::qSleep(20);
+        draw();
+        QCOMPARE(box.presentations(), start + 2);
+    }
+
     void spinEditHandlerSeesEveryTypedText() {
         SpinEdit spin;
         spin.setRange(4, 16);

@@ -20,13 +20,16 @@ void SetProcessMessagesInterval(uint32_t milliseconds) {
     toolkit_detail::callsUntilClockCheck = 0;
 }
 
-void toolkit_detail::ProcessMessagesIfDue() {
-    if (processInterval != 0) {
-        callsUntilClockCheck = CallsPerClockCheck;
-        const uint32_t now = GetTickCount();
-        if (now - lastProcessed < processInterval) return;
-        lastProcessed = now;
-    }
+bool toolkit_detail::MessagesDueByClock() {
+    if (processInterval == 0) return true;
+    callsUntilClockCheck = CallsPerClockCheck;
+    const uint32_t now = GetTickCount();
+    if (now - lastProcessed < processInterval) return false;
+    lastProcessed = now;
+    return true;
+}
+
+void ProcessDueMessages() {
     QCoreApplication::processEvents();
 }
 

@@ -11,17 +11,27 @@ void SetProcessMessagesInterval(uint32_t milliseconds);
 
 namespace toolkit_detail {
 extern uint32_t callsUntilClockCheck;
-void ProcessMessagesIfDue();
+bool MessagesDueByClock();
 } // namespace toolkit_detail
 
-inline void ProcessMessages() {
+// Whether the yield point calling this processes messages (then it must call
+// ProcessDueMessages): for callers that have to finish their drawing first. Counts as the
+// throttle's call, like ProcessMessages.
+inline bool MessagesDue() {
     // The clock is read only every few calls: even that read would be a noticeable share of a
     // search step.
     if (toolkit_detail::callsUntilClockCheck > 0) {
         --toolkit_detail::callsUntilClockCheck;
-        return;
+        return false;
     }
-    toolkit_detail::ProcessMessagesIfDue();
+    return toolkit_detail::MessagesDueByClock();
+}
+
+// Processes all pending messages now; after MessagesDue() has said so.
+void ProcessDueMessages();
+
+inline void ProcessMessages() {
+    if (MessagesDue()) ProcessDueMessages();
 }
 
 // The modal message box with one OK button. Tests replace it with a recorder.

@@ -38,6 +38,7 @@ void PaintBox::noteChanged(const QRect& r) {
     }
     // A search may not let the event loop run for a long time; show its drawing anyway.
     // The clock is read every few draws only: the animations draw millions of squares.
+    if (m_holds > 0) return;
     if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
     m_drawsSinceClockCheck = 0;
     if (GetTickCount() - m_lastPresent >= PresentInterval) present();
@@ -59,6 +60,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
         m_inPaint = false;
     }
     m_canvas.flush();
+    ++m_presentations;
     QPainter painter(this);
     for (const QRect& r : event->region())
         painter.drawImage(r.topLeft(), m_surface, r);

@@ -26,6 +26,22 @@ public:
     // Shows what has been drawn since the last present, at once (not from inside a paint).
     void present();
 
+    // How often the box has been painted on the screen (for measuring frame rates).
+    uint64_t presentations() const { return m_presentations; }
+
+    // One picture drawn in many steps: while a hold lives the box presents nothing by itself,
+    // so no half-drawn picture reaches the screen. Present it afterwards.
+    class PresentationHold {
+    public:
+        explicit PresentationHold(PaintBox& box) : m_box(box) { ++m_box.m_holds; }
+        ~PresentationHold() { --m_box.m_holds; }
+        PresentationHold(const PresentationHold&) = delete;
+        PresentationHold& operator=(const PresentationHold&) = delete;
+
+    private:
+        PaintBox& m_box;
+    };
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -42,4 +58,6 @@ private:
     bool m_inPaint = false;
     uint32_t m_lastPresent = 0;
     int m_drawsSinceClockCheck = 0;
+    uint64_t m_presentations = 0;
+    int m_holds = 0;
 };

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -20,10 +21,11 @@ namespace {
 // Connects a run to the window: its yield points, its animation and its progress labels.
 //
 // The animation redraws a million squares a second on the larger boards, far more than a
-// screen shows. So the host notes, per square, what was drawn on it last (the plain square or
-// the token) and puts only that on the paint box about once per screen frame, before every
-// yield point (where other handlers may draw or look) and at the end of the run. Whenever
-// anything can see the paint box it shows exactly what drawing every square at once would show.
+// screen shows. So the host notes, per square, what would be drawn on it last (the plain square
+// or the token) and puts only that on the paint box about once per screen frame (and shows it),
+// before every message processing (where other handlers may draw or look, and where the
+// platform shows what is drawn) and at the end of the run. Whenever anything can see the paint
+// box it shows exactly what drawing every square at once would show.
 class WindowQueensHost final : public queens::QueensHost {
 public:
     WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
@@ -32,40 +34,35 @@ public:
     uint32_t ticks() override { return GetTickCount(); }
 
     bool yieldStopped() override {
-        flush();
-        ProcessMessages();
+        if (MessagesDue()) {
+            drawPending();
+            ProcessDueMessages();
+        }
         return m_form.stopped;
     }
 
     bool animationOn() override { return m_form.C2->isChecked(); }
     bool tableOn() override { return m_form.C3->isChecked(); }
 
-    void eraseSquare(int c, int r) override {
-        m_plain[r] |= 1u << c;
-        m_token[r] &= ~(1u << c);
-        notePending();
-    }
-
-    void drawToken(int c, int r) override {
-        m_token[r] |= 1u << c;
-        m_plain[r] &= ~(1u << c);
-        notePending();
+    // The old square of every changed row repainted plain, then its new token drawn, as bits.
+    void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) override {
+        for (int r = from; r < n; ++r) {
+            const uint32_t changed = placed[r] != shown[r] ? ~0u : 0u;
+            const uint32_t erased = shown[r] & changed, drawn = placed[r] & changed;
+            m_plain[r] = (m_plain[r] | erased) & ~drawn;
+            m_token[r] = (m_token[r] & ~erased) | drawn;
+        }
+        m_pendingFrom = std::min(m_pendingFrom, from);
+        // About once per screen frame; the clock is read every few placements only.
+        if (++m_placementsSinceClockCheck < PlacementsPerClockCheck) return;
+        m_placementsSinceClockCheck = 0;
+        if (GetTickCount() - m_lastFlush >= FrameMs) flush();
     }
 
     // Puts what is pending on the paint box and shows it.
     void flush() {
-        if (!m_pending) return;
-        m_pending = false;
-        for (int r = 0; r < m_n; ++r) {
-            for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
-                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
-            for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
-                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
-                               m_form.tokenSilver, m_form.tokenWhite);
-            m_plain[r] = m_token[r] = 0;
-        }
+        if (!drawPending()) return;
         m_form.PB1->present();
-        m_lastFlush = GetTickCount();
     }
 
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
@@ -78,26 +75,38 @@ public:
     }
 
 private:
-    static constexpr int DrawsPerClockCheck = 64;
+    static constexpr int PlacementsPerClockCheck = 16;
     static constexpr uint32_t FrameMs = 16;
+    static constexpr int NothingPending = queens::MaxBoardSize;
 
-    void notePending() {
-        m_pending = true;
-        // About once per screen frame; the clock is read every few squares only.
-        if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
-        m_drawsSinceClockCheck = 0;
-        if (GetTickCount() - m_lastFlush >= FrameMs) flush();
+    // Puts what is pending on the paint box; false when nothing was.
+    bool drawPending() {
+        m_lastFlush = GetTickCount();
+        if (m_pendingFrom == NothingPending) return false;
+        const PaintBox::PresentationHold hold(*m_form.PB1);
+        for (int r = m_pendingFrom; r < m_n; ++r) {
+            for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
+                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
+            for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
+                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
+                               m_form.tokenSilver, m_form.tokenWhite);
+            m_plain[r] = m_token[r] = 0;
+        }
+        m_pendingFrom = NothingPending;
+        return true;
     }
 
     TForm10& m_form;
     Canvas& m_canvas;
     BoardOrigin m_origin;
     int m_n;
-    // Per row (0-based), the columns whose last drawing was the plain square or the token.
+    // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
-    bool m_pending = false;
-    int m_drawsSinceClockCheck = 0;
+    // The first row with something pending (NothingPending: none); the rows above it have
+    // nothing pending.
+    int m_pendingFrom = NothingPending;
+    int m_placementsSinceClockCheck = 0;
     uint32_t m_lastFlush = GetTickCount();
 };
 

@@ -16,15 +16,22 @@ namespace {
 
 // Connects the exhaustive search to the window: its caption, animation, yield points and
 // statistics line.
+//
+// The animation notes what each square entered would draw (see TourAnimation) and puts it on
+// the paint box about once per screen frame (and shows it), before every message processing
+// (where other handlers may draw or look, and where the platform shows what is drawn), before a
+// statistics line that reaches onto the board and at the end of the search. Whenever anything can
+// see the paint box it shows exactly what drawing every square at once would show.
 class WindowTourHooks final : public knight::TourHooks {
 public:
-    explicit WindowTourHooks(TForm10& form)
-        : m_form(form), m_canvas(form.PB1->canvas()), m_abort(TForm10::tr("Abbruch")),
-          m_animation(!form.C7->isChecked()) {
+    WindowTourHooks(TForm10& form, const knight::TourRun& run)
+        : m_form(form), m_canvas(form.PB1->canvas()), m_run(run),
+          m_animation(m_canvas, form.boardCols, form.I7->picture()),
+          m_abort(TForm10::tr("Abbruch")), m_animationOn(!form.C7->isChecked()) {
         // "ohne Animation" can only change while messages are processed; follow it there
         // instead of asking the box at every square.
         m_connection = QObject::connect(form.C7, &QCheckBox::toggled,
-                                        [this](bool checked) { m_animation = !checked; });
+                                        [this](bool checked) { m_animationOn = !checked; });
     }
     ~WindowTourHooks() override { QObject::disconnect(m_connection); }
 
@@ -36,22 +43,55 @@ public:
         m_form.D2->setText(m_abort);
         m_captionShown = true;
     }
-    bool animationOn() override { return m_animation; }
+    bool animationOn() override { return m_animationOn; }
     void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
-        AnimateEntry(m_canvas, run, pos, m_form.boardCols, m_form.I7->picture());
+        m_animation.noteEntry(run, pos);
+        // About once per screen frame; the clock is read every few squares only.
+        if (++m_entriesSinceClockCheck < EntriesPerClockCheck) return;
+        m_entriesSinceClockCheck = 0;
+        if (GetTickCount() - m_lastFrame >= FrameMs) showFrame();
     }
-    void processMessages() override { ProcessMessages(); }
+    void processMessages() override {
+        if (!MessagesDue()) return;
+        drawPending();
+        m_lastFrame = GetTickCount(); // the platform shows it now
+        ProcessDueMessages();
+    }
     bool stopRequested() override { return m_form.stopped; }
     void drawStats(const knight::TourRun& run) override {
+        // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
+        // the order does not matter, and the line comes too often to draw the squares for it.
+        if (m_animation.pending() && TourStatsOverlapBoard(m_canvas, run)) drawPending();
         DrawTourStats(m_canvas, run, GetTickCount());
     }
 
+    // Puts what the animation has noted on the paint box and shows it.
+    void showFrame() {
+        m_lastFrame = GetTickCount();
+        if (drawPending()) m_form.PB1->present();
+    }
+
 private:
+    // Puts what the animation has noted on the paint box; false when nothing was noted.
+    bool drawPending() {
+        if (!m_animation.pending()) return false;
+        const PaintBox::PresentationHold hold(*m_form.PB1);
+        m_animation.draw(m_run);
+        return true;
+    }
+
+    static constexpr int EntriesPerClockCheck = 64;
+    static constexpr uint32_t FrameMs = 16;
+
     TForm10& m_form;
     Canvas& m_canvas;
+    const knight::TourRun& m_run;
+    TourAnimation m_animation;
     const QString m_abort;
     bool m_captionShown = false;
-    bool m_animation;
+    bool m_animationOn;
+    int m_entriesSinceClockCheck = 0;
+    uint32_t m_lastFrame = GetTickCount();
     QMetaObject::Connection m_connection;
 };
 
@@ -85,8 +125,9 @@ void TForm10::RunTour(knight::TourRun& run) {
     E1->setText(QString::number(c));
     E2->setText(QString::number(r));
     knight::PrepareRun(run, tourCols, tourRows, knight::TourPos(c, r), GetTickCount());
-    WindowTourHooks hooks(*this);
+    WindowTourHooks hooks(*this, run);
     knight::SearchTour(run, C6->isChecked(), hooks);
+    hooks.showFrame();
     ShowTourResult(run);
 }
 

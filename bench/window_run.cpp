@@ -1,0 +1,75 @@
+// One run of the real window, timed, under whatever platform QT_QPA_PLATFORM names (xcb under
+// Xvfb for bench/screen_bench.sh). Prints one line: the case, the seconds of the run, the
+// processor seconds the program used meanwhile (on a shared machine the fairer figure), the
+// presentations of the board and the presentations per second.
+//
+//   window_run queens N anim|plain
+//   window_run gap COLS ROWS COL ROW anim|plain
+#include "toolkit/Application.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/SpinEdit.h"
+#include "window/TForm10.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: window_run queens N anim|plain\n"
+                         "       window_run gap COLS ROWS COL ROW anim|plain\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const bool queens = args.value(0) == QLatin1String("queens") && args.size() == 3;
+    const bool gap = args.value(0) == QLatin1String("gap") && args.size() == 6;
+    if (!queens && !gap) return Usage();
+    const bool animated = args.last() == QLatin1String("anim");
+    if (!animated && args.last() != QLatin1String("plain")) return Usage();
+    SetMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+
+    TForm10 form(queens ? 0 : 1);
+    form.show();
+    QPushButton* start = queens ? form.D1 : form.D2;
+    if (queens) {
+        form.T1->setText(args[1]);
+        form.C2->setChecked(animated);
+    } else {
+        form.T2->setText(args[1]);
+        form.T3->setText(args[2]);
+        form.E1->setText(args[3]);
+        form.E2->setText(args[4]);
+        form.C6->setChecked(true);
+        form.C7->setChecked(!animated); // "ohne Animation"
+    }
+
+    // Started from the event loop once the window has been shown and painted, as by a click.
+    QTimer::singleShot(500, &form, [&] {
+        const uint64_t before = form.PB1->presentations();
+        QElapsedTimer timer;
+        timer.start();
+        const std::clock_t cpuStart = std::clock();
+        start->click();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        const uint64_t frames = form.PB1->presentations() - before;
+        std::printf("%s %s %.2f s (cpu %.2f s) %llu presentations %.1f per s\n",
+                    qPrintable(args.mid(0, args.size() - 1).join(' ')),
+                    animated ? "animated" : "plain", seconds, cpuSeconds,
+                    static_cast<unsigned long long>(frames), frames / seconds);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    return QApplication::exec();
+}
