@@ -6,7 +6,9 @@
 // (0 success, 1 output not written, 2 bad arguments, 130 stopped by Ctrl+C).
 int runQueensCommand(const std::vector<std::string>& args);
 int runTourCommand(const std::vector<std::string>& args);
+int runCountCommand(const std::vector<std::string>& args);
 
 // The text that --help prints for each command.
 const char* queensUsage();
 const char* tourUsage();
+const char* countUsage();

@@ -7,11 +7,14 @@
 
 namespace {
 
-constexpr const char* Usage = "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
-                              "Befehle:\n"
-                              "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
-                              "  tour     einen Rösselsprung suchen\n"
-                              "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
+constexpr const char* Usage =
+    "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
+    "Befehle:\n"
+    "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
+    "  tour     einen Rösselsprung suchen\n"
+    "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
+    "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
+    "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
 
 } // namespace
 
@@ -24,10 +27,12 @@ int main(int argc, char** argv) {
     const std::string& command = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cli::isHelpOption(command)) {
-        return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage());
+        return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage() +
+                                '\n' + countUsage());
     }
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
+    if (command == "count") return runCountCommand(rest);
     return cli::reportArgumentError(
         cli::ArgumentError("unbekannter Befehl " + cli::quoted(command)));
 }

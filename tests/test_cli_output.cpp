@@ -60,6 +60,8 @@ private slots:
                                                 << "full" << "kein Platz mehr auf dem Gerät";
         QTest::newRow("tour, disk full") << QStringList{"tour", "5", "5"} << "full"
                                          << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("count json, disk full") << QStringList{"count", "8", "--json"} << "full"
+                                               << "kein Platz mehr auf dem Gerät";
         QTest::newRow("help, disk full") << QStringList{"--help"} << "full"
                                          << "kein Platz mehr auf dem Gerät";
         QTest::newRow("command help, disk full") << QStringList{"tour", "--help"} << "full"
@@ -97,6 +99,7 @@ private slots:
 
         QTest::newRow("exhaustive tour search") << QStringList{"tour", "18", "18", "--gap"};
         QTest::newRow("queens") << QStringList{"queens", "16"};
+        QTest::newRow("count on every core") << QStringList{"count", "27"};
     }
     void interruptOnTerminalStopsWithoutResult() {
         QFETCH(QStringList, args);

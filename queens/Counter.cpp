@@ -1,0 +1,332 @@
+#include "queens/Counter.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <utility>
+
+namespace queens {
+namespace {
+
+constexpr int SymmetryCount = 8;
+
+// A square, 0-based, row from the top and column from the left.
+struct Spot {
+    int r = 0;
+    int c = 0;
+    friend bool operator==(const Spot&, const Spot&) = default;
+};
+
+// The eight symmetries of the n by n board.
+Spot transformed(int symmetry, Spot s, int n) {
+    const int m = n - 1;
+    switch (symmetry) {
+    case 0:
+        return s;
+    case 1:
+        return {s.c, m - s.r}; // quarter turn
+    case 2:
+        return {m - s.r, m - s.c}; // half turn
+    case 3:
+        return {m - s.c, s.r}; // three quarter turn
+    case 4:
+        return {s.r, m - s.c}; // left and right swapped
+    case 5:
+        return {m - s.r, s.c}; // top and bottom swapped
+    case 6:
+        return {s.c, s.r}; // mirrored at the falling diagonal
+    default:
+        return {m - s.c, m - s.r}; // mirrored at the rising diagonal
+    }
+}
+
+bool attack(Spot x, Spot y, bool superQueens) {
+    const int dr = std::abs(x.r - y.r);
+    const int dc = std::abs(x.c - y.c);
+    if (dr == 0 || dc == 0 || dr == dc) return true;
+    return superQueens && dr * dc == 2;
+}
+
+// How far an edge queen at place x of its edge (0 ... n - 1) stands from the nearest corner.
+int cornerDistance(int x, int n) {
+    return std::min(x, n - 1 - x);
+}
+
+std::array<int, MaxCountSize> transformed(int symmetry,
+                                          const std::array<int, MaxCountSize>& queenCol, int n) {
+    std::array<int, MaxCountSize> image{};
+    for (int r = 0; r < n; ++r) {
+        const Spot s = transformed(symmetry, Spot{r, queenCol[r]}, n);
+        image[s.r] = s.c;
+    }
+    return image;
+}
+
+// The columns that row r may not use so that no other edge queen stands farther from the corners
+// than the top queen (in column top, left of the middle or in it): the side columns in the rows
+// between top and n - 1 - top, and those columns in the bottom row.
+uint32_t keptNearCorners(int n, int top, int r) {
+    const uint32_t between = ((1u << (n - 1 - top)) - 1u) & ~((1u << (top + 1)) - 1u);
+    uint32_t kept = 0;
+    if (r > top && r < n - 1 - top) kept |= 1u | 1u << (n - 1);
+    if (r == n - 1) kept |= between;
+    return kept;
+}
+
+// What the search of one task needs: the masks the set top rows leave to the first searched row
+// and the columns each row keeps free of so that no edge queen stands farther from the corners
+// than the top queen.
+struct Plan {
+    int n = 0;
+    int top = 0;            // the top queen's column
+    int first = 0;          // the first searched row
+    bool alwaysTie = false; // the top queen in the middle column: its mirror image ties
+    uint32_t sides = 0;     // columns 0 and n - 1
+    uint32_t bottomTies = 0;
+    uint32_t columns = 0;
+    uint32_t falling = 0;
+    uint32_t rising = 0;
+    std::array<uint32_t, MaxCountSize> kept{};
+    std::array<uint32_t, MaxCountSize> rowBit{}; // the set rows' queens
+};
+
+Plan makePlan(int n, const CountTask& task) {
+    Plan plan;
+    plan.n = n;
+    plan.top = task.columns[0];
+    plan.first = task.rows;
+    plan.alwaysTie = plan.top == n - 1 - plan.top;
+    plan.sides = 1u | 1u << (n - 1);
+    plan.bottomTies = 1u << plan.top | 1u << (n - 1 - plan.top);
+    plan.columns = (1u << n) - 1u;
+    for (int r = 0; r < task.rows; ++r) {
+        const uint32_t bit = 1u << task.columns[r];
+        plan.rowBit[r] = bit;
+        plan.columns &= ~bit;
+        plan.falling |= bit << (task.rows - r);
+        plan.rising |= bit >> (task.rows - r);
+    }
+    for (int r = task.rows; r < n; ++r)
+        plan.kept[r] = keptNearCorners(n, plan.top, r);
+    return plan;
+}
+
+// The row search below the set rows over bit masks: bit c stands for column c, the diagonal
+// masks move by one column per row. Every complete placement goes to found().
+template <bool SuperQueens> class TaskSearch {
+public:
+    TaskSearch(const Plan& plan, const std::atomic<bool>& stop)
+        : m_plan(plan), m_stop(stop), m_rowBit(plan.rowBit) {}
+
+    CountTally run() {
+        const int n = m_plan.n;
+        const int first = m_plan.first;
+        if (first == n) {
+            found();
+            return m_tally;
+        }
+        const uint32_t k1 = first >= 1 ? m_rowBit[first - 1] : 0;
+        const uint32_t k2 = first >= 2 ? m_rowBit[first - 2] : 0;
+        const uint32_t free = freeOf(first, m_plan.columns, m_plan.falling, m_plan.rising, k1, k2);
+        if (free != 0)
+            startRows(n - first, free, k1, std::make_integer_sequence<int, MaxCountSize>());
+        return m_tally;
+    }
+
+private:
+    // The number of rows still to fill as a template argument makes each level its own function,
+    // with the last row known at compile time.
+    template <int... Lefts>
+    void startRows(int left, uint32_t free, uint32_t k1, std::integer_sequence<int, Lefts...>) {
+        ((left == Lefts + 1
+              ? placeRow<Lefts + 1>(free, m_plan.columns, m_plan.falling, m_plan.rising, k1)
+              : void()),
+         ...);
+    }
+
+    // Places the queen of row n - Left on each free column in turn. k1: the queen one row up.
+    template <int Left>
+    void placeRow(uint32_t free, uint32_t columns, uint32_t falling, uint32_t rising, uint32_t k1) {
+        const int r = m_plan.n - Left;
+        if constexpr (Left == 1) {
+            m_rowBit[r] = free; // one column is left: exactly this placement
+            found();
+        } else {
+            // Polled only where many rows are left: costs nothing, yet stops within moments.
+            if constexpr (Left >= 10)
+                if (m_stop.load(std::memory_order_relaxed)) return;
+            while (free != 0) {
+                const uint32_t bit = free & (0u - free);
+                free ^= bit;
+                m_rowBit[r] = bit;
+                const uint32_t nextColumns = columns ^ bit;
+                const uint32_t nextFalling = (falling | bit) << 1;
+                const uint32_t nextRising = (rising | bit) >> 1;
+                const uint32_t nextFree =
+                    freeOf(r + 1, nextColumns, nextFalling, nextRising, bit, k1);
+                if (nextFree != 0)
+                    placeRow<Left - 1>(nextFree, nextColumns, nextFalling, nextRising, bit);
+            }
+        }
+    }
+
+    // k1, k2: super queens only, the queens one and two rows up.
+    uint32_t freeOf(int r, uint32_t columns, uint32_t falling, uint32_t rising, uint32_t k1,
+                    uint32_t k2) const {
+        uint32_t free = columns & ~(falling | rising | m_plan.kept[r]);
+        if constexpr (SuperQueens) free &= ~((k1 << 2) | (k1 >> 2) | (k2 << 1) | (k2 >> 1));
+        return free;
+    }
+
+    void found() {
+        const int n = m_plan.n;
+        const bool tie = m_plan.alwaysTie ||
+                         ((m_rowBit[m_plan.top] | m_rowBit[n - 1 - m_plan.top]) & m_plan.sides) ||
+                         (m_rowBit[n - 1] & m_plan.bottomTies);
+        // Without a tie no other symmetry puts an edge queen where the top queen is.
+        if (!tie) return count(8);
+        settleTie();
+    }
+
+    // Of the placements of a class, the one met is the one whose top queen stands farthest from
+    // the corners, and among those the smallest, row by row. Counted with the size of its class.
+    void settleTie() {
+        const int n = m_plan.n;
+        std::array<int, MaxCountSize> queenCol{};
+        for (int r = 0; r < n; ++r)
+            queenCol[r] = std::countr_zero(m_rowBit[r]);
+        const int distance = cornerDistance(queenCol[0], n);
+        int keeping = 1;
+        for (int symmetry = 1; symmetry < SymmetryCount; ++symmetry) {
+            const auto image = transformed(symmetry, queenCol, n);
+            const int imageDistance = cornerDistance(image[0], n);
+            if (imageDistance > distance) return;
+            if (imageDistance < distance) continue;
+            const auto order = std::lexicographical_compare_three_way(
+                image.begin(), image.begin() + n, queenCol.begin(), queenCol.begin() + n);
+            if (order < 0) return;
+            keeping += order == 0;
+        }
+        count(SymmetryCount / keeping);
+    }
+
+    void count(int classSize) {
+        m_tally.total += classSize;
+        m_tally.unique += 1;
+    }
+
+    const Plan& m_plan;
+    const std::atomic<bool>& m_stop;
+    std::array<uint32_t, MaxCountSize> m_rowBit;
+    CountTally m_tally;
+};
+
+const std::atomic<bool> neverStop{false};
+
+} // namespace
+
+std::vector<CountTask> CountTasks(int n, bool superQueens) {
+    assert(n >= MinCountSize && n <= MaxCountSize);
+    const int rows = std::min(n, 3);
+    std::vector<CountTask> tasks;
+    CountTask task;
+    task.rows = static_cast<int8_t>(rows);
+    // Row r's column for every r below rows, as an odometer with row 0 slowest.
+    const auto fits = [&](int r) {
+        const Spot here{r, task.columns[r]};
+        for (int above = 0; above < r; ++above)
+            if (attack(Spot{above, task.columns[above]}, here, superQueens)) return false;
+        // A top queen in a corner leaves every other edge queen in a corner too: only on the
+        // board of one square.
+        if (r == 0) return 2 * here.c <= n - 1 && (here.c > 0 || n == 1);
+        // A top queen in the middle column: of a placement and its mirror image, the one with the
+        // second row's queen left of the middle.
+        if (r == 1 && 2 * task.columns[0] == n - 1 && here.c > task.columns[0]) return false;
+        return (keptNearCorners(n, task.columns[0], r) >> here.c & 1u) == 0;
+    };
+    const auto add = [&](auto&& self, int r) -> void {
+        if (r == rows) {
+            tasks.push_back(task);
+            return;
+        }
+        for (int c = 0; c < n; ++c) {
+            task.columns[r] = static_cast<int8_t>(c);
+            if (fits(r)) self(self, r + 1);
+        }
+    };
+    add(add, 0);
+    return tasks;
+}
+
+CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
+                        const std::atomic<bool>* stop) {
+    const Plan plan = makePlan(n, task);
+    const std::atomic<bool>& stopFlag = stop ? *stop : neverStop;
+    return superQueens ? TaskSearch<true>(plan, stopFlag).run()
+                       : TaskSearch<false>(plan, stopFlag).run();
+}
+
+bool TaskInPart(size_t index, int part, int parts) {
+    return index % static_cast<size_t>(parts) == static_cast<size_t>(part - 1);
+}
+
+CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch) {
+    assert(request.threads >= 1 && request.parts >= 1);
+    assert(request.part >= 1 && request.part <= request.parts);
+    const std::vector<CountTask> all = CountTasks(request.n, request.superQueens);
+    std::vector<CountTask> tasks;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (TaskInPart(i, request.part, request.parts)) tasks.push_back(all[i]);
+    // Sizes change along the list, so the tasks are taken in a scrambled order: then the share
+    // of tasks done follows the share of the work, and the estimate of the time left holds.
+    std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261216));
+
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> done{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    CountTally tally;
+    int running = std::max(1, std::min(request.threads, static_cast<int>(tasks.size())));
+
+    const auto work = [&] {
+        CountTally own;
+        for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
+             i = next++) {
+            const CountTally counted =
+                CountOneTask(request.n, request.superQueens, tasks[i], &stop);
+            if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
+            own += counted;
+            done.fetch_add(1, std::memory_order_relaxed);
+        }
+        const std::lock_guard lock(mutex);
+        tally += own;
+        --running;
+        finished.notify_all();
+    };
+    std::vector<std::jthread> workers;
+    for (int i = running; i > 0; --i)
+        workers.emplace_back(work);
+
+    std::unique_lock lock(mutex);
+    while (running > 0) {
+        if (finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }))
+            break;
+        if (!watch) continue;
+        lock.unlock();
+        if (watch(done.load(std::memory_order_relaxed), tasks.size())) stop = true;
+        lock.lock();
+    }
+    lock.unlock();
+    workers.clear();
+    return CountOutcome{tally, done.load() < tasks.size(), tasks.size()};
+}
+
+} // namespace queens

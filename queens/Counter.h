@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Counting queen placements without the window's order. Every placement has one queen on each
+// edge of the board (top and bottom row, left and right column); the board's eight symmetries
+// (rotations and reflections) turn the placements into classes. The counter meets one placement
+// of each class: its top queen is the edge queen farthest from the corners (left of the middle
+// or in it), the other edge queens are kept at most as far from the corners while the search
+// goes, and the rare ties are settled on the whole placement. Each placement met counts once for
+// the essentially different ones and with the size of its class for all. A task is the top queen
+// with the queens of the next two rows; tasks are independent, so threads and machines share
+// them out.
+namespace queens {
+
+constexpr int MinCountSize = 1;
+constexpr int MaxCountSize = 27;
+
+// The queens of the top rows (0-based columns) from which one task searches the rest.
+struct CountTask {
+    int8_t rows = 0; // how many of the top rows are set: three, or fewer on a board that small
+    std::array<int8_t, 3> columns{};
+};
+
+struct CountTally {
+    int64_t total = 0;  // all placements
+    int64_t unique = 0; // essentially different ones: one per class under the symmetries
+    CountTally& operator+=(const CountTally& other) {
+        total += other.total;
+        unique += other.unique;
+        return *this;
+    }
+    friend bool operator==(const CountTally&, const CountTally&) = default;
+};
+
+// The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order: by the
+// column of the top queen, then of the second row's queen, then of the third. With superQueens,
+// starts with two queens a knight's move apart are left out.
+std::vector<CountTask> CountTasks(int n, bool superQueens);
+
+// The placements that one task meets, each counted once for the essentially different ones and
+// with the size of its class for all. Returns early, with a meaningless tally, once stop becomes
+// true.
+CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
+                        const std::atomic<bool>* stop = nullptr);
+
+// Part k of m (1 <= k <= m) takes every m-th task of CountTasks, starting with the k-th (index
+// k - 1). Neighbouring tasks are alike in size, so the parts come out about equally long.
+bool TaskInPart(size_t index, int part, int parts);
+
+struct CountRequest {
+    int n = 8;
+    bool superQueens = false;
+    int threads = 1;
+    int part = 1;
+    int parts = 1;
+};
+
+struct CountOutcome {
+    CountTally tally;
+    bool stopped = false; // ended by watch: the tally is incomplete
+    size_t tasks = 0;     // the tasks of the part
+};
+
+// Tasks done and the tasks of the part; called on the calling thread about ten times a second
+// while the count runs. Returning true stops the count.
+using CountWatch = std::function<bool(size_t done, size_t tasks)>;
+
+// Counts the request's part with `threads` worker threads that take the part's tasks one at a
+// time, in a scrambled order.
+CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch = {});
+
+} // namespace queens

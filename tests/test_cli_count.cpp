@@ -1,0 +1,311 @@
+// acht-damen-cli count: output, JSON, parts summed with --sum, and refused arguments and files.
+#include "CliRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QJsonObject parseJson(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qFatal("not one JSON object: %s", qPrintable(text));
+    return doc.object();
+}
+
+} // namespace
+
+class TestCliCount : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void printsCounts_data();
+    void printsCounts();
+    void jsonHasTheCountsThreadsAndPart_data();
+    void jsonHasTheCountsThreadsAndPart();
+    void partsSumToTheWholeCount_data();
+    void partsSumToTheWholeCount();
+    void sumRefusesFilesThatDoNotMakeOneCount_data();
+    void sumRefusesFilesThatDoNotMakeOneCount();
+    void badArgumentNamedWithStatus2_data();
+    void badArgumentNamedWithStatus2();
+    void helpShowsUsage_data();
+    void helpShowsUsage();
+
+private:
+    // Writes text to a file in the temporary folder and returns its path.
+    QString writeFile(const QString& name, const QByteArray& text);
+    // The JSON result of count n [--super] --part k/m, saved under name.
+    QString savePart(const QString& name, int n, bool superQueens, int part, int parts);
+
+    QTemporaryDir m_dir;
+};
+
+void TestCliCount::initTestCase() {
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestCliCount::writeFile(const QString& name, const QByteArray& text) {
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+QString TestCliCount::savePart(const QString& name, int n, bool superQueens, int part, int parts) {
+    QStringList args{"count", QString::number(n), "--json", "--part",
+                     QStringLiteral("%1/%2").arg(part).arg(parts)};
+    if (superQueens) args << "--super";
+    const CliResult result = RunCli(args);
+    if (result.exitCode != 0) qFatal("count failed: %s", qPrintable(result.err));
+    return writeFile(name, result.out.toUtf8());
+}
+
+void TestCliCount::printsCounts_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("lines"); // without the seconds
+
+    QTest::newRow("n=8") << QStringList{"count", "8"}
+                         << QStringList{"Belegungen: 92", "Wesentlich verschiedene: 12"};
+    QTest::newRow("n=1") << QStringList{"count", "1"}
+                         << QStringList{"Belegungen: 1", "Wesentlich verschiedene: 1"};
+    QTest::newRow("n=3, none") << QStringList{"count", "3"}
+                               << QStringList{"Belegungen: 0", "Wesentlich verschiedene: 0"};
+    QTest::newRow("n=11 super, one thread")
+        << QStringList{"count", "--super", "11", "--threads", "1"}
+        << QStringList{"Belegungen: 44", "Wesentlich verschiedene: 6"};
+    QTest::newRow("a part") << QStringList{"count", "10", "--part", "1/1"}
+                            << QStringList{"Belegungen: 724", "Wesentlich verschiedene: 92"};
+    QTest::newRow("one of two parts")
+        << QStringList{"count", "12", "--part", "2/2"}
+        << QStringList{"Belegungen: 6860", "Wesentlich verschiedene: 863", "Teil: 2 von 2"};
+}
+
+// Without a terminal, stderr stays empty: no progress bar.
+void TestCliCount::printsCounts() {
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, lines);
+
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
+    QStringList out = result.out.split('\n');
+    QCOMPARE(out.size(), lines.size() + 2);
+    QVERIFY2(QRegularExpression("^Sekunden: \\d+\\.\\d{3}$").match(out[lines.size()]).hasMatch(),
+             qPrintable(out[lines.size()]));
+    QCOMPARE(out.last(), QString());
+    QCOMPARE(out.mid(0, lines.size()), lines);
+    QCOMPARE(result.err, QString());
+}
+
+void TestCliCount::jsonHasTheCountsThreadsAndPart_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QVariantList>("part");
+
+    QTest::newRow("n=12, three threads")
+        << QStringList{"count", "12", "--json", "--threads", "3"} << 12 << false << qint64(14200)
+        << qint64(1787) << 3 << QVariantList{1, 1};
+    QTest::newRow("n=13 super, a part")
+        << QStringList{"count", "--json", "--part", "3/3", "13", "--super", "--threads", "1"} << 13
+        << true << qint64(606) << qint64(77) << 1 << QVariantList{3, 3};
+}
+
+void TestCliCount::jsonHasTheCountsThreadsAndPart() {
+    QFETCH(QStringList, args);
+    QFETCH(int, n);
+    QFETCH(bool, superQueens);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+    QFETCH(int, threads);
+    QFETCH(QVariantList, part);
+
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.count('\n'), 1);
+    const QJsonObject json = parseJson(result.out);
+    QCOMPARE(json.keys(),
+             (QStringList{"n", "part", "seconds", "super", "threads", "total", "unique"}));
+    QCOMPARE(json.value("n").toInt(), n);
+    QCOMPARE(json.value("super").toBool(!superQueens), superQueens);
+    QCOMPARE(json.value("total").toInteger(), total);
+    QCOMPARE(json.value("unique").toInteger(), unique);
+    QVERIFY(json.value("seconds").toDouble(-1) >= 0);
+    QCOMPARE(json.value("threads").toInt(), threads);
+    QCOMPARE(json.value("part").toArray().toVariantList(), part);
+}
+
+void TestCliCount::partsSumToTheWholeCount_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+
+    QTest::newRow("n=13 in 4") << 13 << false << 4 << qint64(73712) << qint64(9233);
+    QTest::newRow("n=12 super in 3") << 12 << true << 3 << qint64(156) << qint64(22);
+    QTest::newRow("n=9 in 1") << 9 << false << 1 << qint64(352) << qint64(46);
+}
+
+// The parts' files are given in reverse order: the order does not matter.
+void TestCliCount::partsSumToTheWholeCount() {
+    QFETCH(int, n);
+    QFETCH(bool, superQueens);
+    QFETCH(int, parts);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+
+    QStringList args{"count", "--sum"};
+    double seconds = 0;
+    for (int part = parts; part >= 1; --part) {
+        const QString file =
+            savePart(QStringLiteral("sum%1.json").arg(part), n, superQueens, part, parts);
+        args << file;
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        seconds += parseJson(QString::fromUtf8(saved.readAll())).value("seconds").toDouble();
+    }
+
+    const CliResult text = RunCli(args);
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out.section("Sekunden", 0, 0),
+             QStringLiteral("Belegungen: %1\nWesentlich verschiedene: %2\nTeile: %3\n")
+                 .arg(total)
+                 .arg(unique)
+                 .arg(parts));
+
+    const CliResult json = RunCli(args << "--json");
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject sum = parseJson(json.out);
+    QCOMPARE(sum.keys(), (QStringList{"n", "parts", "seconds", "super", "total", "unique"}));
+    QCOMPARE(sum.value("n").toInt(), n);
+    QCOMPARE(sum.value("super").toBool(!superQueens), superQueens);
+    QCOMPARE(sum.value("total").toInteger(), total);
+    QCOMPARE(sum.value("unique").toInteger(), unique);
+    QCOMPARE(sum.value("parts").toInt(), parts);
+    QVERIFY(qAbs(sum.value("seconds").toDouble() - seconds) < 0.0015 * parts);
+}
+
+void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
+    QTest::addColumn<QStringList>("files"); // the saved parts by name, or other files' texts
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a part missing") << QStringList{"p1", "p3"} << "es fehlen Teile: 2/3";
+    QTest::newRow("all parts missing but one")
+        << QStringList{"q1"} << "es fehlen Teile: 2/9, 3/9, 4/9, 5/9, 6/9 und 3 weitere";
+    QTest::newRow("a part twice") << QStringList{"p1", "p2", "p3", "p2"}
+                                  << "Teil 2/3 kommt doppelt vor: in '";
+    QTest::newRow("another N") << QStringList{"p1", "p2", "n3"} << "zählt für N = 9";
+    QTest::newRow("another kind") << QStringList{"p1", "p2", "s3"} << "zählt Superdamen";
+    QTest::newRow("another number of parts")
+        << QStringList{"p1", "p2", "p3", "q1"} << "ist ein Teil von 9";
+    QTest::newRow("no such file") << QStringList{"p1", "p2", "p3", "missing"}
+                                  << "lässt sich nicht lesen";
+    QTest::newRow("not JSON") << QStringList{"p1", "text:Belegungen: 92"}
+                              << "enthält kein Ergebnis von 'acht-damen-cli count --json'";
+    QTest::newRow("the queens command's JSON")
+        << QStringList{"text:{\"n\": 8, \"super\": false, \"count\": 92, \"seconds\": 0.0}"}
+        << "enthält kein Ergebnis";
+    QTest::newRow("N not a whole number")
+        << QStringList{"text:{\"n\": 8.5, \"super\": false, \"total\": 92, \"unique\": 12, "
+                       "\"seconds\": 0.0, \"part\": [1, 1]}"}
+        << "enthält kein Ergebnis";
+    QTest::newRow("part outside its parts")
+        << QStringList{"text:{\"n\": 8, \"super\": false, \"total\": 92, \"unique\": 12, "
+                       "\"seconds\": 0.0, \"part\": [2, 1]}"}
+        << "enthält kein Ergebnis";
+    QTest::newRow("no file") << QStringList{} << "'--sum' braucht mindestens eine Datei";
+}
+
+void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, message);
+
+    // Parts of count 10 in 3 (p), and in 9 (q); count 9 (n), count 10 --super (s).
+    QStringList args{"count", "--sum"};
+    for (const QString& file : files) {
+        const QString path = m_dir.filePath(file + ".json");
+        if (file.startsWith("text:")) {
+            args << writeFile("other.json", file.mid(5).toUtf8());
+        } else if (file == "missing" || QFile::exists(path)) {
+            args << path;
+        } else {
+            const bool superQueens = file.startsWith('s');
+            const int n = file.startsWith('n') ? 9 : 10;
+            const int parts = file.startsWith('q') ? 9 : 3;
+            args << savePart(file + ".json", n, superQueens, file.mid(1).toInt(), parts);
+        }
+    }
+
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message),
+             qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+}
+
+void TestCliCount::badArgumentNamedWithStatus2_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("size 0") << QStringList{"count", "0"} << "'0'";
+    QTest::newRow("size 28") << QStringList{"count", "28", "--json"} << "'28'";
+    QTest::newRow("size not a number") << QStringList{"count", "acht"} << "'acht'";
+    QTest::newRow("size missing") << QStringList{"count", "--super"} << "Brettgröße N";
+    QTest::newRow("second size") << QStringList{"count", "8", "9"} << "'9'";
+    QTest::newRow("part K 0") << QStringList{"count", "8", "--part", "0/3"} << "'0/3'";
+    QTest::newRow("part K above M") << QStringList{"count", "8", "--part", "4/3"} << "'4/3'";
+    QTest::newRow("part M 0") << QStringList{"count", "8", "--part", "1/0"} << "'1/0'";
+    QTest::newRow("part M negative") << QStringList{"count", "8", "--part", "1/-2"} << "'1/-2'";
+    QTest::newRow("part without a slash") << QStringList{"count", "8", "--part", "3"} << "'3'";
+    QTest::newRow("part K not a number") << QStringList{"count", "8", "--part", "a/3"} << "'a'";
+    QTest::newRow("part value missing") << QStringList{"count", "8", "--part"} << "'--part'";
+    QTest::newRow("threads 0") << QStringList{"count", "8", "--threads", "0"} << "'0'";
+    QTest::newRow("threads not a number")
+        << QStringList{"count", "8", "--threads", "zwei"} << "'zwei'";
+    QTest::newRow("threads value missing")
+        << QStringList{"count", "8", "--threads", "--json"} << "'--threads'";
+    QTest::newRow("unknown option") << QStringList{"count", "8", "--table"} << "'--table'";
+    QTest::newRow("sum with a size") << QStringList{"count", "8", "--sum", "a.json"} << "'--sum'";
+    QTest::newRow("sum with threads")
+        << QStringList{"count", "--sum", "a.json", "--threads", "2"} << "'--sum'";
+}
+
+void TestCliCount::badArgumentNamedWithStatus2() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(named), qPrintable(result.err));
+    QVERIFY2(result.err.contains("Hilfe: acht-damen-cli count --help"), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+}
+
+void TestCliCount::helpShowsUsage_data() {
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("tool") << QStringList{"--help"};
+    QTest::newRow("command") << QStringList{"count", "--help"};
+    QTest::newRow("command, among other arguments") << QStringList{"count", "30", "-h"};
+}
+
+void TestCliCount::helpShowsUsage() {
+    QFETCH(QStringList, args);
+
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("acht-damen-cli count N [--super] [--threads T] [--part K/M] "
+                                 "[--json]\n        acht-damen-cli count --sum DATEI... [--json]"),
+             qPrintable(result.out));
+}
+
+QTEST_GUILESS_MAIN(TestCliCount)
+#include "test_cli_count.moc"

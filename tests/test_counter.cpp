@@ -1,0 +1,197 @@
+// The counter of all and essentially different placements: against the published numbers, the
+// window's ordered search and its table, across threads and parts, and stopped.
+#include "queens/Counter.h"
+#include "queens/PlacementText.h"
+#include "queens/QueensSearch.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+using queens::CountOutcome;
+using queens::CountPlacements;
+using queens::CountRequest;
+using queens::CountTally;
+
+namespace queens {
+// What QCOMPARE prints for a tally that differs.
+char* toString(const CountTally& tally) {
+    return QTest::toString(QByteArray::number(tally.total) + " / " +
+                           QByteArray::number(tally.unique));
+}
+} // namespace queens
+
+namespace {
+
+class QuietHost : public queens::QueensHost {
+public:
+    uint32_t ticks() override { return 0; }
+};
+
+// A placement text ("2413": the 1-based column of each row's queen) after one of the eight
+// symmetries of the board.
+std::string imageText(const std::string& text, int symmetry) {
+    const int n = static_cast<int>(text.size());
+    const auto column = [&](int r) {
+        const char ch = text[size_t(r)];
+        return ch <= '9' ? ch - '1' : ch - 'A' + 9;
+    };
+    std::string image(text.size(), ' ');
+    for (int r = 0; r < n; ++r) {
+        int c = column(r);
+        int row = r;
+        if (symmetry & 1) c = n - 1 - c;     // left and right swapped
+        if (symmetry & 2) row = n - 1 - row; // top and bottom swapped
+        if (symmetry & 4) std::swap(row, c); // mirrored at the falling diagonal
+        image[size_t(row)] = ColumnChar(c + 1);
+    }
+    return image;
+}
+
+// The classes of the window's table under the symmetries: each class by its smallest text.
+int64_t classesOf(const std::vector<std::string>& table) {
+    std::set<std::string> classes;
+    for (const std::string& text : table) {
+        std::string smallest = text;
+        for (int symmetry = 1; symmetry < 8; ++symmetry)
+            smallest = std::min(smallest, imageText(text, symmetry));
+        classes.insert(smallest);
+    }
+    return static_cast<int64_t>(classes.size());
+}
+
+CountTally count(int n, bool superQueens, int threads = 2, int part = 1, int parts = 1) {
+    const CountOutcome outcome =
+        CountPlacements(CountRequest{n, superQueens, threads, part, parts});
+    if (outcome.stopped) qFatal("count stopped without being asked to");
+    return outcome.tally;
+}
+
+} // namespace
+
+class TestCounter : public QObject {
+    Q_OBJECT
+private slots:
+    void countsThePublishedNumbers_data();
+    void countsThePublishedNumbers();
+    void superQueensAgreeWithTheWindow_data();
+    void superQueensAgreeWithTheWindow();
+    void threadCountsAgree_data();
+    void threadCountsAgree();
+    void partsAddUpToTheWhole_data();
+    void partsAddUpToTheWhole();
+    void watchSeesProgressAndStops();
+};
+
+void TestCounter::countsThePublishedNumbers_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+
+    const qint64 totals[] = {1,   0,   0,    2,     10,    4,      40,     92,
+                             352, 724, 2680, 14200, 73712, 365596, 2279184};
+    const qint64 uniques[] = {1, 0, 0, 1, 2, 1, 6, 12, 46, 92, 341, 1787, 9233, 45752, 285053};
+    for (int n = 1; n <= 15; ++n)
+        QTest::addRow("n=%d", n) << n << totals[n - 1] << uniques[n - 1];
+}
+
+void TestCounter::countsThePublishedNumbers() {
+    QFETCH(int, n);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+
+    QCOMPARE(count(n, false), (CountTally{total, unique}));
+}
+
+// Totals against the window's search; the essentially different ones against the classes of the
+// window's table, where it holds every placement.
+void TestCounter::superQueensAgreeWithTheWindow_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 16; ++n)
+        QTest::addRow("n=%d", n) << n;
+}
+
+void TestCounter::superQueensAgreeWithTheWindow() {
+    QFETCH(int, n);
+
+    QuietHost host;
+    const queens::QueensOutcome window = queens::RunQueens(n, true, host);
+    const CountTally counted = count(n, true);
+    QCOMPARE(counted.total, int64_t(window.solutionCount));
+    if (window.solutionCount <= queens::TableLimit)
+        QCOMPARE(counted.unique, classesOf(window.table));
+}
+
+void TestCounter::threadCountsAgree_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("superQueens");
+
+    QTest::newRow("n=13") << 13 << false;
+    QTest::newRow("n=14 super") << 14 << true;
+}
+
+void TestCounter::threadCountsAgree() {
+    QFETCH(int, n);
+    QFETCH(bool, superQueens);
+
+    const CountTally one = count(n, superQueens, 1);
+    QCOMPARE(count(n, superQueens, 2), one);
+    QCOMPARE(count(n, superQueens, 7), one);
+}
+
+void TestCounter::partsAddUpToTheWhole_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<int>("parts");
+
+    QTest::newRow("n=12 in 3") << 12 << false << 3;
+    QTest::newRow("n=13 super in 4") << 13 << true << 4;
+    QTest::newRow("n=8 in 1") << 8 << false << 1;
+    QTest::newRow("n=6 in more parts than tasks") << 6 << false << 40;
+}
+
+void TestCounter::partsAddUpToTheWhole() {
+    QFETCH(int, n);
+    QFETCH(bool, superQueens);
+    QFETCH(int, parts);
+
+    const size_t tasks = queens::CountTasks(n, superQueens).size();
+    CountTally sum;
+    size_t partTasks = 0;
+    for (int part = 1; part <= parts; ++part) {
+        const CountOutcome outcome = CountPlacements(CountRequest{n, superQueens, 2, part, parts});
+        QVERIFY(!outcome.stopped);
+        // Every M-th task: the parts differ by one task at most.
+        QCOMPARE(outcome.tasks, tasks / parts + (size_t(part) <= tasks % parts ? 1 : 0));
+        sum += outcome.tally;
+        partTasks += outcome.tasks;
+    }
+    QCOMPARE(partTasks, tasks);
+    QCOMPARE(sum, count(n, superQueens));
+}
+
+// A long count reports its tasks to the watch and ends soon after the watch asks it to stop.
+void TestCounter::watchSeesProgressAndStops() {
+    const size_t tasks = queens::CountTasks(20, false).size();
+    size_t seenTasks = 0;
+    size_t seenDone = tasks;
+    QElapsedTimer timer;
+    timer.start();
+    const CountOutcome outcome =
+        CountPlacements({20, false, 2, 1, 1}, [&](size_t done, size_t all) {
+            seenTasks = all;
+            seenDone = done;
+            return true;
+        });
+    QVERIFY2(timer.elapsed() < 20000, "the count did not stop");
+    QVERIFY(outcome.stopped);
+    QCOMPARE(outcome.tasks, tasks);
+    QCOMPARE(seenTasks, tasks);
+    QVERIFY(seenDone < tasks);
+}
+
+QTEST_GUILESS_MAIN(TestCounter)
+#include "test_counter.moc"
