@@ -219,6 +219,9 @@ PartResult readPart(const std::string& file) {
                        json.value("seconds").toDouble(-1) >= 0 && part.size() == 2 &&
                        whole(part.at(1), 1, Int32Max) &&
                        whole(part.at(0), 1, part.at(1).toInteger());
+    if (!valid)
+        throw SumError("Datei " + cli::quoted(file) +
+                       " enthält kein Ergebnis von 'acht-damen-cli count --json'");
     PartResult result;
     result.file = file;
     result.n = json.value("n").toInt();
@@ -228,9 +231,6 @@ PartResult readPart(const std::string& file) {
     result.seconds = json.value("seconds").toDouble();
     result.part = part.at(0).toInt();
     result.parts = part.at(1).toInt();
-    if (!valid)
-        throw SumError("Datei " + cli::quoted(file) +
-                       " enthält kein Ergebnis von 'acht-damen-cli count --json'");
     return result;
 }
 

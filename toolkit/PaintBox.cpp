@@ -1,15 +1,8 @@
 #include "toolkit/PaintBox.h"
 
-#include "util/Ticks.h"
-
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-
-namespace {
-constexpr uint32_t PresentInterval = 16; // about one screen frame
-constexpr int DrawsPerClockCheck = 16;
-} // namespace
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface) {
@@ -37,15 +30,12 @@ void PaintBox::noteChanged(const QRect& r) {
         update();
     }
     // A search may not let the event loop run for a long time; show its drawing anyway.
-    // The clock is read every few draws only: the animations draw millions of squares.
     if (m_holds > 0) return;
-    if (++m_drawsSinceClockCheck < DrawsPerClockCheck) return;
-    m_drawsSinceClockCheck = 0;
-    if (GetTickCount() - m_lastPresent >= PresentInterval) present();
+    if (m_presentClock.due()) present();
 }
 
 void PaintBox::present() {
-    m_lastPresent = GetTickCount();
+    m_presentClock.shown();
     if (m_dirty.isEmpty() || !isVisible() || m_inPaint) return;
     const QRect region = m_dirty;
     m_dirty = QRect();

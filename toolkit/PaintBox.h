@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/Canvas.h"
+#include "toolkit/FrameClock.h"
 
 #include <QImage>
 #include <QWidget>
@@ -56,8 +57,7 @@ private:
     bool m_updatePosted = false;
     bool m_painted = false;
     bool m_inPaint = false;
-    uint32_t m_lastPresent = 0;
-    int m_drawsSinceClockCheck = 0;
+    FrameClock m_presentClock{16, 0}; // the clock read every 16 draws
     uint64_t m_presentations = 0;
     int m_holds = 0;
 };

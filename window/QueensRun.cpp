@@ -3,6 +3,7 @@
 #include "board/QueensBoard.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/Application.h"
+#include "toolkit/FrameClock.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "util/NumberText.h"
@@ -53,10 +54,7 @@ public:
             m_token[r] = (m_token[r] & ~erased) | drawn;
         }
         m_pendingFrom = std::min(m_pendingFrom, from);
-        // About once per screen frame; the clock is read every few placements only.
-        if (++m_placementsSinceClockCheck < PlacementsPerClockCheck) return;
-        m_placementsSinceClockCheck = 0;
-        if (GetTickCount() - m_lastFlush >= FrameMs) flush();
+        if (m_frameClock.due()) flush();
     }
 
     // Puts what is pending on the paint box and shows it.
@@ -75,13 +73,11 @@ public:
     }
 
 private:
-    static constexpr int PlacementsPerClockCheck = 16;
-    static constexpr uint32_t FrameMs = 16;
     static constexpr int NothingPending = queens::MaxBoardSize;
 
     // Puts what is pending on the paint box; false when nothing was.
     bool drawPending() {
-        m_lastFlush = GetTickCount();
+        m_frameClock.shown();
         if (m_pendingFrom == NothingPending) return false;
         const PaintBox::PresentationHold hold(*m_form.PB1);
         for (int r = m_pendingFrom; r < m_n; ++r) {
@@ -106,8 +102,7 @@ private:
     // The first row with something pending (NothingPending: none); the rows above it have
     // nothing pending.
     int m_pendingFrom = NothingPending;
-    int m_placementsSinceClockCheck = 0;
-    uint32_t m_lastFlush = GetTickCount();
+    FrameClock m_frameClock{16}; // the clock read every 16 placements
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "board/TourDisplay.h"
 #include "knight/TourSearch.h"
 #include "toolkit/Application.h"
+#include "toolkit/FrameClock.h"
 #include "toolkit/ImageHolder.h"
 #include "toolkit/PaintBox.h"
 #include "util/Ticks.h"
@@ -46,15 +47,12 @@ public:
     bool animationOn() override { return m_animationOn; }
     void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
         m_animation.noteEntry(run, pos);
-        // About once per screen frame; the clock is read every few squares only.
-        if (++m_entriesSinceClockCheck < EntriesPerClockCheck) return;
-        m_entriesSinceClockCheck = 0;
-        if (GetTickCount() - m_lastFrame >= FrameMs) showFrame();
+        if (m_frameClock.due()) showFrame();
     }
     void processMessages() override {
         if (!MessagesDue()) return;
         drawPending();
-        m_lastFrame = GetTickCount(); // the platform shows it now
+        m_frameClock.shown(); // the platform shows it now
         ProcessDueMessages();
     }
     bool stopRequested() override { return m_form.stopped; }
@@ -67,7 +65,7 @@ public:
 
     // Puts what the animation has noted on the paint box and shows it.
     void showFrame() {
-        m_lastFrame = GetTickCount();
+        m_frameClock.shown();
         if (drawPending()) m_form.PB1->present();
     }
 
@@ -80,9 +78,6 @@ private:
         return true;
     }
 
-    static constexpr int EntriesPerClockCheck = 64;
-    static constexpr uint32_t FrameMs = 16;
-
     TForm10& m_form;
     Canvas& m_canvas;
     const knight::TourRun& m_run;
@@ -90,8 +85,7 @@ private:
     const QString m_abort;
     bool m_captionShown = false;
     bool m_animationOn;
-    int m_entriesSinceClockCheck = 0;
-    uint32_t m_lastFrame = GetTickCount();
+    FrameClock m_frameClock{64}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
 
