@@ -5,7 +5,8 @@
 //
 //   window_run queens N anim|plain
 //   window_run gap COLS ROWS COL ROW anim|plain
-#include "toolkit/Application.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 #include "window/TForm10.h"

@@ -1,7 +1,8 @@
 #pragma once
 // A shown window in either mode, with every yield point processing events and message boxes
 // recorded instead of shown.
-#include "toolkit/Application.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
 #include "window/TForm10.h"
 

@@ -1,6 +1,8 @@
 // The stand-in platform layer: the drawing rules the board painting relies on, and the controls'
 // event behaviour the handlers expect.
-#include "toolkit/Application.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/MessagePump.h"
+#include "toolkit/NumberConversion.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"

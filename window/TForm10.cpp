@@ -1,20 +1,19 @@
 #include "window/TForm10.h"
 
 #include "board/BoardView.h"
-#include "board/KnightBoard.h"
-#include "board/QueensBoard.h"
-#include "knight/TourModel.h"
-#include "queens/QueensSearch.h"
-#include "resources/Pictures.h"
-#include "toolkit/Application.h"
+#include "board/Geometry.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
+#include "window/Layout.h"
+#include "window/QueensMode.h"
+#include "window/TourMode.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,10 +21,6 @@
 
 namespace {
 
-constexpr int ClientWidth = 1008;
-constexpr int ClientHeight = 729;
-constexpr int ColumnWidth = 170;
-constexpr int HeaderHeight = 26;
 const QColor Navy(0, 0, 128);
 
 void MakeWhite(QWidget* w) {
@@ -36,25 +31,6 @@ void MakeWhite(QWidget* w) {
     w->setAutoFillBackground(true);
 }
 
-template <typename W> W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QWidget* Panel(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* panel = Named(new QWidget(parent), name);
-    panel->setGeometry(geometry);
-    MakeWhite(panel);
-    return panel;
-}
-
-QLabel* Label(QWidget* parent, const char* name, int x, int y, const QString& text) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->move(x, y);
-    label->adjustSize(); // labels size themselves to their text
-    return label;
-}
-
 void MakeBoldNavy(QWidget* w) {
     w->setFont(VerdanaFont(12, true));
     QPalette p = w->palette();
@@ -62,20 +38,77 @@ void MakeBoldNavy(QWidget* w) {
     w->setPalette(p);
 }
 
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
-                    bool checked) {
-    auto* box = Named(new QCheckBox(text, parent), name);
-    box->setGeometry(geometry);
-    box->setChecked(checked);
-    return box;
+QString Caption(const ControlLayout& c) {
+    return TForm10::tr(c.caption);
 }
 
-SpinEdit* Spin(QWidget* parent, const char* name, const QRect& geometry, int lo, int hi) {
-    auto* spin = Named(new SpinEdit(parent), name);
-    spin->setGeometry(geometry);
-    spin->setRange(lo, hi);
-    spin->setValue(8);
-    return spin;
+// One control of the layout table, with every setting the table gives.
+QWidget* MakeControl(const ControlLayout& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case ControlKind::Panel:
+        w = new QWidget(parent);
+        break;
+    case ControlKind::CaptionPanel: {
+        auto* label = new QLabel(Caption(c), parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        w = label;
+        break;
+    }
+    case ControlKind::Label:
+        w = new QLabel(Caption(c), parent);
+        break;
+    case ControlKind::Button:
+        w = new QPushButton(Caption(c), parent);
+        break;
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(Caption(c), parent);
+        box->setChecked(c.checked);
+        w = box;
+        break;
+    }
+    case ControlKind::SpinEdit: {
+        auto* spin = new SpinEdit(parent);
+        spin->setRange(c.minimum, c.maximum);
+        spin->setValue(8);
+        w = spin;
+        break;
+    }
+    case ControlKind::Edit:
+        w = new QLineEdit(QString::fromUtf8(c.caption), parent);
+        break;
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setFrameShape(QFrame::NoFrame);
+        memo->setReadOnly(true);
+        memo->setPlainText(Caption(c));
+        w = memo;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new ListBox(parent);
+        list->setFrameShape(QFrame::NoFrame);
+        list->setItemHeight(14);
+        w = list;
+        break;
+    }
+    case ControlKind::PaintBox:
+        w = new PaintBox(parent);
+        break;
+    case ControlKind::Image:
+        w = new ImageHolder(c.picture(), parent);
+        break;
+    }
+    w->setObjectName(QString::fromLatin1(c.name));
+    if (c.white) MakeWhite(w);
+    if (c.boldNavy) MakeBoldNavy(w);
+    if (c.place.width() < 0) {
+        w->move(c.place.topLeft());
+        if (c.kind == ControlKind::Label) w->adjustSize();
+    } else {
+        w->setGeometry(c.place);
+    }
+    return w;
 }
 
 } // namespace
@@ -89,6 +122,8 @@ TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(
     setFixedSize(ClientWidth, ClientHeight);
     setFont(VerdanaFont(12));
     buildControls();
+    m_queens = std::make_unique<QueensMode>(*this);
+    m_tour = std::make_unique<TourMode>(*this);
     bindEvents();
     FormCreate();
 }
@@ -98,74 +133,53 @@ TForm10::~TForm10() {
 }
 
 void TForm10::buildControls() {
-    P8 = Panel(this, "P8", rect());
-    I7 = Named(new ImageHolder(TexturePicture(), P8), "I7");
-    I7->move(7, 600);
-    P15 = Panel(P8, "P15", P8->rect());
-    P10 = Panel(P15, "P10", QRect(ClientWidth - ColumnWidth, 0, ColumnWidth, ClientHeight));
-
-    P12 = Named(new QLabel(tr("   Einstellungen"), P10), "P12");
-    P12->setGeometry(0, 0, ColumnWidth, HeaderHeight);
-    P12->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    MakeWhite(P12);
-    MakeBoldNavy(P12);
-
-    // Design places: springer (400 high) at the bottom, acht (200 high) above it.
-    acht = Panel(P10, "acht", QRect(0, ClientHeight - 400 - 200, ColumnWidth, 200));
-    P14 = Panel(acht, "P14", QRect(0, 0, ColumnWidth, 211));
-    P13 = Panel(acht, "P13", QRect(0, 211, 8, 0));
-    L1 = Label(P14, "L1", 24, 16, tr("Feldgröße"));
-    L2 = Label(P14, "L2", 48, 93, tr("0,00 s"));
-    L3 = Label(P14, "L3", 8, 188, tr("Belegungen"));
-    MakeBoldNavy(L3);
-    L3->adjustSize();
-    L4 = Label(P14, "L4", 96, 188, QString());
-    D1 = Named(new QPushButton(tr("Simulation"), P14), "D1");
-    D1->setGeometry(18, 62, 135, 25);
-    C1 = CheckBox(P14, "C1", QRect(16, 112, 97, 17), tr("Spielmodus"), false);
-    C2 = CheckBox(P14, "C2", QRect(16, 128, 97, 17), tr("Animation"), true);
-    C3 = CheckBox(P14, "C3", QRect(16, 144, 145, 17), tr("Belegungstabelle"), true);
-    T1 = Spin(P14, "T1", QRect(96, 12, 49, 22), queens::MinBoardSize, queens::MaxBoardSize);
-    CheckBox1 = CheckBox(P14, "CheckBox1", QRect(16, 162, 105, 17), tr("Superdamen"), false);
-    LB1 = Named(new ListBox(acht), "LB1");
-    LB1->setFrameShape(QFrame::NoFrame);
-    LB1->setItemHeight(14);
-    MakeWhite(LB1);
-
-    springer = Panel(P10, "springer", QRect(0, ClientHeight - 400, ColumnWidth, 400));
-    L5 = Label(springer, "L5", 28, 12, tr("Breite"));
-    L7 = Label(springer, "L7", 28, 44, tr("Höhe"));
-    L6 = Label(springer, "L6", 8, 104, tr("Startfeld"));
-    L8 = Label(springer, "L8", 16, 128, tr("X ="));
-    L9 = Label(springer, "L9", 80, 128, tr("Y ="));
-    D2 = Named(new QPushButton(tr("Berechnung"), springer), "D2");
-    D2->setGeometry(24, 160, 113, 25);
-    C4 = CheckBox(springer, "C4", QRect(16, 192, 97, 17), tr("Spielmodus"), false);
-    C5 = CheckBox(springer, "C5", QRect(16, 208, 97, 17), tr("Heuristik"), false);
-    C6 = CheckBox(springer, "C6", QRect(16, 224, 137, 17), tr("Lückensuche"), false);
-    E1 = Named(new QLineEdit(QStringLiteral("1"), springer), "E1");
-    E1->setGeometry(40, 125, 26, 22);
-    E2 = Named(new QLineEdit(QStringLiteral("1"), springer), "E2");
-    E2->setGeometry(104, 125, 26, 22);
-    M1 = Named(new QPlainTextEdit(springer), "M1");
-    M1->setGeometry(8, 272, 153, 105);
-    M1->setFrameShape(QFrame::NoFrame);
-    M1->setReadOnly(true);
-    MakeWhite(M1);
-    M1->setPlainText(tr("Ein Springer ist so zu \nziehen, dass er auf \ndem Weg jedes \n"
-                        "mögliche Feld des \nSchachbretts genau \neinmal berührt."));
-    C7 = CheckBox(springer, "C7", QRect(16, 240, 129, 17), tr("ohne Animation"), false);
-    T2 = Spin(springer, "T2", QRect(96, 8, 49, 22), knight::MinSide, knight::MaxSide);
-    T3 = Spin(springer, "T3", QRect(96, 40, 49, 22), knight::MinSide, knight::MaxSide);
-
-    P11 = Panel(P15, "P11", QRect(0, 0, ClientWidth - ColumnWidth, ClientHeight));
-    P3 = Panel(P11, "P3", P11->rect());
-    PB1 = Named(new PaintBox(P3), "PB1");
-    PB1->setGeometry(P3->rect());
-    im1 = Named(new ImageHolder(TokenSilverPicture(), P3), "im1");
-    im1->move(168, 600);
-    im2 = Named(new ImageHolder(TokenWhitePicture(), P3), "im2");
-    im2->move(200, 608);
+    QHash<QByteArray, QWidget*> built;
+    for (const ControlLayout& c : WindowLayout())
+        built.insert(c.name, MakeControl(c, c.parent ? built.value(c.parent) : this));
+    const auto bind = [&built]<typename W>(W*& field, const char* name) {
+        field = static_cast<W*>(built.value(name));
+        Q_ASSERT(dynamic_cast<W*>(field));
+    };
+    bind(P8, "P8");
+    bind(P15, "P15");
+    bind(P10, "P10");
+    bind(P12, "P12");
+    bind(acht, "acht");
+    bind(P13, "P13");
+    bind(P14, "P14");
+    bind(L1, "L1");
+    bind(L2, "L2");
+    bind(L3, "L3");
+    bind(L4, "L4");
+    bind(D1, "D1");
+    bind(C1, "C1");
+    bind(C2, "C2");
+    bind(C3, "C3");
+    bind(LB1, "LB1");
+    bind(springer, "springer");
+    bind(L5, "L5");
+    bind(L7, "L7");
+    bind(L6, "L6");
+    bind(L8, "L8");
+    bind(L9, "L9");
+    bind(D2, "D2");
+    bind(C4, "C4");
+    bind(C5, "C5");
+    bind(C6, "C6");
+    bind(C7, "C7");
+    bind(E1, "E1");
+    bind(E2, "E2");
+    bind(M1, "M1");
+    bind(P11, "P11");
+    bind(P3, "P3");
+    bind(PB1, "PB1");
+    bind(T2, "T2");
+    bind(T3, "T3");
+    bind(T1, "T1");
+    bind(I7, "I7");
+    bind(CheckBox1, "CheckBox1");
+    bind(im1, "im1");
+    bind(im2, "im2");
 
     setTabOrder(C1, C2);
     setTabOrder(C2, C3);
@@ -195,6 +209,11 @@ void TForm10::bindEvents() {
     };
 }
 
+BoardMode& TForm10::activeMode() {
+    if (mode == 1) return *m_tour;
+    return *m_queens;
+}
+
 void TForm10::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shown) {
@@ -214,22 +233,7 @@ void TForm10::FormCreate() {
 void TForm10::FormShow() {
     mode = m_startMode;
     simula();
-    const QRect belowHeader(0, HeaderHeight, ColumnWidth, ClientHeight - HeaderHeight);
-    if (mode == 0) {
-        boardCols = 8;
-        boardRows = 8;
-        acht->setGeometry(belowHeader);
-        P13->setGeometry(0, 211, 8, acht->height() - 211);
-        LB1->setGeometry(8, 211, ColumnWidth - 8, acht->height() - 211);
-        acht->show();
-        C2->setChecked(true);
-        C3->setChecked(true);
-        springer->hide();
-    } else if (mode == 1) {
-        boardCols = 8;
-        boardRows = 8;
-        acht->hide();
-    }
+    activeMode().arrange();
     playing = false;
 }
 
@@ -249,40 +253,14 @@ void TForm10::setRunning(bool running) {
     // The puzzle of the running mode cannot be switched on under a run.
     C1->setEnabled(!running);
     C4->setEnabled(!running);
-    // A tour run keeps its board and the paint box to itself.
-    if (mode == 1) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(T2), static_cast<QWidget*>(T3), static_cast<QWidget*>(C5)})
-            w->setEnabled(!running);
-    }
+    activeMode().runStateChanged(running);
 }
 
 void TForm10::B1C(QObject*) {
-    if (mode == 0) {
-        if (!stopped)
-            simula();
-        else if (!m_running) // a start click while a stopped run still unwinds is ignored
-            runQueens();
-    }
-    if (mode == 1) {
-        if (!stopped) {
-            simula();
-        } else if (!m_running) {
-            if (playing) {
-                playing = false;
-                C4->setChecked(false);
-                zeichnen(this);
-            }
-            try {
-                StartTour();
-            } catch (const ConvertError& error) {
-                // Shown once the run has ended; the window is idle again afterwards, so the
-                // next click starts a run instead of stopping one that no longer exists.
-                ShowMessage(error.message());
-            }
-            simula();
-        }
-    }
+    if (!stopped)
+        simula();
+    else if (!m_running) // a start click while a stopped run still unwinds is ignored
+        activeMode().runComputation();
 }
 
 void TForm10::closeEvent(QCloseEvent* event) {
@@ -296,22 +274,39 @@ void TForm10::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TForm10::T1C(QObject*) {
-    C1->setChecked(false);
-    simula();
-    boardCols = RoundAndClamp(T1->value(), queens::MinBoardSize, queens::MaxBoardSize);
-    zeichnen(T1);
+void TForm10::C1C(QObject* sender) {
+    if (!C1->isChecked() && !C4->isChecked()) {
+        // The last picture stays on screen until the next repaint.
+        playing = false;
+        return;
+    }
+    playing = true;
+    activeMode().startPuzzle(sender);
+}
+
+void TForm10::LB1C(QObject*) {
+    m_queens->showSelected();
+}
+
+void TForm10::T1C(QObject* sender) {
+    m_queens->sizeChanged(sender);
 }
 
 void TForm10::T2C(QObject* sender) {
-    if (playing) {
-        playing = false;
-        C4->setChecked(false);
-        zeichnen(sender);
-    }
-    if (sender == T2) boardCols = RoundAndClamp(T2->value(), knight::MinSide, knight::MaxSide);
-    if (sender == T3) boardRows = RoundAndClamp(T3->value(), knight::MinSide, knight::MaxSide);
-    zeichnen(sender);
+    m_tour->sizeChanged(sender);
+}
+
+void TForm10::PB1D(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (!playing) return;
+    // Every mouse button acts alike, with or without modifier keys.
+    BoardMode& active = activeMode();
+    const BoardSize size = active.boardSize();
+    const SquareHit hit =
+        SquareAt(x, y, BoardOriginFor(PB1->width(), PB1->height(), size.cols, size.rows), size.cols,
+                 size.rows);
+    if (!hit.valid()) return;
+    active.clickSquare(hit.column, hit.row);
+    zeichnen(this);
 }
 
 BoardView TForm10::boardView() const {
@@ -334,9 +329,7 @@ void TForm10::zeichnen(QObject*) {
         Canvas canvas(&bitmap);
         canvas.setFontName(QStringLiteral("Verdana"));
         canvas.setFontSize(10);
-        const int w = bitmap.width(), h = bitmap.height();
-        if (mode == 0) PaintQueensBoard(canvas, w, h, boardView());
-        if (mode == 1) PaintKnightBoard(canvas, w, h, boardView());
+        activeMode().paintBoard(canvas, bitmap.width(), bitmap.height());
     }
     PB1->canvas().Draw(0, 0, bitmap);
     // Shown at once: a search may start right after it without letting the event loop run.

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -14,12 +15,13 @@ class ImageHolder;
 class ListBox;
 class PaintBox;
 class SpinEdit;
+class BoardMode;
+class QueensMode;
+class TourMode;
 struct BoardView;
-namespace knight {
-struct TourRun;
-}
 
-// The program's one window: the queens mode (mode 0) or the knight's tour mode (mode 1).
+// The program's one window: the layout, the state, the handlers and the run/stop protocol, over
+// the queens mode (mode 0, QueensMode) or the knight's tour mode (mode 1, TourMode).
 class TForm10 : public QWidget {
     Q_OBJECT
 public:
@@ -78,15 +80,9 @@ public:
     // True from the start of a run until its end steps are done (also while a stopped run unwinds).
     bool running() const { return m_running; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void buildControls();
-    void bindEvents();
+    // What the board painting reads of the state.
     BoardView boardView() const;
-    void setRunning(bool running);
+
     // Marks a computation from its start to its end, however it ends.
     class RunningScope {
     public:
@@ -98,14 +94,20 @@ private:
     private:
         TForm10& m_form;
     };
-    // The two computations.
-    void runQueens();
-    void StartTour();
-    void RunTour(knight::TourRun& run);
-    void ShowTourResult(knight::TourRun& run);
-    void queensPuzzleClick(int x, int y);
-    void knightPuzzleClick(int x, int y);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void bindEvents();
+    void setRunning(bool running);
+    // The one place that chooses between the modes.
+    BoardMode& activeMode();
+
+    std::unique_ptr<QueensMode> m_queens;
+    std::unique_ptr<TourMode> m_tour;
     const int m_startMode;
     bool m_running = false;
     bool m_shown = false;

@@ -1,13 +1,18 @@
-// The queens computation as the window runs it, and the replay of a listed placement.
+#include "window/QueensMode.h"
+
+#include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/Application.h"
 #include "toolkit/FrameClock.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
+#include "toolkit/SpinEdit.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
+#include "window/Layout.h"
 #include "window/TForm10.h"
 
 #include <QCheckBox>
@@ -35,7 +40,7 @@ public:
     uint32_t ticks() override { return GetTickCount(); }
 
     bool yieldStopped() override {
-        if (MessagesDue()) {
+        if (m_yieldPoints.due()) {
             drawPending();
             ProcessDueMessages();
         }
@@ -65,8 +70,8 @@ public:
 
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         const uint32_t hundredths = elapsedMs / 10;
-        m_form.L2->setText(QString::fromStdString(NumberText(hundredths / 100.0, 1, 1)) +
-                           QStringLiteral(" s"));
+        m_form.L2->setText(
+            TForm10::tr("%1 s").arg(QString::fromStdString(NumberText(hundredths / 100.0, 1, 1))));
         m_form.L2->adjustSize();
         m_form.L4->setText(QString::number(solutionCount));
         m_form.L4->adjustSize();
@@ -96,6 +101,7 @@ private:
     Canvas& m_canvas;
     BoardOrigin m_origin;
     int m_n;
+    YieldPoints m_yieldPoints;
     // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
@@ -107,41 +113,92 @@ private:
 
 } // namespace
 
-void TForm10::runQueens() {
-    C1->setChecked(false);
-    zeichnen(this);
-    const bool superQueens = CheckBox1->isChecked();
-    // The run keeps its own size: a change of T1 during the run stops it but must not
-    // change the board it searches or draws on.
-    const int n = boardCols;
-    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);
-    stopped = false;
-    D1->setText(tr("Abbruch"));
-    {
-        const RunningScope running(*this);
-        WindowQueensHost host(*this, origin, n);
-        queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
-        host.flush();
-        LB1->setItems(std::move(outcome.table));
-        L4->setText(QString::number(outcome.solutionCount));
-        L4->adjustSize();
-    }
-    simula();
-    PB1->present();
+void QueensMode::arrange() {
+    TForm10& f = m_form;
+    f.boardCols = 8;
+    f.boardRows = 8;
+    f.acht->setGeometry(0, HeaderHeight, ColumnWidth, ClientHeight - HeaderHeight);
+    f.P13->setGeometry(0, 211, 8, f.acht->height() - 211);
+    f.LB1->setGeometry(8, 211, ColumnWidth - 8, f.acht->height() - 211);
+    f.acht->show();
+    f.C2->setChecked(true);
+    f.C3->setChecked(true);
+    f.springer->hide();
 }
 
-void TForm10::LB1C(QObject*) {
-    C1->setChecked(false);
-    const int n = boardCols;
-    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), n, n);
-    zeichnen(this);
-    const int selected = LB1->itemIndex();
+BoardSize QueensMode::boardSize() const {
+    return {m_form.boardCols, m_form.boardCols};
+}
+
+void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {
+    PaintQueensBoard(canvas, width, height, m_form.boardView());
+}
+
+void QueensMode::runComputation() {
+    TForm10& f = m_form;
+    f.C1->setChecked(false);
+    f.zeichnen(&f);
+    const bool superQueens = f.CheckBox1->isChecked();
+    // The run keeps its own size: a change of T1 during the run stops it but must not
+    // change the board it searches or draws on.
+    const int n = f.boardCols;
+    const BoardOrigin origin = BoardOriginFor(f.PB1->width(), f.PB1->height(), n, n);
+    f.stopped = false;
+    f.D1->setText(TForm10::tr("Abbruch"));
+    {
+        const TForm10::RunningScope running(f);
+        WindowQueensHost host(f, origin, n);
+        queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+        host.flush();
+        f.LB1->setItems(std::move(outcome.table));
+        f.L4->setText(QString::number(outcome.solutionCount));
+        f.L4->adjustSize();
+    }
+    f.simula();
+    f.PB1->present();
+}
+
+void QueensMode::showSelected() {
+    TForm10& f = m_form;
+    f.C1->setChecked(false);
+    const int n = f.boardCols;
+    const BoardOrigin origin = BoardOriginFor(f.PB1->width(), f.PB1->height(), n, n);
+    f.zeichnen(&f);
+    const int selected = f.LB1->itemIndex();
     if (selected < 0) return;
-    const QString text = LB1->item(selected);
+    const QString text = f.LB1->item(selected);
     for (int r = 0; r < n && r < text.size(); ++r) {
         const int k = text.at(r).unicode();
         const int d = k <= 64 ? k - 49 : k - 56; // "1".."9" give 0..8, "A".."G" give 9..15
         if (d < 0 || d > 15 || d >= n) continue;
-        DrawQueenToken(PB1->canvas(), origin, d, r, n, tokenSilver, tokenWhite);
+        DrawQueenToken(f.PB1->canvas(), origin, d, r, n, f.tokenSilver, f.tokenWhite);
     }
+}
+
+void QueensMode::startPuzzle(QObject* sender) {
+    TForm10& f = m_form;
+    for (int c = 1; c <= f.boardCols; ++c)
+        for (int r = 1; r <= f.boardCols; ++r)
+            f.cells[c][r] = 0;
+    f.LB1->clear();
+    // The emptied board stands behind the message box.
+    f.zeichnen(sender);
+    ShowMessage(
+        f.CheckBox1->isChecked()
+            ? TForm10::tr("Positionieren Sie %1 Superdamen auf dem Spiefeld!").arg(f.boardCols)
+            : TForm10::tr("Positionieren Sie %1 Damen auf dem Spiefeld!").arg(f.boardCols));
+    f.zeichnen(sender);
+}
+
+void QueensMode::clickSquare(int col, int row) {
+    int& cell = m_form.cells[col][row];
+    cell = cell == 1 ? 0 : 1;
+}
+
+void QueensMode::sizeChanged(QObject* sender) {
+    TForm10& f = m_form;
+    f.C1->setChecked(false);
+    f.simula();
+    f.boardCols = RoundAndClamp(f.T1->value(), queens::MinBoardSize, queens::MaxBoardSize);
+    f.zeichnen(sender);
 }

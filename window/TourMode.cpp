@@ -1,11 +1,18 @@
-// The knight's tour computation as the window runs it.
+#include "window/TourMode.h"
+
+#include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/KnightBoard.h"
 #include "board/TourDisplay.h"
+#include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
-#include "toolkit/Application.h"
 #include "toolkit/FrameClock.h"
 #include "toolkit/ImageHolder.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/MessagePump.h"
+#include "toolkit/NumberConversion.h"
 #include "toolkit/PaintBox.h"
+#include "toolkit/SpinEdit.h"
 #include "util/Ticks.h"
 #include "window/TForm10.h"
 
@@ -50,7 +57,7 @@ public:
         if (m_frameClock.due()) showFrame();
     }
     void processMessages() override {
-        if (!MessagesDue()) return;
+        if (!m_yieldPoints.due()) return;
         drawPending();
         m_frameClock.shown(); // the platform shows it now
         ProcessDueMessages();
@@ -85,50 +92,117 @@ private:
     const QString m_abort;
     bool m_captionShown = false;
     bool m_animationOn;
+    YieldPoints m_yieldPoints;
     FrameClock m_frameClock{64}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
 
 } // namespace
 
-void TForm10::StartTour() {
-    stopped = false;
-    auto run = std::make_unique<knight::TourRun>();
-    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), boardCols, boardRows);
-    run->boardLeft = origin.boardLeft;
-    run->boardTop = origin.boardTop;
-    zeichnen(this);
-    lastMove = 0;
-    run->runTick = GetTickCount();
-    {
-        const RunningScope running(*this);
-        RunTour(*run);
-        D2->setText(tr("Berechnung"));
-    }
-    PB1->present();
+void TourMode::arrange() {
+    m_form.boardCols = 8;
+    m_form.boardRows = 8;
+    m_form.acht->hide();
 }
 
-void TForm10::RunTour(knight::TourRun& run) {
-    PrepareTourCanvas(PB1->canvas());
-    tourCols = boardCols;
-    tourRows = boardRows;
+BoardSize TourMode::boardSize() const {
+    return {m_form.boardCols, m_form.boardRows};
+}
+
+void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
+    PaintKnightBoard(canvas, width, height, m_form.boardView());
+}
+
+void TourMode::runStateChanged(bool running) {
+    // A tour run keeps its board and the paint box to itself.
+    for (QWidget* w : {static_cast<QWidget*>(m_form.T2), static_cast<QWidget*>(m_form.T3),
+                       static_cast<QWidget*>(m_form.C5)})
+        w->setEnabled(!running);
+}
+
+void TourMode::endPuzzle(QObject* sender) {
+    if (!m_form.playing) return;
+    m_form.playing = false;
+    m_form.C4->setChecked(false);
+    m_form.zeichnen(sender);
+}
+
+void TourMode::runComputation() {
+    endPuzzle(&m_form);
+    try {
+        StartTour();
+    } catch (const ConvertError& error) {
+        // Shown once the run has ended; the window is idle again afterwards, so the next click
+        // starts a run instead of stopping one that no longer exists.
+        ShowMessage(error.message());
+    }
+    m_form.simula();
+}
+
+void TourMode::StartTour() {
+    TForm10& f = m_form;
+    f.stopped = false;
+    auto run = std::make_unique<knight::TourRun>();
+    const BoardOrigin origin =
+        BoardOriginFor(f.PB1->width(), f.PB1->height(), f.boardCols, f.boardRows);
+    run->boardLeft = origin.boardLeft;
+    run->boardTop = origin.boardTop;
+    f.zeichnen(&f);
+    f.lastMove = 0;
+    run->runTick = GetTickCount();
+    {
+        const TForm10::RunningScope running(f);
+        RunTour(*run);
+        f.D2->setText(TForm10::tr("Berechnung"));
+    }
+    f.PB1->present();
+}
+
+void TourMode::RunTour(knight::TourRun& run) {
+    TForm10& f = m_form;
+    PrepareTourCanvas(f.PB1->canvas());
+    f.tourCols = f.boardCols;
+    f.tourRows = f.boardRows;
     // Both texts are converted before either is checked; a text that is not a whole number
     // ends the run with the conversion error.
-    const int c = knight::ClampStart(StrToInt(E1->text()), tourCols);
-    const int r = knight::ClampStart(StrToInt(E2->text()), tourRows);
-    E1->setText(QString::number(c));
-    E2->setText(QString::number(r));
-    knight::PrepareRun(run, tourCols, tourRows, knight::TourPos(c, r), GetTickCount());
-    WindowTourHooks hooks(*this, run);
-    knight::SearchTour(run, C6->isChecked(), hooks);
+    const int c = knight::ClampStart(StrToInt(f.E1->text()), f.tourCols);
+    const int r = knight::ClampStart(StrToInt(f.E2->text()), f.tourRows);
+    f.E1->setText(QString::number(c));
+    f.E2->setText(QString::number(r));
+    knight::PrepareRun(run, f.tourCols, f.tourRows, knight::TourPos(c, r), GetTickCount());
+    WindowTourHooks hooks(f, run);
+    knight::SearchTour(run, f.C6->isChecked(), hooks);
     hooks.showFrame();
     ShowTourResult(run);
 }
 
-void TForm10::ShowTourResult(knight::TourRun& run) {
-    zeichnen(this);
-    Canvas& canvas = PB1->canvas();
+void TourMode::ShowTourResult(knight::TourRun& run) {
+    m_form.zeichnen(&m_form);
+    Canvas& canvas = m_form.PB1->canvas();
     DrawTourResult(canvas, run);
-    if (C6->isChecked()) DrawTourStats(canvas, run, GetTickCount());
+    if (m_form.C6->isChecked()) DrawTourStats(canvas, run, GetTickCount());
     canvas.setFontBold(false);
+}
+
+void TourMode::startPuzzle(QObject* sender) {
+    TForm10& f = m_form;
+    knight::StartPath(f.cells, f.lastMove, f.boardCols, f.boardRows);
+    // Every square a candidate stands behind the message box.
+    f.zeichnen(sender);
+    ShowMessage(TForm10::tr("Markieren Sie einen vollständigen Springerzug!"));
+    f.zeichnen(sender);
+}
+
+void TourMode::clickSquare(int col, int row) {
+    knight::ClickPath(m_form.cells, m_form.lastMove, m_form.boardCols, m_form.boardRows, col, row);
+}
+
+void TourMode::sizeChanged(QObject* sender) {
+    TForm10& f = m_form;
+    endPuzzle(sender);
+    if (sender == f.T2)
+        f.boardCols = RoundAndClamp(f.T2->value(), knight::MinSide, knight::MaxSide);
+    if (sender == f.T3)
+        f.boardRows = RoundAndClamp(f.T3->value(), knight::MinSide, knight::MaxSide);
+    f.zeichnen(sender);
 }

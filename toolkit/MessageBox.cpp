@@ -1,0 +1,24 @@
+#include "toolkit/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MessageSink messageSink;
+} // namespace
+
+MessageSink SetMessageSink(MessageSink sink) {
+    MessageSink previous = std::move(messageSink);
+    messageSink = std::move(sink);
+    return previous;
+}
+
+void ShowMessage(const QString& text) {
+    if (messageSink) {
+        messageSink(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}

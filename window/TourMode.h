@@ -1,0 +1,32 @@
+#pragma once
+#include "window/BoardMode.h"
+
+class TForm10;
+namespace knight {
+struct TourRun;
+}
+
+// The knight's tour mode: the two searches as the window runs them (animation, statistics,
+// result), the path puzzle and the board size T2 x T3.
+class TourMode final : public BoardMode {
+public:
+    explicit TourMode(TForm10& form) : m_form(form) {}
+
+    void arrange() override;
+    BoardSize boardSize() const override;
+    void paintBoard(Canvas& canvas, int width, int height) const override;
+    void runComputation() override;
+    void runStateChanged(bool running) override;
+    void startPuzzle(QObject* sender) override;
+    void clickSquare(int col, int row) override;
+    void sizeChanged(QObject* sender) override;
+
+private:
+    void StartTour();
+    void RunTour(knight::TourRun& run);
+    void ShowTourResult(knight::TourRun& run);
+    // Ends the path puzzle, as a run or a size change does.
+    void endPuzzle(QObject* sender);
+
+    TForm10& m_form;
+};
