@@ -3,7 +3,10 @@
 #include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
+#include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
+#include "window/Layout.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +76,95 @@ private slots:
         if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
         if (auto* s = qobject_cast<SpinEdit*>(w)) text = s->text();
         QCOMPARE(text, caption);
+    }
+
+    // The window is built from its layout table: every control with its parent, place, caption,
+    // font, colour and setting, as it stands before the window is first shown.
+    void everyControlIsBuiltFromTheLayoutTable() {
+        TForm10 form(0);
+        for (const ControlLayout& c : WindowLayout()) {
+            const QString name = QString::fromLatin1(c.name);
+            auto* w = form.findChild<QWidget*>(name);
+            QVERIFY2(w, c.name);
+            QCOMPARE(w->parentWidget()->objectName(),
+                     c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("Form10"));
+            if (c.place.width() < 0)
+                QCOMPARE(w->pos(), c.place.topLeft());
+            else
+                QCOMPARE(w->geometry(), c.place);
+            QString text;
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+            if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+            if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
+            if (auto* m = qobject_cast<QPlainTextEdit*>(w)) text = m->toPlainText();
+            QCOMPARE(text, QString::fromUtf8(c.caption));
+            QCOMPARE(w->font().bold(), c.boldNavy);
+            if (c.boldNavy) QCOMPARE(w->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+            QCOMPARE(w->autoFillBackground() && w->palette().color(QPalette::Window) == Qt::white,
+                     c.white);
+            if (auto* box = qobject_cast<QCheckBox*>(w)) QCOMPARE(box->isChecked(), c.checked);
+            if (auto* spin = qobject_cast<SpinEdit*>(w)) {
+                QCOMPARE(spin->minimum(), c.minimum);
+                QCOMPARE(spin->maximum(), c.maximum);
+                QCOMPARE(spin->text(), QStringLiteral("8"));
+            }
+            if (c.picture) QCOMPARE(static_cast<ImageHolder*>(w)->picture(), c.picture());
+        }
+    }
+
+    // While a puzzle's message box is open, the board behind it already shows the puzzle's
+    // state: the emptied queens board, or every square of the knight board a candidate.
+    void puzzleStateStandsBehindItsMessageBox_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("queens") << 0;
+        QTest::newRow("knight's tour") << 1;
+    }
+    void puzzleStateStandsBehindItsMessageBox() {
+        QFETCH(int, mode);
+        WindowFixture f(mode);
+        TForm10& w = *f.form;
+        const int n = 5;
+        const BoardOrigin o = BoardOriginFor(w.PB1->width(), w.PB1->height(), n, n);
+        auto squareCentre = [&](int col, int row) {
+            return f.pixel(SquareX(o, col - 1) + 20, SquareY(o, row - 1) + 20);
+        };
+        // The picture before: a replayed placement, or a tour's move numbers.
+        if (mode == 0) {
+            w.T1->setText(QString::number(n));
+            QTest::mouseClick(w.D1, Qt::LeftButton);
+            w.LB1->setItemIndex(0); // 13524
+            w.LB1C(w.LB1);
+        } else {
+            w.T2->setText(QString::number(n));
+            w.T3->setText(QString::number(n));
+            QTest::mouseClick(w.D2, Qt::LeftButton);
+        }
+        int shownBefore = 0;
+        for (int col = 1; col <= n; ++col)
+            for (int row = 1; row <= n; ++row)
+                shownBefore += squareCentre(col, row) != White && squareCentre(col, row) != SilverRgb;
+        QVERIFY(shownBefore > 0);
+
+        const uint64_t presented = w.PB1->presentations();
+        QList<QRgb> behindTheBox;
+        bool presentedBeforeTheBox = false;
+        SetMessageSink([&](const QString& text) {
+            f.messages << text;
+            presentedBeforeTheBox = w.PB1->presentations() > presented;
+            for (int col = 1; col <= n; ++col)
+                for (int row = 1; row <= n; ++row)
+                    behindTheBox << squareCentre(col, row);
+        });
+        (mode == 0 ? w.C1 : w.C4)->setChecked(true);
+        QCOMPARE(f.messages.size(), 1);
+        QVERIFY(presentedBeforeTheBox);
+        for (int i = 0; i < behindTheBox.size(); ++i) {
+            const int col = i / n + 1, row = i % n + 1;
+            if (mode == 0) // plain squares: white and silver alternate
+                QCOMPARE(behindTheBox[i], (col + row + n) % 2 ? White : SilverRgb);
+            else
+                QCOMPARE(behindTheBox[i], RedRgb); // a candidate's disk
+        }
     }
 
     void windowIsFixedAndCaptioned() {
