@@ -142,7 +142,8 @@ private slots:
         int shownBefore = 0;
         for (int col = 1; col <= n; ++col)
             for (int row = 1; row <= n; ++row)
-                shownBefore += squareCentre(col, row) != White && squareCentre(col, row) != SilverRgb;
+                shownBefore +=
+                    squareCentre(col, row) != White && squareCentre(col, row) != SilverRgb;
         QVERIFY(shownBefore > 0);
 
         const uint64_t presented = w.PB1->presentations();
