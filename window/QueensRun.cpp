@@ -1,6 +1,7 @@
 // The queens computation as the window runs it, and the replay of a listed placement.
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
+#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/Application.h"
 #include "toolkit/FrameClock.h"
@@ -139,9 +140,8 @@ void TForm10::LB1C(QObject*) {
     if (selected < 0) return;
     const QString text = LB1->item(selected);
     for (int r = 0; r < n && r < text.size(); ++r) {
-        const int k = text.at(r).unicode();
-        const int d = k <= 64 ? k - 49 : k - 56; // "1".."9" give 0..8, "A".."G" give 9..15
-        if (d < 0 || d > 15 || d >= n) continue;
-        DrawQueenToken(PB1->canvas(), origin, d, r, n, tokenSilver, tokenWhite);
+        const int col = ColumnOfChar(text.at(r).toLatin1());
+        if (col == 0 || col > n) continue;
+        DrawQueenToken(PB1->canvas(), origin, col - 1, r, n, tokenSilver, tokenWhite);
     }
 }
