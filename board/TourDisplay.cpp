@@ -17,7 +17,7 @@ BoardOrigin OriginOf(const knight::TourRun& run) {
 void SquareLabel(Canvas& canvas, const knight::TourRun& run, knight::TourPos pos,
                  const QString& text) {
     const BoardOrigin o = OriginOf(run);
-    DrawCentredText(canvas, SquareX(o, pos.col - 1), SquareY(o, pos.row - 1), text);
+    DrawCentredText(canvas, SquareLeft(o, pos), SquareTop(o, pos), text);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void TourAnimation::draw(const knight::TourRun& run) {
     for (int k = 0; k < m_count; ++k) {
         const knight::TourPos pos = m_squares[k];
         const int i = knight::GridIndex(pos.col, pos.row);
-        PaintKnightSquare(m_canvas, o, pos.col - 1, pos.row - 1, m_boardCols, m_texture);
+        PaintKnightSquare(m_canvas, o, pos, m_boardCols, m_texture);
         if (m_number[i] != 0) {
             m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
             SquareLabel(m_canvas, run, pos, WholeNumberText(m_number[i]));

@@ -1,23 +1,13 @@
 #pragma once
+#include "util/Square.h"
+
 #include <array>
 #include <cstdint>
 
 namespace knight {
 
-// A square of the tour board: col from 1 (left), row from 1 (top).
-struct TourPos {
-    int8_t col = 1;
-    int8_t row = 1;
-
-    constexpr TourPos() = default;
-    constexpr TourPos(int c, int r) : col(static_cast<int8_t>(c)), row(static_cast<int8_t>(r)) {}
-    bool operator==(const TourPos&) const = default;
-};
-
-// The eight knight steps, indexed 1..8 (index 0 unused). The order decides which tour the
-// searches find: clockwise on screen, starting just below the rightward horizontal.
-inline constexpr std::array<int32_t, 9> knightDx{0, 2, 1, -1, -2, -2, -1, 1, 2};
-inline constexpr std::array<int32_t, 9> knightDy{0, 1, 2, 2, 1, -1, -2, -2, -1};
+// A square of the tour board.
+using TourPos = Square;
 
 constexpr int MinSide = 4; // board sides, columns and rows alike
 constexpr int MaxSide = 18;

@@ -145,8 +145,8 @@ public:
     }
     bool animationOn() override { return animationAt(++record); }
     bool tableOn() override { return tableAt(record); }
-    void eraseSquare(int c, int r) override { draws.push_back({true, c, r}); }
-    void drawToken(int c, int r) override { draws.push_back({false, c, r}); }
+    void eraseSquare(Square sq) override { draws.push_back({true, sq.col - 1, sq.row - 1}); }
+    void drawToken(Square sq) override { draws.push_back({false, sq.col - 1, sq.row - 1}); }
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         progressCounts << solutionCount;
         progressElapsed << elapsedMs;

@@ -36,14 +36,14 @@ void TForm10::PB1D(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
     if (!playing) return;
     // Every mouse button acts alike, with or without modifier keys.
     const int rows = mode == 0 ? boardCols : boardRows;
-    const SquareHit hit = SquareAt(
+    const std::optional<Square> hit = SquareAt(
         x, y, BoardOriginFor(PB1->width(), PB1->height(), boardCols, rows), boardCols, rows);
-    if (!hit.valid()) return;
+    if (!hit) return;
     if (mode == 0) {
-        int& cell = cells[hit.column][hit.row];
+        int& cell = CellAt(cells, *hit);
         cell = cell == 1 ? 0 : 1;
     } else if (mode == 1) {
-        knight::ClickPath(cells, lastMove, boardCols, boardRows, hit.column, hit.row);
+        knight::ClickPath(cells, lastMove, boardCols, boardRows, *hit);
     }
     zeichnen(this);
 }

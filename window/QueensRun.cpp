@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
-#include <bit>
 
 namespace {
 
@@ -83,9 +82,9 @@ private:
         const PaintBox::PresentationHold hold(*m_form.PB1);
         for (int r = m_pendingFrom; r < m_n; ++r) {
             for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
-                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
+                PaintQueensSquare(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n);
             for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
-                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
+                DrawQueenToken(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n,
                                m_form.tokenSilver, m_form.tokenWhite);
             m_plain[r] = m_token[r] = 0;
         }
@@ -142,6 +141,6 @@ void TForm10::LB1C(QObject*) {
     for (int r = 0; r < n && r < text.size(); ++r) {
         const int col = ColumnOfChar(text.at(r).toLatin1());
         if (col == 0 || col > n) continue;
-        DrawQueenToken(PB1->canvas(), origin, col - 1, r, n, tokenSilver, tokenWhite);
+        DrawQueenToken(PB1->canvas(), origin, Square(col, r + 1), n, tokenSilver, tokenWhite);
     }
 }
