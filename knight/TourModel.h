@@ -59,13 +59,9 @@ struct TourRun {
     // board passes two thousand million of them within minutes.
     int64_t steps = 0;
     TourPos startPos{1, 1};
-    TourPos prevPos{1, 1}; // square the animation drew last
     bool backtracked = false;
     bool found = false;
-    uint32_t runTick = 0;
     uint32_t searchTick = 0;
-    int32_t boardLeft = 0;
-    int32_t boardTop = 0;
     int32_t tourCols = 8;
     int32_t tourRows = 8;
     uint32_t timeBudget = TimeBudget; // milliseconds for the heuristic search

@@ -122,9 +122,8 @@ public:
     Trace<TourEntry> trace;
     uint32_t ticks() override { return 0; }
     bool animationOn() override { return true; }
-    void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
+    void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
         trace.push_back(TourEntry{pos, run.depth, run.backtracked});
-        run.prevPos = pos;
     }
     void processMessages() override { trace.push_back(Yield{}); }
 };

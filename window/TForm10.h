@@ -15,6 +15,7 @@ class ListBox;
 class PaintBox;
 class SpinEdit;
 struct BoardView;
+class TourDisplay;
 namespace knight {
 struct TourRun;
 }
@@ -101,8 +102,8 @@ private:
     // The two computations.
     void runQueens();
     void StartTour();
-    void RunTour(knight::TourRun& run);
-    void ShowTourResult(knight::TourRun& run);
+    void RunTour(knight::TourRun& run, TourDisplay& display);
+    void ShowTourResult(const knight::TourRun& run, TourDisplay& display);
     void queensPuzzleClick(int x, int y);
     void knightPuzzleClick(int x, int y);
 

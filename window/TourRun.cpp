@@ -25,10 +25,9 @@ namespace {
 // see the paint box it shows exactly what drawing every square at once would show.
 class WindowTourHooks final : public knight::TourHooks {
 public:
-    WindowTourHooks(TForm10& form, const knight::TourRun& run)
-        : m_form(form), m_canvas(form.PB1->canvas()), m_run(run),
-          m_animation(m_canvas, form.boardCols, form.I7->picture()),
-          m_abort(TForm10::tr("Abbruch")), m_animationOn(!form.C7->isChecked()) {
+    WindowTourHooks(TForm10& form, TourDisplay& display)
+        : m_form(form), m_display(display), m_animation(display), m_abort(TForm10::tr("Abbruch")),
+          m_animationOn(!form.C7->isChecked()) {
         // "ohne Animation" can only change while messages are processed; follow it there
         // instead of asking the box at every square.
         m_connection = QObject::connect(form.C7, &QCheckBox::toggled,
@@ -45,7 +44,7 @@ public:
         m_captionShown = true;
     }
     bool animationOn() override { return m_animationOn; }
-    void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
+    void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
         m_animation.noteEntry(run, pos);
         if (m_frameClock.due()) showFrame();
     }
@@ -59,8 +58,8 @@ public:
     void drawStats(const knight::TourRun& run) override {
         // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
         // the order does not matter, and the line comes too often to draw the squares for it.
-        if (m_animation.pending() && TourStatsOverlapBoard(m_canvas, run)) drawPending();
-        DrawTourStats(m_canvas, run, GetTickCount());
+        if (m_animation.pending() && m_display.TourStatsOverlapBoard()) drawPending();
+        m_display.DrawTourStats(run, GetTickCount());
     }
 
     // Puts what the animation has noted on the paint box and shows it.
@@ -74,13 +73,12 @@ private:
     bool drawPending() {
         if (!m_animation.pending()) return false;
         const PaintBox::PresentationHold hold(*m_form.PB1);
-        m_animation.draw(m_run);
+        m_animation.draw();
         return true;
     }
 
     TForm10& m_form;
-    Canvas& m_canvas;
-    const knight::TourRun& m_run;
+    TourDisplay& m_display;
     TourAnimation m_animation;
     const QString m_abort;
     bool m_captionShown = false;
@@ -94,24 +92,24 @@ private:
 void TForm10::StartTour() {
     stopped = false;
     auto run = std::make_unique<knight::TourRun>();
-    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), boardCols, boardRows);
-    run->boardLeft = origin.boardLeft;
-    run->boardTop = origin.boardTop;
+    // The size fields are locked while the run lasts, so this one reading serves the board's
+    // place, its square colours and the search.
+    tourCols = boardCols;
+    tourRows = boardRows;
+    const BoardOrigin origin = BoardOriginFor(PB1->width(), PB1->height(), tourCols, tourRows);
     zeichnen(this);
     lastMove = 0;
-    run->runTick = GetTickCount();
+    TourDisplay display(PB1->canvas(), origin, tourCols, I7->picture(), GetTickCount());
     {
         const RunningScope running(*this);
-        RunTour(*run);
+        RunTour(*run, display);
         D2->setText(tr("Berechnung"));
     }
     PB1->present();
 }
 
-void TForm10::RunTour(knight::TourRun& run) {
+void TForm10::RunTour(knight::TourRun& run, TourDisplay& display) {
     PrepareTourCanvas(PB1->canvas());
-    tourCols = boardCols;
-    tourRows = boardRows;
     // Both texts are converted before either is checked; a text that is not a whole number
     // ends the run with the conversion error.
     const int c = knight::ClampStart(StrToInt(E1->text()), tourCols);
@@ -119,16 +117,16 @@ void TForm10::RunTour(knight::TourRun& run) {
     E1->setText(QString::number(c));
     E2->setText(QString::number(r));
     knight::PrepareRun(run, tourCols, tourRows, knight::TourPos(c, r), GetTickCount());
-    WindowTourHooks hooks(*this, run);
+    WindowTourHooks hooks(*this, display);
     knight::SearchTour(run, C6->isChecked(), hooks);
     hooks.showFrame();
-    ShowTourResult(run);
+    ShowTourResult(run, display);
 }
 
-void TForm10::ShowTourResult(knight::TourRun& run) {
+void TForm10::ShowTourResult(const knight::TourRun& run, TourDisplay& display) {
     zeichnen(this);
     Canvas& canvas = PB1->canvas();
-    DrawTourResult(canvas, run);
-    if (C6->isChecked()) DrawTourStats(canvas, run, GetTickCount());
+    display.DrawTourResult(run);
+    if (C6->isChecked()) display.DrawTourStats(run, GetTickCount());
     canvas.setFontBold(false);
 }
