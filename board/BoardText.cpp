@@ -4,10 +4,16 @@
 
 void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int rows) {
     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-    for (int c = 0; c < cols; ++c)
-        canvas.TextOut(SquareX(origin, c) + 15, SquareY(origin, rows) + 5, QString(QChar('A' + c)));
-    for (int r = 0; r < rows; ++r)
-        canvas.TextOut(origin.boardLeft - 20, SquareY(origin, r) + 12, QString::number(rows - r));
+    for (int c = 1; c <= cols; ++c) {
+        const Square bottom(c, rows);
+        canvas.TextOut(SquareLeft(origin, bottom) + 15, SquareTop(origin, bottom) + SquareSize + 5,
+                       QString(QChar(bottom.columnLetter())));
+    }
+    for (int r = 1; r <= rows; ++r) {
+        const Square left(1, r);
+        canvas.TextOut(origin.boardLeft - 20, SquareTop(origin, left) + 12,
+                       QString::number(left.rowLabel(rows)));
+    }
 }
 
 void DrawCentredText(Canvas& canvas, int x, int y, const QString& text) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "util/Square.h"
+
+#include <optional>
 
 // Where the board stands in the board area and which square a pixel belongs to. Every painter,
 // animation and click mapping uses these, so the picture and the mouse always agree.
@@ -14,8 +17,8 @@ constexpr BoardOrigin BoardOriginFor(int width, int height, int cols, int rows) 
     return {(width - SquareSize * cols) / 2, (height - SquareSize * rows) / 2};
 }
 
-// Top-left corner of the square in 0-based column c and row r (its rectangle is 41 x 41,
-// sharing its outline with the neighbours).
+// The grid line left of the 0-based column c and the one above the 0-based row r (c == cols
+// and r == rows give the right and bottom edge).
 constexpr int SquareX(const BoardOrigin& o, int c) {
     return o.boardLeft + SquareSize * c;
 }
@@ -23,19 +26,35 @@ constexpr int SquareY(const BoardOrigin& o, int r) {
     return o.boardTop + SquareSize * r;
 }
 
+// Top-left corner of the square sq.
+constexpr int SquareLeft(const BoardOrigin& o, Square sq) {
+    return SquareX(o, sq.col - 1);
+}
+constexpr int SquareTop(const BoardOrigin& o, Square sq) {
+    return SquareY(o, sq.row - 1);
+}
+
+// The rectangle of the square sq as Canvas::Rectangle takes it (right and bottom exclusive):
+// 41 x 41 pixels, sharing its outline with the neighbours.
+struct SquareBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+constexpr SquareBox SquareRect(const BoardOrigin& o, Square sq) {
+    const int x = SquareLeft(o, sq), y = SquareTop(o, sq);
+    return {x, y, x + SquareSize + 1, y + SquareSize + 1};
+}
+
 // Top-left corner of a 25 x 25 token in the square.
 constexpr int TokenOffset = 8;
 
-// The 1-based square under pixel (x, y), or {0, 0} when the pixel is not on a square.
-// A border line belongs to the square right of (below) it; the last border line is outside.
-struct SquareHit {
-    int column;
-    int row;
-    constexpr bool valid() const { return column > 0; }
-};
-constexpr SquareHit SquareAt(int x, int y, const BoardOrigin& o, int cols, int rows) {
+// The square under pixel (x, y), none when the pixel is not on a square. A border line belongs
+// to the square right of (below) it; the last border line is outside.
+constexpr std::optional<Square> SquareAt(int x, int y, const BoardOrigin& o, int cols, int rows) {
     const int column = (x - o.boardLeft + SquareSize) / SquareSize; // truncates toward zero
     const int row = (y - o.boardTop + SquareSize) / SquareSize;
-    if (column < 1 || column > cols || row < 1 || row > rows) return {0, 0};
-    return {column, row};
+    if (column < 1 || column > cols || row < 1 || row > rows) return std::nullopt;
+    return Square(column, row);
 }

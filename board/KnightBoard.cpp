@@ -4,14 +4,14 @@
 #include "board/BoardText.h"
 #include "knight/PathPuzzle.h"
 
-void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int boardCols,
+void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int boardCols,
                        const QImage& texture) {
-    if (SquareIsLight(c, r, boardCols))
+    if (SquareIsLight(sq, boardCols))
         canvas.setBrushColor(Qt::white);
     else
         canvas.setBrushPicture(texture);
-    const int x = SquareX(origin, c), y = SquareY(origin, r);
-    canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
+    const SquareBox box = SquareRect(origin, sq);
+    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
 }
 
 void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view) {
@@ -26,11 +26,11 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
 
     canvas.setPenWidth(1);
     canvas.setBrushColor(Qt::white);
-    for (int i = 0; i < cols; ++i)
-        for (int j = 0; j < rows; ++j)
-            if (SquareIsLight(i, j, cols)) {
-                const int x = SquareX(origin, i), y = SquareY(origin, j);
-                canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
+    for (int c = 1; c <= cols; ++c)
+        for (int r = 1; r <= rows; ++r)
+            if (SquareIsLight(Square(c, r), cols)) {
+                const SquareBox box = SquareRect(origin, Square(c, r));
+                canvas.Rectangle(box.left, box.top, box.right, box.bottom);
             }
 
     DrawBoardLabels(canvas, origin, cols, rows);
@@ -39,10 +39,11 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
         const Cells& cells = *view.cells;
         canvas.setFontBold(true);
         canvas.setFontSize(11);
-        for (int i = 0; i < cols; ++i)
-            for (int j = 0; j < rows; ++j) {
-                const int v = cells[i + 1][j + 1];
-                const int x = SquareX(origin, i), y = SquareY(origin, j);
+        for (int c = 1; c <= cols; ++c)
+            for (int r = 1; r <= rows; ++r) {
+                const Square sq(c, r);
+                const int v = CellAt(cells, sq);
+                const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
                 if (v == -1) {
                     canvas.setBrushColor(Red);
                     canvas.Ellipse(x + 4, y + 4, x + 37, y + 37);
@@ -51,7 +52,7 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
                         canvas.setFontColor(Yellow);
                         DrawCentredText(
                             canvas, x, y,
-                            WholeNumberText(knight::OnwardCount(cells, cols, rows, i + 1, j + 1)));
+                            WholeNumberText(knight::OnwardCount(cells, cols, rows, sq)));
                         canvas.setFontColor(Qt::black);
                     }
                 } else if (v > 0) {

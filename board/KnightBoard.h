@@ -7,6 +7,6 @@
 // on, its candidates (red disks, optionally with their onward moves) and move numbers.
 void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view);
 
-// Fills square (c, r) (0-based) with its colour as the knight board shows it, outline included.
-void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int boardCols,
+// Fills square sq with its colour as the knight board shows it, outline included.
+void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int boardCols,
                        const QImage& texture);

@@ -4,48 +4,48 @@
 #include "board/BoardText.h"
 #include "queens/Conflicts.h"
 
-void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int n) {
-    canvas.setBrushColor(SquareIsLight(c, r, n) ? QColor(Qt::white) : Silver);
-    const int x = SquareX(origin, c), y = SquareY(origin, r);
-    canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
+void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int n) {
+    canvas.setBrushColor(SquareIsLight(sq, n) ? QColor(Qt::white) : Silver);
+    const SquareBox box = SquareRect(origin, sq);
+    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
 }
 
-void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, int c, int r, int n,
+void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
                     const QImage& tokenSilver, const QImage& tokenWhite) {
-    canvas.Draw(SquareX(origin, c) + TokenOffset, SquareY(origin, r) + TokenOffset,
-                SquareIsLight(c, r, n) ? tokenWhite : tokenSilver);
+    canvas.Draw(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
+                SquareIsLight(sq, n) ? tokenWhite : tokenSilver);
 }
 
 void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view) {
     const int n = view.boardCols;
     const BoardOrigin origin = BoardOriginFor(width, height, n, n);
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
-            PaintQueensSquare(canvas, origin, c, r, n);
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            PaintQueensSquare(canvas, origin, Square(c, r), n);
 
     DrawBoardLabels(canvas, origin, n, n);
 
     if (!view.playing) return;
     const Cells& cells = *view.cells;
-    for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r)
-            if (cells[c + 1][r + 1] == 1)
-                DrawQueenToken(canvas, origin, c, r, n, *view.tokenSilver, *view.tokenWhite);
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (cells[c][r] == 1)
+                DrawQueenToken(canvas, origin, Square(c, r), n, *view.tokenSilver,
+                               *view.tokenWhite);
     MarkConflicts(canvas, origin, view);
 }
 
 void MarkConflicts(Canvas& canvas, const BoardOrigin& origin, const BoardView& view) {
     canvas.setPenWidth(2);
     canvas.setPenColor(Red);
-    for (const auto& square :
-         queens::ConflictCrosses(*view.cells, view.boardCols, view.superQueens))
-        DrawCross(canvas, origin, square.c, square.r);
+    for (const Square sq : queens::ConflictCrosses(*view.cells, view.boardCols, view.superQueens))
+        DrawCross(canvas, origin, sq);
     canvas.setPenWidth(1);
     canvas.setPenColor(Qt::black);
 }
 
-void DrawCross(Canvas& canvas, const BoardOrigin& origin, int column, int row) {
-    const int x = SquareX(origin, column), y = SquareY(origin, row);
+void DrawCross(Canvas& canvas, const BoardOrigin& origin, Square sq) {
+    const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
     canvas.Line(x + 4, y + 4, x + 36, y + 36);
     canvas.Line(x + 36, y + 4, x + 4, y + 36);
 }

@@ -6,13 +6,13 @@
 // The queens board: squares, labels and, while the placing puzzle is on, its queens and crosses.
 void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view);
 
-// Repaints square (c, r) (0-based) of an n x n board as the board shows it, without a token.
-void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, int c, int r, int n);
-// Draws the queen token matching the colour of square (c, r).
-void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, int c, int r, int n,
+// Repaints square sq of an n x n board as the board shows it, without a token.
+void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int n);
+// Draws the queen token matching the colour of square sq.
+void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
                     const QImage& tokenSilver, const QImage& tokenWhite);
 
 // Crosses out in red every puzzle queen that another one attacks.
 void MarkConflicts(Canvas& canvas, const BoardOrigin& origin, const BoardView& view);
-// The red cross over square (column, row), 0-based, with the current pen.
-void DrawCross(Canvas& canvas, const BoardOrigin& origin, int column, int row);
+// The red cross over square sq, with the current pen.
+void DrawCross(Canvas& canvas, const BoardOrigin& origin, Square sq);

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/Geometry.h"
 #include "knight/TourModel.h"
 #include "toolkit/Canvas.h"
 
@@ -10,6 +11,43 @@
 // First thing in a run: the numbers are drawn in bold 11 point.
 void PrepareTourCanvas(Canvas& canvas);
 
+// Where one tour run draws and what it shows, fixed when the run starts: the canvas, the board's
+// place and square colours, and the tick its time counts from.
+class TourDisplay {
+public:
+    // Square colours follow the board of boardCols columns.
+    TourDisplay(Canvas& canvas, const BoardOrigin& origin, int boardCols, const QImage& texture,
+                uint32_t runTick);
+
+    Canvas& canvas() { return m_canvas; }
+    BoardOrigin origin() const { return {boardLeft, boardTop}; }
+
+    // Fills square sq with its colour, outline included.
+    void paintSquare(Square sq);
+    // Draws text centred on square sq, in the canvas's current font and brush.
+    void squareLabel(Square sq, const QString& text);
+
+    // The statistics line: time since runTick, moves taken back, path length.
+    void DrawTourStats(const knight::TourRun& run, uint32_t now);
+
+    // Whether the statistics line, in the canvas's current font, reaches down onto the board (on
+    // the highest boards it does).
+    bool TourStatsOverlapBoard();
+
+    // Over a freshly repainted board: every move number of the tour found, or "-X-" on every
+    // square.
+    void DrawTourResult(const knight::TourRun& run);
+
+    const int32_t boardLeft;
+    const int32_t boardTop;
+    const int32_t boardCols;
+    const uint32_t runTick;
+
+private:
+    Canvas& m_canvas;
+    const QImage& m_texture;
+};
+
 // The exhaustive search's animation. For every square entered it redraws the square drawn last
 // and the square entered, each plain or with its number; that is millions of squares a second,
 // far more than a screen shows. So an entry only notes, per square, what it would draw there,
@@ -18,38 +56,26 @@ void PrepareTourCanvas(Canvas& canvas);
 // holds exactly what drawing every entry at once would have left.
 class TourAnimation {
 public:
-    // Square colours follow the board of boardCols columns.
-    TourAnimation(Canvas& canvas, int boardCols, const QImage& texture);
+    explicit TourAnimation(TourDisplay& display);
 
     // The square pos has just been entered as number run.depth: notes the redrawing of the
     // square drawn last and of pos, numbered unless a move was taken back or pos is the start,
     // then remembers pos as the square drawn last. Constant time.
-    void noteEntry(knight::TourRun& run, knight::TourPos pos);
+    void noteEntry(const knight::TourRun& run, knight::TourPos pos);
 
     bool pending() const { return m_count > 0; }
 
-    // Draws every noted square on the board of run and forgets the notes.
-    void draw(const knight::TourRun& run);
+    // Draws every noted square and forgets the notes.
+    void draw();
 
 private:
     void note(knight::TourPos pos, int number);
 
-    Canvas& m_canvas;
-    const int m_boardCols;
-    const QImage& m_texture;
+    TourDisplay& m_display;
+    knight::TourPos prevPos{1, 1}; // the square drawn last
     // Per square (by grid index) the number to draw, 0 for the plain square, while noted.
     std::array<int16_t, knight::GridSize> m_number{};
     std::array<bool, knight::GridSize> m_noted{};
     std::array<knight::TourPos, knight::MaxSide * knight::MaxSide> m_squares; // the noted ones
     int m_count = 0;
 };
-
-// The statistics line: time since the run started, moves taken back, path length.
-void DrawTourStats(Canvas& canvas, const knight::TourRun& run, uint32_t now);
-
-// Whether the statistics line, in the canvas's current font, reaches down onto the board of run
-// (on the highest boards it does).
-bool TourStatsOverlapBoard(Canvas& canvas, const knight::TourRun& run);
-
-// Over a freshly repainted board: every move number of the tour found, or "-X-" on every square.
-void DrawTourResult(Canvas& canvas, const knight::TourRun& run);

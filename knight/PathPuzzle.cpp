@@ -1,14 +1,8 @@
 #include "knight/PathPuzzle.h"
 
-#include "knight/TourModel.h"
-
 namespace knight {
 
 namespace {
-
-bool OnBoard(int cols, int rows, int col, int row) {
-    return col >= 1 && col <= cols && row >= 1 && row <= rows;
-}
 
 // Every board square whose value satisfies clear becomes empty.
 template <typename Pred> void ClearWhere(Cells& cells, int cols, int rows, Pred clear) {
@@ -17,13 +11,10 @@ template <typename Pred> void ClearWhere(Cells& cells, int cols, int rows, Pred 
             if (clear(cells[col][row])) cells[col][row] = 0;
 }
 
-// The empty knight squares of (col, row) become candidates.
-void MarkCandidates(Cells& cells, int cols, int rows, int col, int row) {
-    for (int i = 1; i <= 8; ++i) {
-        const int c = col + knightDx[i];
-        const int r = row + knightDy[i];
-        if (OnBoard(cols, rows, c, r) && cells[c][r] == 0) cells[c][r] = -1;
-    }
+// The empty knight squares of sq become candidates.
+void MarkCandidates(Cells& cells, int cols, int rows, Square sq) {
+    for (const Square next : KnightNeighbours(sq, cols, rows))
+        if (CellAt(cells, next) == 0) CellAt(cells, next) = -1;
 }
 
 } // namespace
@@ -35,13 +26,13 @@ void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows) {
     lastMove = 0;
 }
 
-void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, int col, int row) {
-    const int32_t v = cells[col][row];
+void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, Square sq) {
+    const int32_t v = CellAt(cells, sq);
     if (v == -1) {
         ++lastMove;
-        cells[col][row] = lastMove;
+        CellAt(cells, sq) = lastMove;
         ClearWhere(cells, cols, rows, [](int32_t x) { return x == -1; });
-        MarkCandidates(cells, cols, rows, col, row);
+        MarkCandidates(cells, cols, rows, sq);
     } else if (v > 0) {
         ClearWhere(cells, cols, rows, [v](int32_t x) { return x >= v || x == -1; });
         if (v == 1) {
@@ -53,7 +44,7 @@ void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, int col, int
             for (int c = 1; c <= cols; ++c) {
                 if (cells[c][r] == v - 1) {
                     lastMove = v - 1;
-                    MarkCandidates(cells, cols, rows, c, r);
+                    MarkCandidates(cells, cols, rows, Square(c, r));
                     return;
                 }
             }
@@ -61,13 +52,10 @@ void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, int col, int
     }
 }
 
-int OnwardCount(const Cells& cells, int cols, int rows, int col, int row) {
+int OnwardCount(const Cells& cells, int cols, int rows, Square sq) {
     int count = 0;
-    for (int i = 1; i <= 8; ++i) {
-        const int c = col + knightDx[i];
-        const int r = row + knightDy[i];
-        if (OnBoard(cols, rows, c, r) && cells[c][r] < 1) ++count;
-    }
+    for (const Square next : KnightNeighbours(sq, cols, rows))
+        if (CellAt(cells, next) < 1) ++count;
     return count;
 }
 

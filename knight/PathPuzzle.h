@@ -1,5 +1,6 @@
 #pragma once
 #include "util/Cells.h"
+#include "util/Square.h"
 
 #include <cstdint>
 
@@ -11,11 +12,11 @@ namespace knight {
 // Switch-on state: every board square a candidate, no square taken.
 void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows);
 
-// A click on the board square (col, row): takes a candidate, takes the path back to just before
-// a taken square, or leaves everything as it is on an empty square.
-void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, int col, int row);
+// A click on the board square sq: takes a candidate, takes the path back to just before a taken
+// square, or leaves everything as it is on an empty square.
+void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, Square sq);
 
-// The knight squares of (col, row) that lie on the board and are not taken (value < 1).
-int OnwardCount(const Cells& cells, int cols, int rows, int col, int row);
+// The knight squares of sq that lie on the board and are not taken (value < 1).
+int OnwardCount(const Cells& cells, int cols, int rows, Square sq);
 
 } // namespace knight

@@ -1,23 +1,13 @@
 #pragma once
+#include "util/Square.h"
+
 #include <array>
 #include <cstdint>
 
 namespace knight {
 
-// A square of the tour board: col from 1 (left), row from 1 (top).
-struct TourPos {
-    int8_t col = 1;
-    int8_t row = 1;
-
-    constexpr TourPos() = default;
-    constexpr TourPos(int c, int r) : col(static_cast<int8_t>(c)), row(static_cast<int8_t>(r)) {}
-    bool operator==(const TourPos&) const = default;
-};
-
-// The eight knight steps, indexed 1..8 (index 0 unused). The order decides which tour the
-// searches find: clockwise on screen, starting just below the rightward horizontal.
-inline constexpr std::array<int32_t, 9> knightDx{0, 2, 1, -1, -2, -2, -1, 1, 2};
-inline constexpr std::array<int32_t, 9> knightDy{0, 1, 2, 2, 1, -1, -2, -2, -1};
+// A square of the tour board.
+using TourPos = Square;
 
 constexpr int MinSide = 4; // board sides, columns and rows alike
 constexpr int MaxSide = 18;
@@ -69,13 +59,9 @@ struct TourRun {
     // board passes two thousand million of them within minutes.
     int64_t steps = 0;
     TourPos startPos{1, 1};
-    TourPos prevPos{1, 1}; // square the animation drew last
     bool backtracked = false;
     bool found = false;
-    uint32_t runTick = 0;
     uint32_t searchTick = 0;
-    int32_t boardLeft = 0;
-    int32_t boardTop = 0;
     int32_t tourCols = 8;
     int32_t tourRows = 8;
     uint32_t timeBudget = TimeBudget; // milliseconds for the heuristic search

@@ -102,7 +102,6 @@ int ClampStart(int value, int side) {
 }
 
 void PrepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now) {
-    run.prevPos = TourPos(1, 1);
     run.backtracked = false;
     run.moveNumber.cells.fill(0);
     run.tourCols = cols;

@@ -15,8 +15,8 @@ public:
     virtual uint32_t ticks() = 0;                // millisecond tick counter
     virtual void enterSquare() {}                // the exhaustive search enters a square
     virtual bool animationOn() { return false; } // read at every square entered
-    virtual void animateEntry(TourRun& /*run*/, TourPos /*pos*/) {
-    }                                                 // draws, then sets run.prevPos := pos
+    // The square pos has just been entered, while animationOn() holds.
+    virtual void animateEntry(const TourRun& /*run*/, TourPos /*pos*/) {}
     virtual void processMessages() {}                 // let the platform handle its events
     virtual bool stopRequested() { return false; }    // read after every processMessages
     virtual void drawStats(const TourRun& /*run*/) {} // the statistics line
@@ -52,7 +52,7 @@ int ClampStart(int value, int side);
 
 // Prepares run for a search of a cols x rows board from start, with now as the base of the time
 // budget. Start values outside the board become 1; converted texts go through ClampStart first,
-// since a TourPos holds only small values. Leaves runTick, the board origin and timeBudget alone.
+// since a TourPos holds only small values. Leaves timeBudget alone.
 void PrepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now);
 
 // The search of a prepared run from run.startPos: GapSearch when gapSearch, else HeuristicSearch.

@@ -6,11 +6,11 @@ namespace {
 // Diagonal numbers that cover the largest board with room to spare.
 constexpr int FirstDiff = -16;
 constexpr int LastDiff = 16;
-constexpr int FirstSum = 0;
-constexpr int LastSum = 33;
+constexpr int FirstSum = 2;
+constexpr int LastSum = 35;
 
-bool hasQueen(const Cells& cells, int c, int r) {
-    return cells[c + 1][r + 1] == 1;
+bool hasQueen(const Cells& cells, Square sq) {
+    return CellAt(cells, sq) == 1;
 }
 
 // Counts the queens met along one line and crosses every one after the first.
@@ -19,10 +19,11 @@ public:
     LineScan(const Cells& cells, std::vector<Square>& crosses)
         : m_cells(cells), m_crosses(crosses) {}
     void startLine() { m_count = 0; }
-    void visit(int c, int r) {
-        if (!hasQueen(m_cells, c, r)) return;
+    void visit(int col, int row) {
+        const Square sq(col, row);
+        if (!hasQueen(m_cells, sq)) return;
         ++m_count;
-        if (m_count > 1) m_crosses.push_back({c, r});
+        if (m_count > 1) m_crosses.push_back(sq);
     }
 
 private:
@@ -37,59 +38,58 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
     std::vector<Square> crosses;
     LineScan scan(cells, crosses);
 
-    for (int c = 0; c < n; ++c) { // columns, top to bottom
+    for (int c = 1; c <= n; ++c) { // columns, top to bottom
         scan.startLine();
-        for (int r = 0; r < n; ++r)
+        for (int r = 1; r <= n; ++r)
             scan.visit(c, r);
     }
-    for (int c = n - 1; c >= 0; --c) { // columns, bottom to top
+    for (int c = n; c >= 1; --c) { // columns, bottom to top
         scan.startLine();
-        for (int r = n - 1; r >= 0; --r)
+        for (int r = n; r >= 1; --r)
             scan.visit(c, r);
     }
-    for (int r = 0; r < n; ++r) { // rows, left to right
+    for (int r = 1; r <= n; ++r) { // rows, left to right
         scan.startLine();
-        for (int c = 0; c < n; ++c)
+        for (int c = 1; c <= n; ++c)
             scan.visit(c, r);
     }
-    for (int r = n - 1; r >= 0; --r) { // rows, right to left
+    for (int r = n; r >= 1; --r) { // rows, right to left
         scan.startLine();
-        for (int c = n - 1; c >= 0; --c)
+        for (int c = n; c >= 1; --c)
             scan.visit(c, r);
     }
     // The diagonals hold one square per row, so walking the rows follows each from end to end.
     for (int d = FirstDiff; d <= LastDiff; ++d) { // falling diagonals, top to bottom
         scan.startLine();
-        for (int r = 0; r < n; ++r)
-            if (r + d >= 0 && r + d < n) scan.visit(r + d, r);
+        for (int r = 1; r <= n; ++r)
+            if (r + d >= 1 && r + d <= n) scan.visit(r + d, r);
     }
     for (int d = FirstDiff; d <= LastDiff; ++d) { // falling diagonals, bottom to top
         scan.startLine();
-        for (int r = n - 1; r >= 0; --r)
-            if (r + d >= 0 && r + d < n) scan.visit(r + d, r);
+        for (int r = n; r >= 1; --r)
+            if (r + d >= 1 && r + d <= n) scan.visit(r + d, r);
     }
     for (int s = FirstSum; s <= LastSum; ++s) { // rising diagonals, top to bottom
         scan.startLine();
-        for (int r = 0; r < n; ++r)
-            if (s - r >= 0 && s - r < n) scan.visit(s - r, r);
+        for (int r = 1; r <= n; ++r)
+            if (s - r >= 1 && s - r <= n) scan.visit(s - r, r);
     }
     for (int s = FirstSum; s <= LastSum; ++s) { // rising diagonals, bottom to top
         scan.startLine();
-        for (int r = n - 1; r >= 0; --r)
-            if (s - r >= 0 && s - r < n) scan.visit(s - r, r);
+        for (int r = n; r >= 1; --r)
+            if (s - r >= 1 && s - r <= n) scan.visit(s - r, r);
     }
 
+    // A queen is crossed once however many of its knight squares hold a queen, so the order in
+    // which they are looked at does not matter.
     if (superQueens) {
-        static constexpr int knightDc[8] = {1, 2, 2, 1, -1, -2, -2, -1};
-        static constexpr int knightDr[8] = {-2, -1, 1, 2, 2, 1, -1, -2};
-        for (int r = 0; r < n; ++r) {
-            for (int c = 0; c < n; ++c) {
-                if (!hasQueen(cells, c, r)) continue;
-                for (int k = 0; k < 8; ++k) {
-                    const int kc = c + knightDc[k];
-                    const int kr = r + knightDr[k];
-                    if (kc >= 0 && kc < n && kr >= 0 && kr < n && hasQueen(cells, kc, kr)) {
-                        crosses.push_back({c, r});
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 1; c <= n; ++c) {
+                const Square sq(c, r);
+                if (!hasQueen(cells, sq)) continue;
+                for (const Square other : KnightNeighbours(sq, n, n)) {
+                    if (hasQueen(cells, other)) {
+                        crosses.push_back(sq);
                         break;
                     }
                 }

@@ -1,16 +1,10 @@
 #pragma once
 #include "util/Cells.h"
+#include "util/Square.h"
 
 #include <vector>
 
 namespace queens {
-
-// A square of the board, 0-based, column from the left and row from the top.
-struct Square {
-    int c = 0;
-    int r = 0;
-    friend bool operator==(const Square&, const Square&) = default;
-};
 
 // The crosses of the placing puzzle on the n by n board (cells: 1 queen, 0 empty): every queen
 // that shares a column, row or diagonal with another queen, and with superQueens also every queen

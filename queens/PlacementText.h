@@ -11,5 +11,13 @@ std::string MirrorPlacementText(const int* queenCol, int n);
 
 // The character that stands for the 1-based column c (1..16).
 constexpr char ColumnChar(int c) {
-    return static_cast<char>(c <= 9 ? '0' + c : 55 + c);
+    return static_cast<char>(c <= 9 ? '0' + c : 'A' + (c - 10));
+}
+
+// The 1-based column that ch stands for: 1..9 for "1".."9", 10..16 for "A".."G", 0 for any
+// other character.
+constexpr int ColumnOfChar(char ch) {
+    if (ch >= '1' && ch <= '9') return ch - '0';
+    if (ch >= 'A' && ch <= 'G') return ch - 'A' + 10;
+    return 0;
 }

@@ -177,8 +177,8 @@ private:
 void QueensHost::drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) {
     for (int r = from; r < n; ++r) {
         if (placed[r] == shown[r]) continue;
-        if (shown[r] != 0) eraseSquare(std::countr_zero(shown[r]), r);
-        drawToken(std::countr_zero(placed[r]), r);
+        if (shown[r] != 0) eraseSquare(SquareOfRowBit(shown[r], r));
+        drawToken(SquareOfRowBit(placed[r], r));
     }
 }
 

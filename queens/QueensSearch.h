@@ -1,4 +1,7 @@
 #pragma once
+#include "util/Square.h"
+
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +12,12 @@ constexpr int MinBoardSize = 4;
 constexpr int MaxBoardSize = 16;
 // The table takes a placement only while the count, raised for it, stays at or below this.
 constexpr int32_t TableLimit = 100000;
+
+// The square of the lowest bit of a row's bits (bit c: the 0-based column c) in the 0-based row r,
+// as the animation hands its rows over.
+constexpr Square SquareOfRowBit(uint32_t bits, int r) {
+    return Square(std::countr_zero(bits) + 1, r + 1);
+}
 
 // What a run needs from its surroundings (window, command-line tool, test).
 class QueensHost {
@@ -25,10 +34,10 @@ public:
     // "Belegungstabelle", read afresh at every recorded placement while the table can still
     // take entries.
     virtual bool tableOn() { return true; }
-    // Animation: repaint square (c, r) plain (0-based column and row, row 0 at the top).
-    virtual void eraseSquare(int /*c*/, int /*r*/) {}
-    // Animation: draw the token on square (c, r).
-    virtual void drawToken(int /*c*/, int /*r*/) {}
+    // Animation: repaint square sq plain.
+    virtual void eraseSquare(Square /*sq*/) {}
+    // Animation: draw the token on square sq.
+    virtual void drawToken(Square /*sq*/) {}
     // Animation of one recorded placement. For each row r (0-based), placed[r] and shown[r] hold
     // the bit (1 << column) of the queen placed and of the token drawn last, 0 for none; rows
     // above `from` are unchanged. The default goes through the rows from the top and, in each

@@ -88,8 +88,10 @@ public:
         for (int r = 0; r < m_n; ++r) {
             const int c = p.columns[r];
             if (c == m_shown[r]) continue;
-            if (m_shown[r] >= 0) PaintQueensSquare(m_canvas, m_origin, m_shown[r], r, m_n);
-            DrawQueenToken(m_canvas, m_origin, c, r, m_n, m_form.tokenSilver, m_form.tokenWhite);
+            if (m_shown[r] >= 0)
+                PaintQueensSquare(m_canvas, m_origin, Square(m_shown[r] + 1, r + 1), m_n);
+            DrawQueenToken(m_canvas, m_origin, Square(c + 1, r + 1), m_n, m_form.tokenSilver,
+                           m_form.tokenWhite);
             m_shown[r] = c;
         }
     }
@@ -120,9 +122,8 @@ public:
     Trace<TourEntry> trace;
     uint32_t ticks() override { return 0; }
     bool animationOn() override { return true; }
-    void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
+    void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
         trace.push_back(TourEntry{pos, run.depth, run.backtracked});
-        run.prevPos = pos;
     }
     void processMessages() override { trace.push_back(Yield{}); }
 };
@@ -151,8 +152,8 @@ public:
 
 private:
     void square(knight::TourPos p, int number) {
-        const int x = SquareX(m_origin, p.col - 1), y = SquareY(m_origin, p.row - 1);
-        PaintKnightSquare(m_canvas, m_origin, p.col - 1, p.row - 1, m_cols, m_texture);
+        const int x = SquareLeft(m_origin, p), y = SquareTop(m_origin, p);
+        PaintKnightSquare(m_canvas, m_origin, p, m_cols, m_texture);
         m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
         if (number > 0) DrawCentredText(m_canvas, x, y, WholeNumberText(number));
         m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);

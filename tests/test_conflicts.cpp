@@ -6,7 +6,6 @@
 #include <utility>
 
 using queens::ConflictCrosses;
-using queens::Square;
 
 namespace {
 
@@ -21,19 +20,20 @@ Cells cellsOf(const QString& board) {
     return cells;
 }
 
+// The squares marked "X", 1-based.
 std::set<std::pair<int, int>> crossedIn(const QString& board) {
     std::set<std::pair<int, int>> crossed;
     const QStringList rows = board.split('/');
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
-            if (rows[r][c] == 'X') crossed.insert({c, r});
+            if (rows[r][c] == 'X') crossed.insert({c + 1, r + 1});
     return crossed;
 }
 
 QString text(const std::vector<Square>& squares) {
     QStringList parts;
     for (const Square& s : squares)
-        parts << QString("%1,%2").arg(s.c).arg(s.r);
+        parts << QString("%1,%2").arg(s.col).arg(s.row);
     return parts.join(' ');
 }
 
@@ -87,8 +87,8 @@ void TestConflicts::crossesEveryQueenInLineWithAnother() {
     const int n = int(board.split('/').size());
     std::set<std::pair<int, int>> crossed;
     for (const Square& s : ConflictCrosses(cellsOf(board), n, superQueens)) {
-        QVERIFY(s.c >= 0 && s.c < n && s.r >= 0 && s.r < n);
-        crossed.insert({s.c, s.r});
+        QVERIFY(s.onBoard(n, n));
+        crossed.insert({s.col, s.row});
     }
     QVERIFY(crossed == crossedIn(board));
 }
@@ -99,13 +99,14 @@ void TestConflicts::crossesComeInTheOrderOfTheScans_data() {
     QTest::addColumn<QString>("crosses");
 
     // Forward scans cross all but the first queen of a line, backward scans all but the last.
-    QTest::newRow("column: down, then up") << "Q.../..../Q.../...." << false << "0,2 0,0";
-    QTest::newRow("row: right, then left") << "..../Q..Q/..../...." << false << "3,1 0,1";
-    QTest::newRow("three in a column") << "..Q./..Q./..Q./...." << false << "2,1 2,2 2,1 2,0";
+    // Squares are "column,row", both from 1.
+    QTest::newRow("column: down, then up") << "Q.../..../Q.../...." << false << "1,3 1,1";
+    QTest::newRow("row: right, then left") << "..../Q..Q/..../...." << false << "4,2 1,2";
+    QTest::newRow("three in a column") << "..Q./..Q./..Q./...." << false << "3,2 3,3 3,2 3,1";
     QTest::newRow("falling, then rising diagonal")
-        << "Q.Q./.Q../..../...." << false << "2,0 0,0 1,1 0,0 1,1 2,0";
+        << "Q.Q./.Q../..../...." << false << "3,1 1,1 2,2 1,1 2,2 3,1";
     QTest::newRow("lines before knights, rows top down")
-        << "...Q/.Q../..../Q..." << true << "0,3 3,0 3,0 1,1 0,3";
+        << "...Q/.Q../..../Q..." << true << "1,4 4,1 4,1 2,2 1,4";
 }
 
 void TestConflicts::crossesComeInTheOrderOfTheScans() {

@@ -35,13 +35,9 @@ public:
 // symmetries of the board.
 std::string imageText(const std::string& text, int symmetry) {
     const int n = static_cast<int>(text.size());
-    const auto column = [&](int r) {
-        const char ch = text[size_t(r)];
-        return ch <= '9' ? ch - '1' : ch - 'A' + 9;
-    };
     std::string image(text.size(), ' ');
     for (int r = 0; r < n; ++r) {
-        int c = column(r);
+        int c = ColumnOfChar(text[size_t(r)]) - 1;
         int row = r;
         if (symmetry & 1) c = n - 1 - c;     // left and right swapped
         if (symmetry & 2) row = n - 1 - row; // top and bottom swapped

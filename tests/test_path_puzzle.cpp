@@ -19,7 +19,7 @@ Cells playedCells(int cols, int rows, const QString& clicks, int32_t& lastMove) 
     StartPath(cells, lastMove, cols, rows);
     for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = click.split(',');
-        ClickPath(cells, lastMove, cols, rows, parts[0].toInt(), parts[1].toInt());
+        ClickPath(cells, lastMove, cols, rows, Square(parts[0].toInt(), parts[1].toInt()));
     }
     return cells;
 }
@@ -148,7 +148,7 @@ private slots:
         QFETCH(int, count);
         int32_t last = 0;
         const Cells cells = playedCells(cols, rows, clicks, last);
-        QCOMPARE(OnwardCount(cells, cols, rows, col, row), count);
+        QCOMPARE(OnwardCount(cells, cols, rows, Square(col, row)), count);
     }
 };
 

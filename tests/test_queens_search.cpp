@@ -145,8 +145,8 @@ public:
     }
     bool animationOn() override { return animationAt(++record); }
     bool tableOn() override { return tableAt(record); }
-    void eraseSquare(int c, int r) override { draws.push_back({true, c, r}); }
-    void drawToken(int c, int r) override { draws.push_back({false, c, r}); }
+    void eraseSquare(Square sq) override { draws.push_back({true, sq.col - 1, sq.row - 1}); }
+    void drawToken(Square sq) override { draws.push_back({false, sq.col - 1, sq.row - 1}); }
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         progressCounts << solutionCount;
         progressElapsed << elapsedMs;
@@ -180,8 +180,8 @@ bool isValidPlacement(const std::string& text, int n, bool superQueens) {
     if (int(text.size()) != n) return false;
     std::vector<int> col;
     for (const char ch : text) {
-        const int c = ch <= '9' ? ch - '0' : ch - 55;
-        if (c < 1 || c > n || ch != ColumnChar(c)) return false;
+        const int c = ColumnOfChar(ch);
+        if (c < 1 || c > n) return false;
         col.push_back(c);
     }
     for (int a = 0; a < n; ++a) {
@@ -197,8 +197,7 @@ bool isValidPlacement(const std::string& text, int n, bool superQueens) {
 std::string mirrorOf(const std::string& text) {
     std::string mirror = text;
     for (char& ch : mirror) {
-        const int c = ch <= '9' ? ch - '0' : ch - 55;
-        ch = ColumnChar(int(text.size()) + 1 - c);
+        ch = ColumnChar(int(text.size()) + 1 - ColumnOfChar(ch));
     }
     return mirror;
 }
@@ -225,6 +224,8 @@ private slots:
     void animationRedrawsOnlyChangedRows_data();
     void animationRedrawsOnlyChangedRows();
     void tableStopsTakingEntriesAtTheLimit();
+    void columnCharacters_data();
+    void columnCharacters();
 };
 
 void TestQueensSearch::completeRunCountsEveryPlacement_data() {
@@ -458,6 +459,28 @@ void TestQueensSearch::tableStopsTakingEntriesAtTheLimit() {
     QCOMPARE(outcome.solutionCount, 365596);
     QCOMPARE(int(outcome.table.size()), queens::TableLimit);
     QCOMPARE(toQt(outcome.table), toQt(PlainSearch(14, false, 0, queens::TableLimit).table()));
+}
+
+void TestQueensSearch::columnCharacters_data() {
+    QTest::addColumn<char>("ch");
+    QTest::addColumn<int>("column"); // 0: the character stands for no column
+
+    QTest::newRow("1") << '1' << 1;
+    QTest::newRow("9") << '9' << 9;
+    QTest::newRow("A") << 'A' << 10;
+    QTest::newRow("G") << 'G' << 16;
+    QTest::newRow("0") << '0' << 0;
+    QTest::newRow("between the digits and the letters") << ':' << 0;
+    QTest::newRow("just before A") << '@' << 0;
+    QTest::newRow("H") << 'H' << 0;
+    QTest::newRow("small a") << 'a' << 0;
+}
+
+void TestQueensSearch::columnCharacters() {
+    QFETCH(char, ch);
+    QFETCH(int, column);
+    QCOMPARE(ColumnOfChar(ch), column);
+    if (column > 0) QCOMPARE(ColumnChar(column), ch);
 }
 
 QTEST_APPLESS_MAIN(TestQueensSearch)

@@ -1,6 +1,7 @@
 // The queens mode as a person uses it: runs, stops, the table and its replay, the placing puzzle.
 #include "WindowFixture.h"
 #include "board/Geometry.h"
+#include "queens/PlacementText.h"
 #include "toolkit/SpinEdit.h"
 
 #include "toolkit/ListBox.h"
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(w.LB1->count(), 2000);
         QList<int> expected;
         for (QChar ch : w.LB1->item(999))
-            expected << (ch.isDigit() ? ch.digitValue() : ch.unicode() - 'A' + 10);
+            expected << ColumnOfChar(ch.toLatin1());
         QCOMPARE(shown, expected);
         QCOMPARE(TokenColumns(f, 11), expected);
     }

@@ -612,13 +612,13 @@ private:
         QTest::mousePress(f.PB1, button, modifier, p);
         QTest::mouseRelease(f.PB1, button, modifier, p);
 
-        const SquareHit hit = SquareAt(p.x(), p.y(), o, cols, rows);
+        const std::optional<Square> hit = SquareAt(p.x(), p.y(), o, cols, rows);
         Cells expected = before;
         int expectedLast = lastBefore;
-        if (f.playing && hit.valid()) {
-            const int v = before[hit.column][hit.row];
+        if (f.playing && hit) {
+            const int v = CellAt(before, *hit);
             if (m_mode == 0) {
-                expected[hit.column][hit.row] = v == 1 ? 0 : 1;
+                CellAt(expected, *hit) = v == 1 ? 0 : 1;
             } else if (v != 0) {
                 // The path rule itself is checked by the invariants; here only its length.
                 expected = f.cells;

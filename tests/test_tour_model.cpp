@@ -7,11 +7,9 @@
 
 using namespace knight;
 
-namespace knight {
-char* toString(const TourPos& pos) {
+char* toString(const Square& pos) {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(pos.col).arg(pos.row));
 }
-} // namespace knight
 
 namespace {
 

@@ -10,11 +10,9 @@
 
 using namespace knight;
 
-namespace knight {
-char* toString(const TourPos& pos) {
+char* toString(const Square& pos) {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(pos.col).arg(pos.row));
 }
-} // namespace knight
 
 using StatsPoint = QPair<qint64, int>; // (moves taken back, depth)
 Q_DECLARE_METATYPE(QList<StatsPoint>)
@@ -49,12 +47,11 @@ public:
         ++animationChecks;
         return animate && (animationChecks / 7) % 2 == 0;
     }
-    void animateEntry(TourRun& run, TourPos pos) override {
+    void animateEntry(const TourRun& run, TourPos pos) override {
         ++animations;
         animatedAtDepth &= run.moveNumber(pos) == run.depth;
         // A move taken back since the last square entered, and only then, shows as backtracked.
         backtrackedRight &= run.backtracked == (stepsAtLastEntry != stepsBeforeLastEntry);
-        run.prevPos = pos;
     }
     void processMessages() override { ++yields; }
     bool stopRequested() override {
@@ -445,16 +442,11 @@ private slots:
         const auto run = preparedRun(8, 4, 1, 1);
         RecordingHooks hooks(*run);
         SearchTour(*run, true, hooks);
-        run->runTick = 1234;
-        run->boardLeft = 259;
-        run->boardTop = 204;
         run->timeBudget = 300;
-        run->prevPos = TourPos(6, 3);
         run->backtracked = true;
 
         PrepareRun(*run, 5, 6, TourPos(5, 7), 777);
         QCOMPARE(run->startPos, TourPos(5, 1));
-        QCOMPARE(run->prevPos, TourPos(1, 1));
         QCOMPARE(run->tourCols, 5);
         QCOMPARE(run->tourRows, 6);
         QCOMPARE(run->target, 30);
@@ -464,9 +456,6 @@ private slots:
         QCOMPARE(int(run->depth), 0);
         QCOMPARE(run->entered, 0u);
         QCOMPARE(run->searchTick, 777u);
-        QCOMPARE(run->runTick, 1234u);
-        QCOMPARE(run->boardLeft, 259);
-        QCOMPARE(run->boardTop, 204);
         QCOMPARE(run->timeBudget, 300u);
         for (int col = 1; col <= MaxSide; ++col)
             for (int row = 1; row <= MaxSide; ++row)

@@ -1,4 +1,6 @@
 #pragma once
+#include "util/Square.h"
+
 #include <array>
 #include <cstdint>
 
@@ -8,3 +10,10 @@
 constexpr int CellColumns = 21; // columns 0..20
 constexpr int CellRows = 19;    // rows 0..18
 using Cells = std::array<std::array<int32_t, CellRows>, CellColumns>;
+
+inline int32_t& CellAt(Cells& cells, Square sq) {
+    return cells[sq.col][sq.row];
+}
+inline int32_t CellAt(const Cells& cells, Square sq) {
+    return cells[sq.col][sq.row];
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/Square.h"
 
 class Canvas;
 class QObject;
@@ -28,8 +29,8 @@ public:
     virtual void runStateChanged(bool /*running*/) {}
     // The puzzle has just been switched on.
     virtual void startPuzzle(QObject* sender) = 0;
-    // A click on the board square (col, row), counted from 1, while the puzzle is on.
-    virtual void clickSquare(int col, int row) = 0;
+    // A click on a board square while the puzzle is on.
+    virtual void clickSquare(Square square) = 0;
     // A board-size control of this mode has changed.
     virtual void sizeChanged(QObject* sender) = 0;
 };

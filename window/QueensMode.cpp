@@ -3,6 +3,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
+#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/FrameClock.h"
 #include "toolkit/ListBox.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
-#include <bit>
 
 namespace {
 
@@ -87,9 +87,9 @@ private:
         const PaintBox::PresentationHold hold(*m_form.PB1);
         for (int r = m_pendingFrom; r < m_n; ++r) {
             for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
-                PaintQueensSquare(m_canvas, m_origin, std::countr_zero(bits), r, m_n);
+                PaintQueensSquare(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n);
             for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
-                DrawQueenToken(m_canvas, m_origin, std::countr_zero(bits), r, m_n,
+                DrawQueenToken(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n,
                                m_form.tokenSilver, m_form.tokenWhite);
             m_plain[r] = m_token[r] = 0;
         }
@@ -168,10 +168,9 @@ void QueensMode::showSelected() {
     if (selected < 0) return;
     const QString text = f.LB1->item(selected);
     for (int r = 0; r < n && r < text.size(); ++r) {
-        const int k = text.at(r).unicode();
-        const int d = k <= 64 ? k - 49 : k - 56; // "1".."9" give 0..8, "A".."G" give 9..15
-        if (d < 0 || d > 15 || d >= n) continue;
-        DrawQueenToken(f.PB1->canvas(), origin, d, r, n, f.tokenSilver, f.tokenWhite);
+        const int col = ColumnOfChar(text.at(r).toLatin1());
+        if (col == 0 || col > n) continue;
+        DrawQueenToken(f.PB1->canvas(), origin, Square(col, r + 1), n, f.tokenSilver, f.tokenWhite);
     }
 }
 
@@ -190,8 +189,8 @@ void QueensMode::startPuzzle(QObject* sender) {
     f.zeichnen(sender);
 }
 
-void QueensMode::clickSquare(int col, int row) {
-    int& cell = m_form.cells[col][row];
+void QueensMode::clickSquare(Square square) {
+    int& cell = CellAt(m_form.cells, square);
     cell = cell == 1 ? 0 : 1;
 }
 

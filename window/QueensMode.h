@@ -14,7 +14,7 @@ public:
     void paintBoard(Canvas& canvas, int width, int height) const override;
     void runComputation() override;
     void startPuzzle(QObject* sender) override;
-    void clickSquare(int col, int row) override;
+    void clickSquare(Square square) override;
     void sizeChanged(QObject* sender) override;
 
     // A click on a listed placement: the board with that placement on it.

@@ -301,11 +301,11 @@ void TForm10::PB1D(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int 
     // Every mouse button acts alike, with or without modifier keys.
     BoardMode& active = activeMode();
     const BoardSize size = active.boardSize();
-    const SquareHit hit =
+    const std::optional<Square> hit =
         SquareAt(x, y, BoardOriginFor(PB1->width(), PB1->height(), size.cols, size.rows), size.cols,
                  size.rows);
-    if (!hit.valid()) return;
-    active.clickSquare(hit.column, hit.row);
+    if (!hit) return;
+    active.clickSquare(*hit);
     zeichnen(this);
 }
 

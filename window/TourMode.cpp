@@ -32,10 +32,9 @@ namespace {
 // see the paint box it shows exactly what drawing every square at once would show.
 class WindowTourHooks final : public knight::TourHooks {
 public:
-    WindowTourHooks(TForm10& form, const knight::TourRun& run)
-        : m_form(form), m_canvas(form.PB1->canvas()), m_run(run),
-          m_animation(m_canvas, form.boardCols, form.I7->picture()),
-          m_abort(TForm10::tr("Abbruch")), m_animationOn(!form.C7->isChecked()) {
+    WindowTourHooks(TForm10& form, TourDisplay& display)
+        : m_form(form), m_display(display), m_animation(display), m_abort(TForm10::tr("Abbruch")),
+          m_animationOn(!form.C7->isChecked()) {
         // "ohne Animation" can only change while messages are processed; follow it there
         // instead of asking the box at every square.
         m_connection = QObject::connect(form.C7, &QCheckBox::toggled,
@@ -52,7 +51,7 @@ public:
         m_captionShown = true;
     }
     bool animationOn() override { return m_animationOn; }
-    void animateEntry(knight::TourRun& run, knight::TourPos pos) override {
+    void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
         m_animation.noteEntry(run, pos);
         if (m_frameClock.due()) showFrame();
     }
@@ -66,8 +65,8 @@ public:
     void drawStats(const knight::TourRun& run) override {
         // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
         // the order does not matter, and the line comes too often to draw the squares for it.
-        if (m_animation.pending() && TourStatsOverlapBoard(m_canvas, run)) drawPending();
-        DrawTourStats(m_canvas, run, GetTickCount());
+        if (m_animation.pending() && m_display.TourStatsOverlapBoard()) drawPending();
+        m_display.DrawTourStats(run, GetTickCount());
     }
 
     // Puts what the animation has noted on the paint box and shows it.
@@ -81,13 +80,12 @@ private:
     bool drawPending() {
         if (!m_animation.pending()) return false;
         const PaintBox::PresentationHold hold(*m_form.PB1);
-        m_animation.draw(m_run);
+        m_animation.draw();
         return true;
     }
 
     TForm10& m_form;
-    Canvas& m_canvas;
-    const knight::TourRun& m_run;
+    TourDisplay& m_display;
     TourAnimation m_animation;
     const QString m_abort;
     bool m_captionShown = false;
@@ -143,26 +141,26 @@ void TourMode::StartTour() {
     TForm10& f = m_form;
     f.stopped = false;
     auto run = std::make_unique<knight::TourRun>();
+    // The size fields are locked while the run lasts, so this one reading serves the board's
+    // place, its square colours and the search.
+    f.tourCols = f.boardCols;
+    f.tourRows = f.boardRows;
     const BoardOrigin origin =
-        BoardOriginFor(f.PB1->width(), f.PB1->height(), f.boardCols, f.boardRows);
-    run->boardLeft = origin.boardLeft;
-    run->boardTop = origin.boardTop;
+        BoardOriginFor(f.PB1->width(), f.PB1->height(), f.tourCols, f.tourRows);
     f.zeichnen(&f);
     f.lastMove = 0;
-    run->runTick = GetTickCount();
+    TourDisplay display(f.PB1->canvas(), origin, f.tourCols, f.I7->picture(), GetTickCount());
     {
         const TForm10::RunningScope running(f);
-        RunTour(*run);
+        RunTour(*run, display);
         f.D2->setText(TForm10::tr("Berechnung"));
     }
     f.PB1->present();
 }
 
-void TourMode::RunTour(knight::TourRun& run) {
+void TourMode::RunTour(knight::TourRun& run, TourDisplay& display) {
     TForm10& f = m_form;
     PrepareTourCanvas(f.PB1->canvas());
-    f.tourCols = f.boardCols;
-    f.tourRows = f.boardRows;
     // Both texts are converted before either is checked; a text that is not a whole number
     // ends the run with the conversion error.
     const int c = knight::ClampStart(StrToInt(f.E1->text()), f.tourCols);
@@ -170,17 +168,17 @@ void TourMode::RunTour(knight::TourRun& run) {
     f.E1->setText(QString::number(c));
     f.E2->setText(QString::number(r));
     knight::PrepareRun(run, f.tourCols, f.tourRows, knight::TourPos(c, r), GetTickCount());
-    WindowTourHooks hooks(f, run);
+    WindowTourHooks hooks(f, display);
     knight::SearchTour(run, f.C6->isChecked(), hooks);
     hooks.showFrame();
-    ShowTourResult(run);
+    ShowTourResult(run, display);
 }
 
-void TourMode::ShowTourResult(knight::TourRun& run) {
+void TourMode::ShowTourResult(const knight::TourRun& run, TourDisplay& display) {
     m_form.zeichnen(&m_form);
     Canvas& canvas = m_form.PB1->canvas();
-    DrawTourResult(canvas, run);
-    if (m_form.C6->isChecked()) DrawTourStats(canvas, run, GetTickCount());
+    display.DrawTourResult(run);
+    if (m_form.C6->isChecked()) display.DrawTourStats(run, GetTickCount());
     canvas.setFontBold(false);
 }
 
@@ -193,8 +191,8 @@ void TourMode::startPuzzle(QObject* sender) {
     f.zeichnen(sender);
 }
 
-void TourMode::clickSquare(int col, int row) {
-    knight::ClickPath(m_form.cells, m_form.lastMove, m_form.boardCols, m_form.boardRows, col, row);
+void TourMode::clickSquare(Square square) {
+    knight::ClickPath(m_form.cells, m_form.lastMove, m_form.boardCols, m_form.boardRows, square);
 }
 
 void TourMode::sizeChanged(QObject* sender) {

@@ -2,6 +2,7 @@
 #include "window/BoardMode.h"
 
 class TForm10;
+class TourDisplay;
 namespace knight {
 struct TourRun;
 }
@@ -18,13 +19,13 @@ public:
     void runComputation() override;
     void runStateChanged(bool running) override;
     void startPuzzle(QObject* sender) override;
-    void clickSquare(int col, int row) override;
+    void clickSquare(Square square) override;
     void sizeChanged(QObject* sender) override;
 
 private:
     void StartTour();
-    void RunTour(knight::TourRun& run);
-    void ShowTourResult(knight::TourRun& run);
+    void RunTour(knight::TourRun& run, TourDisplay& display);
+    void ShowTourResult(const knight::TourRun& run, TourDisplay& display);
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle(QObject* sender);
 
