@@ -4,6 +4,8 @@
 #include "board/KnightBoard.h"
 #include "util/NumberText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int StatsTop = 10; // the statistics line's texts start this far from the top
@@ -33,11 +35,12 @@ void TourDisplay::DrawTourStats(const knight::TourRun& run, uint32_t now) {
     m_canvas.setBrushColor(Qt::white);
     const uint32_t elapsed = now - runTick;
     m_canvas.TextOut(10, StatsTop,
-                     QStringLiteral("Zeit: ") +
-                         QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2)) +
-                         QStringLiteral(" s"));
-    m_canvas.TextOut(210, StatsTop, QStringLiteral("Schritte: ") + QString::number(run.steps));
-    m_canvas.TextOut(410, StatsTop, QStringLiteral("Tiefe: ") + QString::number(run.depth));
+                     QCoreApplication::translate("TourDisplay", "Zeit: %1 s")
+                         .arg(QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2))));
+    m_canvas.TextOut(210, StatsTop,
+                     QCoreApplication::translate("TourDisplay", "Schritte: %1").arg(run.steps));
+    m_canvas.TextOut(410, StatsTop,
+                     QCoreApplication::translate("TourDisplay", "Tiefe: %1").arg(run.depth));
 }
 
 bool TourDisplay::TourStatsOverlapBoard() {
@@ -46,10 +49,11 @@ bool TourDisplay::TourStatsOverlapBoard() {
 
 void TourDisplay::DrawTourResult(const knight::TourRun& run) {
     m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    const QString noTour = QCoreApplication::translate("TourDisplay", "-X-");
     for (int col = 1; col <= run.tourCols; ++col)
         for (int row = 1; row <= run.tourRows; ++row)
-            squareLabel(Square(col, row), run.found ? WholeNumberText(run.moveNumberAt(col, row))
-                                                    : QStringLiteral("-X-"));
+            squareLabel(Square(col, row),
+                        run.found ? WholeNumberText(run.moveNumberAt(col, row)) : noTour);
     m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
 }
 

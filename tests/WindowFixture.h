@@ -62,7 +62,7 @@ inline void DuringRun(TForm10& w, std::function<bool()> ready, std::function<voi
     timer->start();
 }
 
-inline const QRgb White = qRgb(255, 255, 255);
-inline const QRgb SilverRgb = qRgb(192, 192, 192);
-inline const QRgb Black = qRgb(0, 0, 0);
-inline const QRgb RedRgb = qRgb(255, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb SilverRgb = qRgb(192, 192, 192);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb RedRgb = qRgb(255, 0, 0);
