@@ -4,7 +4,18 @@
 #include "queens/QueensSearch.h"
 #include "resources/Pictures.h"
 
+#include "toolkit/Canvas.h"
+#include "toolkit/ImageHolder.h"
+#include "toolkit/ListBox.h"
+#include "toolkit/PaintBox.h"
+#include "toolkit/SpinEdit.h"
+
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <array>
 
 namespace {
@@ -68,8 +79,105 @@ const std::array<ControlLayout, 40> Layout{{
 
 #undef TEXT
 
+const QColor Navy(0, 0, 128);
+
+void MakeWhite(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Base, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void MakeBoldNavy(QWidget* w) {
+    w->setFont(VerdanaFont(12, true));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Navy);
+    w->setPalette(p);
+}
+
+QString Caption(const ControlLayout& c) {
+    return QCoreApplication::translate("TForm10", c.caption);
+}
+
+// One control of the layout table, with every setting the table gives.
+QWidget* MakeControl(const ControlLayout& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case ControlKind::Panel:
+        w = new QWidget(parent);
+        break;
+    case ControlKind::CaptionPanel: {
+        auto* label = new QLabel(Caption(c), parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        w = label;
+        break;
+    }
+    case ControlKind::Label:
+        w = new QLabel(Caption(c), parent);
+        break;
+    case ControlKind::Button:
+        w = new QPushButton(Caption(c), parent);
+        break;
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(Caption(c), parent);
+        box->setChecked(c.checked);
+        w = box;
+        break;
+    }
+    case ControlKind::SpinEdit: {
+        auto* spin = new SpinEdit(parent);
+        spin->setRange(c.minimum, c.maximum);
+        spin->setValue(8);
+        w = spin;
+        break;
+    }
+    case ControlKind::Edit:
+        w = new QLineEdit(QString::fromUtf8(c.caption), parent);
+        break;
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setFrameShape(QFrame::NoFrame);
+        memo->setReadOnly(true);
+        memo->setPlainText(Caption(c));
+        w = memo;
+        break;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new ListBox(parent);
+        list->setFrameShape(QFrame::NoFrame);
+        list->setItemHeight(14);
+        w = list;
+        break;
+    }
+    case ControlKind::PaintBox:
+        w = new PaintBox(parent);
+        break;
+    case ControlKind::Image:
+        w = new ImageHolder(c.picture(), parent);
+        break;
+    }
+    w->setObjectName(QString::fromLatin1(c.name));
+    if (c.white) MakeWhite(w);
+    if (c.boldNavy) MakeBoldNavy(w);
+    if (c.place.width() < 0) {
+        w->move(c.place.topLeft());
+        if (c.kind == ControlKind::Label) w->adjustSize();
+    } else {
+        w->setGeometry(c.place);
+    }
+    return w;
+}
+
 } // namespace
 
 std::span<const ControlLayout> WindowLayout() {
     return Layout;
+}
+
+QHash<QByteArray, QWidget*> BuildControls(QWidget* window) {
+    QHash<QByteArray, QWidget*> built;
+    for (const ControlLayout& c : Layout)
+        built.insert(c.name, MakeControl(c, c.parent ? built.value(c.parent) : window));
+    return built;
 }

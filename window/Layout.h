@@ -1,10 +1,13 @@
 #pragma once
+#include <QByteArray>
+#include <QHash>
 #include <QRect>
 #include <span>
 
 class QImage;
+class QWidget;
 
-// The window's controls as its layout describes them: TForm10 builds itself from this table,
+// The window's controls as its layout describes them: TForm10 is built from this table,
 // and the layout test reads the same table.
 enum class ControlKind {
     Panel,
@@ -38,6 +41,9 @@ struct ControlLayout {
 
 // Every control, parent before child, in the order they are built.
 std::span<const ControlLayout> WindowLayout();
+
+// Builds every control of the table into window, with every setting the table gives; by name.
+QHash<QByteArray, QWidget*> BuildControls(QWidget* window);
 
 // The window's client area, and the width of the settings column at its right.
 constexpr int ClientWidth = 1008;

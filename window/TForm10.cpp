@@ -19,100 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-const QColor Navy(0, 0, 128);
-
-void MakeWhite(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::Base, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void MakeBoldNavy(QWidget* w) {
-    w->setFont(VerdanaFont(12, true));
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Navy);
-    w->setPalette(p);
-}
-
-QString Caption(const ControlLayout& c) {
-    return TForm10::tr(c.caption);
-}
-
-// One control of the layout table, with every setting the table gives.
-QWidget* MakeControl(const ControlLayout& c, QWidget* parent) {
-    QWidget* w = nullptr;
-    switch (c.kind) {
-    case ControlKind::Panel:
-        w = new QWidget(parent);
-        break;
-    case ControlKind::CaptionPanel: {
-        auto* label = new QLabel(Caption(c), parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        w = label;
-        break;
-    }
-    case ControlKind::Label:
-        w = new QLabel(Caption(c), parent);
-        break;
-    case ControlKind::Button:
-        w = new QPushButton(Caption(c), parent);
-        break;
-    case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(Caption(c), parent);
-        box->setChecked(c.checked);
-        w = box;
-        break;
-    }
-    case ControlKind::SpinEdit: {
-        auto* spin = new SpinEdit(parent);
-        spin->setRange(c.minimum, c.maximum);
-        spin->setValue(8);
-        w = spin;
-        break;
-    }
-    case ControlKind::Edit:
-        w = new QLineEdit(QString::fromUtf8(c.caption), parent);
-        break;
-    case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(parent);
-        memo->setFrameShape(QFrame::NoFrame);
-        memo->setReadOnly(true);
-        memo->setPlainText(Caption(c));
-        w = memo;
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new ListBox(parent);
-        list->setFrameShape(QFrame::NoFrame);
-        list->setItemHeight(14);
-        w = list;
-        break;
-    }
-    case ControlKind::PaintBox:
-        w = new PaintBox(parent);
-        break;
-    case ControlKind::Image:
-        w = new ImageHolder(c.picture(), parent);
-        break;
-    }
-    w->setObjectName(QString::fromLatin1(c.name));
-    if (c.white) MakeWhite(w);
-    if (c.boldNavy) MakeBoldNavy(w);
-    if (c.place.width() < 0) {
-        w->move(c.place.topLeft());
-        if (c.kind == ControlKind::Label) w->adjustSize();
-    } else {
-        w->setGeometry(c.place);
-    }
-    return w;
-}
-
-} // namespace
-
 TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(startMode) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(tr("Acht-Damen-Problem"));
@@ -133,9 +39,7 @@ TForm10::~TForm10() {
 }
 
 void TForm10::buildControls() {
-    QHash<QByteArray, QWidget*> built;
-    for (const ControlLayout& c : WindowLayout())
-        built.insert(c.name, MakeControl(c, c.parent ? built.value(c.parent) : this));
+    const QHash<QByteArray, QWidget*> built = BuildControls(this);
     const auto bind = [&built]<typename W>(W*& field, const char* name) {
         field = static_cast<W*>(built.value(name));
         Q_ASSERT(dynamic_cast<W*>(field));
