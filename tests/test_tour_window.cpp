@@ -83,6 +83,30 @@ private slots:
         QVERIFY(!StatsLineShown(f));
     }
 
+    // A heuristic search processes no messages until it ends, so the board repainted for it is
+    // shown at once: while it searches the screen shows the plain board, not the numbers of the
+    // run before.
+    void heuristicSearchRunsInFrontOfThePlainBoard() {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        QCoreApplication::processEvents();
+        const QRect board = f.boardArea(5, 5);
+        const QImage plain = f.screen(board);
+        QCOMPARE(plain, w.PB1->surface().copy(board));
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(f.screen(board) != plain); // the tour's numbers
+        // The run writes the start square back as "1" right before its search begins.
+        QImage shownAtStart;
+        TypeText(w.E2, QStringLiteral("+1"));
+        QObject::connect(w.E2, &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(!shownAtStart.isNull());
+        QVERIFY2(shownAtStart == plain,
+                 qPrintable(QStringLiteral("the screen differs from the plain board at %1")
+                                .arg(FirstDifference(shownAtStart, plain, plain.rect()))));
+    }
+
     // Every move number stands centred on its own square: on a board that is wider than high,
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
