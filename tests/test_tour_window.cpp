@@ -1,11 +1,14 @@
 // The knight's tour mode as a person uses it: runs, stops, the start square, the path puzzle.
+#include "LiteralTourSearch.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 
@@ -54,6 +57,19 @@ QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
             if (qGray(f.pixel(px, py)) < 120) box |= QRect(px, py, 1, 1);
         }
     return box;
+}
+
+// Milliseconds as the statistics line gives them: seconds rounded half up to hundredths, without
+// trailing zeros or a trailing full stop.
+QString SecondsText(qint64 ms) {
+    const qint64 hundredths = (ms + 5) / 10;
+    QString text = QStringLiteral("%1.%2")
+                       .arg(hundredths / 100)
+                       .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
 }
 
 bool StatsLineShown(WindowFixture& f) {
@@ -144,6 +160,87 @@ private slots:
         QVERIFY(w.stopped);
         QCOMPARE(InkedSquares(f, 4, 4), 16);
         QVERIFY(StatsLineShown(f));
+    }
+
+    // After an exhaustive run the statistics line stands at the top: "Zeit: <seconds> s" at
+    // (10, 10), "Schritte: <moves taken back>" at (210, 10) and "Tiefe: <squares on the path>" at
+    // (410, 10), each on a white cell in the font of the numbers, Verdana bold 11 pt, also where
+    // it reaches onto the board. Beside the board nothing else is drawn there. A heuristic run
+    // leaves no line.
+    void statisticsLineAfterTheRun_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("exhaustive");
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("4 x 4, no tour") << 4 << 4 << true << false;
+        QTest::newRow("5 x 5, animated") << 5 << 5 << true << true;
+        QTest::newRow("6 x 18: the line reaches onto the board") << 6 << 18 << true << false;
+        QTest::newRow("5 x 5, heuristic: no line") << 5 << 5 << false << false;
+    }
+    void statisticsLineAfterTheRun() {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(bool, exhaustive);
+        QFETCH(bool, animated);
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, cols, rows);
+        w.C6->setChecked(exhaustive);
+        w.C7->setChecked(!animated);
+        const QImage plain = w.PB1->surface().copy();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        const qint64 ms = clock.elapsed();
+        const QImage shown = w.PB1->surface().copy();
+
+        // The texts drawn by themselves, each compared on its cell.
+        QImage alone = NewBitmap(plain.width(), plain.height());
+        Canvas canvas(&alone);
+        canvas.setFontName(QStringLiteral("Verdana"));
+        canvas.setFontSize(11);
+        canvas.setFontBold(true);
+        auto drawnAlike = [&](int x, const QString& text) -> std::optional<QRect> {
+            canvas.TextOut(x, 10, text);
+            canvas.flush();
+            const QRect cell(x, 10, canvas.TextWidth(text), canvas.TextHeight(text));
+            if (shown.copy(cell) != alone.copy(cell)) return std::nullopt;
+            return cell;
+        };
+        QList<QRect> cells;
+        if (exhaustive) {
+            LiteralTourSearch literal(cols, rows);
+            literal.run(1, 1);
+            for (const auto& [x, text] :
+                 {std::pair{210, QStringLiteral("Schritte: %1").arg(literal.steps)},
+                  std::pair{410, QStringLiteral("Tiefe: %1").arg(literal.depth)}}) {
+                const std::optional<QRect> cell = drawnAlike(x, text);
+                QVERIFY2(cell, qPrintable(QStringLiteral("\"%1\" not as drawn alone").arg(text)));
+                cells << *cell;
+            }
+            // The time is known only to lie between 0 and the time the click took.
+            std::optional<QRect> timeCell;
+            for (qint64 t = 0; t <= ms + 1 && !timeCell; ++t)
+                timeCell = drawnAlike(10, QStringLiteral("Zeit: %1 s").arg(SecondsText(t)));
+            QVERIFY2(timeCell, qPrintable(QStringLiteral("no \"Zeit: 0 s\" to \"Zeit: %1 s\" as "
+                                                         "drawn alone")
+                                              .arg(SecondsText(ms + 1))));
+            cells << *timeCell;
+        }
+        // Beside the texts (and glyphs that reach a little beyond their cells) and the board,
+        // the line's band shows the plain board.
+        const QRect band(0, 10, shown.width(), canvas.TextHeight(QString()));
+        const QRect board = f.boardArea(cols, rows);
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QPoint p(x, y);
+                if (board.contains(p) || std::any_of(cells.begin(), cells.end(), [&](QRect c) {
+                        return c.adjusted(-2, 0, 2, 0).contains(p);
+                    }))
+                    continue;
+                QVERIFY2(shown.pixel(p) == plain.pixel(p),
+                         qPrintable(QStringLiteral("drawn at %1, %2").arg(x).arg(y)));
+            }
     }
 
     // Start numbers outside the board become 1; both fields are written back as the run used
