@@ -58,7 +58,10 @@ struct WindowFixture {
     }
 
     void clickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->PB1, button, Qt::NoModifier, QPoint(x, y));
+        clickBoard(QPoint(x, y), button);
+    }
+    void clickBoard(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form->PB1, button, Qt::NoModifier, p);
     }
 };
 

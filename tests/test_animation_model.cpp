@@ -79,9 +79,9 @@ private:
 // last gets its old square repainted and the new token.
 class QueensModel {
 public:
-    QueensModel(const QImage& board, const TForm10& form, int n)
-        : m_image(board.copy()), m_canvas(&m_image), m_form(form), m_n(n),
-          m_origin(BoardOriginFor(board.width(), board.height(), n, n)), m_shown(n, -1) {}
+    QueensModel(const QImage& board, const BoardOrigin& origin, const TForm10& form, int n)
+        : m_image(board.copy()), m_canvas(&m_image), m_form(form), m_n(n), m_origin(origin),
+          m_shown(n, -1) {}
 
     void draw(const QueensPlacement& p) {
         for (int r = 0; r < m_n; ++r) {
@@ -266,7 +266,7 @@ private slots:
         w.CheckBox1->setChecked(superQueens);
         const QImage board = w.PB1->surface().copy();
         const Trace<QueensPlacement> trace = LiteralQueensSearch(n, superQueens).run();
-        QueensModel model(board, w, n);
+        QueensModel model(board, f.origin(n, n), w, n);
         const int yields = CompareAtEveryYield(f, w.D1, trace, model, board.rect());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {

@@ -21,7 +21,7 @@ QStringList Items(const ListBox* list) {
 // The 1-based column of the token drawn in each row (0: none), read from the ring's black
 // outer pixel in the token's top row, which no square shows.
 QList<int> TokenColumns(WindowFixture& f, int n) {
-    const BoardOrigin o = BoardOriginFor(838, 729, n, n);
+    const BoardOrigin o = f.origin(n, n);
     QList<int> columns;
     for (int r = 0; r < n; ++r) {
         int found = 0;
@@ -297,12 +297,13 @@ private slots:
         TForm10& w = *f.form;
         w.C1->setChecked(true);
         const Cells before = w.cells;
-        f.clickBoard(259 + dx, 204 + dy, Qt::RightButton);
+        const BoardOrigin o = f.origin(8, 8);
+        f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
         Cells expected = before;
         if (column) expected[column][row] = 1;
         QVERIFY(w.cells == expected);
         if (column) {
-            f.clickBoard(259 + dx, 204 + dy); // a second click takes the queen away
+            f.clickBoard(o.boardLeft + dx, o.boardTop + dy); // a second click takes the queen away
             QVERIFY(w.cells == before);
         }
     }
@@ -311,8 +312,8 @@ private slots:
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.C1->setChecked(true);
-        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
-        auto click = [&](int c, int r) { f.clickBoard(SquareX(o, c) + 20, SquareY(o, r) + 20); };
+        const BoardOrigin o = f.origin(8, 8);
+        auto click = [&](int c, int r) { f.clickBoard(WindowFixture::squareCentre(o, c, r)); };
         auto crossed = [&](int c, int r) {
             return f.pixel(SquareX(o, c) + 6, SquareY(o, r) + 6) == RedRgb;
         };
@@ -331,7 +332,7 @@ private slots:
         QVERIFY(crossed(0, 0) && crossed(0, 2));
         w.C1->setChecked(false);
         QVERIFY(crossed(0, 0));
-        f.clickBoard(SquareX(o, 5) + 20, SquareY(o, 5) + 20); // ignored: no puzzle
+        f.clickBoard(WindowFixture::squareCentre(o, 5, 5)); // ignored: no puzzle
         QVERIFY(crossed(0, 0));
     }
 

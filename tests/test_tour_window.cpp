@@ -23,7 +23,7 @@ void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1",
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
 // a move number, "-X-" or a disk.
 bool Inked(WindowFixture& f, int cols, int rows, int col, int row) {
-    const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+    const BoardOrigin o = f.origin(cols, rows);
     const QRgb background = f.pixel(SquareX(o, col - 1) + 3, SquareY(o, row - 1) + 3);
     if (background != White) {
         // Texture squares: look for dark pixels only.
@@ -49,7 +49,7 @@ int InkedSquares(WindowFixture& f, int cols, int rows) {
 
 // The box of dark pixels inside the square (col, row), 1-based, row 1 at the top.
 QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
-    const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+    const BoardOrigin o = f.origin(cols, rows);
     QRect box;
     for (int y = 2; y < SquareSize - 1; ++y)
         for (int x = 2; x < SquareSize - 1; ++x) {
@@ -135,12 +135,11 @@ private slots:
                                 {9, 2, 17, 24, 13, 6},
                                 {28, 21, 4, 15, 30, 23},
                                 {3, 16, 29, 22, 5, 14}};
-        const BoardOrigin o = BoardOriginFor(838, 729, 6, 5);
+        const BoardOrigin o = f.origin(6, 5);
         for (int row = 1; row <= 5; ++row)
             for (int col = 1; col <= 6; ++col) {
                 const QRect box = InkBox(f, 6, 5, col, row);
-                const QPoint centre(SquareX(o, col - 1) + SquareSize / 2,
-                                    SquareY(o, row - 1) + SquareSize / 2);
+                const QPoint centre = WindowFixture::squareCentre(o, col - 1, row - 1);
                 const QString where = QStringLiteral("square %1, %2").arg(col).arg(row);
                 QVERIFY2(!box.isEmpty(), qPrintable(where));
                 QVERIFY2(qAbs(box.center().x() - centre.x()) <= 2, qPrintable(where));
@@ -370,8 +369,7 @@ private slots:
         w.C6->setChecked(true);
         int yields = 0;
         QImage paused, later, resumed;
-        const BoardOrigin o = BoardOriginFor(838, 729, 5, 5);
-        const QRect board(o.boardLeft, o.boardTop, 5 * SquareSize + 1, 5 * SquareSize + 1);
+        const QRect board = f.boardArea(5, 5);
         DuringRun(
             w,
             [&] {
@@ -439,9 +437,9 @@ private slots:
         QVERIFY(w.playing);
         QCOMPARE(w.lastMove, 0);
         QCOMPARE(InkedSquares(f, 5, 5), 25); // a disk on every square
-        const BoardOrigin o = BoardOriginFor(838, 729, 5, 5);
+        const BoardOrigin o = f.origin(5, 5);
         auto click = [&](int col, int row) {
-            f.clickBoard(SquareX(o, col - 1) + 20, SquareY(o, row - 1) + 20, Qt::RightButton);
+            f.clickBoard(WindowFixture::squareCentre(o, col - 1, row - 1), Qt::RightButton);
         };
         auto candidates = [&] {
             QList<QPoint> list;
@@ -476,7 +474,7 @@ private slots:
         // On a board higher than wide, clicks still find their square: the bottom-right corner,
         // at its last pixel inside the grid.
         w.C4->setChecked(true);
-        const BoardOrigin tall = BoardOriginFor(838, 729, 5, 6);
+        const BoardOrigin tall = f.origin(5, 6);
         f.clickBoard(SquareX(tall, 4) + SquareSize - 1, SquareY(tall, 5) + SquareSize - 1);
         QCOMPARE(w.lastMove, 1);
         QCOMPARE(w.cells[5][6], 1);
