@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -115,8 +116,10 @@ private slots:
         // The run writes the start square back as "1" right before its search begins.
         QImage shownAtStart;
         TypeText(w.E2, QStringLiteral("+1"));
-        QObject::connect(w.E2, &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
+        const QMetaObject::Connection watch = QObject::connect(
+            w.E2, &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
         QTest::mouseClick(w.D2, Qt::LeftButton);
+        QObject::disconnect(watch);
         QVERIFY(!shownAtStart.isNull());
         QVERIFY2(shownAtStart == plain,
                  qPrintable(QStringLiteral("the screen differs from the plain board at %1")
