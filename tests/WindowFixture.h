@@ -97,7 +97,7 @@ inline const QRgb SilverRgb = qRgb(192, 192, 192);
 inline const QRgb Black = qRgb(0, 0, 0);
 inline const QRgb RedRgb = qRgb(255, 0, 0);
 
-// Where two pictures of one size first differ ("x, y"), empty where they are the same.
+// Where two pictures first differ within area ("x, y"), empty where they are the same there.
 inline QString FirstDifference(const QImage& a, const QImage& b, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
