@@ -1,12 +1,14 @@
 #pragma once
 // A shown window in either mode, with every yield point processing events and message boxes
 // recorded instead of shown.
+#include "board/Geometry.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
 #include "window/TForm10.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -30,8 +32,37 @@ struct WindowFixture {
 
     QRgb pixel(int x, int y) const { return form->PB1->surface().pixel(x, y); }
 
+    // Where the paint box puts a board of cols x rows squares, and the squares with their outline.
+    BoardOrigin origin(int cols, int rows) const {
+        return BoardOriginFor(form->PB1->width(), form->PB1->height(), cols, rows);
+    }
+    QRect boardArea(int cols, int rows) const {
+        const BoardOrigin o = origin(cols, rows);
+        return {o.boardLeft, o.boardTop, SquareSize * cols + 1, SquareSize * rows + 1};
+    }
+    // The top-left corner and the centre of square (c, r), both 0-based, row 0 at the top.
+    static QPoint squareCorner(const BoardOrigin& o, int c, int r) {
+        return {SquareX(o, c), SquareY(o, r)};
+    }
+    static QPoint squareCentre(const BoardOrigin& o, int c, int r) {
+        return squareCorner(o, c, r) + QPoint(SquareSize / 2, SquareSize / 2);
+    }
+
+    // What the screen shows of the paint box's area (under the offscreen platform: the window's
+    // backing store, which holds what has been painted, not what is only drawn in the surface).
+    QImage screen(const QRect& area) const {
+        const QRect r = area.translated(form->PB1->mapTo(form.get(), QPoint()));
+        return form->screen()
+            ->grabWindow(form->winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
     void clickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->PB1, button, Qt::NoModifier, QPoint(x, y));
+        clickBoard(QPoint(x, y), button);
+    }
+    void clickBoard(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form->PB1, button, Qt::NoModifier, p);
     }
 };
 
@@ -66,3 +97,11 @@ constexpr QRgb White = qRgb(255, 255, 255);
 constexpr QRgb SilverRgb = qRgb(192, 192, 192);
 constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb RedRgb = qRgb(255, 0, 0);
+
+// Where two pictures first differ within area ("x, y"), empty where they are the same there.
+inline QString FirstDifference(const QImage& a, const QImage& b, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return QStringLiteral("%1, %2").arg(x).arg(y);
+    return {};
+}

@@ -1,19 +1,18 @@
 // The animations against a literal model: whenever the run processes messages, and at its end,
 // the paint box holds exactly what drawing every placement or entered square at once, by the
-// window's drawing rules, leaves there.
+// window's drawing rules, leaves there; so does every picture the tour's animation presents.
+#include "LiteralTourSearch.h"
 #include "WindowFixture.h"
-#include "board/BoardText.h"
 #include "board/Geometry.h"
-#include "board/KnightBoard.h"
 #include "board/QueensBoard.h"
-#include "board/TourDisplay.h"
-#include "knight/TourSearch.h"
-#include "toolkit/ImageHolder.h"
+#include "resources/Pictures.h"
 #include "toolkit/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <cstring>
 #include <variant>
 #include <vector>
 
@@ -80,9 +79,9 @@ private:
 // last gets its old square repainted and the new token.
 class QueensModel {
 public:
-    QueensModel(const QImage& board, const TForm10& form, int n)
-        : m_image(board.copy()), m_canvas(&m_image), m_form(form), m_n(n),
-          m_origin(BoardOriginFor(board.width(), board.height(), n, n)), m_shown(n, -1) {}
+    QueensModel(const QImage& board, const BoardOrigin& origin, const TForm10& form, int n)
+        : m_image(board.copy()), m_canvas(&m_image), m_form(form), m_n(n), m_origin(origin),
+          m_shown(n, -1) {}
 
     void draw(const QueensPlacement& p) {
         for (int r = 0; r < m_n; ++r) {
@@ -109,41 +108,39 @@ private:
     std::vector<int> m_shown;
 };
 
-// The exhaustive tour search's entries and message processings, from the search itself (its
-// order is tested on its own); what is drawn for them is the model's business.
-struct TourEntry {
-    knight::TourPos pos;
-    int depth;
-    bool backtracked;
-};
+// The exhaustive tour search's entries and message processings come from the literal search
+// (the program's search is compared with it on its own).
+using TourEntry = LiteralTourSearch::Entry;
 
-class RecordingHooks final : public knight::TourHooks {
-public:
+Trace<TourEntry> TourTrace(int cols, int rows, int startCol, int startRow) {
     Trace<TourEntry> trace;
-    uint32_t ticks() override { return 0; }
-    bool animationOn() override { return true; }
-    void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
-        trace.push_back(TourEntry{pos, run.depth, run.backtracked});
-    }
-    void processMessages() override { trace.push_back(Yield{}); }
-};
+    LiteralTourSearch search(cols, rows);
+    search.onEntry = [&](const TourEntry& e) { trace.push_back(e); };
+    search.onYield = [&] { trace.push_back(Yield{}); };
+    search.run(startCol, startRow);
+    return trace;
+}
 
-// The tour animation drawn by its rule, entry by entry: the square drawn last and the square
-// entered are repainted, each with its number unless a move was just taken back or the square
-// entered is the start.
+// The tour animation drawn by its rule, entry by entry: the square drawn last (at first the top
+// left one) and the square entered are repainted, white or the texture tiled from the paint
+// box's corner, with a black outline, each with its move number centred in Verdana bold 11 pt
+// unless a move was just taken back or the square entered is the start.
 class TourModel {
 public:
-    TourModel(const QImage& board, const TForm10& form, int cols, int rows)
-        : m_image(board.copy()), m_canvas(&m_image), m_texture(form.I7->picture()), m_cols(cols),
-          m_origin(BoardOriginFor(board.width(), board.height(), cols, rows)) {
-        PrepareTourCanvas(m_canvas);
+    TourModel(const QImage& board, const BoardOrigin& origin, int cols)
+        : m_image(board.copy()), m_canvas(&m_image), m_texture(TexturePicture()), m_cols(cols),
+          m_origin(origin) {
+        m_canvas.setFontName(QStringLiteral("Verdana"));
+        m_canvas.setFontSize(11);
+        m_canvas.setFontBold(true);
     }
 
     void draw(const TourEntry& e) {
         const bool numbered = !e.backtracked && e.depth > 1;
-        square(m_prev, numbered ? e.depth - 1 : 0);
-        m_prev = e.pos;
-        square(e.pos, numbered ? e.depth : 0);
+        square(m_prevCol, m_prevRow, numbered ? e.depth - 1 : 0);
+        m_prevCol = e.col;
+        m_prevRow = e.row;
+        square(e.col, e.row, numbered ? e.depth : 0);
     }
     const QImage& image() {
         m_canvas.flush();
@@ -151,20 +148,28 @@ public:
     }
 
 private:
-    void square(knight::TourPos p, int number) {
-        const int x = SquareLeft(m_origin, p), y = SquareTop(m_origin, p);
-        PaintKnightSquare(m_canvas, m_origin, p, m_cols, m_texture);
+    void square(int col, int row, int number) {
+        const QPoint corner = WindowFixture::squareCorner(m_origin, col - 1, row - 1);
+        const int x = corner.x(), y = corner.y();
+        if ((col + row + m_cols) % 2 != 0)
+            m_canvas.setBrushColor(Qt::white);
+        else
+            m_canvas.setBrushPicture(m_texture);
+        m_canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
+        if (number == 0) return;
+        const QString text = QString::number(number);
         m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-        if (number > 0) DrawCentredText(m_canvas, x, y, WholeNumberText(number));
-        m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+        m_canvas.TextOut(x + SquareSize / 2 - m_canvas.TextWidth(text) / 2,
+                         y + SquareSize / 2 - m_canvas.TextHeight(text) / 2, text);
     }
 
     QImage m_image;
     Canvas m_canvas;
-    const QImage& m_texture;
+    const QImage m_texture;
     const int m_cols;
     const BoardOrigin m_origin;
-    knight::TourPos m_prev{1, 1};
+    int m_prevCol = 1;
+    int m_prevRow = 1;
 };
 
 // Starts the run with a click and, at every message processing, draws the model up to that
@@ -203,6 +208,45 @@ int CompareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
     return yields;
 }
 
+// The tour board's squares below the statistics line, which the highest boards reach under.
+QRect TourArea(const WindowFixture& f, int cols, int rows) {
+    QImage image = NewBitmap(1, 1);
+    Canvas canvas(&image);
+    canvas.setFontName(QStringLiteral("Verdana"));
+    canvas.setFontSize(11);
+    canvas.setFontBold(true);
+    QRect area = f.boardArea(cols, rows);
+    area.setTop(std::max(area.top(), 10 + canvas.TextHeight(QString())));
+    return area;
+}
+
+// What every paint of the box puts on the screen within area, in order.
+class Presentations : public QObject {
+public:
+    Presentations(PaintBox& box, const QRect& area) : m_box(box), m_area(area) {
+        box.installEventFilter(this);
+    }
+    QList<QImage> pictures;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) pictures << m_box.surface().copy(m_area);
+        return false;
+    }
+
+private:
+    PaintBox& m_box;
+    const QRect m_area;
+};
+
+bool SameIn(const QImage& full, const QRect& area, const QImage& part) {
+    for (int y = 0; y < part.height(); ++y)
+        if (std::memcmp(full.constScanLine(area.top() + y) + area.left() * 4, part.constScanLine(y),
+                        part.width() * 4) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 class AnimationModelTest : public QObject {
@@ -224,7 +268,7 @@ private slots:
         w.CheckBox1->setChecked(superQueens);
         const QImage board = w.PB1->surface().copy();
         const Trace<QueensPlacement> trace = LiteralQueensSearch(n, superQueens).run();
-        QueensModel model(board, w, n);
+        QueensModel model(board, f.origin(n, n), w, n);
         const int yields = CompareAtEveryYield(f, w.D1, trace, model, board.rect());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
@@ -244,6 +288,7 @@ private slots:
         QTest::newRow("5 x 5 from (1, 1): a tour") << 5 << 5 << 1 << 1;
         QTest::newRow("5 x 5 from (2, 1): none") << 5 << 5 << 2 << 1;
         QTest::newRow("6 x 5 from (4, 3)") << 6 << 5 << 4 << 3;
+        QTest::newRow("6 x 18: numbers beyond 100") << 6 << 18 << 1 << 1;
     }
     void tourBoardIsTheLiteralDrawing() {
         QFETCH(int, cols);
@@ -258,22 +303,13 @@ private slots:
         w.E2->setText(QString::number(startRow));
         w.C6->setChecked(true);
         const QImage board = w.PB1->surface().copy();
+        const Trace<TourEntry> trace = TourTrace(cols, rows, startCol, startRow);
 
-        RecordingHooks hooks;
-        {
-            auto run = std::make_unique<knight::TourRun>();
-            knight::PrepareRun(*run, cols, rows, knight::TourPos(startCol, startRow), 0);
-            knight::SearchTour(*run, true, hooks);
-        }
-
-        // The board without the statistics line above it.
-        const BoardOrigin o = BoardOriginFor(board.width(), board.height(), cols, rows);
-        const QRect area(o.boardLeft, o.boardTop, cols * SquareSize + 1, rows * SquareSize + 1);
-        TourModel model(board, w, cols, rows);
-        const int yields = CompareAtEveryYield(f, w.D2, hooks.trace, model, area);
+        const QRect area = TourArea(f, cols, rows);
+        TourModel model(board, f.origin(cols, rows), cols);
+        const int yields = CompareAtEveryYield(f, w.D2, trace, model, area);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(yields,
-                 int(std::count_if(hooks.trace.begin(), hooks.trace.end(), [](const auto& step) {
+        QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
                  })));
 
@@ -283,6 +319,62 @@ private slots:
         w.C7->setChecked(true); // "ohne Animation"
         QTest::mouseClick(w.D2, Qt::LeftButton);
         QCOMPARE(animatedEnd, w.PB1->surface().copy(area));
+    }
+
+    // Between two message processings the animation gathers what many entries draw, also on
+    // squares whose moves are taken back again, and puts it on the board once a frame and when
+    // the search ends. Every picture presented is the literal drawing after some entry, in the
+    // search's order, and the drawing after the last entry is presented before the result.
+    void tourFramesAreLiteralDrawings_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("startCol");
+        QTest::addColumn<int>("startRow");
+        QTest::newRow("5 x 5 from (2, 1): none") << 5 << 5 << 2 << 1;
+        QTest::newRow("5 x 6 from (3, 2)") << 5 << 6 << 3 << 2;
+    }
+    void tourFramesAreLiteralDrawings() {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(int, startCol);
+        QFETCH(int, startRow);
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        w.T2->setText(QString::number(cols));
+        w.T3->setText(QString::number(rows));
+        w.E1->setText(QString::number(startCol));
+        w.E2->setText(QString::number(startRow));
+        w.C6->setChecked(true);
+        const QImage board = w.PB1->surface().copy();
+        const QRect area = TourArea(f, cols, rows);
+        std::vector<TourEntry> entries;
+        for (const auto& step : TourTrace(cols, rows, startCol, startRow))
+            if (const auto* e = std::get_if<TourEntry>(&step)) entries.push_back(*e);
+
+        Presentations presented(*w.PB1, area);
+        SetProcessMessagesInterval(60 * 1000); // at most once during the run
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        SetProcessMessagesInterval(0);
+
+        TourModel model(board, f.origin(cols, rows), cols);
+        size_t next = 0;
+        int lastDrawing = -1; // the last picture that is a drawing of the animation
+        for (int k = 0; k < presented.pictures.size(); ++k) {
+            const QImage& picture = presented.pictures[k];
+            while (next < entries.size() && !SameIn(model.image(), area, picture))
+                model.draw(entries[next++]);
+            if (!SameIn(model.image(), area, picture)) break; // the result
+            lastDrawing = k;
+        }
+        // The last drawing presented must be the drawing after the last entry.
+        while (next < entries.size())
+            model.draw(entries[next++]);
+        QVERIFY(lastDrawing >= 0);
+        QVERIFY2(SameIn(model.image(), area, presented.pictures[lastDrawing]),
+                 qPrintable(QStringLiteral("the drawing after the last entry is not presented: "
+                                           "only the first %1 of %2 pictures are drawings")
+                                .arg(lastDrawing + 1)
+                                .arg(presented.pictures.size())));
     }
 };
 

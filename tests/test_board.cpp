@@ -31,9 +31,10 @@ private slots:
         QFETCH(int, top);
         WindowFixture f(0);
         f.form->T1->setText(QString::number(n));
-        const BoardOrigin o = BoardOriginFor(838, 729, n, n);
+        const BoardOrigin o = f.origin(n, n);
         QCOMPARE(o.boardLeft, left);
         QCOMPARE(o.boardTop, top);
+        const QRect board = f.boardArea(n, n);
         for (int c = 0; c < n; ++c)
             for (int r = 0; r < n; ++r) {
                 const QPoint p = Inside(o, c, r);
@@ -43,11 +44,11 @@ private slots:
         const QPoint a1 = Inside(o, 0, n - 1);
         QCOMPARE(f.pixel(a1.x(), a1.y()), White);
         // One-pixel black grid: the shared line and the outer lines, nothing beyond.
-        QCOMPARE(f.pixel(left + 40, top + 20), Black);
-        QCOMPARE(f.pixel(left + 41, top + 20), f.pixel(left + 60, top + 20));
-        QCOMPARE(f.pixel(left + 40 * n, top + 20), Black);
-        QCOMPARE(f.pixel(left + 40 * n + 1, top + 20), White);
-        QCOMPARE(f.pixel(left + 20, top + 40 * n), Black);
+        QCOMPARE(f.pixel(SquareX(o, 1), top + 20), Black);
+        QCOMPARE(f.pixel(SquareX(o, 1) + 1, top + 20), f.pixel(SquareX(o, 1) + 20, top + 20));
+        QCOMPARE(f.pixel(board.right(), top + 20), Black);
+        QCOMPARE(f.pixel(board.right() + 1, top + 20), White);
+        QCOMPARE(f.pixel(left + 20, board.bottom()), Black);
         // Labels: letters below the board, numbers left of it (ink somewhere in their cells).
         auto inked = [&](int x0, int y0, int w, int h) {
             for (int y = y0; y < y0 + h; ++y)
@@ -55,9 +56,9 @@ private slots:
                     if (f.pixel(x, y) != White) return true;
             return false;
         };
-        QVERIFY(inked(left + 15, top + 40 * n + 5, 12, 14));
+        QVERIFY(inked(left + 15, board.bottom() + 5, 12, 14));
         QVERIFY(inked(left - 20, top + 12, 18, 14));
-        QVERIFY(!inked(left + 30, top + 40 * n + 5, 10, 14)); // between two letters
+        QVERIFY(!inked(left + 30, board.bottom() + 5, 10, 14)); // between two letters
     }
 
     void puzzleTokensMatchTheirSquare() {
@@ -68,7 +69,7 @@ private slots:
         w.cells[5][2] = 1; // attacks neither
         w.cells[4][4] = 5; // other values show nothing
         w.zeichnen(nullptr);
-        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
+        const BoardOrigin o = f.origin(8, 8);
         QCOMPARE(f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20),
                  SilverRgb); // not playing: no queens
         w.playing = true;
@@ -101,7 +102,7 @@ private slots:
         WindowFixture f(1);
         f.form->T2->setText(QString::number(cols));
         f.form->T3->setText(QString::number(rows));
-        const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+        const BoardOrigin o = f.origin(cols, rows);
         const QImage texture = TexturePicture();
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < rows; ++r) {
@@ -121,7 +122,7 @@ private slots:
         TForm10& w = *f.form;
         w.C4->setChecked(true);
         QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});
-        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
+        const BoardOrigin o = f.origin(8, 8);
         // Every square a red disk with a thin black rim.
         for (int c : {0, 4, 7})
             for (int r : {0, 3, 7}) {

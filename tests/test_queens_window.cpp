@@ -22,7 +22,7 @@ QStringList Items(const ListBox* list) {
 // The 1-based column of the token drawn in each row (0: none), read from the ring's black
 // outer pixel in the token's top row, which no square shows.
 QList<int> TokenColumns(WindowFixture& f, int n) {
-    const BoardOrigin o = BoardOriginFor(838, 729, n, n);
+    const BoardOrigin o = f.origin(n, n);
     QList<int> columns;
     for (int r = 0; r < n; ++r) {
         int found = 0;
@@ -211,6 +211,51 @@ private slots:
         QCOMPARE(TokenColumns(f, 8), QList<int>(8, 0));
     }
 
+    // A listed placement is drawn as the tokens of its text, "1".."9" and "A".."G" for columns
+    // 1 to 16, on the board of the current size; a column beyond it draws nothing, and nothing
+    // else changes: the repainted board with one token per drawn row, matching its square.
+    void replayDecodesEveryColumn_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("columns"); // per row, 0: none
+        QTest::newRow("digits") << 8 << "15863724" << QList<int>{1, 5, 8, 6, 3, 7, 2, 4};
+        QTest::newRow("10: A") << 10 << "369147A258" << QList<int>{3, 6, 9, 1, 4, 7, 10, 2, 5, 8};
+        QTest::newRow("16: A to G")
+            << 16 << "1352D9ECF6G74B8A"
+            << QList<int>{1, 3, 5, 2, 13, 9, 14, 12, 15, 6, 16, 7, 4, 11, 8, 10};
+        QTest::newRow("9 and A beyond 8")
+            << 8 << "369147A258" << QList<int>{3, 6, 0, 1, 4, 7, 0, 2};
+        QTest::newRow("D, E, F, G beyond 12, C the last column")
+            << 12 << "1352D9ECF6G74B8A" << QList<int>{1, 3, 5, 2, 0, 9, 0, 12, 0, 6, 0, 7};
+        QTest::newRow("shorter than the board")
+            << 10 << "15863724" << QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0};
+    }
+    void replayDecodesEveryColumn() {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, columns);
+        WindowFixture f(0);
+        TForm10& w = *f.form;
+        w.T1->setText(QString::number(n));
+        w.LB1->setItems({text.toStdString()});
+        QImage expected = w.PB1->surface().copy();
+        QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {}, w.LB1->itemRect(0).center());
+        QCOMPARE(TokenColumns(f, n), columns);
+        const BoardOrigin o = f.origin(n, n);
+        QPainter painter(&expected);
+        for (int r = 0; r < n; ++r) {
+            if (columns[r] == 0) continue;
+            const QPoint corner = WindowFixture::squareCorner(o, columns[r] - 1, r);
+            const bool white = expected.pixel(corner + QPoint(3, 3)) == White;
+            painter.drawImage(corner + QPoint(TokenOffset, TokenOffset),
+                              white ? w.tokenWhite : w.tokenSilver);
+        }
+        painter.end();
+        const QString difference = FirstDifference(w.PB1->surface(), expected, expected.rect());
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("unexpected pixel at ") + difference));
+    }
+
     void placingPuzzleAsksForQueensAndEmptiesTheTable() {
         WindowFixture f(0);
         TForm10& w = *f.form;
@@ -253,12 +298,13 @@ private slots:
         TForm10& w = *f.form;
         w.C1->setChecked(true);
         const Cells before = w.cells;
-        f.clickBoard(259 + dx, 204 + dy, Qt::RightButton);
+        const BoardOrigin o = f.origin(8, 8);
+        f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
         Cells expected = before;
         if (column) expected[column][row] = 1;
         QVERIFY(w.cells == expected);
         if (column) {
-            f.clickBoard(259 + dx, 204 + dy); // a second click takes the queen away
+            f.clickBoard(o.boardLeft + dx, o.boardTop + dy); // a second click takes the queen away
             QVERIFY(w.cells == before);
         }
     }
@@ -267,8 +313,8 @@ private slots:
         WindowFixture f(0);
         TForm10& w = *f.form;
         w.C1->setChecked(true);
-        const BoardOrigin o = BoardOriginFor(838, 729, 8, 8);
-        auto click = [&](int c, int r) { f.clickBoard(SquareX(o, c) + 20, SquareY(o, r) + 20); };
+        const BoardOrigin o = f.origin(8, 8);
+        auto click = [&](int c, int r) { f.clickBoard(WindowFixture::squareCentre(o, c, r)); };
         auto crossed = [&](int c, int r) {
             return f.pixel(SquareX(o, c) + 6, SquareY(o, r) + 6) == RedRgb;
         };
@@ -287,7 +333,7 @@ private slots:
         QVERIFY(crossed(0, 0) && crossed(0, 2));
         w.C1->setChecked(false);
         QVERIFY(crossed(0, 0));
-        f.clickBoard(SquareX(o, 5) + 20, SquareY(o, 5) + 20); // ignored: no puzzle
+        f.clickBoard(WindowFixture::squareCentre(o, 5, 5)); // ignored: no puzzle
         QVERIFY(crossed(0, 0));
     }
 

@@ -594,7 +594,7 @@ private:
     void pressBoard(Event& e) {
         TForm10& f = w();
         const int cols = f.boardCols, rows = m_mode == 0 ? f.boardCols : f.boardRows;
-        const BoardOrigin o = BoardOriginFor(f.PB1->width(), f.PB1->height(), cols, rows);
+        const BoardOrigin o = m_f.origin(cols, rows);
         const QPoint p = boardPoint(o, cols, rows);
         static const std::pair<Qt::MouseButton, const char*> buttons[] = {
             {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};

@@ -1,3 +1,4 @@
+#include "LiteralTourSearch.h"
 #include "knight/TourModel.h"
 #include "knight/TourSearch.h"
 
@@ -5,8 +6,10 @@
 #include <QPair>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using namespace knight;
 
@@ -229,6 +232,66 @@ private slots:
         const QList<TourPos> first = squares(opening);
         for (int k = 0; k < first.size(); ++k)
             QCOMPARE(run->moveNumber(first[k]), k + 1);
+    }
+
+    // The exhaustive search and the literal one enter the same squares in the same order, let
+    // messages be processed at the same points, take back exactly as many moves and end with the
+    // same path.
+    void gapSearchIsTheLiteralSearch_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("startCol");
+        QTest::addColumn<int>("startRow");
+        QTest::newRow("4 x 4, no tour") << 4 << 4 << 1 << 1;
+        QTest::newRow("5 x 5") << 5 << 5 << 1 << 1;
+        QTest::newRow("5 x 5 from (2, 1), no tour") << 5 << 5 << 2 << 1;
+        QTest::newRow("5 x 5 from (3, 3)") << 5 << 5 << 3 << 3;
+        QTest::newRow("6 x 5 from (4, 3)") << 6 << 5 << 4 << 3;
+        QTest::newRow("5 x 6 from (3, 2)") << 5 << 6 << 3 << 2;
+        QTest::newRow("8 x 8") << 8 << 8 << 1 << 1;
+        QTest::newRow("4 cols x 8 rows") << 4 << 8 << 1 << 1;
+        QTest::newRow("8 cols x 4 rows: statistics points") << 8 << 4 << 1 << 1;
+        QTest::newRow("6 x 18") << 6 << 18 << 1 << 1;
+        QTest::newRow("5 x 18 from (2, 1)") << 5 << 18 << 2 << 1;
+    }
+    void gapSearchIsTheLiteralSearch() {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(int, startCol);
+        QFETCH(int, startRow);
+        using Event = LiteralTourSearch::Entry; // depth 0: messages processed
+        class TracingHooks final : public TourHooks {
+        public:
+            std::vector<Event> trace;
+            uint32_t ticks() override { return 0; }
+            bool animationOn() override { return true; }
+            void animateEntry(const TourRun& run, TourPos pos) override {
+                trace.push_back({pos.col, pos.row, run.depth, run.backtracked});
+            }
+            void processMessages() override { trace.push_back({0, 0, 0, false}); }
+        } hooks;
+        const auto run = preparedRun(cols, rows, startCol, startRow);
+        SearchTour(*run, true, hooks);
+
+        LiteralTourSearch literal(cols, rows);
+        std::vector<Event> trace;
+        literal.onEntry = [&](const Event& e) { trace.push_back(e); };
+        literal.onYield = [&] { trace.push_back({0, 0, 0, false}); };
+        literal.run(startCol, startRow);
+
+        QCOMPARE(run->steps, literal.steps);
+        QCOMPARE(run->found, literal.found);
+        QCOMPARE(int(run->depth), literal.depth);
+        for (int col = 1; col <= cols; ++col)
+            for (int row = 1; row <= rows; ++row)
+                QCOMPARE(run->moveNumberAt(col, row), literal.number(col, row));
+        const auto [differs, _] =
+            std::mismatch(hooks.trace.begin(), hooks.trace.end(), trace.begin(), trace.end());
+        QVERIFY2(hooks.trace == trace,
+                 qPrintable(QStringLiteral("first difference at event %1 of %2 and %3")
+                                .arg(differs - hooks.trace.begin())
+                                .arg(hooks.trace.size())
+                                .arg(trace.size())));
     }
 
     void heuristicRunsOutOfBudgetWhereATourExists() {

@@ -1,11 +1,15 @@
 // The knight's tour mode as a person uses it: runs, stops, the start square, the path puzzle.
+#include "LiteralTourSearch.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -20,7 +24,7 @@ void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1",
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
 // a move number, "-X-" or a disk.
 bool Inked(WindowFixture& f, int cols, int rows, int col, int row) {
-    const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+    const BoardOrigin o = f.origin(cols, rows);
     const QRgb background = f.pixel(SquareX(o, col - 1) + 3, SquareY(o, row - 1) + 3);
     if (background != White) {
         // Texture squares: look for dark pixels only.
@@ -46,7 +50,7 @@ int InkedSquares(WindowFixture& f, int cols, int rows) {
 
 // The box of dark pixels inside the square (col, row), 1-based, row 1 at the top.
 QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
-    const BoardOrigin o = BoardOriginFor(838, 729, cols, rows);
+    const BoardOrigin o = f.origin(cols, rows);
     QRect box;
     for (int y = 2; y < SquareSize - 1; ++y)
         for (int x = 2; x < SquareSize - 1; ++x) {
@@ -54,6 +58,19 @@ QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
             if (qGray(f.pixel(px, py)) < 120) box |= QRect(px, py, 1, 1);
         }
     return box;
+}
+
+// Milliseconds as the statistics line gives them: seconds rounded half up to hundredths, without
+// trailing zeros or a trailing full stop.
+QString SecondsText(qint64 ms) {
+    const qint64 hundredths = (ms + 5) / 10;
+    QString text = QStringLiteral("%1.%2")
+                       .arg(hundredths / 100)
+                       .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
 }
 
 bool StatsLineShown(WindowFixture& f) {
@@ -83,6 +100,32 @@ private slots:
         QVERIFY(!StatsLineShown(f));
     }
 
+    // A heuristic search processes no messages until it ends, so the board repainted for it is
+    // shown at once: while it searches the screen shows the plain board, not the numbers of the
+    // run before.
+    void heuristicSearchRunsInFrontOfThePlainBoard() {
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, 5, 5);
+        QCoreApplication::processEvents();
+        const QRect board = f.boardArea(5, 5);
+        const QImage plain = f.screen(board);
+        QCOMPARE(plain, w.PB1->surface().copy(board));
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QVERIFY(f.screen(board) != plain); // the tour's numbers
+        // The run writes the start square back as "1" right before its search begins.
+        QImage shownAtStart;
+        TypeText(w.E2, QStringLiteral("+1"));
+        const QMetaObject::Connection watch = QObject::connect(
+            w.E2, &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QObject::disconnect(watch);
+        QVERIFY(!shownAtStart.isNull());
+        QVERIFY2(shownAtStart == plain,
+                 qPrintable(QStringLiteral("the screen differs from the plain board at %1")
+                                .arg(FirstDifference(shownAtStart, plain, plain.rect()))));
+    }
+
     // Every move number stands centred on its own square: on a board that is wider than high,
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
@@ -95,12 +138,11 @@ private slots:
                                 {9, 2, 17, 24, 13, 6},
                                 {28, 21, 4, 15, 30, 23},
                                 {3, 16, 29, 22, 5, 14}};
-        const BoardOrigin o = BoardOriginFor(838, 729, 6, 5);
+        const BoardOrigin o = f.origin(6, 5);
         for (int row = 1; row <= 5; ++row)
             for (int col = 1; col <= 6; ++col) {
                 const QRect box = InkBox(f, 6, 5, col, row);
-                const QPoint centre(SquareX(o, col - 1) + SquareSize / 2,
-                                    SquareY(o, row - 1) + SquareSize / 2);
+                const QPoint centre = WindowFixture::squareCentre(o, col - 1, row - 1);
                 const QString where = QStringLiteral("square %1, %2").arg(col).arg(row);
                 QVERIFY2(!box.isEmpty(), qPrintable(where));
                 QVERIFY2(qAbs(box.center().x() - centre.x()) <= 2, qPrintable(where));
@@ -120,6 +162,87 @@ private slots:
         QVERIFY(w.stopped);
         QCOMPARE(InkedSquares(f, 4, 4), 16);
         QVERIFY(StatsLineShown(f));
+    }
+
+    // After an exhaustive run the statistics line stands at the top: "Zeit: <seconds> s" at
+    // (10, 10), "Schritte: <moves taken back>" at (210, 10) and "Tiefe: <squares on the path>" at
+    // (410, 10), each on a white cell in the font of the numbers, Verdana bold 11 pt, also where
+    // it reaches onto the board. Beside the board nothing else is drawn there. A heuristic run
+    // leaves no line.
+    void statisticsLineAfterTheRun_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("exhaustive");
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("4 x 4, no tour") << 4 << 4 << true << false;
+        QTest::newRow("5 x 5, animated") << 5 << 5 << true << true;
+        QTest::newRow("6 x 18: the line reaches onto the board") << 6 << 18 << true << false;
+        QTest::newRow("5 x 5, heuristic: no line") << 5 << 5 << false << false;
+    }
+    void statisticsLineAfterTheRun() {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(bool, exhaustive);
+        QFETCH(bool, animated);
+        WindowFixture f(1);
+        TForm10& w = *f.form;
+        SetBoard(w, cols, rows);
+        w.C6->setChecked(exhaustive);
+        w.C7->setChecked(!animated);
+        const QImage plain = w.PB1->surface().copy();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w.D2, Qt::LeftButton);
+        const qint64 ms = clock.elapsed();
+        const QImage shown = w.PB1->surface().copy();
+
+        // The texts drawn by themselves, each compared on its cell.
+        QImage alone = NewBitmap(plain.width(), plain.height());
+        Canvas canvas(&alone);
+        canvas.setFontName(QStringLiteral("Verdana"));
+        canvas.setFontSize(11);
+        canvas.setFontBold(true);
+        auto drawnAlike = [&](int x, const QString& text) -> std::optional<QRect> {
+            canvas.TextOut(x, 10, text);
+            canvas.flush();
+            const QRect cell(x, 10, canvas.TextWidth(text), canvas.TextHeight(text));
+            if (shown.copy(cell) != alone.copy(cell)) return std::nullopt;
+            return cell;
+        };
+        QList<QRect> cells;
+        if (exhaustive) {
+            LiteralTourSearch literal(cols, rows);
+            literal.run(1, 1);
+            for (const auto& [x, text] :
+                 {std::pair{210, QStringLiteral("Schritte: %1").arg(literal.steps)},
+                  std::pair{410, QStringLiteral("Tiefe: %1").arg(literal.depth)}}) {
+                const std::optional<QRect> cell = drawnAlike(x, text);
+                QVERIFY2(cell, qPrintable(QStringLiteral("\"%1\" not as drawn alone").arg(text)));
+                cells << *cell;
+            }
+            // The time is known only to lie between 0 and the time the click took.
+            std::optional<QRect> timeCell;
+            for (qint64 t = 0; t <= ms + 1 && !timeCell; ++t)
+                timeCell = drawnAlike(10, QStringLiteral("Zeit: %1 s").arg(SecondsText(t)));
+            QVERIFY2(timeCell, qPrintable(QStringLiteral("no \"Zeit: 0 s\" to \"Zeit: %1 s\" as "
+                                                         "drawn alone")
+                                              .arg(SecondsText(ms + 1))));
+            cells << *timeCell;
+        }
+        // Beside the texts (and glyphs that reach a little beyond their cells) and the board,
+        // the line's band shows the plain board.
+        const QRect band(0, 10, shown.width(), canvas.TextHeight(QString()));
+        const QRect board = f.boardArea(cols, rows);
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QPoint p(x, y);
+                if (board.contains(p) || std::any_of(cells.begin(), cells.end(), [&](QRect c) {
+                        return c.adjusted(-2, 0, 2, 0).contains(p);
+                    }))
+                    continue;
+                QVERIFY2(shown.pixel(p) == plain.pixel(p),
+                         qPrintable(QStringLiteral("drawn at %1, %2").arg(x).arg(y)));
+            }
     }
 
     // Start numbers outside the board become 1; both fields are written back as the run used
@@ -249,8 +372,7 @@ private slots:
         w.C6->setChecked(true);
         int yields = 0;
         QImage paused, later, resumed;
-        const BoardOrigin o = BoardOriginFor(838, 729, 5, 5);
-        const QRect board(o.boardLeft, o.boardTop, 5 * SquareSize + 1, 5 * SquareSize + 1);
+        const QRect board = f.boardArea(5, 5);
         DuringRun(
             w,
             [&] {
@@ -318,9 +440,9 @@ private slots:
         QVERIFY(w.playing);
         QCOMPARE(w.lastMove, 0);
         QCOMPARE(InkedSquares(f, 5, 5), 25); // a disk on every square
-        const BoardOrigin o = BoardOriginFor(838, 729, 5, 5);
+        const BoardOrigin o = f.origin(5, 5);
         auto click = [&](int col, int row) {
-            f.clickBoard(SquareX(o, col - 1) + 20, SquareY(o, row - 1) + 20, Qt::RightButton);
+            f.clickBoard(WindowFixture::squareCentre(o, col - 1, row - 1), Qt::RightButton);
         };
         auto candidates = [&] {
             QList<QPoint> list;
@@ -355,7 +477,7 @@ private slots:
         // On a board higher than wide, clicks still find their square: the bottom-right corner,
         // at its last pixel inside the grid.
         w.C4->setChecked(true);
-        const BoardOrigin tall = BoardOriginFor(838, 729, 5, 6);
+        const BoardOrigin tall = f.origin(5, 6);
         f.clickBoard(SquareX(tall, 4) + SquareSize - 1, SquareY(tall, 5) + SquareSize - 1);
         QCOMPARE(w.lastMove, 1);
         QCOMPARE(w.cells[5][6], 1);

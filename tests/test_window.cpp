@@ -298,17 +298,15 @@ private slots:
         // The board is repainted at the new size: queens, its top-left grid corner is black and
         // the pixel left of it white; knight, its two-pixel frame ends right and below it.
         if (queens) {
-            const int left = (838 - 40 * size) / 2, top = (729 - 40 * size) / 2;
-            QCOMPARE(f.pixel(left, top), Black);
-            QCOMPARE(f.pixel(left - 1, top + 1), White);
+            const BoardOrigin o = f.origin(size, size);
+            QCOMPARE(f.pixel(o.boardLeft, o.boardTop), Black);
+            QCOMPARE(f.pixel(o.boardLeft - 1, o.boardTop + 1), White);
         } else {
-            const BoardOrigin o = BoardOriginFor(838, 729, w.boardCols, w.boardRows);
-            const int right = o.boardLeft + 40 * w.boardCols,
-                      bottom = o.boardTop + 40 * w.boardRows;
-            QCOMPARE(f.pixel(right + 1, o.boardTop + 20), Black);
-            QCOMPARE(f.pixel(right + 2, o.boardTop + 20), White);
-            QCOMPARE(f.pixel(o.boardLeft + 20, bottom + 1), Black);
-            QCOMPARE(f.pixel(o.boardLeft + 20, bottom + 2), White);
+            const QRect board = f.boardArea(w.boardCols, w.boardRows);
+            QCOMPARE(f.pixel(board.right() + 1, board.top() + 20), Black);
+            QCOMPARE(f.pixel(board.right() + 2, board.top() + 20), White);
+            QCOMPARE(f.pixel(board.left() + 20, board.bottom() + 1), Black);
+            QCOMPARE(f.pixel(board.left() + 20, board.bottom() + 2), White);
         }
         QTest::keyClick(spin, Qt::Key_Up);
         QCOMPARE(boardSize, std::min(size + 1, queens ? 16 : 18));
