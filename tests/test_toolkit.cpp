@@ -1,9 +1,9 @@
 // The stand-in platform layer: the drawing rules the board painting relies on, and the controls'
 // event behaviour the handlers expect.
+#include "toolkit/Canvas.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MessagePump.h"
 #include "toolkit/NumberConversion.h"
-#include "toolkit/Canvas.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 
