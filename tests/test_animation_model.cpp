@@ -112,6 +112,15 @@ private:
 // (the program's search is compared with it on its own).
 using TourEntry = LiteralTourSearch::Entry;
 
+// The knight board and start square of an exhaustive search ("Lückensuche"), animated.
+void SetUpGapSearch(TForm10& w, int cols, int rows, int startCol, int startRow) {
+    w.T2->setText(QString::number(cols));
+    w.T3->setText(QString::number(rows));
+    w.E1->setText(QString::number(startCol));
+    w.E2->setText(QString::number(startRow));
+    w.C6->setChecked(true);
+}
+
 Trace<TourEntry> TourTrace(int cols, int rows, int startCol, int startRow) {
     Trace<TourEntry> trace;
     LiteralTourSearch search(cols, rows);
@@ -297,11 +306,7 @@ private slots:
         QFETCH(int, startRow);
         WindowFixture f(1);
         TForm10& w = *f.form;
-        w.T2->setText(QString::number(cols));
-        w.T3->setText(QString::number(rows));
-        w.E1->setText(QString::number(startCol));
-        w.E2->setText(QString::number(startRow));
-        w.C6->setChecked(true);
+        SetUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = w.PB1->surface().copy();
         const Trace<TourEntry> trace = TourTrace(cols, rows, startCol, startRow);
 
@@ -340,11 +345,7 @@ private slots:
         QFETCH(int, startRow);
         WindowFixture f(1);
         TForm10& w = *f.form;
-        w.T2->setText(QString::number(cols));
-        w.T3->setText(QString::number(rows));
-        w.E1->setText(QString::number(startCol));
-        w.E2->setText(QString::number(startRow));
-        w.C6->setChecked(true);
+        SetUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = w.PB1->surface().copy();
         const QRect area = TourArea(f, cols, rows);
         std::vector<TourEntry> entries;
