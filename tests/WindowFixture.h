@@ -31,6 +31,7 @@ struct WindowFixture {
     ~WindowFixture() { SetMessageSink(previousSink); }
 
     QRgb pixel(int x, int y) const { return form->PB1->surface().pixel(x, y); }
+    QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
     // Where the paint box puts a board of cols x rows squares, and the squares with their outline.
     BoardOrigin origin(int cols, int rows) const {
@@ -41,11 +42,11 @@ struct WindowFixture {
         return {o.boardLeft, o.boardTop, SquareSize * cols + 1, SquareSize * rows + 1};
     }
     // The top-left corner and the centre of square (c, r), both 0-based, row 0 at the top.
-    static QPoint squareCorner(const BoardOrigin& o, int c, int r) {
-        return {SquareX(o, c), SquareY(o, r)};
+    static QPoint squareCorner(const BoardOrigin& o, Square sq) {
+        return {SquareLeft(o, sq), SquareTop(o, sq)};
     }
-    static QPoint squareCentre(const BoardOrigin& o, int c, int r) {
-        return squareCorner(o, c, r) + QPoint(SquareSize / 2, SquareSize / 2);
+    static QPoint squareCentre(const BoardOrigin& o, Square sq) {
+        return squareCorner(o, sq) + QPoint(SquareSize / 2, SquareSize / 2);
     }
 
     // What the screen shows of the paint box's area (under the offscreen platform: the window's

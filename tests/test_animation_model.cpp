@@ -158,7 +158,7 @@ public:
 
 private:
     void square(int col, int row, int number) {
-        const QPoint corner = WindowFixture::squareCorner(m_origin, col - 1, row - 1);
+        const QPoint corner = WindowFixture::squareCorner(m_origin, Square(col, row));
         const int x = corner.x(), y = corner.y();
         if ((col + row + m_cols) % 2 != 0)
             m_canvas.setBrushColor(Qt::white);

@@ -7,9 +7,14 @@
 #include <QCheckBox>
 
 namespace {
-// A pixel inside square (c, r), away from outline and token.
-QPoint Inside(const BoardOrigin& o, int c, int r) {
-    return {SquareX(o, c) + 3, SquareY(o, r) + 3};
+// A pixel inside square sq, away from outline and token.
+QPoint Inside(const BoardOrigin& o, Square sq) {
+    return WindowFixture::squareCorner(o, sq) + QPoint(3, 3);
+}
+
+// The pixel at (x, y) within square sq.
+QPoint At(const BoardOrigin& o, Square sq, int x, int y) {
+    return WindowFixture::squareCorner(o, sq) + QPoint(x, y);
 }
 } // namespace
 
@@ -35,13 +40,13 @@ private slots:
         QCOMPARE(o.boardLeft, left);
         QCOMPARE(o.boardTop, top);
         const QRect board = f.boardArea(n, n);
-        for (int c = 0; c < n; ++c)
-            for (int r = 0; r < n; ++r) {
-                const QPoint p = Inside(o, c, r);
-                QCOMPARE(f.pixel(p.x(), p.y()), (c + r + n) % 2 ? White : SilverRgb);
+        for (int col = 1; col <= n; ++col)
+            for (int row = 1; row <= n; ++row) {
+                const QPoint p = Inside(o, Square(col, row));
+                QCOMPARE(f.pixel(p.x(), p.y()), (col + row + n) % 2 ? White : SilverRgb);
             }
         // The bottom-left square (A1) is always white, whatever the parity of n.
-        const QPoint a1 = Inside(o, 0, n - 1);
+        const QPoint a1 = Inside(o, Square(1, n));
         QCOMPARE(f.pixel(a1.x(), a1.y()), White);
         // One-pixel black grid: the shared line and the outer lines, nothing beyond.
         QCOMPARE(f.pixel(SquareX(o, 1), top + 20), Black);
@@ -70,21 +75,20 @@ private slots:
         w.cells[4][4] = 5; // other values show nothing
         w.zeichnen(nullptr);
         const BoardOrigin o = f.origin(8, 8);
-        QCOMPARE(f.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20),
-                 SilverRgb); // not playing: no queens
+        QCOMPARE(f.pixel(At(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
         w.playing = true;
         w.zeichnen(nullptr);
         const QImage& surface = w.PB1->surface();
-        QCOMPARE(surface.pixel(SquareX(o, 0) + 8 + 3, SquareY(o, 0) + 8), SilverRgb);
+        QCOMPARE(surface.pixel(At(o, {1, 1}, 8 + 3, 8)), SilverRgb);
         // A queen in no conflict: exactly the token of its (white) square.
-        QCOMPARE(surface.copy(SquareX(o, 4) + 8, SquareY(o, 1) + 8, 25, 25), w.tokenWhite);
-        QCOMPARE(surface.pixel(SquareX(o, 1) + 8 + 3, SquareY(o, 0) + 8), White);
-        QCOMPARE(surface.pixel(SquareX(o, 0) + 20, SquareY(o, 0) + 20), RedRgb); // cross centre
-        QCOMPARE(surface.pixel(SquareX(o, 1) + 20, SquareY(o, 0) + 20), RedRgb);
-        const QPoint empty = Inside(o, 3, 3);
+        QCOMPARE(surface.copy(QRect(At(o, {5, 2}, 8, 8), QSize(25, 25))), w.tokenWhite);
+        QCOMPARE(surface.pixel(At(o, {2, 1}, 8 + 3, 8)), White);
+        QCOMPARE(surface.pixel(At(o, {1, 1}, 20, 20)), RedRgb); // cross centre
+        QCOMPARE(surface.pixel(At(o, {2, 1}, 20, 20)), RedRgb);
+        const QPoint empty = Inside(o, Square(4, 4));
         QCOMPARE(f.pixel(empty.x() + 17, empty.y() + 17), SilverRgb);
         // A token pixel that is not covered by the cross: the black rim of the token.
-        QCOMPARE(surface.pixel(SquareX(o, 0) + 8 + 12, SquareY(o, 0) + 8 + 0), Black);
+        QCOMPARE(surface.pixel(At(o, {1, 1}, 8 + 12, 8)), Black);
     }
 
     void knightBoardLightSquaresAndTexture_data() {
@@ -104,11 +108,11 @@ private slots:
         f.form->T3->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
         const QImage texture = TexturePicture();
-        for (int c = 0; c < cols; ++c)
-            for (int r = 0; r < rows; ++r) {
-                const QPoint p = Inside(o, c, r) + QPoint(10, 10);
-                const bool light = (c + r + cols) % 2 != 0;
-                if (c == 0 && r == 0) QCOMPARE(light, topLeftLight);
+        for (int col = 1; col <= cols; ++col)
+            for (int row = 1; row <= rows; ++row) {
+                const QPoint p = Inside(o, Square(col, row)) + QPoint(10, 10);
+                const bool light = (col + row + cols) % 2 != 0;
+                if (col == 1 && row == 1) QCOMPARE(light, topLeftLight);
                 // Texture squares show the picture tiled from the paint box's corner.
                 const QRgb expected = light ? White : texture.pixel(p.x() % 135, p.y() % 135);
                 QCOMPARE(f.pixel(p.x(), p.y()), expected);
@@ -124,17 +128,17 @@ private slots:
         QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});
         const BoardOrigin o = f.origin(8, 8);
         // Every square a red disk with a thin black rim.
-        for (int c : {0, 4, 7})
-            for (int r : {0, 3, 7}) {
-                QCOMPARE(f.pixel(SquareX(o, c) + 10, SquareY(o, r) + 10), RedRgb);
-                QCOMPARE(f.pixel(SquareX(o, c) + 20, SquareY(o, r) + 4), Black);
+        for (int col : {1, 5, 8})
+            for (int row : {1, 4, 8}) {
+                QCOMPARE(f.pixel(At(o, {col, row}, 10, 10)), RedRgb);
+                QCOMPARE(f.pixel(At(o, {col, row}, 20, 4)), Black);
             }
         // "Heuristik" repaints with the counts in yellow on the disks.
         w.C5->setChecked(true);
         bool yellow = false;
         for (int y = 8; y < 33; ++y)
             for (int x = 8; x < 33; ++x)
-                yellow |= f.pixel(SquareX(o, 0) + x, SquareY(o, 0) + y) == qRgb(255, 255, 0);
+                yellow |= f.pixel(At(o, {1, 1}, x, y)) == qRgb(255, 255, 0);
         QVERIFY(yellow);
     }
 };

@@ -24,11 +24,11 @@ QStringList Items(const ListBox* list) {
 QList<int> TokenColumns(WindowFixture& f, int n) {
     const BoardOrigin o = f.origin(n, n);
     QList<int> columns;
-    for (int r = 0; r < n; ++r) {
+    for (int row = 1; row <= n; ++row) {
         int found = 0;
-        for (int c = 0; c < n; ++c)
-            if (f.pixel(SquareX(o, c) + 8 + 12, SquareY(o, r) + 8) == Black)
-                found = found ? -1 : c + 1;
+        for (int col = 1; col <= n; ++col)
+            if (f.pixel(WindowFixture::squareCorner(o, {col, row}) + QPoint(8 + 12, 8)) == Black)
+                found = found ? -1 : col;
         columns << found;
     }
     return columns;
@@ -245,7 +245,7 @@ private slots:
         QPainter painter(&expected);
         for (int r = 0; r < n; ++r) {
             if (columns[r] == 0) continue;
-            const QPoint corner = WindowFixture::squareCorner(o, columns[r] - 1, r);
+            const QPoint corner = WindowFixture::squareCorner(o, Square(columns[r], r + 1));
             const bool white = expected.pixel(corner + QPoint(3, 3)) == White;
             painter.drawImage(corner + QPoint(TokenOffset, TokenOffset),
                               white ? w.tokenWhite : w.tokenSilver);
@@ -314,27 +314,27 @@ private slots:
         TForm10& w = *f.form;
         w.C1->setChecked(true);
         const BoardOrigin o = f.origin(8, 8);
-        auto click = [&](int c, int r) { f.clickBoard(WindowFixture::squareCentre(o, c, r)); };
-        auto crossed = [&](int c, int r) {
-            return f.pixel(SquareX(o, c) + 6, SquareY(o, r) + 6) == RedRgb;
+        auto click = [&](Square sq) { f.clickBoard(WindowFixture::squareCentre(o, sq)); };
+        auto crossed = [&](Square sq) {
+            return f.pixel(WindowFixture::squareCorner(o, sq) + QPoint(6, 6)) == RedRgb;
         };
-        click(0, 0);
-        click(2, 1); // a knight's move away, no common line
-        QVERIFY(!crossed(0, 0) && !crossed(2, 1));
+        click({1, 1});
+        click({3, 2}); // a knight's move away, no common line
+        QVERIFY(!crossed({1, 1}) && !crossed({3, 2}));
         w.CheckBox1->setChecked(true); // repaints nothing by itself
-        QVERIFY(!crossed(0, 0));
-        click(7, 7); // same diagonal as (0, 0); the next repaint also applies "Superdamen"
-        QVERIFY(crossed(0, 0) && crossed(2, 1) && crossed(7, 7));
+        QVERIFY(!crossed({1, 1}));
+        click({8, 8}); // same diagonal as (1, 1); the next repaint also applies "Superdamen"
+        QVERIFY(crossed({1, 1}) && crossed({3, 2}) && crossed({8, 8}));
         w.CheckBox1->setChecked(false);
-        click(7, 7);
-        QVERIFY(!crossed(0, 0) && !crossed(2, 1));
+        click({8, 8});
+        QVERIFY(!crossed({1, 1}) && !crossed({3, 2}));
         // Clearing "Spielmodus" leaves the picture until the next repaint.
-        click(0, 2);
-        QVERIFY(crossed(0, 0) && crossed(0, 2));
+        click({1, 3});
+        QVERIFY(crossed({1, 1}) && crossed({1, 3}));
         w.C1->setChecked(false);
-        QVERIFY(crossed(0, 0));
-        f.clickBoard(WindowFixture::squareCentre(o, 5, 5)); // ignored: no puzzle
-        QVERIFY(crossed(0, 0));
+        QVERIFY(crossed({1, 1}));
+        f.clickBoard(WindowFixture::squareCentre(o, {6, 6})); // ignored: no puzzle
+        QVERIFY(crossed({1, 1}));
     }
 
     void startingARunEndsThePuzzle() {

@@ -556,26 +556,23 @@ private:
     // Inside a square the puzzle marks (a queen, a candidate or a move), inside any square, on a
     // border line, just outside the board or anywhere in the paint box.
     QPoint boardPoint(const BoardOrigin& o, int cols, int rows) {
-        const auto inside = [&](int c, int r) { // 0-based
-            return QPoint(SquareX(o, c) + m_rng.bounded(SquareSize),
-                          SquareY(o, r) + m_rng.bounded(SquareSize));
+        const auto inside = [&](Square sq) {
+            return QPoint(SquareLeft(o, sq) + m_rng.bounded(SquareSize),
+                          SquareTop(o, sq) + m_rng.bounded(SquareSize));
         };
         const int width = SquareSize * cols, height = SquareSize * rows;
         // The path puzzle is aimed at mostly: a path grows only on its few candidates.
         if (w().playing && m_rng.bounded(4) < (m_mode == 0 ? 1 : 3)) {
-            QList<QPoint> marked;
+            QList<Square> marked;
             const bool taken = m_mode == 0 || m_rng.bounded(8) == 0;
             for (int c = 1; c <= cols; ++c)
                 for (int r = 1; r <= rows; ++r)
-                    if (taken ? w().cells[c][r] > 0 : w().cells[c][r] == -1) marked << QPoint(c, r);
-            if (!marked.isEmpty()) {
-                const QPoint square = marked[m_rng.bounded(int(marked.size()))];
-                return inside(square.x() - 1, square.y() - 1);
-            }
+                    if (taken ? w().cells[c][r] > 0 : w().cells[c][r] == -1) marked << Square(c, r);
+            if (!marked.isEmpty()) return inside(marked[m_rng.bounded(int(marked.size()))]);
         }
         switch (m_rng.bounded(4)) {
         case 0:
-            return inside(m_rng.bounded(cols), m_rng.bounded(rows));
+            return inside(Square(m_rng.bounded(cols) + 1, m_rng.bounded(rows) + 1));
         case 1:
             if (m_rng.bounded(2))
                 return {o.boardLeft + SquareSize * m_rng.bounded(cols + 1),

@@ -24,19 +24,18 @@ void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1",
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
 // a move number, "-X-" or a disk.
 bool Inked(WindowFixture& f, int cols, int rows, int col, int row) {
-    const BoardOrigin o = f.origin(cols, rows);
-    const QRgb background = f.pixel(SquareX(o, col - 1) + 3, SquareY(o, row - 1) + 3);
+    const QPoint corner = WindowFixture::squareCorner(f.origin(cols, rows), {col, row});
+    const QRgb background = f.pixel(corner + QPoint(3, 3));
     if (background != White) {
         // Texture squares: look for dark pixels only.
         for (int y = 12; y < 29; ++y)
             for (int x = 8; x < 33; ++x)
-                if (qGray(f.pixel(SquareX(o, col - 1) + x, SquareY(o, row - 1) + y)) < 120)
-                    return true;
+                if (qGray(f.pixel(corner + QPoint(x, y))) < 120) return true;
         return false;
     }
     for (int y = 12; y < 29; ++y)
         for (int x = 8; x < 33; ++x)
-            if (f.pixel(SquareX(o, col - 1) + x, SquareY(o, row - 1) + y) != White) return true;
+            if (f.pixel(corner + QPoint(x, y)) != White) return true;
     return false;
 }
 
@@ -50,12 +49,12 @@ int InkedSquares(WindowFixture& f, int cols, int rows) {
 
 // The box of dark pixels inside the square (col, row), 1-based, row 1 at the top.
 QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
-    const BoardOrigin o = f.origin(cols, rows);
+    const QPoint corner = WindowFixture::squareCorner(f.origin(cols, rows), {col, row});
     QRect box;
     for (int y = 2; y < SquareSize - 1; ++y)
         for (int x = 2; x < SquareSize - 1; ++x) {
-            const int px = SquareX(o, col - 1) + x, py = SquareY(o, row - 1) + y;
-            if (qGray(f.pixel(px, py)) < 120) box |= QRect(px, py, 1, 1);
+            const QPoint p = corner + QPoint(x, y);
+            if (qGray(f.pixel(p)) < 120) box |= QRect(p, QSize(1, 1));
         }
     return box;
 }
@@ -142,7 +141,7 @@ private slots:
         for (int row = 1; row <= 5; ++row)
             for (int col = 1; col <= 6; ++col) {
                 const QRect box = InkBox(f, 6, 5, col, row);
-                const QPoint centre = WindowFixture::squareCentre(o, col - 1, row - 1);
+                const QPoint centre = WindowFixture::squareCentre(o, {col, row});
                 const QString where = QStringLiteral("square %1, %2").arg(col).arg(row);
                 QVERIFY2(!box.isEmpty(), qPrintable(where));
                 QVERIFY2(qAbs(box.center().x() - centre.x()) <= 2, qPrintable(where));
@@ -442,7 +441,7 @@ private slots:
         QCOMPARE(InkedSquares(f, 5, 5), 25); // a disk on every square
         const BoardOrigin o = f.origin(5, 5);
         auto click = [&](int col, int row) {
-            f.clickBoard(WindowFixture::squareCentre(o, col - 1, row - 1), Qt::RightButton);
+            f.clickBoard(WindowFixture::squareCentre(o, {col, row}), Qt::RightButton);
         };
         auto candidates = [&] {
             QList<QPoint> list;
@@ -478,7 +477,8 @@ private slots:
         // at its last pixel inside the grid.
         w.C4->setChecked(true);
         const BoardOrigin tall = f.origin(5, 6);
-        f.clickBoard(SquareX(tall, 4) + SquareSize - 1, SquareY(tall, 5) + SquareSize - 1);
+        f.clickBoard(WindowFixture::squareCorner(tall, {5, 6}) +
+                     QPoint(SquareSize - 1, SquareSize - 1));
         QCOMPARE(w.lastMove, 1);
         QCOMPARE(w.cells[5][6], 1);
         QList<QPoint> tallCandidates;

@@ -126,7 +126,7 @@ private slots:
         const int n = 5;
         const BoardOrigin o = BoardOriginFor(w.PB1->width(), w.PB1->height(), n, n);
         auto squareCentre = [&](int col, int row) {
-            return f.pixel(SquareX(o, col - 1) + 20, SquareY(o, row - 1) + 20);
+            return f.pixel(WindowFixture::squareCentre(o, {col, row}));
         };
         // The picture before: a replayed placement, or a tour's move numbers.
         if (mode == 0) {
