@@ -1,5 +1,7 @@
 #include "queens/Counter.h"
 
+#include "util/Square.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -17,39 +19,32 @@ namespace {
 
 constexpr int SymmetryCount = 8;
 
-// A square, 0-based, row from the top and column from the left.
-struct Spot {
-    int r = 0;
-    int c = 0;
-    friend bool operator==(const Spot&, const Spot&) = default;
-};
-
 // The eight symmetries of the n by n board.
-Spot transformed(int symmetry, Spot s, int n) {
-    const int m = n - 1;
+Square transformed(int symmetry, Square s, int n) {
+    const int m = n + 1; // m - col mirrors a column, m - row a row
     switch (symmetry) {
     case 0:
         return s;
     case 1:
-        return {s.c, m - s.r}; // quarter turn
+        return {m - s.row, s.col}; // quarter turn
     case 2:
-        return {m - s.r, m - s.c}; // half turn
+        return {m - s.col, m - s.row}; // half turn
     case 3:
-        return {m - s.c, s.r}; // three quarter turn
+        return {s.row, m - s.col}; // three quarter turn
     case 4:
-        return {s.r, m - s.c}; // left and right swapped
+        return {m - s.col, s.row}; // left and right swapped
     case 5:
-        return {m - s.r, s.c}; // top and bottom swapped
+        return {s.col, m - s.row}; // top and bottom swapped
     case 6:
-        return {s.c, s.r}; // mirrored at the falling diagonal
+        return {s.row, s.col}; // mirrored at the falling diagonal
     default:
-        return {m - s.c, m - s.r}; // mirrored at the rising diagonal
+        return {m - s.row, m - s.col}; // mirrored at the rising diagonal
     }
 }
 
-bool attack(Spot x, Spot y, bool superQueens) {
-    const int dr = std::abs(x.r - y.r);
-    const int dc = std::abs(x.c - y.c);
+bool attack(Square x, Square y, bool superQueens) {
+    const int dr = std::abs(x.row - y.row);
+    const int dc = std::abs(x.col - y.col);
     if (dr == 0 || dc == 0 || dr == dc) return true;
     return superQueens && dr * dc == 2;
 }
@@ -59,12 +54,18 @@ int cornerDistance(int x, int n) {
     return std::min(x, n - 1 - x);
 }
 
+// The square of row r's queen, with rows and columns counted from 0 as the bit masks do.
+Square QueenSquare(int r, int column) {
+    return Square(column + 1, r + 1);
+}
+
+// The image of a placement (the 0-based column of each row's queen) under a symmetry.
 std::array<int, MaxCountSize> transformed(int symmetry,
                                           const std::array<int, MaxCountSize>& queenCol, int n) {
     std::array<int, MaxCountSize> image{};
     for (int r = 0; r < n; ++r) {
-        const Spot s = transformed(symmetry, Spot{r, queenCol[r]}, n);
-        image[s.r] = s.c;
+        const Square s = transformed(symmetry, QueenSquare(r, queenCol[r]), n);
+        image[s.row - 1] = s.col - 1;
     }
     return image;
 }
@@ -240,16 +241,17 @@ std::vector<CountTask> CountTasks(int n, bool superQueens) {
     task.rows = static_cast<int8_t>(rows);
     // Row r's column for every r below rows, as an odometer with row 0 slowest.
     const auto fits = [&](int r) {
-        const Spot here{r, task.columns[r]};
+        const int c = task.columns[r];
         for (int above = 0; above < r; ++above)
-            if (attack(Spot{above, task.columns[above]}, here, superQueens)) return false;
+            if (attack(QueenSquare(above, task.columns[above]), QueenSquare(r, c), superQueens))
+                return false;
         // A top queen in a corner leaves every other edge queen in a corner too: only on the
         // board of one square.
-        if (r == 0) return 2 * here.c <= n - 1 && (here.c > 0 || n == 1);
+        if (r == 0) return 2 * c <= n - 1 && (c > 0 || n == 1);
         // A top queen in the middle column: of a placement and its mirror image, the one with the
         // second row's queen left of the middle.
-        if (r == 1 && 2 * task.columns[0] == n - 1 && here.c > task.columns[0]) return false;
-        return (keptNearCorners(n, task.columns[0], r) >> here.c & 1u) == 0;
+        if (r == 1 && 2 * task.columns[0] == n - 1 && c > task.columns[0]) return false;
+        return (keptNearCorners(n, task.columns[0], r) >> c & 1u) == 0;
     };
     const auto add = [&](auto&& self, int r) -> void {
         if (r == rows) {
