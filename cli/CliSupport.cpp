@@ -185,8 +185,8 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
             m_positionals.push_back({arg, i});
             continue;
         }
-        const bool longOption = arg.size() > 2 && arg.compare(0, 2, "--") == 0 &&
-                                arg.find('=') == std::string::npos;
+        const bool longOption =
+            arg.size() > 2 && arg.compare(0, 2, "--") == 0 && arg.find('=') == std::string::npos;
         if (arg != "-h" && !longOption) {
             fail(i, unknownOption(arg));
             continue;
@@ -199,9 +199,9 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
             valuesGiven = !isOption(args[i + k]);
         if (!valuesGiven) {
             fail(i, ArgumentError("Option " + quoted(arg) +
-                                  (valueCount == 1 ? std::string(" braucht einen Wert")
-                                                   : std::string(" braucht zwei Werte: ") +
-                                                         spec->valueNames)));
+                                  (valueCount == 1
+                                       ? std::string(" braucht einen Wert")
+                                       : std::string(" braucht zwei Werte: ") + spec->valueNames)));
             continue;
         }
         m_uses.push_back({name, i, valueCount});

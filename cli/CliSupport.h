@@ -109,8 +109,7 @@ public:
     // Keeps the error when it concerns an earlier argument than the one kept so far.
     void fail(size_t index, const ArgumentError& error);
     // Runs check and keeps the ArgumentError it throws, as fail() does.
-    template <class Check>
-    void check(size_t index, Check&& check) {
+    template <class Check> void check(size_t index, Check&& check) {
         try {
             check();
         } catch (const ArgumentError& error) {

@@ -73,8 +73,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.sum = arguments.isSet("sum");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
-            options.threads =
-                cli::parseWholeNumberIn(threads.text, "Threadanzahl", 1, MaxThreads);
+            options.threads = cli::parseWholeNumberIn(threads.text, "Threadanzahl", 1, MaxThreads);
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
@@ -303,8 +302,7 @@ int runSum(const CountOptions& options) {
 } // namespace
 
 int runCountCommand(const std::vector<std::string>& args) {
-    cli::Arguments arguments(args,
-                             {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"sum"}});
+    cli::Arguments arguments(args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"sum"}});
     if (arguments.helpWanted()) return cli::writeOutput(Usage);
     CountOptions options;
     try {

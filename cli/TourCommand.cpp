@@ -170,8 +170,8 @@ QJsonArray statsJson(const std::vector<std::pair<int64_t, int32_t>>& stats) {
 } // namespace
 
 int runTourCommand(const std::vector<std::string>& args) {
-    cli::Arguments arguments(
-        args, {{"gap"}, {"json"}, {"start", 2, "Spalte und Zeile"}, {"budget", 1}});
+    cli::Arguments arguments(args,
+                             {{"gap"}, {"json"}, {"start", 2, "Spalte und Zeile"}, {"budget", 1}});
     if (arguments.helpWanted()) return cli::writeOutput(Usage);
     TourOptions options;
     int startCol = 1;

@@ -130,6 +130,13 @@ void TestCliQueens::badArgumentNamedWithStatus2_data() {
     QTest::newRow("size missing") << QStringList{"queens", "--super"} << "Brettgröße N";
     QTest::newRow("unknown command") << QStringList{"damen", "8"} << "'damen'";
     QTest::newRow("no arguments") << QStringList{} << "queens";
+    QTest::newRow("the first bad argument: size") << QStringList{"queens", "3", "--fast"} << "'3'";
+    QTest::newRow("the first bad argument: option")
+        << QStringList{"queens", "--fast", "3"} << "unbekannte Option '--fast'";
+    QTest::newRow("option with a value") << QStringList{"queens", "8", "--json=1"} << "'--json=1'";
+    QTest::newRow("short options together") << QStringList{"queens", "8", "-st"} << "'-st'";
+    QTest::newRow("help's short name with two dashes")
+        << QStringList{"queens", "8", "--h"} << "'--h'";
     QTest::newRow("version asked of a command")
         << QStringList{"queens", "8", "--version"} << "unbekannte Option '--version'";
 }
@@ -172,7 +179,8 @@ void TestCliQueens::versionPrinted_data() {
         << QStringList{"--version", "queens"} << version << true;
     QTest::newRow("tool help names it")
         << QStringList{"--help"}
-        << "\n        acht-damen-cli --version   zeigt die Version\nBefehle:\n" << false;
+        << "\n        acht-damen-cli --version   zeigt die Version\nBefehle:\n"
+        << false;
 }
 
 void TestCliQueens::versionPrinted() {
