@@ -14,6 +14,7 @@ constexpr const char* Usage =
     "  tour     einen Rösselsprung suchen\n"
     "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
     "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
+    "  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt\n"
     "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
 
 } // namespace
@@ -28,11 +29,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cli::isHelpOption(command)) {
         return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage() +
-                                '\n' + countUsage());
+                                '\n' + countUsage() + '\n' + renderUsage());
     }
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);
+    if (command == "render") return runRenderCommand(rest);
     return cli::reportArgumentError(
         cli::ArgumentError("unbekannter Befehl " + cli::quoted(command)));
 }
