@@ -33,6 +33,12 @@ QRect Canvas::deviceRect() const {
     return QRect(0, 0, m_device->width(), m_device->height());
 }
 
+double Canvas::lineCentre() const {
+    // On an image a line of odd width has its middle on the pixel centre, one of even width
+    // between two pixels.
+    return m_penWidth % 2 != 0 ? 0.5 : 0.0;
+}
+
 QImage Canvas::brushTile(const QRect& area) const {
     QImage tile(area.size(), QImage::Format_RGB32);
     QPainter p(&tile);
@@ -192,7 +198,8 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
             p.setBrush(Qt::NoBrush);
             m_brushDirty = true;
         }
-        p.drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+        const double c = lineCentre();
+        p.drawRect(QRectF(x1 + c, y1 + c, x2 - x1 - 1, y2 - y1 - 1));
     }
     changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
@@ -202,7 +209,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (m_image)
         painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     else
-        painter().drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+        painter().drawEllipse(
+            QRectF(x1 + lineCentre(), y1 + lineCentre(), x2 - x1 - 1, y2 - y1 - 1));
     changed(
         QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
@@ -211,7 +219,8 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
     if (m_image)
         painter().drawLine(x1, y1, x2, y2);
     else
-        painter().drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+        painter().drawLine(QLineF(QPointF(x1, y1), QPointF(x2, y2))
+                               .translated(lineCentre(), lineCentre()));
     changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                   QPoint(std::max(x1, x2), std::max(y1, y2)))
                 .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));

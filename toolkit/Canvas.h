@@ -63,6 +63,8 @@ private:
     void changed(const QRect& r);
     void fastBox(const QRect& box, QRgb outline, QRgb fill);
     QRect deviceRect() const;
+    // Where a line of the pen's width is centred on a vector device, past the pixel's corner.
+    double lineCentre() const;
     // The picture brush's texture as it lies under area, for devices without tiled brushes.
     QImage brushTile(const QRect& area) const;
 
