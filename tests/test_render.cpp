@@ -251,6 +251,107 @@ private slots:
                                                  .arg(worst.x())
                                                  .arg(worst.y())));
     }
+
+    // Bad arguments: a German message naming them, the hint to render --help, status 2, and
+    // no file. FILE stands for a writable picture name.
+    void badArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* name, QStringList args, const char* message) {
+            QTest::newRow(name) << args << QString::fromUtf8(message);
+        };
+        row("placement too short", {"queens", "8", "--placement", "1586372", "-o", "FILE"},
+            "Belegung '1586372' hat 7 Zeichen, das Brett 8 Zeilen");
+        row("placement too long", {"queens", "4", "--placement", "24131", "-o", "FILE"},
+            "Belegung '24131' hat 5 Zeichen, das Brett 4 Zeilen");
+        row("column beyond the board", {"queens", "8", "--placement", "1586372A", "-o", "FILE"},
+            "Belegung '1586372A': Spalte 'A' liegt außerhalb des Bretts mit 8 Spalten");
+        row("no column", {"queens", "10", "--placement", "12345678a0", "-o", "FILE"},
+            "Belegung '12345678a0': 'a' steht für keine Spalte (erlaubt sind 1 bis 9 und A bis G)");
+        row("size too small", {"queens", "3", "-o", "FILE"},
+            "Brettgröße '3' liegt nicht zwischen 4 und 16");
+        row("size not a number", {"queens", "acht", "-o", "FILE"},
+            "Brettgröße 'acht' ist keine ganze Zahl");
+        row("size missing", {"queens", "-o", "FILE"}, "Brettgröße N fehlt");
+        row("tour rows too many", {"tour", "8", "19", "-o", "FILE"},
+            "Zeilenzahl '19' liegt nicht zwischen 4 und 18");
+        row("tour start not a number", {"tour", "8", "8", "--start", "x", "1", "-o", "FILE"},
+            "Startspalte 'x' ist keine gültige ganze Zahl");
+        row("tour start one value", {"tour", "8", "8", "-o", "FILE", "--start", "1"},
+            "Option '--start' braucht zwei Werte: Spalte und Zeile");
+        row("output missing", {"queens", "8"}, "Bilddatei fehlt: -o DATEI");
+        row("output without a value", {"queens", "8", "-o"}, "Option '-o' braucht einen Wert");
+        row("unknown file type", {"queens", "8", "-o", "brett.jpg"},
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+        row("no file type", {"queens", "8", "-o", "png"},
+            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png und .svg)");
+        row("unknown option", {"queens", "8", "--size", "-o", "FILE"},
+            "unbekannte Option '--size'");
+        row("option of the other kind", {"queens", "8", "--gap", "-o", "FILE"},
+            "Option '--gap' gilt nur für render tour");
+        row("unknown kind", {"bishops", "8", "-o", "FILE"},
+            "unbekannte Bildart 'bishops' (queens oder tour)");
+        row("kind missing", {"-o", "FILE"}, "Bildart fehlt: queens oder tour");
+        row("surplus argument", {"queens", "8", "9", "-o", "FILE"},
+            "überzähliges Argument '9'");
+    }
+    void badArguments() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("brett.png"));
+        args.replaceInStrings(QStringLiteral("FILE"), picture);
+        const CliResult result = RunCli(QStringList{QStringLiteral("render")} << args);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(result.out, QString());
+        QCOMPARE(result.err, QStringLiteral("acht-damen-cli: %1\nHilfe: acht-damen-cli render "
+                                            "--help\n")
+                                 .arg(message));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A file that cannot be written: status 1, a message naming the file and the reason, and no
+    // file (nor a half-written one) left behind.
+    void unwritableFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder missing") << "fehlt/brett.png" << "der Ordner existiert nicht";
+        QTest::newRow("folder is a file") << "datei/brett.svg" << "der Ordner ist eine Datei";
+        QTest::newRow("a folder of that name") << "ordner.png"
+                                               << "unter diesem Namen steht ein Ordner";
+    }
+    void unwritableFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ordner.png")));
+        QFile file(dir.filePath(QStringLiteral("datei")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString target = dir.filePath(name);
+        const CliResult result =
+            RunCli({QStringLiteral("render"), QStringLiteral("tour"), QStringLiteral("5"),
+                    QStringLiteral("5"), QStringLiteral("-o"), target});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(QStringLiteral("acht-damen-cli: Die Datei '%1' konnte nicht "
+                                                    "geschrieben werden: %2\n")
+                                         .arg(target, reason)),
+                 qPrintable(result.err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(QDir(dir.filePath(QStringLiteral("ordner.png"))).isEmpty());
+    }
+
+    void helpTexts() {
+        const CliResult help = RunCli({QStringLiteral("render"), QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith(QStringLiteral("Aufruf: acht-damen-cli render queens N")));
+        QVERIFY(help.out.contains(QStringLiteral("(838 x 729 Pixel)")));
+        const CliResult all = RunCli({QStringLiteral("--help")});
+        QCOMPARE(all.exitCode, 0);
+        QVERIFY(all.out.contains(QStringLiteral("  render   ein Brett als Bild zeichnen")));
+        QVERIFY(all.out.endsWith(help.out));
+    }
 };
 
 QTEST_MAIN(RenderTest)
