@@ -56,9 +56,9 @@ void PaintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& v
 
 QRect LabelledBoardRect(int width, int height, int cols, int rows) {
     constexpr int Margin = 10;
-    constexpr int NumbersLeft = 20;  // the row numbers start this far left of the board
-    constexpr int LettersBelow = 5;  // the letters start this far below it
-    constexpr int OutlineWidth = 2;  // the knight board's outline reaches this far beyond it
+    constexpr int NumbersLeft = 20; // the row numbers start this far left of the board
+    constexpr int LettersBelow = 5; // the letters start this far below it
+    constexpr int OutlineWidth = 2; // the knight board's outline reaches this far beyond it
     QImage scratch(1, 1, QImage::Format_RGB32);
     Canvas measure(&scratch);
     PrepareBoardCanvas(measure);

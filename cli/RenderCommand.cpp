@@ -30,8 +30,10 @@ const std::string& usageText() {
         " Pixel).\n"
         "  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine\n"
         "                    Belegung der Tabelle\n"
-        "  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, \"1\" bis \"9\",\n"
-        "                    dann \"A\" bis \"G\" für 10 bis 16 (etwa 15863724); ohne: das leere Brett\n"
+        "  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, \"1\" bis "
+        "\"9\",\n"
+        "                    dann \"A\" bis \"G\" für 10 bis 16 (etwa 15863724); ohne: das leere "
+        "Brett\n"
         "  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot\n"
         "                    durchgestrichen\n"
         "  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht\n"
@@ -92,9 +94,8 @@ void checkPlacement(const QString& placement, int n) {
                                      " Spalten");
     }
     if (placement.size() != n)
-        throw cli::ArgumentError("Belegung " + shown + " hat " +
-                                 std::to_string(placement.size()) + " Zeichen, das Brett " +
-                                 std::to_string(n) + " Zeilen");
+        throw cli::ArgumentError("Belegung " + shown + " hat " + std::to_string(placement.size()) +
+                                 " Zeichen, das Brett " + std::to_string(n) + " Zeilen");
 }
 
 RenderOptions parseOptions(const std::vector<std::string>& args) {
@@ -159,8 +160,7 @@ RenderOptions parseOptions(const std::vector<std::string>& args) {
     onlyFor(superQueens, queens, "queens");
     onlyFor(gap, !queens, "tour");
     onlyFor(budget, !queens, "tour");
-    if (start && queens)
-        throw cli::ArgumentError("Option '--start' gilt nur für render tour");
+    if (start && queens) throw cli::ArgumentError("Option '--start' gilt nur für render tour");
 
     const int sizes = queens ? 1 : 2;
     for (qsizetype i = 1; i < positional.size(); ++i) {
@@ -188,9 +188,8 @@ RenderOptions parseOptions(const std::vector<std::string>& args) {
     options.superQueens = parser.isSet(superQueens);
     options.gap = parser.isSet(gap);
     if (parser.isSet(budget))
-        options.budget = static_cast<uint32_t>(
-            cli::parseWholeNumberIn(text(parser.value(budget)), "Zeitbudget", 0,
-                                    std::numeric_limits<int32_t>::max()));
+        options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
+            text(parser.value(budget)), "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
     if (start) {
         options.startCol = startValue(start->first, "Startspalte", options.cols);
         options.startRow = startValue(start->second, "Startzeile", options.rows);

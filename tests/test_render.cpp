@@ -17,9 +17,8 @@ namespace {
 
 // Runs render with args and "-o file"; the picture it wrote (null when it failed).
 QImage Render(const QStringList& args, const QString& file) {
-    const CliResult result = RunCli(QStringList{QStringLiteral("render")} << args
-                                                                          << QStringLiteral("-o")
-                                                                          << file);
+    const CliResult result =
+        RunCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
     if (result.exitCode != 0) {
         qWarning("render failed (%d): %s", result.exitCode, qPrintable(result.err));
         return {};
@@ -133,8 +132,8 @@ private slots:
                 QTest::mouseClick(w.C1, Qt::LeftButton);
                 const BoardOrigin o = f.origin(n, n);
                 for (int r = 0; r < n; ++r)
-                    f.clickBoard(WindowFixture::squareCentre(
-                        o, Square(args[at].at(r).digitValue(), r + 1)));
+                    f.clickBoard(
+                        WindowFixture::squareCentre(o, Square(args[at].at(r).digitValue(), r + 1)));
             } else {
                 w.C2->setChecked(false);
                 QTest::mouseClick(w.D1, Qt::LeftButton);
@@ -176,8 +175,8 @@ private slots:
     // from the very picture without --crop.
     void cropIsTheLabelledBoard_data() {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("queens 8 with a placement") << QStringList{"queens", "8", "--placement",
-                                                                  "15863724"};
+        QTest::newRow("queens 8 with a placement")
+            << QStringList{"queens", "8", "--placement", "15863724"};
         QTest::newRow("queens 16") << QStringList{"queens", "16"};
         QTest::newRow("tour 6 x 5") << QStringList{"tour", "6", "5"};
     }
@@ -191,9 +190,9 @@ private slots:
         QCOMPARE(inkCropped.size(), ink.size());
         const QPoint offset = ink.topLeft() - inkCropped.topLeft();
         QCOMPARE(cropped, whole.copy(QRect(offset, cropped.size())));
-        for (const int margin : {inkCropped.left(), inkCropped.top(),
-                                 cropped.width() - 1 - inkCropped.right(),
-                                 cropped.height() - 1 - inkCropped.bottom()}) {
+        for (const int margin :
+             {inkCropped.left(), inkCropped.top(), cropped.width() - 1 - inkCropped.right(),
+              cropped.height() - 1 - inkCropped.bottom()}) {
             QVERIFY2(margin >= 4 && margin <= 20, qPrintable(QString::number(margin)));
         }
     }
@@ -205,12 +204,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("someText");
         QTest::newRow("queens puzzle: tokens, crosses")
-            << QStringList{"queens", "8", "--placement", "15863742", "--puzzle"}
-            << "damen.svg" << ">H</text>";
+            << QStringList{"queens", "8", "--placement", "15863742", "--puzzle"} << "damen.svg"
+            << ">H</text>";
         QTest::newRow("tour 5 x 5: texture, numbers, statistics")
-            << QStringList{"tour", "5", "5", "--gap"} << "springer.SVG" << ">Tiefe: 25</text>";
-        QTest::newRow("tour 5 x 5, cropped") << QStringList{"tour", "5", "5", "--crop"}
-                                             << "springer-crop.Svg" << ">25</text>";
+            << QStringList{"tour", "5", "5", "--gap"} << "springer.SVG"
+            << ">Tiefe: 25</text>";
+        QTest::newRow("tour 5 x 5, cropped")
+            << QStringList{"tour", "5", "5", "--crop"} << "springer-crop.Svg"
+            << ">25</text>";
     }
     void svgIsVectorAndLooksLikeThePng() {
         QFETCH(QStringList, args);
@@ -292,8 +293,7 @@ private slots:
         row("unknown kind", {"bishops", "8", "-o", "FILE"},
             "unbekannte Bildart 'bishops' (queens oder tour)");
         row("kind missing", {"-o", "FILE"}, "Bildart fehlt: queens oder tour");
-        row("surplus argument", {"queens", "8", "9", "-o", "FILE"},
-            "überzähliges Argument '9'");
+        row("surplus argument", {"queens", "8", "9", "-o", "FILE"}, "überzähliges Argument '9'");
     }
     void badArguments() {
         QFETCH(QStringList, args);
@@ -315,8 +315,10 @@ private slots:
     void unwritableFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder missing") << "fehlt/brett.png" << "der Ordner existiert nicht";
-        QTest::newRow("folder is a file") << "datei/brett.svg" << "der Ordner ist eine Datei";
+        QTest::newRow("folder missing") << "fehlt/brett.png"
+                                        << "der Ordner existiert nicht";
+        QTest::newRow("folder is a file") << "datei/brett.svg"
+                                          << "der Ordner ist eine Datei";
         QTest::newRow("a folder of that name") << "ordner.png"
                                                << "unter diesem Namen steht ein Ordner";
     }
@@ -328,7 +330,8 @@ private slots:
         QFile file(dir.filePath(QStringLiteral("datei")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QString target = dir.filePath(name);
         const CliResult result =
             RunCli({QStringLiteral("render"), QStringLiteral("tour"), QStringLiteral("5"),

@@ -51,11 +51,18 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("queens 8, PNG") << 0 << "8" << "bild.png" << "damen-8.png";
-        QTest::newRow("queens 11, SVG") << 0 << "11" << "bild.SVG" << "damen-11.png";
-        QTest::newRow("tour 6 x 5 after a run, PNG") << 1 << "6x5" << "bild.Png"
+        QTest::newRow("queens 8, PNG") << 0 << "8"
+                                       << "bild.png"
+                                       << "damen-8.png";
+        QTest::newRow("queens 11, SVG") << 0 << "11"
+                                        << "bild.SVG"
+                                        << "damen-11.png";
+        QTest::newRow("tour 6 x 5 after a run, PNG") << 1 << "6x5"
+                                                     << "bild.Png"
                                                      << "springer-6x5.png";
-        QTest::newRow("tour 8 x 8, SVG") << 1 << "8x8" << "bild.svg" << "springer-8x8.png";
+        QTest::newRow("tour 8 x 8, SVG") << 1 << "8x8"
+                                         << "bild.svg"
+                                         << "springer-8x8.png";
     }
     void ctrlSSavesTheBoardArea() {
         QFETCH(int, mode);

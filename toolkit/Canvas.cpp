@@ -30,6 +30,8 @@ Canvas::Canvas(QPaintDevice* device)
       m_font(VerdanaFont(12)) {}
 
 QRect Canvas::deviceRect() const {
+    // The image's own size without a virtual call: the animations ask for every square.
+    if (m_image) return m_image->rect();
     return QRect(0, 0, m_device->width(), m_device->height());
 }
 
@@ -219,8 +221,8 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
     if (m_image)
         painter().drawLine(x1, y1, x2, y2);
     else
-        painter().drawLine(QLineF(QPointF(x1, y1), QPointF(x2, y2))
-                               .translated(lineCentre(), lineCentre()));
+        painter().drawLine(
+            QLineF(QPointF(x1, y1), QPointF(x2, y2)).translated(lineCentre(), lineCentre()));
     changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                   QPoint(std::max(x1, x2), std::max(y1, y2)))
                 .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));

@@ -23,7 +23,7 @@ QString AskPictureFileName(QWidget* parent, const QString& suggestedName) {
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
         dialog.setDefaultSuffix(f.contains(QLatin1String("*.svg")) ? QStringLiteral("svg")
-                                                                    : QStringLiteral("png"));
+                                                                   : QStringLiteral("png"));
     });
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -254,9 +254,9 @@ void TForm10::zeichnen(QObject*) {
 void TForm10::savePicture() {
     if (m_running) return;
     const BoardSize size = activeMode().boardSize();
-    const QString suggested = mode == 1
-                                  ? QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows)
-                                  : QStringLiteral("damen-%1.png").arg(size.cols);
+    const QString suggested =
+        mode == 1 ? QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows)
+                  : QStringLiteral("damen-%1.png").arg(size.cols);
     const QString fileName = AskPictureFileName(this, suggested);
     if (fileName.isEmpty()) return;
     const QString shownName = QDir::toNativeSeparators(fileName);
@@ -270,12 +270,11 @@ void TForm10::savePicture() {
     // The SVG embeds the surface as one picture of its size, so it shows exactly what the
     // PNG shows, whatever the board holds.
     const QImage surface = PB1->surface();
-    const QString reason =
-        WritePicture(fileName, *format, surface.size(), surface.rect(),
-                     [&surface](Canvas& canvas) { canvas.Draw(0, 0, surface); });
+    const QString reason = WritePicture(fileName, *format, surface.size(), surface.rect(),
+                                        [&surface](Canvas& canvas) { canvas.Draw(0, 0, surface); });
     if (!reason.isEmpty())
-        ShowMessage(tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.")
-                        .arg(shownName, reason));
+        ShowMessage(
+            tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.").arg(shownName, reason));
 }
 
 void TForm10::copyPicture() {
