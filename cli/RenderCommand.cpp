@@ -132,7 +132,17 @@ RenderOptions parseOptions(const std::vector<std::string>& args) {
             const QString& name = unknown.constFirst();
             throw cli::unknownOption((name.size() == 1 ? "-" : "--") + text(name));
         }
-        // Otherwise an option that takes a value stands last, without one.
+        // Otherwise a switch was given a value ("--crop=1"), or an option that takes a value
+        // stands last, without one.
+        const QStringList takingValues{QStringLiteral("--output"), QStringLiteral("--placement"),
+                                       QStringLiteral("--budget")};
+        for (const QString& arg : rest) {
+            const QString name = arg.section(QLatin1Char('='), 0, 0);
+            if (arg.startsWith(QLatin1String("--")) && arg.contains(QLatin1Char('=')) &&
+                !takingValues.contains(name))
+                throw cli::ArgumentError("Option " + cli::quoted(text(name)) +
+                                         " nimmt keinen Wert");
+        }
         throw cli::ArgumentError("Option " + cli::quoted(text(rest.constLast())) +
                                  " braucht einen Wert");
     }

@@ -286,6 +286,8 @@ private slots:
             "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
         row("no file type", {"queens", "8", "-o", "png"},
             "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png und .svg)");
+        row("switch with a value", {"queens", "8", "--crop=ja", "-o", "FILE"},
+            "Option '--crop' nimmt keinen Wert");
         row("unknown option", {"queens", "8", "--size", "-o", "FILE"},
             "unbekannte Option '--size'");
         row("option of the other kind", {"queens", "8", "--gap", "-o", "FILE"},
