@@ -212,6 +212,9 @@ private slots:
         QTest::newRow("tour 5 x 5, cropped")
             << QStringList{"tour", "5", "5", "--crop"} << "springer-crop.Svg"
             << ">25</text>";
+        QTest::newRow("queens 8, cropped: every token")
+            << QStringList{"queens", "8", "--placement", "15863724", "--crop"} << "damen-crop.svg"
+            << ">A</text>";
     }
     void svgIsVectorAndLooksLikeThePng() {
         QFETCH(QStringList, args);

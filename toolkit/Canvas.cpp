@@ -32,7 +32,10 @@ Canvas::Canvas(QPaintDevice* device)
 QRect Canvas::deviceRect() const {
     // The image's own size without a virtual call: the animations ask for every square.
     if (m_image) return m_image->rect();
-    return QRect(0, 0, m_device->width(), m_device->height());
+    // A vector device's own size says nothing about its coordinates (a view box may show any
+    // part of them), so nothing is clipped there.
+    constexpr int Far = 1 << 24;
+    return QRect(QPoint(-Far, -Far), QPoint(Far, Far));
 }
 
 double Canvas::lineCentre() const {
