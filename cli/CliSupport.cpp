@@ -158,7 +158,8 @@ bool isOption(std::string_view arg) {
     return !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-Arguments::Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options)
+Arguments::Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options,
+                     bool namesSwitchValues)
     : m_args(args) {
     m_parser.addOption(QCommandLineOption(QStringLiteral("help")));
     for (const OptionSpec& option : options)
@@ -169,15 +170,20 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
                                      [name](const OptionSpec& o) { return o.name == name; });
         return it == options.end() ? nullptr : &*it;
     };
+    const auto shortSpecOf = [&options](char name) -> const OptionSpec* {
+        const auto it = std::find_if(options.begin(), options.end(),
+                                     [name](const OptionSpec& o) { return o.shortName == name; });
+        return name == 0 || it == options.end() ? nullptr : &*it;
+    };
 
     // A pre-pass for what QCommandLineParser reads differently from this tool; the parser then
-    // gets the options only, each with its values:
+    // gets the options only, each under its long name with its values:
     // - a negative number is a value, not the short options of its digits; positional values
     //   stay here, with their places;
     // - --start takes two values: the parser gets "--start C --start R";
     // - an option's value must not look like an option ("--budget --json" lacks the value);
-    // - only -h and --name are options: no bundled short options ("-xy"), no "--name=value",
-    //   no "--" (each is an unknown option here, as it always was).
+    // - only -h, a command's own short names and --name are options: no bundled short options
+    //   ("-xy"), no "--name=value", no "--" (each is an unknown option here, as it always was).
     QStringList forParser{QString::fromLatin1(ProgramName)};
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -185,14 +191,22 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
             m_positionals.push_back({arg, i});
             continue;
         }
+        const size_t equals = arg.find('=');
         const bool longOption =
-            arg.size() > 2 && arg.compare(0, 2, "--") == 0 && arg.find('=') == std::string::npos;
-        if (arg != "-h" && !longOption) {
-            fail(i, unknownOption(arg));
+            arg.size() > 2 && arg.compare(0, 2, "--") == 0 && equals == std::string::npos;
+        const OptionSpec* spec = arg.size() == 2 ? shortSpecOf(arg[1]) : nullptr;
+        if (arg != "-h" && !longOption && !spec) {
+            const OptionSpec* given = arg.compare(0, 2, "--") == 0 && equals != std::string::npos
+                                          ? specOf(std::string_view(arg).substr(2, equals - 2))
+                                          : nullptr;
+            fail(i, namesSwitchValues && given && given->valueCount == 0
+                        ? ArgumentError("Option " + quoted(arg.substr(0, equals)) +
+                                        " nimmt keinen Wert")
+                        : unknownOption(arg));
             continue;
         }
-        const std::string name = arg == "-h" ? "help" : arg.substr(2);
-        const OptionSpec* spec = specOf(name);
+        const std::string name = arg == "-h" ? "help" : spec ? spec->name : arg.substr(2);
+        if (!spec) spec = specOf(name);
         const size_t valueCount = spec ? static_cast<size_t>(spec->valueCount) : 0;
         bool valuesGiven = i + valueCount < args.size();
         for (size_t k = 1; valuesGiven && k <= valueCount; ++k)

@@ -75,11 +75,13 @@ bool isHelpOption(std::string_view arg);
 bool isOption(std::string_view arg);
 
 // An option of a command: its name after "--" and how many values follow it (0, 1 or 2).
-// valueNames names two values for the message when they are missing ("Spalte und Zeile").
+// valueNames names two values for the message when they are missing ("Spalte und Zeile");
+// shortName, when set, is a second spelling with one dash ('o' for -o).
 struct OptionSpec {
     const char* name;
     int valueCount = 0;
     const char* valueNames = nullptr;
+    char shortName = 0;
 };
 
 // One command's arguments, read by QCommandLineParser, with the place of every value on the
@@ -94,8 +96,11 @@ public:
     };
 
     // Options may come before, between or after the positional values. -h and --help ask for
-    // help; unknown options and options without their values are kept as errors.
-    Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options);
+    // help; unknown options and options without their values are kept as errors. With
+    // namesSwitchValues, "--name=value" for an option that takes no value is reported as that
+    // ("Option '--crop' nimmt keinen Wert") rather than as an unknown option.
+    Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options,
+              bool namesSwitchValues = false);
 
     bool helpWanted() const;
     bool isSet(const char* name) const;

@@ -1,16 +1,13 @@
 #include "board/BoardPicture.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "knight/TourSearch.h"
+#include "cli/TourSupport.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "resources/Pictures.h"
 #include "toolkit/PictureFile.h"
-#include "util/Ticks.h"
-#include "util/WholeNumber.h"
 #include "window/Layout.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <limits>
 #include <memory>
@@ -70,15 +67,6 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-// A start value converted as the window converts the text of E1 or E2, then clamped to the board.
-int startValue(const std::string& value, std::string_view what, int side) {
-    const std::optional<int32_t> number = ParseWholeNumber(value);
-    if (!number)
-        throw cli::ArgumentError(std::string(what) + " " + cli::quoted(value) +
-                                 " ist keine gültige ganze Zahl");
-    return knight::ClampStart(*number, side);
-}
-
 // The placement text must give one column of the board for each of its n rows.
 void checkPlacement(const QString& placement, int n) {
     const std::string shown = cli::quoted(text(placement));
@@ -98,147 +86,118 @@ void checkPlacement(const QString& placement, int n) {
                                  " Zeichen, das Brett " + std::to_string(n) + " Zeilen");
 }
 
-RenderOptions parseOptions(const std::vector<std::string>& args) {
+RenderOptions parseOptions(cli::Arguments& arguments) {
     RenderOptions options;
-    // "--start C R" takes two values, which QCommandLineParser's options cannot; it is taken
-    // out first, as the tour command reads it.
-    QStringList rest{QStringLiteral("acht-damen-cli")};
-    std::optional<std::pair<std::string, std::string>> start;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--start") {
-            if (i + 2 >= args.size() || cli::isOption(args[i + 1]) || cli::isOption(args[i + 2]))
-                throw cli::ArgumentError("Option " + cli::quoted(args[i]) +
-                                         " braucht zwei Werte: Spalte und Zeile");
-            start.emplace(args[i + 1], args[i + 2]);
-            i += 2;
-        } else {
-            rest << QString::fromStdString(args[i]);
-        }
-    }
-
-    QCommandLineParser parser;
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {},
-                                    QStringLiteral("DATEI"));
-    const QCommandLineOption placement(QStringLiteral("placement"), {}, QStringLiteral("TEXT"));
-    const QCommandLineOption budget(QStringLiteral("budget"), {}, QStringLiteral("MS"));
-    const QCommandLineOption puzzle(QStringLiteral("puzzle"));
-    const QCommandLineOption superQueens(QStringLiteral("super"));
-    const QCommandLineOption gap(QStringLiteral("gap"));
-    const QCommandLineOption crop(QStringLiteral("crop"));
-    parser.addOptions({output, placement, budget, puzzle, superQueens, gap, crop});
-    if (!parser.parse(rest)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString& name = unknown.constFirst();
-            throw cli::unknownOption((name.size() == 1 ? "-" : "--") + text(name));
-        }
-        // Otherwise a switch was given a value ("--crop=1"), or an option that takes a value
-        // stands last, without one.
-        const QStringList takingValues{QStringLiteral("--output"), QStringLiteral("--placement"),
-                                       QStringLiteral("--budget")};
-        for (const QString& arg : rest) {
-            const QString name = arg.section(QLatin1Char('='), 0, 0);
-            if (arg.startsWith(QLatin1String("--")) && arg.contains(QLatin1Char('=')) &&
-                !takingValues.contains(name))
-                throw cli::ArgumentError("Option " + cli::quoted(text(name)) +
-                                         " nimmt keinen Wert");
-        }
-        throw cli::ArgumentError("Option " + cli::quoted(text(rest.constLast())) +
-                                 " braucht einen Wert");
-    }
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty()) throw cli::ArgumentError("Bildart fehlt: queens oder tour");
-    const QString& kind = positional.constFirst();
-    if (kind == QLatin1String("queens"))
-        options.kind = Kind::Queens;
-    else if (kind == QLatin1String("tour"))
+    const std::vector<cli::Arguments::Value> positional = arguments.positionals();
+    const std::string kind = positional.empty() ? std::string() : positional.front().text;
+    if (positional.empty())
+        arguments.fail(arguments.end(), cli::ArgumentError("Bildart fehlt: queens oder tour"));
+    else if (kind == "tour")
         options.kind = Kind::Tour;
+    else if (kind != "queens")
+        arguments.fail(
+            positional.front().index,
+            cli::ArgumentError("unbekannte Bildart " + cli::quoted(kind) + " (queens oder tour)"));
+    // Without a kind there is no telling which sizes and options belong.
+    if (kind == "queens" || kind == "tour") {
+        const bool queens = options.kind == Kind::Queens;
+        // Options of the other kind of picture: each option and whether it belongs to queens.
+        constexpr std::pair<const char*, bool> ofQueens[] = {{"placement", true}, {"puzzle", true},
+                                                             {"super", true},     {"gap", false},
+                                                             {"budget", false},   {"start", false}};
+        for (const auto& [name, forQueens] : ofQueens)
+            if (arguments.isSet(name) && forQueens != queens)
+                arguments.fail(
+                    arguments.firstIndex(name),
+                    cli::ArgumentError("Option " + cli::quoted(std::string("--") + name) +
+                                       " gilt nur für render " + (forQueens ? "queens" : "tour")));
+
+        const size_t sizes = queens ? 1 : 2;
+        for (size_t i = 1; i < positional.size(); ++i)
+            arguments.check(positional[i].index, [&] {
+                const std::string& value = positional[i].text;
+                if (i > sizes)
+                    throw cli::ArgumentError("überzähliges Argument " + cli::quoted(value));
+                if (queens)
+                    options.cols = options.rows = cli::parseWholeNumberIn(
+                        value, "Brettgröße", queens::MinBoardSize, queens::MaxBoardSize);
+                else if (i == 1)
+                    options.cols = cli::parseWholeNumberIn(value, "Spaltenzahl", knight::MinSide,
+                                                           knight::MaxSide);
+                else
+                    options.rows = cli::parseWholeNumberIn(value, "Zeilenzahl", knight::MinSide,
+                                                           knight::MaxSide);
+            });
+        if (positional.size() < 2)
+            arguments.fail(
+                arguments.end(),
+                cli::ArgumentError(queens ? "Brettgröße N fehlt" : "Spaltenzahl SPALTEN fehlt"));
+        else if (positional.size() < sizes + 1)
+            arguments.fail(arguments.end(), cli::ArgumentError("Zeilenzahl ZEILEN fehlt"));
+
+        // The last --placement counts; it needs a valid size to be checked against.
+        const std::vector<cli::Arguments::Value> placement = arguments.values("placement");
+        if (queens && !placement.empty()) {
+            options.placement = QString::fromStdString(placement.back().text);
+            if (options.cols != 0)
+                arguments.check(placement.back().index,
+                                [&] { checkPlacement(options.placement, options.cols); });
+        }
+        options.puzzle = arguments.isSet("puzzle");
+        options.superQueens = arguments.isSet("super");
+        options.gap = arguments.isSet("gap");
+        for (const cli::Arguments::Value& budget : arguments.values("budget"))
+            arguments.check(budget.index, [&] {
+                options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
+                    budget.text, "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
+            });
+        const std::vector<cli::Arguments::Value> start = arguments.values("start");
+        if (!queens && start.size() >= 2) { // the last --start C R counts
+            const cli::Arguments::Value& col = start[start.size() - 2];
+            const cli::Arguments::Value& row = start.back();
+            arguments.check(col.index, [&] {
+                options.startCol = cli::startValue(col.text, "Startspalte", options.cols);
+            });
+            arguments.check(row.index, [&] {
+                options.startRow = cli::startValue(row.text, "Startzeile", options.rows);
+            });
+        }
+    }
+    options.crop = arguments.isSet("crop");
+
+    const std::vector<cli::Arguments::Value> output = arguments.values("output");
+    if (output.empty())
+        arguments.fail(arguments.end(), cli::ArgumentError("Bilddatei fehlt: -o DATEI"));
     else
-        throw cli::ArgumentError("unbekannte Bildart " + cli::quoted(text(kind)) +
-                                 " (queens oder tour)");
-    const bool queens = options.kind == Kind::Queens;
-
-    // Options of the other kind of picture.
-    const auto onlyFor = [&](const QCommandLineOption& option, bool allowed, const char* which) {
-        if (parser.isSet(option) && !allowed)
-            throw cli::ArgumentError("Option " + cli::quoted("--" + text(option.names().last())) +
-                                     " gilt nur für render " + which);
-    };
-    onlyFor(placement, queens, "queens");
-    onlyFor(puzzle, queens, "queens");
-    onlyFor(superQueens, queens, "queens");
-    onlyFor(gap, !queens, "tour");
-    onlyFor(budget, !queens, "tour");
-    if (start && queens) throw cli::ArgumentError("Option '--start' gilt nur für render tour");
-
-    const int sizes = queens ? 1 : 2;
-    for (qsizetype i = 1; i < positional.size(); ++i) {
-        const std::string value = text(positional[i]);
-        if (i > sizes) throw cli::ArgumentError("überzähliges Argument " + cli::quoted(value));
-        if (queens)
-            options.cols = options.rows = cli::parseWholeNumberIn(
-                value, "Brettgröße", queens::MinBoardSize, queens::MaxBoardSize);
-        else if (i == 1)
-            options.cols =
-                cli::parseWholeNumberIn(value, "Spaltenzahl", knight::MinSide, knight::MaxSide);
-        else
-            options.rows =
-                cli::parseWholeNumberIn(value, "Zeilenzahl", knight::MinSide, knight::MaxSide);
-    }
-    if (queens && options.cols == 0) throw cli::ArgumentError("Brettgröße N fehlt");
-    if (!queens && options.cols == 0) throw cli::ArgumentError("Spaltenzahl SPALTEN fehlt");
-    if (!queens && options.rows == 0) throw cli::ArgumentError("Zeilenzahl ZEILEN fehlt");
-
-    if (parser.isSet(placement)) {
-        options.placement = parser.value(placement);
-        checkPlacement(options.placement, options.cols);
-    }
-    options.puzzle = parser.isSet(puzzle);
-    options.superQueens = parser.isSet(superQueens);
-    options.gap = parser.isSet(gap);
-    if (parser.isSet(budget))
-        options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
-            text(parser.value(budget)), "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
-    if (start) {
-        options.startCol = startValue(start->first, "Startspalte", options.cols);
-        options.startRow = startValue(start->second, "Startzeile", options.rows);
-    }
-    options.crop = parser.isSet(crop);
-
-    if (!parser.isSet(output)) throw cli::ArgumentError("Bilddatei fehlt: -o DATEI");
-    options.file = parser.value(output);
-    const std::optional<PictureFormat> format = PictureFormatOf(options.file);
-    if (!format)
-        throw cli::ArgumentError("Bilddatei " + cli::quoted(text(options.file)) +
-                                 ": unbekannter Dateityp (erlaubt sind .png und .svg)");
-    options.format = *format;
+        arguments.check(output.back().index, [&] {
+            options.file = QString::fromStdString(output.back().text);
+            const std::optional<PictureFormat> format = PictureFormatOf(options.file);
+            if (!format)
+                throw cli::ArgumentError("Bilddatei " + cli::quoted(output.back().text) +
+                                         ": unbekannter Dateityp (erlaubt sind .png und .svg)");
+            options.format = *format;
+        });
+    arguments.throwFirstError();
     return options;
 }
-
-// The tour command's search, without progress line: only Ctrl+C is watched.
-class RenderTourHooks final : public knight::TourHooks {
-public:
-    explicit RenderTourHooks(const knight::TourRun& run) : m_run(run) {}
-    uint32_t ticks() override {
-        // After Ctrl+C the heuristic search reads its budget as spent.
-        if (cli::InterruptWatch::interrupted()) return m_run.searchTick + m_run.timeBudget;
-        return GetTickCount();
-    }
-    bool stopRequested() override { return cli::InterruptWatch::interrupted(); }
-
-private:
-    const knight::TourRun& m_run;
-};
 
 } // namespace
 
 int runRenderCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args)
-        if (cli::isHelpOption(arg)) return cli::writeOutput(usageText());
+    cli::Arguments arguments(args,
+                             {{"output", 1, nullptr, 'o'},
+                              {"placement", 1},
+                              {"puzzle"},
+                              {"super"},
+                              {"gap"},
+                              {"start", 2, "Spalte und Zeile"},
+                              {"budget", 1},
+                              {"crop"}},
+                             true);
+    if (arguments.helpWanted()) return cli::writeOutput(usageText());
     RenderOptions options;
     try {
-        options = parseOptions(args);
+        options = parseOptions(arguments);
     } catch (const cli::ArgumentError& error) {
         return cli::reportArgumentError(error, "render");
     }
@@ -281,7 +240,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
     } else {
         const cli::InterruptWatch interruptWatch;
         run->timeBudget = options.budget;
-        RenderTourHooks hooks(*run);
+        cli::InterruptibleTourHooks hooks(*run);
         runTick = GetTickCount();
         knight::PrepareRun(*run, options.cols, options.rows,
                            knight::TourPos(options.startCol, options.startRow), GetTickCount());

@@ -1,8 +1,6 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "knight/TourSearch.h"
-#include "util/Ticks.h"
-#include "util/WholeNumber.h"
+#include "cli/TourSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,7 +9,6 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -77,29 +74,13 @@ TourOptions parseOptions(cli::Arguments& arguments) {
     return options;
 }
 
-// A start value converted as the window converts the text of E1 or E2, then clamped to the board.
-int startValue(const std::string& text, std::string_view what, int side) {
-    const std::optional<int32_t> value = ParseWholeNumber(text);
-    if (!value)
-        throw cli::ArgumentError(std::string(what) + " " + cli::quoted(text) +
-                                 " ist keine gültige ganze Zahl");
-    return knight::ClampStart(*value, side);
-}
-
 // The window's run without drawing: records the statistics points and shows progress on a
 // terminal.
-class CliTourHooks : public knight::TourHooks {
+class CliTourHooks : public cli::InterruptibleTourHooks {
 public:
     CliTourHooks(const knight::TourRun& run, const cli::Stopwatch& stopwatch)
-        : m_run(run), m_stopwatch(stopwatch) {}
+        : InterruptibleTourHooks(run), m_stopwatch(stopwatch) {}
 
-    uint32_t ticks() override {
-        // The heuristic search asks nothing but the clock: after Ctrl+C it reads its budget as
-        // spent, so a long --budget ends as promptly as the exhaustive search.
-        if (cli::InterruptWatch::interrupted()) return m_run.searchTick + m_run.timeBudget;
-        return GetTickCount();
-    }
-    bool stopRequested() override { return cli::InterruptWatch::interrupted(); }
     void processMessages() override {
         // Reading the clock at every return from a deeper square would cost as much as the
         // search itself, so the line is looked at only every few thousand returns.
@@ -119,7 +100,6 @@ public:
     void clearLine() { m_line.clear(); }
 
 private:
-    const knight::TourRun& m_run;
     const cli::Stopwatch& m_stopwatch;
     std::vector<std::pair<int64_t, int32_t>> m_stats;
     cli::ProgressLine m_line;
@@ -178,8 +158,8 @@ int runTourCommand(const std::vector<std::string>& args) {
     int startRow = 1;
     try {
         options = parseOptions(arguments);
-        startCol = startValue(options.startCol, "Startspalte", options.cols);
-        startRow = startValue(options.startRow, "Startzeile", options.rows);
+        startCol = cli::startValue(options.startCol, "Startspalte", options.cols);
+        startRow = cli::startValue(options.startRow, "Startzeile", options.rows);
     } catch (const cli::ArgumentError& error) {
         return cli::reportArgumentError(error, "tour");
     }

@@ -198,7 +198,7 @@ private slots:
     }
 
     // SVG: a valid picture of shapes, embedded tokens or texture, and real texts, that looks
-    // like the PNG. Endings in any case.
+    // like the PNG. Endings in any case; the file named by --output, the long name of -o.
     void svgIsVectorAndLooksLikeThePng_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("name");
@@ -223,7 +223,7 @@ private slots:
         const QImage png = Render(args, file(QStringLiteral("look.png")));
         QVERIFY(!png.isNull());
         const CliResult result = RunCli(QStringList{QStringLiteral("render")}
-                                        << args << QStringLiteral("-o") << file(name));
+                                        << args << QStringLiteral("--output") << file(name));
         QCOMPARE(result.exitCode, 0);
         QFile svgFile(file(name));
         QVERIFY(svgFile.open(QIODevice::ReadOnly));
@@ -299,6 +299,19 @@ private slots:
             "unbekannte Bildart 'bishops' (queens oder tour)");
         row("kind missing", {"-o", "FILE"}, "Bildart fehlt: queens oder tour");
         row("surplus argument", {"queens", "8", "9", "-o", "FILE"}, "überzähliges Argument '9'");
+        row("output by its long name, without a value", {"queens", "8", "--output"},
+            "Option '--output' braucht einen Wert");
+        row("a negative size is a value", {"queens", "-8", "-o", "FILE"},
+            "Brettgröße '-8' liegt nicht zwischen 4 und 16");
+        // Of several bad arguments the first one typed is named.
+        row("first bad: size, then unknown option", {"queens", "3", "--size", "-o", "FILE"},
+            "Brettgröße '3' liegt nicht zwischen 4 und 16");
+        row("first bad: start, then budget",
+            {"tour", "8", "8", "--start", "x", "1", "--budget", "y", "-o", "FILE"},
+            "Startspalte 'x' ist keine gültige ganze Zahl");
+        row("first bad: file type, then placement",
+            {"queens", "8", "-o", "brett.jpg", "--placement", "1"},
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
     }
     void badArguments() {
         QFETCH(QStringList, args);
