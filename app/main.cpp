@@ -55,8 +55,8 @@ int report(const QByteArray& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 
     // --help and --version are answered before QApplication exists, so they need no display.
     QStringList arguments;
@@ -79,13 +79,11 @@ int main(int argc, char* argv[]) {
     // Whatever Qt left over is neither Qt's nor ours.
     QCommandLineParser parser;
     setUpParser(parser, help, version);
+    // (A value on our own options, such as --help=x, was answered above like the option.)
     if (!parser.parse(QApplication::arguments())) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString typed = typedOption(QApplication::arguments(), unknown.first());
-            return report("unbekannte Option '" + typed.toLocal8Bit() + "'");
-        }
-        return report("--help und --version nehmen keinen Wert");
+        const QString typed =
+            typedOption(QApplication::arguments(), parser.unknownOptionNames().value(0));
+        return report("unbekannte Option '" + typed.toLocal8Bit() + "'");
     }
     if (!parser.positionalArguments().isEmpty()) {
         return report("unerwartetes Argument '" +

@@ -100,9 +100,11 @@ else
     bin="$work/unpacked/usr/bin"
     for program in acht-damen-cli acht-damen springer; do
         # No display: the window programs must answer --version before they need one.
-        out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$bin/$program" --version 2>&1) ||
-            fail "$program --version ended with an error: $out"
-        [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
+        if out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$bin/$program" --version 2>&1); then
+            [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
+        else
+            fail "$program --version ended with status $?: $out"
+        fi
     done
 fi
 

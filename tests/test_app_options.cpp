@@ -4,6 +4,7 @@
 #include "util/Version.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestAppOptions : public QObject {
@@ -14,7 +15,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM for the run
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("out");      // the start of stdout
+        QTest::addColumn<QString>("out");      // the start of stdout; empty: nothing
         QTest::addColumn<QString>("err");      // all of stderr
 
         const QString version = QString::fromLatin1(ProgramVersion);
@@ -38,9 +39,6 @@ private slots:
         QTest::newRow("unknown long option")
             << "acht-damen" << QStringList{"--hilfe=ja"} << "offscreen" << 2 << ""
             << "acht-damen: unbekannte Option '--hilfe'\nHilfe: acht-damen --help\n";
-        QTest::newRow("value on --version")
-            << "acht-damen" << QStringList{"--version=2"} << "offscreen" << 2 << ""
-            << "acht-damen: --help und --version nehmen keinen Wert\nHilfe: acht-damen --help\n";
         QTest::newRow("argument") << "springer" << QStringList{"brett.txt"} << "offscreen" << 2
                                   << ""
                                   << "springer: unerwartetes Argument 'brett.txt'\n"
@@ -54,7 +52,9 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
 
+        const QTemporaryDir runtimeDir; // else Qt warns on stderr that there is none
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -65,7 +65,7 @@ private slots:
         const QString stdOut = QString::fromUtf8(process.readAllStandardOutput());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), exitCode);
-        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+        QCOMPARE(out.isEmpty() ? stdOut : stdOut.left(out.size()), out);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
     }
 };
