@@ -15,9 +15,9 @@ constexpr char ProgramName[] = PROGRAM_NAME;
 
 constexpr const char* Summary =
     StartMode == 0
-        ? "Sucht, zählt und zeigt alle Belegungen eines Bretts von 4 x 4 bis 16 x 16 Feldern mit\n"
-          "so vielen Damen, wie es Zeilen hat, die einander nicht schlagen; auch als Superdamen\n"
-          "und als Spiel, in dem Sie die Damen selbst setzen.\n"
+        ? "Sucht, zählt und zeigt alle Belegungen eines N x N-Bretts (N = 4 bis 16) mit N Damen,\n"
+          "die einander nicht schlagen; auch mit Superdamen und als Spiel, in dem Sie die Damen\n"
+          "selbst setzen.\n"
         : "Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der jedes Feld\n"
           "genau einmal betritt, mit der Heuristik oder vollständig mit Lückentest; auch als\n"
           "Spiel, in dem Sie den Weg selbst legen.\n";
