@@ -2,12 +2,22 @@
 
 #include "util/WholeNumber.h"
 
+#include <QJsonDocument>
+#include <QtGlobal>
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace cli {
 namespace {
@@ -16,10 +26,22 @@ constexpr const char* ProgramName = "acht-damen-cli";
 constexpr auto RedrawInterval = std::chrono::milliseconds(100);
 
 volatile std::sig_atomic_t interruptFlag = 0;
+#if defined(Q_OS_UNIX)
 struct sigaction previousInterruptAction {};
+#else
+void (*previousInterruptHandler)(int) = SIG_DFL;
+#endif
 
 extern "C" void onInterrupt(int) {
     interruptFlag = 1;
+}
+
+bool stderrIsTerminal() {
+#if defined(Q_OS_WIN)
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) == 1;
+#endif
 }
 
 // The reason for a failed write in German; the C library's texts are English here.
@@ -33,8 +55,10 @@ std::string writeErrorText(int error) {
         return "Ein-/Ausgabefehler";
     case EFBIG:
         return "die Datei ist zu groß";
+#ifdef EDQUOT // not every system has disk quotas
     case EDQUOT:
         return "das Kontingent ist erschöpft";
+#endif
     default:
         return std::strerror(error);
     }
@@ -72,16 +96,25 @@ int writeOutput(std::string_view text) {
     return ExitWriteFailed;
 }
 
+// sigaction where there is one: std::signal may reset the handler after the first signal.
 InterruptWatch::InterruptWatch() {
     interruptFlag = 0;
+#if defined(Q_OS_UNIX)
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousInterruptAction);
+#else
+    previousInterruptHandler = std::signal(SIGINT, onInterrupt);
+#endif
 }
 
 InterruptWatch::~InterruptWatch() {
+#if defined(Q_OS_UNIX)
     sigaction(SIGINT, &previousInterruptAction, nullptr);
+#else
+    std::signal(SIGINT, previousInterruptHandler);
+#endif
 }
 
 bool InterruptWatch::interrupted() {
@@ -116,14 +149,6 @@ ArgumentError unknownOption(std::string_view option) {
     return ArgumentError("unbekannte Option " + quoted(option));
 }
 
-std::string takeValue(const std::vector<std::string>& args, size_t& index) {
-    const std::string& option = args[index];
-    if (index + 1 >= args.size() || isOption(args[index + 1]))
-        throw ArgumentError("Option " + quoted(option) + " braucht einen Wert");
-    index += 1;
-    return args[index];
-}
-
 bool isHelpOption(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
@@ -133,86 +158,121 @@ bool isOption(std::string_view arg) {
     return !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(ch) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(ch));
-                out += escaped;
-            } else {
-                out += ch;
-            }
+Arguments::Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options)
+    : m_args(args) {
+    m_parser.addOption(QCommandLineOption(QStringLiteral("help")));
+    for (const OptionSpec& option : options)
+        m_parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), QString(),
+                                              option.valueCount > 0 ? "WERT" : QString()));
+    const auto specOf = [&options](std::string_view name) -> const OptionSpec* {
+        const auto it = std::find_if(options.begin(), options.end(),
+                                     [name](const OptionSpec& o) { return o.name == name; });
+        return it == options.end() ? nullptr : &*it;
+    };
+
+    // A pre-pass for what QCommandLineParser reads differently from this tool; the parser then
+    // gets the options only, each with its values:
+    // - a negative number is a value, not the short options of its digits; positional values
+    //   stay here, with their places;
+    // - --start takes two values: the parser gets "--start C --start R";
+    // - an option's value must not look like an option ("--budget --json" lacks the value);
+    // - only -h and --name are options: no bundled short options ("-xy"), no "--name=value",
+    //   no "--" (each is an unknown option here, as it always was).
+    QStringList forParser{QString::fromLatin1(ProgramName)};
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!isOption(arg)) {
+            m_positionals.push_back({arg, i});
+            continue;
         }
+        const bool longOption =
+            arg.size() > 2 && arg.compare(0, 2, "--") == 0 && arg.find('=') == std::string::npos;
+        if (arg != "-h" && !longOption) {
+            fail(i, unknownOption(arg));
+            continue;
+        }
+        const std::string name = arg == "-h" ? "help" : arg.substr(2);
+        const OptionSpec* spec = specOf(name);
+        const size_t valueCount = spec ? static_cast<size_t>(spec->valueCount) : 0;
+        bool valuesGiven = i + valueCount < args.size();
+        for (size_t k = 1; valuesGiven && k <= valueCount; ++k)
+            valuesGiven = !isOption(args[i + k]);
+        if (!valuesGiven) {
+            fail(i, ArgumentError("Option " + quoted(arg) +
+                                  (valueCount == 1
+                                       ? std::string(" braucht einen Wert")
+                                       : std::string(" braucht zwei Werte: ") + spec->valueNames)));
+            continue;
+        }
+        m_uses.push_back({name, i, valueCount});
+        const QString option = "--" + QString::fromStdString(name);
+        if (valueCount == 0) forParser << option;
+        for (size_t k = 1; k <= valueCount; ++k)
+            forParser << option << QString::fromStdString(args[i + k]);
+        i += valueCount;
     }
-    out += '"';
-    return out;
+
+    // The parser's own error texts are English; the unknown options are reported here instead.
+    m_parser.parse(forParser);
+    const QStringList unknown = m_parser.unknownOptionNames();
+    for (const Use& use : m_uses)
+        if (unknown.contains(QString::fromStdString(use.name)))
+            fail(use.index, unknownOption(args[use.index]));
 }
 
-std::string jsonFixed(double value, int decimals) {
+bool Arguments::helpWanted() const {
+    return m_parser.isSet(QStringLiteral("help"));
+}
+
+bool Arguments::isSet(const char* name) const {
+    return m_parser.isSet(QString::fromUtf8(name));
+}
+
+std::vector<Arguments::Value> Arguments::values(const char* name) const {
+    // The texts as typed, byte for byte, not the parser's QStrings: a message quotes them, and
+    // bytes that are no UTF-8 would come back as replacement characters.
+    std::vector<Value> result;
+    for (const Use& use : m_uses)
+        if (use.name == name)
+            for (size_t k = 1; k <= use.valueCount; ++k)
+                result.push_back({m_args[use.index + k], use.index + k});
+    return result;
+}
+
+size_t Arguments::firstIndex(const char* name) const {
+    for (const Use& use : m_uses)
+        if (use.name == name) return use.index;
+    return m_args.size();
+}
+
+void Arguments::fail(size_t index, const ArgumentError& error) {
+    if (!m_error || index < m_error->first) m_error.emplace(index, error);
+}
+
+void Arguments::throwFirstError() const {
+    if (m_error) throw m_error->second;
+}
+
+std::string jsonLine(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+}
+
+double jsonSeconds(double seconds) {
+    // Rounded as the text shows it, so that both outputs of a run agree to the last digit.
+    return std::strtod(secondsText(seconds).c_str(), nullptr);
+}
+
+std::string secondsText(double seconds) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::snprintf(text, sizeof text, "%.3f", seconds);
     return text;
-}
-
-std::string jsonIntArray(const std::vector<int32_t>& values) {
-    std::string out = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += std::to_string(values[i]);
-    }
-    out += ']';
-    return out;
-}
-
-std::string jsonStringArray(const std::vector<std::string>& texts) {
-    std::string out = "[";
-    for (size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += jsonString(texts[i]);
-    }
-    out += ']';
-    return out;
-}
-
-JsonObject& JsonObject::add(std::string_view key, std::string_view jsonValue) {
-    if (!m_members.empty()) m_members += ", ";
-    m_members += jsonString(key);
-    m_members += ": ";
-    m_members += jsonValue;
-    return *this;
-}
-
-JsonObject& JsonObject::add(std::string_view key, int64_t value) {
-    return add(key, std::to_string(value));
-}
-
-std::string JsonObject::text() const {
-    return "{" + m_members + "}";
 }
 
 double Stopwatch::seconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
 }
 
-ProgressLine::ProgressLine() : m_active(isatty(STDERR_FILENO) == 1) {}
+ProgressLine::ProgressLine() : m_active(stderrIsTerminal()) {}
 
 ProgressLine::~ProgressLine() {
     clear();

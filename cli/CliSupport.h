@@ -1,13 +1,18 @@
 #pragma once
+#include <QCommandLineParser>
+#include <QJsonObject>
+
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-// What the commands of acht-damen-cli share: argument errors, whole-number arguments, JSON
-// output and the progress line on stderr.
+// What the commands of acht-damen-cli share: reading the arguments, argument errors, whole-number
+// arguments, JSON output and the progress line on stderr.
 namespace cli {
 
 constexpr int ExitOk = 0;
@@ -62,10 +67,6 @@ int32_t parseWholeNumberIn(std::string_view text, std::string_view what, int32_t
 // An ArgumentError for an option the command does not know.
 ArgumentError unknownOption(std::string_view option);
 
-// The value that follows the option at args[index] (and index moves past it), or an
-// ArgumentError naming the option when nothing follows.
-std::string takeValue(const std::vector<std::string>& args, size_t& index);
-
 // True for "--help" and "-h".
 bool isHelpOption(std::string_view arg);
 
@@ -73,26 +74,74 @@ bool isHelpOption(std::string_view arg);
 // number is a value.
 bool isOption(std::string_view arg);
 
-// JSON texts.
-std::string jsonString(std::string_view text);                      // "..." with escapes
-std::string jsonFixed(double value, int decimals);                  // 0.125 with fixed decimals
-std::string jsonIntArray(const std::vector<int32_t>& values);       // [1, 2, 3]
-std::string jsonStringArray(const std::vector<std::string>& texts); // ["a", "b"]
-inline std::string jsonBool(bool value) {
-    return value ? "true" : "false";
-}
+// An option of a command: its name after "--" and how many values follow it (0, 1 or 2).
+// valueNames names two values for the message when they are missing ("Spalte und Zeile").
+struct OptionSpec {
+    const char* name;
+    int valueCount = 0;
+    const char* valueNames = nullptr;
+};
 
-// Builds one JSON object from members added in order; values are JSON texts.
-class JsonObject {
+// One command's arguments, read by QCommandLineParser, with the place of every value on the
+// command line. A command checks the values it takes and reports the first bad argument in the
+// order given, the one a reader meets first, wherever the check happens.
+class Arguments {
 public:
-    JsonObject& add(std::string_view key, std::string_view jsonValue);
-    JsonObject& add(std::string_view key, int64_t value);
-    // {"a": 1, "b": [..]}
-    std::string text() const;
+    // A value and its place in args (what is missing is at end()).
+    struct Value {
+        std::string text;
+        size_t index = 0;
+    };
+
+    // Options may come before, between or after the positional values. -h and --help ask for
+    // help; unknown options and options without their values are kept as errors.
+    Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options);
+
+    bool helpWanted() const;
+    bool isSet(const char* name) const;
+    // The values of every use of the option, in order: for --start C R twice, C, R, C, R.
+    std::vector<Value> values(const char* name) const;
+    std::vector<Value> positionals() const { return m_positionals; }
+    // The place of the option's first use, or end() when it is not used.
+    size_t firstIndex(const char* name) const;
+    size_t end() const { return m_args.size(); }
+
+    // Keeps the error when it concerns an earlier argument than the one kept so far.
+    void fail(size_t index, const ArgumentError& error);
+    // Runs check and keeps the ArgumentError it throws, as fail() does.
+    template <class Check> void check(size_t index, Check&& check) {
+        try {
+            check();
+        } catch (const ArgumentError& error) {
+            fail(index, error);
+        }
+    }
+    // Throws the error kept, if any.
+    void throwFirstError() const;
 
 private:
-    std::string m_members;
+    // One use of an option: its name, its place and how many values follow it.
+    struct Use {
+        std::string name;
+        size_t index = 0;
+        size_t valueCount = 0;
+    };
+
+    QCommandLineParser m_parser;
+    std::vector<std::string> m_args;
+    std::vector<Use> m_uses; // in order
+    std::vector<Value> m_positionals;
+    std::optional<std::pair<size_t, ArgumentError>> m_error;
 };
+
+// The object as one line of Qt's compact JSON, with a line break.
+std::string jsonLine(const QJsonObject& object);
+
+// Seconds as the JSON output gives them: a number rounded to milliseconds.
+double jsonSeconds(double seconds);
+
+// Seconds as the text output gives them: three decimals, "0.125".
+std::string secondsText(double seconds);
 
 // Seconds since construction, from a steady clock.
 class Stopwatch {

@@ -66,47 +66,48 @@ void parsePart(const std::string& text, CountOptions& options) {
     options.parts = parts;
 }
 
-CountOptions parseOptions(const std::vector<std::string>& args) {
+CountOptions parseOptions(cli::Arguments& arguments) {
     CountOptions options;
-    bool haveSize = false;
-    bool countOption = false; // an option that only a count takes, not --sum
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--super") {
-            options.superQueens = true;
-            countOption = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--threads") {
-            options.threads =
-                cli::parseWholeNumberIn(cli::takeValue(args, i), "Threadanzahl", 1, MaxThreads);
-            countOption = true;
-        } else if (arg == "--part") {
-            parsePart(cli::takeValue(args, i), options);
-            countOption = true;
-        } else if (arg == "--sum") {
-            options.sum = true;
-        } else if (cli::isOption(arg)) {
-            throw cli::unknownOption(arg);
-        } else if (options.sum) {
-            options.files.push_back(arg);
-        } else if (haveSize) {
-            throw cli::ArgumentError("überzähliges Argument " + cli::quoted(arg));
-        } else {
-            options.n = cli::parseWholeNumberIn(arg, "Brettgröße", queens::MinCountSize,
+    options.superQueens = arguments.isSet("super");
+    options.json = arguments.isSet("json");
+    options.sum = arguments.isSet("sum");
+    for (const cli::Arguments::Value& threads : arguments.values("threads"))
+        arguments.check(threads.index, [&] {
+            options.threads = cli::parseWholeNumberIn(threads.text, "Threadanzahl", 1, MaxThreads);
+        });
+    for (const cli::Arguments::Value& part : arguments.values("part"))
+        arguments.check(part.index, [&] { parsePart(part.text, options); });
+    // An option that only a count takes, not --sum.
+    const bool countOption =
+        arguments.isSet("super") || arguments.isSet("threads") || arguments.isSet("part");
+
+    // Values after --sum are its files; before it, or without it, the board size.
+    const size_t sumIndex = arguments.firstIndex("sum");
+    std::vector<cli::Arguments::Value> sizes;
+    for (const cli::Arguments::Value& value : arguments.positionals()) {
+        if (value.index > sumIndex)
+            options.files.push_back(value.text);
+        else
+            sizes.push_back(value);
+    }
+    if (sizes.size() >= 1)
+        arguments.check(sizes[0].index, [&] {
+            options.n = cli::parseWholeNumberIn(sizes[0].text, "Brettgröße", queens::MinCountSize,
                                                 queens::MaxCountSize);
-            haveSize = true;
-        }
-    }
-    if (options.sum) {
-        if (haveSize || countOption)
-            throw cli::ArgumentError("'--sum' nimmt nur Dateien und '--json', kein N und keine "
-                                     "Option des Zählens");
-        if (options.files.empty())
-            throw cli::ArgumentError("'--sum' braucht mindestens eine Datei");
-        return options;
-    }
-    if (!haveSize) throw cli::ArgumentError("Brettgröße N fehlt");
+        });
+    if (sizes.size() >= 2)
+        arguments.fail(sizes[1].index,
+                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[1].text)));
+    if (options.sum && (!sizes.empty() || countOption))
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError("'--sum' nimmt nur Dateien und '--json', kein N und "
+                                          "keine Option des Zählens"));
+    else if (options.sum && options.files.empty())
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError("'--sum' braucht mindestens eine Datei"));
+    else if (!options.sum && sizes.empty())
+        arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
+    arguments.throwFirstError();
     return options;
 }
 
@@ -158,23 +159,20 @@ int runCount(const CountOptions& options) {
 
     std::string out;
     if (options.json) {
-        out = cli::JsonObject()
-                  .add("n", options.n)
-                  .add("super", cli::jsonBool(options.superQueens))
-                  .add("total", outcome.tally.total)
-                  .add("unique", outcome.tally.unique)
-                  .add("seconds", cli::jsonFixed(seconds, 3))
-                  .add("threads", threads)
-                  .add("part", cli::jsonIntArray({options.part, options.parts}))
-                  .text() +
-              '\n';
+        out = cli::jsonLine({{"n", options.n},
+                             {"super", options.superQueens},
+                             {"total", qint64(outcome.tally.total)},
+                             {"unique", qint64(outcome.tally.unique)},
+                             {"seconds", cli::jsonSeconds(seconds)},
+                             {"threads", threads},
+                             {"part", QJsonArray{options.part, options.parts}}});
     } else {
         out = "Belegungen: " + std::to_string(outcome.tally.total) + '\n' +
               "Wesentlich verschiedene: " + std::to_string(outcome.tally.unique) + '\n';
         if (options.parts > 1)
             out += "Teil: " + std::to_string(options.part) + " von " +
                    std::to_string(options.parts) + '\n';
-        out += "Sekunden: " + cli::jsonFixed(seconds, 3) + '\n';
+        out += "Sekunden: " + cli::secondsText(seconds) + '\n';
     }
     return cli::writeOutput(out);
 }
@@ -286,20 +284,17 @@ int runSum(const CountOptions& options) {
 
     std::string out;
     if (options.json) {
-        out = cli::JsonObject()
-                  .add("n", sum.n)
-                  .add("super", cli::jsonBool(sum.superQueens))
-                  .add("total", sum.total)
-                  .add("unique", sum.unique)
-                  .add("seconds", cli::jsonFixed(sum.seconds, 3))
-                  .add("parts", sum.parts)
-                  .text() +
-              '\n';
+        out = cli::jsonLine({{"n", sum.n},
+                             {"super", sum.superQueens},
+                             {"total", qint64(sum.total)},
+                             {"unique", qint64(sum.unique)},
+                             {"seconds", cli::jsonSeconds(sum.seconds)},
+                             {"parts", sum.parts}});
     } else {
         out = "Belegungen: " + std::to_string(sum.total) + '\n' +
               "Wesentlich verschiedene: " + std::to_string(sum.unique) + '\n' +
               "Teile: " + std::to_string(sum.parts) + '\n' +
-              "Sekunden (Summe der Teile): " + cli::jsonFixed(sum.seconds, 3) + '\n';
+              "Sekunden (Summe der Teile): " + cli::secondsText(sum.seconds) + '\n';
     }
     return cli::writeOutput(out);
 }
@@ -307,12 +302,11 @@ int runSum(const CountOptions& options) {
 } // namespace
 
 int runCountCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (cli::isHelpOption(arg)) return cli::writeOutput(Usage);
-    }
+    cli::Arguments arguments(args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"sum"}});
+    if (arguments.helpWanted()) return cli::writeOutput(Usage);
     CountOptions options;
     try {
-        options = parseOptions(args);
+        options = parseOptions(arguments);
     } catch (const cli::ArgumentError& error) {
         return cli::reportArgumentError(error, "count");
     }

@@ -3,6 +3,9 @@
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <cstdio>
 
 namespace {
@@ -25,27 +28,22 @@ struct QueensOptions {
     bool json = false;
 };
 
-QueensOptions parseOptions(const std::vector<std::string>& args) {
+QueensOptions parseOptions(cli::Arguments& arguments) {
     QueensOptions options;
-    bool haveSize = false;
-    for (const std::string& arg : args) {
-        if (arg == "--super") {
-            options.superQueens = true;
-        } else if (arg == "--table") {
-            options.table = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (cli::isOption(arg)) {
-            throw cli::unknownOption(arg);
-        } else if (haveSize) {
-            throw cli::ArgumentError("überzähliges Argument " + cli::quoted(arg));
-        } else {
-            options.n = cli::parseWholeNumberIn(arg, "Brettgröße", queens::MinBoardSize,
+    options.superQueens = arguments.isSet("super");
+    options.table = arguments.isSet("table");
+    options.json = arguments.isSet("json");
+    const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
+    if (sizes.empty()) arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
+    if (sizes.size() >= 1)
+        arguments.check(sizes[0].index, [&] {
+            options.n = cli::parseWholeNumberIn(sizes[0].text, "Brettgröße", queens::MinBoardSize,
                                                 queens::MaxBoardSize);
-            haveSize = true;
-        }
-    }
-    if (!haveSize) throw cli::ArgumentError("Brettgröße N fehlt");
+        });
+    if (sizes.size() >= 2)
+        arguments.fail(sizes[1].index,
+                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[1].text)));
+    arguments.throwFirstError();
     return options;
 }
 
@@ -80,14 +78,11 @@ private:
 } // namespace
 
 int runQueensCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (cli::isHelpOption(arg)) {
-            return cli::writeOutput(Usage);
-        }
-    }
+    cli::Arguments arguments(args, {{"super"}, {"table"}, {"json"}});
+    if (arguments.helpWanted()) return cli::writeOutput(Usage);
     QueensOptions options;
     try {
-        options = parseOptions(args);
+        options = parseOptions(arguments);
     } catch (const cli::ArgumentError& error) {
         return cli::reportArgumentError(error, "queens");
     }
@@ -102,17 +97,24 @@ int runQueensCommand(const std::vector<std::string>& args) {
 
     std::string out;
     if (options.json) {
-        cli::JsonObject object;
-        object.add("n", options.n)
-            .add("super", cli::jsonBool(options.superQueens))
-            .add("count", outcome.solutionCount)
-            .add("seconds", cli::jsonFixed(seconds, 3))
-            .add("progress", cli::jsonIntArray(host.progressPoints()));
-        if (options.table) object.add("table", cli::jsonStringArray(outcome.table));
-        out = object.text() + '\n';
+        QJsonObject object{{"n", options.n},
+                           {"super", options.superQueens},
+                           {"count", outcome.solutionCount},
+                           {"seconds", cli::jsonSeconds(seconds)}};
+        QJsonArray progress;
+        for (const int32_t count : host.progressPoints())
+            progress.append(count);
+        object.insert("progress", progress);
+        if (options.table) {
+            QJsonArray table;
+            for (const std::string& text : outcome.table)
+                table.append(QString::fromStdString(text));
+            object.insert("table", table);
+        }
+        out = cli::jsonLine(object);
     } else {
         out = "Belegungen: " + std::to_string(outcome.solutionCount) + '\n' +
-              "Sekunden: " + cli::jsonFixed(seconds, 3) + '\n';
+              "Sekunden: " + cli::secondsText(seconds) + '\n';
         if (options.table) {
             for (const std::string& text : outcome.table) {
                 out += text;

@@ -4,6 +4,9 @@
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -38,41 +41,39 @@ struct TourOptions {
     bool json = false;
 };
 
-TourOptions parseOptions(const std::vector<std::string>& args) {
+TourOptions parseOptions(cli::Arguments& arguments) {
     TourOptions options;
-    int sizes = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--gap") {
-            options.gap = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--start") {
-            if (i + 2 >= args.size() || cli::isOption(args[i + 1]) || cli::isOption(args[i + 2]))
-                throw cli::ArgumentError("Option " + cli::quoted(arg) +
-                                         " braucht zwei Werte: Spalte und Zeile");
-            options.startCol = args[i + 1];
-            options.startRow = args[i + 2];
-            i += 2;
-        } else if (arg == "--budget") {
-            options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
-                cli::takeValue(args, i), "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
-        } else if (cli::isOption(arg)) {
-            throw cli::unknownOption(arg);
-        } else if (sizes == 0) {
-            options.cols =
-                cli::parseWholeNumberIn(arg, "Spaltenzahl", knight::MinSide, knight::MaxSide);
-            ++sizes;
-        } else if (sizes == 1) {
-            options.rows =
-                cli::parseWholeNumberIn(arg, "Zeilenzahl", knight::MinSide, knight::MaxSide);
-            ++sizes;
-        } else {
-            throw cli::ArgumentError("überzähliges Argument " + cli::quoted(arg));
-        }
+    options.gap = arguments.isSet("gap");
+    options.json = arguments.isSet("json");
+    const std::vector<cli::Arguments::Value> start = arguments.values("start");
+    if (start.size() >= 2) { // the last --start C R counts
+        options.startCol = start[start.size() - 2].text;
+        options.startRow = start.back().text;
     }
-    if (sizes == 0) throw cli::ArgumentError("Spaltenzahl SPALTEN fehlt");
-    if (sizes == 1) throw cli::ArgumentError("Zeilenzahl ZEILEN fehlt");
+    for (const cli::Arguments::Value& budget : arguments.values("budget"))
+        arguments.check(budget.index, [&] {
+            options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
+                budget.text, "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
+        });
+    const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
+    if (sizes.size() == 0)
+        arguments.fail(arguments.end(), cli::ArgumentError("Spaltenzahl SPALTEN fehlt"));
+    if (sizes.size() == 1)
+        arguments.fail(arguments.end(), cli::ArgumentError("Zeilenzahl ZEILEN fehlt"));
+    if (sizes.size() >= 1)
+        arguments.check(sizes[0].index, [&] {
+            options.cols = cli::parseWholeNumberIn(sizes[0].text, "Spaltenzahl", knight::MinSide,
+                                                   knight::MaxSide);
+        });
+    if (sizes.size() >= 2)
+        arguments.check(sizes[1].index, [&] {
+            options.rows = cli::parseWholeNumberIn(sizes[1].text, "Zeilenzahl", knight::MinSide,
+                                                   knight::MaxSide);
+        });
+    if (sizes.size() >= 3)
+        arguments.fail(sizes[2].index,
+                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[2].text)));
+    arguments.throwFirstError();
     return options;
 }
 
@@ -147,45 +148,36 @@ std::string boardText(const knight::TourRun& run) {
     return out;
 }
 
-std::string gridJson(const knight::TourRun& run) {
-    if (!run.found) return "null";
-    std::string out = "[";
+QJsonValue gridJson(const knight::TourRun& run) {
+    if (!run.found) return QJsonValue::Null;
+    QJsonArray rows;
     for (int row = 1; row <= run.tourRows; ++row) {
-        std::vector<int32_t> numbers;
+        QJsonArray numbers;
         for (int col = 1; col <= run.tourCols; ++col)
-            numbers.push_back(run.moveNumberAt(col, row));
-        if (row > 1) out += ", ";
-        out += cli::jsonIntArray(numbers);
+            numbers.append(run.moveNumberAt(col, row));
+        rows.append(numbers);
     }
-    return out + "]";
+    return rows;
 }
 
-std::string statsJson(const std::vector<std::pair<int64_t, int32_t>>& stats) {
-    std::string out = "[";
-    for (size_t i = 0; i < stats.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += '[';
-        out += std::to_string(stats[i].first);
-        out += ", ";
-        out += std::to_string(stats[i].second);
-        out += ']';
-    }
-    return out + "]";
+QJsonArray statsJson(const std::vector<std::pair<int64_t, int32_t>>& stats) {
+    QJsonArray out;
+    for (const auto& [steps, depth] : stats)
+        out.append(QJsonArray{qint64(steps), depth});
+    return out;
 }
 
 } // namespace
 
 int runTourCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (cli::isHelpOption(arg)) {
-            return cli::writeOutput(Usage);
-        }
-    }
+    cli::Arguments arguments(args,
+                             {{"gap"}, {"json"}, {"start", 2, "Spalte und Zeile"}, {"budget", 1}});
+    if (arguments.helpWanted()) return cli::writeOutput(Usage);
     TourOptions options;
     int startCol = 1;
     int startRow = 1;
     try {
-        options = parseOptions(args);
+        options = parseOptions(arguments);
         startCol = startValue(options.startCol, "Startspalte", options.cols);
         startRow = startValue(options.startRow, "Startzeile", options.rows);
     } catch (const cli::ArgumentError& error) {
@@ -209,23 +201,22 @@ int runTourCommand(const std::vector<std::string>& args) {
     const int64_t takenBack = static_cast<int64_t>(run->entered) - run->depth;
     std::string out;
     if (options.json) {
-        cli::JsonObject object;
-        object.add("cols", options.cols)
-            .add("rows", options.rows)
-            .add("start", cli::jsonIntArray({startCol, startRow}))
-            .add("search", cli::jsonString(options.gap ? "gap" : "heuristic"))
-            .add("found", cli::jsonBool(run->found))
-            .add("grid", gridJson(*run))
-            .add("steps", takenBack)
-            .add("depth", run->depth)
-            .add("stats", statsJson(hooks.stats()))
-            .add("entered", static_cast<int64_t>(run->entered))
-            .add("seconds", cli::jsonFixed(seconds, 3));
-        out = object.text() + '\n';
+        const QJsonObject object{{"cols", options.cols},
+                                 {"rows", options.rows},
+                                 {"start", QJsonArray{startCol, startRow}},
+                                 {"search", options.gap ? "gap" : "heuristic"},
+                                 {"found", run->found},
+                                 {"grid", gridJson(*run)},
+                                 {"steps", qint64(takenBack)},
+                                 {"depth", int(run->depth)},
+                                 {"stats", statsJson(hooks.stats())},
+                                 {"entered", qint64(run->entered)},
+                                 {"seconds", cli::jsonSeconds(seconds)}};
+        out = cli::jsonLine(object);
     } else {
         out = boardText(*run) + "Schritte: " + std::to_string(takenBack) + '\n' +
               "Tiefe: " + std::to_string(run->depth) + '\n' +
-              "Sekunden: " + cli::jsonFixed(seconds, 3) + '\n';
+              "Sekunden: " + cli::secondsText(seconds) + '\n';
     }
     return cli::writeOutput(out);
 }

@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "util/Version.h"
 
 #include <iostream>
 #include <string>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* Usage =
     "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
+    "        acht-damen-cli --version   zeigt die Version\n"
     "Befehle:\n"
     "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
     "  tour     einen Rösselsprung suchen\n"
@@ -18,6 +20,8 @@ constexpr const char* Usage =
 
 } // namespace
 
+// The first argument names the command (or asks for help or the version); each command reads
+// the rest with its own options.
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.empty()) {
@@ -30,6 +34,8 @@ int main(int argc, char** argv) {
         return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage() +
                                 '\n' + countUsage());
     }
+    if (command == "--version")
+        return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n');
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);

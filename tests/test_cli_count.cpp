@@ -295,6 +295,7 @@ void TestCliCount::helpShowsUsage_data() {
     QTest::newRow("tool") << QStringList{"--help"};
     QTest::newRow("command") << QStringList{"count", "--help"};
     QTest::newRow("command, among other arguments") << QStringList{"count", "30", "-h"};
+    QTest::newRow("command, where a value belongs") << QStringList{"count", "8", "--threads", "-h"};
 }
 
 void TestCliCount::helpShowsUsage() {

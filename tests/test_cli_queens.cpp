@@ -1,5 +1,6 @@
 // acht-damen-cli queens: output, JSON and argument errors of the real binary.
 #include "CliRun.h"
+#include "util/Version.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,8 @@ private slots:
     void badArgumentNamedWithStatus2();
     void helpShowsUsage_data();
     void helpShowsUsage();
+    void versionPrinted_data();
+    void versionPrinted();
 };
 
 void TestCliQueens::printsCountAndSeconds_data() {
@@ -127,6 +130,15 @@ void TestCliQueens::badArgumentNamedWithStatus2_data() {
     QTest::newRow("size missing") << QStringList{"queens", "--super"} << "Brettgröße N";
     QTest::newRow("unknown command") << QStringList{"damen", "8"} << "'damen'";
     QTest::newRow("no arguments") << QStringList{} << "queens";
+    QTest::newRow("the first bad argument: size") << QStringList{"queens", "3", "--fast"} << "'3'";
+    QTest::newRow("the first bad argument: option")
+        << QStringList{"queens", "--fast", "3"} << "unbekannte Option '--fast'";
+    QTest::newRow("option with a value") << QStringList{"queens", "8", "--json=1"} << "'--json=1'";
+    QTest::newRow("short options together") << QStringList{"queens", "8", "-st"} << "'-st'";
+    QTest::newRow("help's short name with two dashes")
+        << QStringList{"queens", "8", "--h"} << "'--h'";
+    QTest::newRow("version asked of a command")
+        << QStringList{"queens", "8", "--version"} << "unbekannte Option '--version'";
 }
 
 void TestCliQueens::badArgumentNamedWithStatus2() {
@@ -154,6 +166,35 @@ void TestCliQueens::helpShowsUsage() {
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli queens N [--super] [--table] [--json]"),
              qPrintable(result.out));
+}
+
+void TestCliQueens::versionPrinted_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<bool>("whole"); // out is the whole output, else a part of it
+
+    const QString version = QStringLiteral("acht-damen-cli %1\n").arg(ProgramVersion);
+    QTest::newRow("version") << QStringList{"--version"} << version << true;
+    QTest::newRow("version, later arguments ignored")
+        << QStringList{"--version", "queens"} << version << true;
+    QTest::newRow("tool help names it")
+        << QStringList{"--help"}
+        << "\n        acht-damen-cli --version   zeigt die Version\nBefehle:\n"
+        << false;
+}
+
+void TestCliQueens::versionPrinted() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+    QFETCH(bool, whole);
+
+    const CliResult result = RunCli(args);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    if (whole)
+        QCOMPARE(result.out, out);
+    else
+        QVERIFY2(result.out.contains(out), qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(TestCliQueens)

@@ -1,0 +1,54 @@
+// Makes the README's window screenshots: each program in a typical state after a run, grabbed
+// from the window as it is painted. Run through scripts/make-screenshots.sh.
+#include "window/TForm10.h"
+#include "toolkit/ListBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+bool Save(TForm10& form, const QString& path) {
+    QCoreApplication::processEvents();
+    if (form.grab().save(path)) return true;
+    std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
+    return false;
+}
+
+// The 8 x 8 board after a run, with one listed placement shown.
+bool QueensShot(const QString& path) {
+    TForm10 form(0);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return false;
+    form.C2->setChecked(false); // the run without animation, then ticked again as by default
+    QTest::mouseClick(form.D1, Qt::LeftButton);
+    form.C2->setChecked(true);
+    form.LB1->setItemIndex(5);
+    form.LB1C(form.LB1);
+    return Save(form, path);
+}
+
+// The 8 x 8 board after an animated exhaustive search with gap pruning from a1.
+bool TourShot(const QString& path) {
+    TForm10 form(1);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return false;
+    form.C6->setChecked(true);
+    QTest::mouseClick(form.D2, Qt::LeftButton);
+    return Save(form, path);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QApplication::setQuitOnLastWindowClosed(false);
+    const bool ok = QueensShot(QDir(dir).filePath("screenshot-queens.png")) &&
+                    TourShot(QDir(dir).filePath("screenshot-springer.png"));
+    return ok ? 0 : 1;
+}
