@@ -7,8 +7,11 @@
 int runQueensCommand(const std::vector<std::string>& args);
 int runTourCommand(const std::vector<std::string>& args);
 int runCountCommand(const std::vector<std::string>& args);
+// Creates the GUI application that painting needs (offscreen unless QT_QPA_PLATFORM is set).
+int runRenderCommand(const std::vector<std::string>& args);
 
 // The text that --help prints for each command.
 const char* queensUsage();
 const char* tourUsage();
 const char* countUsage();
+const char* renderUsage();

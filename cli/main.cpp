@@ -16,6 +16,7 @@ constexpr const char* Usage =
     "  tour     einen Rösselsprung suchen\n"
     "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
     "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
+    "  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt\n"
     "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
 
 } // namespace
@@ -32,13 +33,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cli::isHelpOption(command)) {
         return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage() +
-                                '\n' + countUsage());
+                                '\n' + countUsage() + '\n' + renderUsage());
     }
     if (command == "--version")
         return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n');
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);
+    if (command == "render") return runRenderCommand(rest);
     return cli::reportArgumentError(
         cli::ArgumentError("unbekannter Befehl " + cli::quoted(command)));
 }

@@ -24,7 +24,38 @@ QImage NewBitmap(int width, int height) {
     return image;
 }
 
-Canvas::Canvas(QImage* image) : m_image(image), m_font(VerdanaFont(12)) {}
+Canvas::Canvas(QPaintDevice* device)
+    : m_device(device),
+      m_image(device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr),
+      m_font(VerdanaFont(12)) {}
+
+QRect Canvas::deviceRect() const {
+    // The image's own size without a virtual call: the animations ask for every square.
+    if (m_image) return m_image->rect();
+    // A vector device's own size says nothing about its coordinates (a view box may show any
+    // part of them), so nothing is clipped there.
+    constexpr int Far = 1 << 24;
+    return QRect(QPoint(-Far, -Far), QPoint(Far, Far));
+}
+
+double Canvas::lineCentre() const {
+    // On an image a line of odd width has its middle on the pixel centre, one of even width
+    // between two pixels.
+    return m_penWidth % 2 != 0 ? 0.5 : 0.0;
+}
+
+QImage Canvas::brushTile(const QRect& area) const {
+    QImage tile(area.size(), QImage::Format_RGB32);
+    QPainter p(&tile);
+    const int w = m_brushPicture.width(), h = m_brushPicture.height();
+    // The texture repeats from the canvas's top-left corner, as the brush tiles it.
+    const int left = area.left() - ((area.left() % w) + w) % w;
+    const int top = area.top() - ((area.top() % h) + h) % h;
+    for (int y = top; y <= area.bottom(); y += h)
+        for (int x = left; x <= area.right(); x += w)
+            p.drawImage(x - area.left(), y - area.top(), m_brushPicture);
+    return tile;
+}
 
 Canvas::~Canvas() {
     flush();
@@ -40,7 +71,7 @@ void Canvas::flush() {
 
 QPainter& Canvas::painter() {
     if (!m_painter) {
-        m_painter = std::make_unique<QPainter>(m_image);
+        m_painter = std::make_unique<QPainter>(m_device);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setBrushOrigin(0, 0);
     }
@@ -130,7 +161,7 @@ void Canvas::setFontColor(const QColor& color) {
 }
 
 void Canvas::changed(const QRect& r) {
-    if (m_changed) m_changed(r.intersected(m_image->rect()));
+    if (m_changed) m_changed(r.intersected(deviceRect()));
 }
 
 // Draws an outlined, filled box straight in the pixel memory, each pixel written once: the
@@ -157,24 +188,44 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
-    if (m_penWidth == 1 && plainFill && m_image->format() == QImage::Format_RGB32) {
+    if (m_penWidth == 1 && plainFill && m_image && m_image->format() == QImage::Format_RGB32) {
         fastBox(box, m_penColor, m_brushColor);
         changed(box);
         return;
     }
-    painter().drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    if (m_image) {
+        painter().drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    } else {
+        QPainter& p = painter();
+        const bool tiled = m_brushStyle == BrushStyle::Solid && m_brushIsPicture;
+        if (tiled) {
+            p.drawImage(box.topLeft(), brushTile(box));
+            p.setBrush(Qt::NoBrush);
+            m_brushDirty = true;
+        }
+        const double c = lineCentre();
+        p.drawRect(QRectF(x1 + c, y1 + c, x2 - x1 - 1, y2 - y1 - 1));
+    }
     changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    if (m_image)
+        painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    else
+        painter().drawEllipse(
+            QRectF(x1 + lineCentre(), y1 + lineCentre(), x2 - x1 - 1, y2 - y1 - 1));
     changed(
         QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
-    painter().drawLine(x1, y1, x2, y2);
+    if (m_image)
+        painter().drawLine(x1, y1, x2, y2);
+    else
+        painter().drawLine(
+            QLineF(QPointF(x1, y1), QPointF(x2, y2)).translated(lineCentre(), lineCentre()));
     changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                   QPoint(std::max(x1, x2), std::max(y1, y2)))
                 .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
@@ -193,7 +244,9 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     const QFontMetrics metrics(m_font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
     if (m_brushStyle == BrushStyle::Solid) {
-        if (m_brushIsPicture)
+        if (m_brushIsPicture && !m_image)
+            p.drawImage(cell.topLeft(), brushTile(cell));
+        else if (m_brushIsPicture)
             p.fillRect(cell, QBrush(m_brushPicture));
         else
             p.fillRect(cell, QColor(m_brushColor));
@@ -205,9 +258,12 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap) {
-    const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(m_image->rect());
+    const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(deviceRect());
     if (target.isEmpty()) return;
-    if (bitmap.format() == QImage::Format_RGB32 && m_image->format() == QImage::Format_RGB32) {
+    if (!m_image) {
+        painter().drawImage(x, y, bitmap); // vector devices know no composition modes
+    } else if (bitmap.format() == QImage::Format_RGB32 &&
+               m_image->format() == QImage::Format_RGB32) {
         // Plain row copies: the animations copy tokens by the thousand.
         const size_t bytes = static_cast<size_t>(target.width()) * 4;
         const qsizetype srcStride = bitmap.bytesPerLine();

@@ -7,14 +7,19 @@
 #include <functional>
 #include <memory>
 
-// A drawing surface with the classic pen/brush/font state, drawing into a QImage.
-// Rectangles and ellipses take a bounding box whose right and bottom edges are exclusive;
-// text is placed by the top-left corner of its cell. Shapes are not antialiased.
+// A drawing surface with the classic pen/brush/font state, drawing into a QImage or any other
+// paint device (a vector picture). Rectangles and ellipses take a bounding box whose right and
+// bottom edges are exclusive; text is placed by the top-left corner of its cell. Shapes are not
+// antialiased.
+//
+// On a vector device every drawing stays a shape, a text or a picture: lines lie on the middle
+// of the pixels they cover on an image, and what the picture brush fills becomes an embedded
+// picture of that area.
 class Canvas {
 public:
     enum class BrushStyle { Solid, Clear };
 
-    explicit Canvas(QImage* image);
+    explicit Canvas(QPaintDevice* device);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -57,8 +62,14 @@ private:
     void applyFont();
     void changed(const QRect& r);
     void fastBox(const QRect& box, QRgb outline, QRgb fill);
+    QRect deviceRect() const;
+    // Where a line of the pen's width is centred on a vector device, past the pixel's corner.
+    double lineCentre() const;
+    // The picture brush's texture as it lies under area, for devices without tiled brushes.
+    QImage brushTile(const QRect& area) const;
 
-    QImage* m_image;
+    QPaintDevice* m_device;
+    QImage* m_image; // the device when it is an image, else null
     std::unique_ptr<QPainter> m_painter;
     QRgb m_penColor = qRgb(0, 0, 0); // as pixels, so that boxes can be drawn straight into memory
     int m_penWidth = 1;

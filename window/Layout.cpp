@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int BoardAreaWidth = ClientWidth - ColumnWidth;
 constexpr int SpringerHeight = 400; // the knight's panel at the bottom of the column
 constexpr int AchtHeight = 200;     // the queens panel above it, until the window is shown
 constexpr int AchtTop = ClientHeight - SpringerHeight - AchtHeight;
@@ -71,7 +70,7 @@ const std::array<ControlLayout, 40> Layout{{
     {.name = "T3", .kind = K::SpinEdit, .parent = "springer", .place = {96, 40, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide},
     {.name = "P11", .kind = K::Panel, .parent = "P15", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
     {.name = "P3", .kind = K::Panel, .parent = "P11", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
-    {.name = "PB1", .kind = K::PaintBox, .parent = "P3", .place = {0, 0, BoardAreaWidth, ClientHeight}},
+    {.name = "PB1", .kind = K::PaintBox, .parent = "P3", .place = {0, 0, BoardAreaWidth, BoardAreaHeight}},
     {.name = "im1", .kind = K::Image, .parent = "P3", .place = {168, 600, -1, -1}, .picture = TokenSilverPicture},
     {.name = "im2", .kind = K::Image, .parent = "P3", .place = {200, 608, -1, -1}, .picture = TokenWhitePicture},
 }};

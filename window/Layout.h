@@ -50,3 +50,7 @@ constexpr int ClientWidth = 1008;
 constexpr int ClientHeight = 729;
 constexpr int ColumnWidth = 170;
 constexpr int HeaderHeight = 26; // the column's header "   Einstellungen"
+// The board area left of the column, filled by the paint box PB1: every picture of a board has
+// this size.
+constexpr int BoardAreaWidth = ClientWidth - ColumnWidth;
+constexpr int BoardAreaHeight = ClientHeight;

@@ -1,9 +1,9 @@
 #include "window/QueensMode.h"
 
+#include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
-#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/FrameClock.h"
 #include "toolkit/ListBox.h"
@@ -131,7 +131,7 @@ BoardSize QueensMode::boardSize() const {
 }
 
 void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {
-    PaintQueensBoard(canvas, width, height, m_form.boardView());
+    PaintQueensArea(canvas, width, height, m_form.boardView());
 }
 
 void QueensMode::runComputation() {
@@ -166,12 +166,7 @@ void QueensMode::showSelected() {
     f.zeichnen(&f);
     const int selected = f.LB1->itemIndex();
     if (selected < 0) return;
-    const QString text = f.LB1->item(selected);
-    for (int r = 0; r < n && r < text.size(); ++r) {
-        const int col = ColumnOfChar(text.at(r).toLatin1());
-        if (col == 0 || col > n) continue;
-        DrawQueenToken(f.PB1->canvas(), origin, Square(col, r + 1), n, f.tokenSilver, f.tokenWhite);
-    }
+    DrawPlacement(f.PB1->canvas(), origin, n, f.LB1->item(selected), f.tokenSilver, f.tokenWhite);
 }
 
 void QueensMode::startPuzzle(QObject* sender) {

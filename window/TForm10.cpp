@@ -5,19 +5,26 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
+#include "toolkit/PictureFile.h"
+#include "toolkit/SaveDialog.h"
 #include "toolkit/SpinEdit.h"
 #include "window/Layout.h"
 #include "window/QueensMode.h"
 #include "window/TourMode.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(startMode) {
     setObjectName(QStringLiteral("Form10"));
@@ -111,6 +118,12 @@ void TForm10::bindEvents() {
     PB1->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         PB1D(PB1, button, shift, x, y);
     };
+    // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
+    // copies text as usual.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            [this] { savePicture(); });
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            [this] { copyPicture(); });
 }
 
 BoardMode& TForm10::activeMode() {
@@ -231,11 +244,40 @@ void TForm10::zeichnen(QObject*) {
     QImage bitmap = NewBitmap(P11->width(), P11->height());
     {
         Canvas canvas(&bitmap);
-        canvas.setFontName(QStringLiteral("Verdana"));
-        canvas.setFontSize(10);
         activeMode().paintBoard(canvas, bitmap.width(), bitmap.height());
     }
     PB1->canvas().Draw(0, 0, bitmap);
     // Shown at once: a search may start right after it without letting the event loop run.
     PB1->present();
+}
+
+void TForm10::savePicture() {
+    if (m_running) return;
+    const BoardSize size = activeMode().boardSize();
+    const QString suggested =
+        mode == 1 ? QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows)
+                  : QStringLiteral("damen-%1.png").arg(size.cols);
+    const QString fileName = AskPictureFileName(this, suggested);
+    if (fileName.isEmpty()) return;
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    const std::optional<PictureFormat> format = PictureFormatOf(fileName);
+    if (!format) {
+        ShowMessage(tr("Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG "
+                       "(.png) oder SVG (.svg) gespeichert.")
+                        .arg(shownName));
+        return;
+    }
+    // The SVG embeds the surface as one picture of its size, so it shows exactly what the
+    // PNG shows, whatever the board holds.
+    const QImage surface = PB1->surface();
+    const QString reason = WritePicture(fileName, *format, surface.size(), surface.rect(),
+                                        [&surface](Canvas& canvas) { canvas.Draw(0, 0, surface); });
+    if (!reason.isEmpty())
+        ShowMessage(
+            tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.").arg(shownName, reason));
+}
+
+void TForm10::copyPicture() {
+    if (m_running) return;
+    QGuiApplication::clipboard()->setImage(PB1->surface());
 }

@@ -76,6 +76,10 @@ public:
     void T2C(QObject* sender);
     void PB1D(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void zeichnen(QObject* sender);
+    // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
+    // Both leave every state alone and do nothing during a run.
+    void savePicture();
+    void copyPicture();
 
     // True from the start of a run until its end steps are done (also while a stopped run unwinds).
     bool running() const { return m_running; }

@@ -1,8 +1,8 @@
 #include "window/TourMode.h"
 
+#include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
-#include "board/KnightBoard.h"
 #include "board/TourDisplay.h"
 #include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
@@ -108,7 +108,7 @@ BoardSize TourMode::boardSize() const {
 }
 
 void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
-    PaintKnightBoard(canvas, width, height, m_form.boardView());
+    PaintKnightArea(canvas, width, height, m_form.boardView());
 }
 
 void TourMode::runStateChanged(bool running) {
@@ -176,10 +176,7 @@ void TourMode::RunTour(knight::TourRun& run, TourDisplay& display) {
 
 void TourMode::ShowTourResult(const knight::TourRun& run, TourDisplay& display) {
     m_form.zeichnen(&m_form);
-    Canvas& canvas = m_form.PB1->canvas();
-    display.DrawTourResult(run);
-    if (m_form.C6->isChecked()) display.DrawTourStats(run, GetTickCount());
-    canvas.setFontBold(false);
+    DrawTourOutcome(display, run, m_form.C6->isChecked());
 }
 
 void TourMode::startPuzzle(QObject* sender) {

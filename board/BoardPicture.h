@@ -1,0 +1,42 @@
+#pragma once
+#include "board/BoardView.h"
+#include "board/Geometry.h"
+#include "toolkit/Canvas.h"
+
+#include <QRect>
+#include <QString>
+
+class TourDisplay;
+namespace knight {
+struct TourRun;
+}
+
+// What the window shows for a state, painted by the window and by acht-damen-cli render alike.
+// The area functions paint on a fresh canvas over a white area of width x height pixels.
+
+// The labels' font, which the boards' texts start from.
+void PrepareBoardCanvas(Canvas& canvas);
+
+// The board from the state alone, as the window repaints it.
+void PaintQueensArea(Canvas& canvas, int width, int height, const BoardView& view);
+void PaintKnightArea(Canvas& canvas, int width, int height, const BoardView& view);
+
+// A listed placement replayed over the n x n queens board: for each row, top row first, the
+// token in the column its character stands for; a character that stands for no column of the
+// board (and rows beyond the text) leave the row empty.
+void DrawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
+                   const QImage& tokenSilver, const QImage& tokenWhite);
+
+// Over the freshly repainted board a tour run has ended on: its result and, after a gap search,
+// the statistics line with the time until now.
+void DrawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch);
+
+// Whole pictures: the queens board with a replayed placement, and the tour board after a run
+// that started at runTick (the board of view.boardCols x view.boardRows is the run's).
+void PaintReplayedPlacement(Canvas& canvas, int width, int height, const BoardView& view,
+                            const QString& placement);
+void PaintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& view,
+                       const knight::TourRun& run, bool gapSearch, uint32_t runTick);
+
+// The board of cols x rows squares in the area with its letters, numbers and a small margin.
+QRect LabelledBoardRect(int width, int height, int cols, int rows);

@@ -1,0 +1,207 @@
+// Ctrl+S and Ctrl+C in both window programs: the board area's picture into a file or onto the
+// clipboard, text copied in text fields, nothing during a run, no state changed.
+#include "WindowFixture.h"
+#include "toolkit/SaveDialog.h"
+#include "toolkit/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+namespace {
+
+// Answers the save dialog with a name in a folder of its own, and remembers what it offered.
+struct SaveAnswer {
+    QTemporaryDir dir;
+    QString answer; // a name in dir, or an absolute path
+    QStringList offered;
+    SaveNameSource previous;
+
+    SaveAnswer() {
+        previous = SetSaveNameSource([this](const QString& suggested) {
+            offered << suggested;
+            return QDir(dir.path()).filePath(answer);
+        });
+    }
+    ~SaveAnswer() { SetSaveNameSource(previous); }
+};
+
+QImage Surface(TForm10& w) {
+    return w.PB1->surface().convertToFormat(QImage::Format_RGB32);
+}
+
+void CtrlKey(QWidget* target, Qt::Key key) {
+    QTest::keyClick(target, key, Qt::ControlModifier);
+}
+
+} // namespace
+
+class WindowPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Ctrl+S offers a name for the board shown and writes exactly the paint box's surface: as
+    // PNG, or as SVG that holds the surface as one picture of its size.
+    void ctrlSSavesTheBoardArea_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("queens 8, PNG") << 0 << "8"
+                                       << "bild.png"
+                                       << "damen-8.png";
+        QTest::newRow("queens 11, SVG") << 0 << "11"
+                                        << "bild.SVG"
+                                        << "damen-11.png";
+        QTest::newRow("tour 6 x 5 after a run, PNG") << 1 << "6x5"
+                                                     << "bild.Png"
+                                                     << "springer-6x5.png";
+        QTest::newRow("tour 8 x 8, SVG") << 1 << "8x8"
+                                         << "bild.svg"
+                                         << "springer-8x8.png";
+    }
+    void ctrlSSavesTheBoardArea() {
+        QFETCH(int, mode);
+        QFETCH(QString, size);
+        QFETCH(QString, answer);
+        QFETCH(QString, offered);
+        WindowFixture f(mode);
+        TForm10& w = *f.form;
+        if (mode == 0) {
+            TypeText(w.T1, size);
+        } else {
+            TypeText(w.T2, size.section(QLatin1Char('x'), 0, 0));
+            TypeText(w.T3, size.section(QLatin1Char('x'), 1, 1));
+            QTest::mouseClick(w.D2, Qt::LeftButton);
+        }
+        SaveAnswer save;
+        save.answer = answer;
+        const QImage before = Surface(w);
+        CtrlKey(w.PB1, Qt::Key_S);
+        QCOMPARE(save.offered, QStringList{offered});
+        QCOMPARE(f.messages, QStringList());
+        QCOMPARE(Surface(w), before);
+        const QString written = QDir(save.dir.path()).filePath(answer);
+        QImage saved;
+        if (answer.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            QSvgRenderer renderer(written);
+            QVERIFY(renderer.isValid());
+            QCOMPARE(renderer.viewBox(), before.rect());
+            saved = NewBitmap(before.width(), before.height());
+            QPainter painter(&saved);
+            renderer.render(&painter);
+        } else {
+            saved = QImage(written).convertToFormat(QImage::Format_RGB32);
+        }
+        QVERIFY2(saved == before, qPrintable(FirstDifference(saved, before, before.rect())));
+    }
+
+    // A name the picture cannot be saved under: a German message naming the file, no file.
+    void ctrlSReportsWhatItCannotSave_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder missing")
+            << "fehlt/bild.png"
+            << "Das Bild konnte nicht als „%1“ gespeichert werden: der Ordner existiert nicht.";
+        QTest::newRow("unknown type")
+            << "bild.gif"
+            << "Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) "
+               "oder SVG (.svg) gespeichert.";
+    }
+    void ctrlSReportsWhatItCannotSave() {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        WindowFixture f(0);
+        SaveAnswer save;
+        save.answer = answer;
+        CtrlKey(f.form->PB1, Qt::Key_S);
+        const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
+        QCOMPARE(f.messages, QStringList{message.arg(target)});
+        QVERIFY(QDir(save.dir.path()).isEmpty());
+    }
+
+    // Ctrl+C puts the surface on the clipboard as a picture; in a text field it copies the
+    // field's selected text as usual.
+    void ctrlCCopies_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("field"); // empty: the board has the focus
+        QTest::newRow("queens board") << 0 << "";
+        QTest::newRow("tour board") << 1 << "";
+        QTest::newRow("queens size field T1") << 0 << "T1";
+        QTest::newRow("tour size field T2") << 1 << "T2";
+        QTest::newRow("tour start field E1") << 1 << "E1";
+    }
+    void ctrlCCopies() {
+        QFETCH(int, mode);
+        QFETCH(QString, field);
+        WindowFixture f(mode);
+        TForm10& w = *f.form;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("vorher"));
+        QWidget* target = w.PB1;
+        if (!field.isEmpty()) {
+            target = w.findChild<QWidget*>(field);
+            QVERIFY(target);
+            TypeText(target, QStringLiteral("7"));
+            CtrlKey(target, Qt::Key_A);
+        }
+        const QImage before = Surface(w);
+        target->setFocus();
+        CtrlKey(target, Qt::Key_C);
+        QCOMPARE(Surface(w), before);
+        if (field.isEmpty()) {
+            QVERIFY(clipboard->mimeData()->hasImage());
+            QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), before);
+        } else {
+            QVERIFY(!clipboard->mimeData()->hasImage());
+            QCOMPARE(clipboard->text(), QStringLiteral("7"));
+        }
+    }
+
+    // During a run neither key does anything; the run goes on as before.
+    void bothIgnoredDuringARun_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("queens") << 0;
+        QTest::newRow("tour") << 1;
+    }
+    void bothIgnoredDuringARun() {
+        QFETCH(int, mode);
+        WindowFixture f(mode);
+        TForm10& w = *f.form;
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("vorher"));
+        SaveAnswer save;
+        save.answer = QStringLiteral("bild.png");
+        bool pressed = false;
+        QPushButton* start = mode == 0 ? w.D1 : w.D2;
+        DuringRun(
+            w, [&] { return w.running(); },
+            [&] {
+                CtrlKey(w.PB1, Qt::Key_S);
+                CtrlKey(w.PB1, Qt::Key_C);
+                pressed = true;
+                QVERIFY(w.running());
+                QTest::mouseClick(start, Qt::LeftButton); // stop
+            });
+        if (mode == 0) {
+            TypeText(w.T1, QStringLiteral("12"));
+        } else {
+            w.C6->setChecked(true);
+        }
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(pressed);
+        QVERIFY(w.stopped);
+        QVERIFY(!w.running());
+        QCOMPARE(save.offered, QStringList());
+        QVERIFY(!clipboard->mimeData()->hasImage());
+        QCOMPARE(clipboard->text(), QStringLiteral("vorher"));
+        QCOMPARE(f.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(WindowPicturesTest)
+#include "test_window_pictures.moc"
