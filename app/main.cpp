@@ -1,17 +1,98 @@
 // Program start: one window in the mode this program was built for.
+#include "util/Version.h"
 #include "window/TForm10.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QScreen>
 
+#include <cstdio>
+
 namespace {
 constexpr int StartMode = START_MODE; // 0 queens, 1 knight's tour
+constexpr char ProgramName[] = PROGRAM_NAME;
+
+constexpr const char* Summary =
+    StartMode == 0
+        ? "Sucht, zählt und zeigt alle Belegungen eines N x N-Bretts (N = 4 bis 16) mit N Damen,\n"
+          "die einander nicht schlagen; auch mit Superdamen und als Spiel, in dem Sie die Damen\n"
+          "selbst setzen.\n"
+        : "Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der jedes Feld\n"
+          "genau einmal betritt, mit der Heuristik oder vollständig mit Lückentest; auch als\n"
+          "Spiel, in dem Sie den Weg selbst legen.\n";
+
+QByteArray helpText() {
+    return QByteArray("Aufruf: ") + ProgramName + " [OPTION]\n" + Summary +
+           "  -h, --help     diese Hilfe zeigen\n"
+           "  -v, --version  die Version zeigen\n"
+           "Dazu versteht das Programm die Optionen von Qt, etwa -platform NAME oder -style NAME.\n";
 }
 
+// Qt's options (-platform, -style, ...) are not ours; QApplication takes them out of argv.
+void setUpParser(QCommandLineParser& parser, const QCommandLineOption& help,
+                 const QCommandLineOption& version) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(help);
+    parser.addOption(version);
+}
+
+// The argument as typed for an unknown option name from the parser ("x" from "-x" or "--x=1").
+QString typedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (!argument.startsWith(u'-')) continue;
+        const QString typed = argument.section(u'=', 0, 0);
+        if (typed.mid(typed.startsWith(QStringLiteral("--")) ? 2 : 1) == name) return typed;
+    }
+    return name;
+}
+
+int report(const QByteArray& message) {
+    std::fprintf(stderr, "%s: %s\nHilfe: %s --help\n", ProgramName, message.constData(),
+                 ProgramName);
+    return 2;
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+
+    // --help and --version are answered before QApplication exists, so they need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    {
+        QCommandLineParser parser;
+        setUpParser(parser, help, version);
+        parser.parse(arguments); // unknown options may still be Qt's; checked below
+        if (parser.isSet(help)) {
+            std::fputs(helpText().constData(), stdout);
+            return 0;
+        }
+        if (parser.isSet(version)) {
+            std::printf("%s %s\n", ProgramName, ProgramVersion);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
+    // Whatever Qt left over is neither Qt's nor ours.
+    QCommandLineParser parser;
+    setUpParser(parser, help, version);
+    // (A value on our own options, such as --help=x, was answered above like the option.)
+    if (!parser.parse(QApplication::arguments())) {
+        const QString typed =
+            typedOption(QApplication::arguments(), parser.unknownOptionNames().value(0));
+        return report("unbekannte Option '" + typed.toLocal8Bit() + "'");
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return report("unerwartetes Argument '" +
+                      parser.positionalArguments().first().toLocal8Bit() + "'");
+    }
+
     QApplication::setApplicationDisplayName(QObject::tr("Acht-Damen-Problem"));
+    // Lets the desktop match the window with its installed entry (its icon, its name).
+    QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     TForm10 form(StartMode);
     // Centred on the screen.
