@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -89,6 +92,13 @@ int main(int argc, char* argv[]) {
         return report("unerwartetes Argument '" +
                       parser.positionalArguments().first().toLocal8Bit() + "'");
     }
+
+    // Qt's own texts (the file dialog, a text field's menu) in German like everything else;
+    // without Qt's translations installed they stay English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QApplication::setApplicationDisplayName(QObject::tr("Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).

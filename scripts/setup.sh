@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, if any is missing.
 set -euo pipefail
-# The second line: the clang build, and checking and packaging the installation.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libbenchmark-dev xvfb
+# The third line: the clang build, and checking and packaging the installation.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core qt6-translations-l10n
+          libbenchmark-dev xvfb
           clang appstream desktop-file-utils dpkg-dev fakeroot file man-db python3)
 missing=()
 for p in "${packages[@]}"; do
