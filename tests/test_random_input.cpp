@@ -5,15 +5,20 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/SaveDialog.h"
 #include "toolkit/SpinEdit.h"
 #include "util/WholeNumber.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 #include <deque>
 #include <optional>
 
@@ -119,6 +124,7 @@ private:
                 {5, [this](Event& e) { typeInto(e, w().T1, sizeText(10, 16)); }},
                 {3, [this](Event& e) { spinKey(e, w().T1); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
+                {2, [this](Event& e) { pictureKey(e); }},
                 {1, [this](Event& e) { closeRequest(e); }},
             };
         } else {
@@ -137,6 +143,7 @@ private:
                 {1, [this](Event& e) { editKey(e, w().E1); }},
                 {1, [this](Event& e) { editKey(e, w().E2); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
+                {2, [this](Event& e) { pictureKey(e); }},
                 {1, [this](Event& e) { closeRequest(e); }},
             };
         }
@@ -648,6 +655,75 @@ private:
         }
     }
 
+    // Ctrl+S or Ctrl+C where the focus is: while idle the picture goes into the file named (or
+    // a message for an ending that is no picture's) or onto the clipboard, unless a text field
+    // takes Ctrl+C; during a run nothing happens. The board and the state stay as they were.
+    void pictureKey(Event& e) {
+        TForm10& f = w();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        const bool save = m_rng.bounded(2) == 0;
+        static const char* const names[] = {"", "bild.png", "bild.svg", "bild.bmp"};
+        const QString name = QLatin1String(names[m_rng.bounded(4)]);
+        note(e, QStringLiteral("Ctrl+%1 in %2%3")
+                    .arg(save ? QLatin1Char('S') : QLatin1Char('C'))
+                    .arg(target->objectName().isEmpty()
+                             ? QString::fromLatin1(target->metaObject()->className())
+                             : target->objectName())
+                    .arg(save ? QStringLiteral(", answered '%1'").arg(name) : QString()));
+        const bool idle = !f.running();
+        const QString path = QDir(m_pictures.path()).filePath(name);
+        QFile::remove(path);
+        if (save && idle && name.endsWith(QLatin1String(".bmp")))
+            e.messages << QStringLiteral("Das Bild kann nicht als „%1“ gespeichert werden: Bilder "
+                                         "werden als PNG (.png) oder SVG (.svg) gespeichert.")
+                              .arg(QDir::toNativeSeparators(path));
+        QStringList offered;
+        const SaveNameSource previous = SetSaveNameSource([&](const QString& suggested) {
+            offered << suggested;
+            return name.isEmpty() ? QString() : path;
+        });
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("vorher"));
+        const QImage before = f.PB1->surface().convertToFormat(QImage::Format_RGB32);
+        const Cells cells = f.cells;
+        const int lastMove = f.lastMove, listed = f.LB1->count(), selected = f.LB1->itemIndex();
+        const bool playing = f.playing, stopped = f.stopped;
+
+        QTest::keyClick(target, save ? Qt::Key_S : Qt::Key_C, Qt::ControlModifier);
+        SetSaveNameSource(previous);
+
+        if (f.PB1->surface().convertToFormat(QImage::Format_RGB32) != before)
+            return failNow(QStringLiteral("the key changed the board"));
+        if (f.cells != cells || f.lastMove != lastMove || f.LB1->count() != listed ||
+            f.LB1->itemIndex() != selected || f.playing != playing || f.stopped != stopped)
+            return failNow(QStringLiteral("the key changed the state"));
+        if (save) {
+            const QString expected =
+                m_mode == 0
+                    ? QStringLiteral("damen-%1.png").arg(f.boardCols)
+                    : QStringLiteral("springer-%1x%2.png").arg(f.boardCols).arg(f.boardRows);
+            if (offered != (idle ? QStringList{expected} : QStringList{}))
+                return failNow(QStringLiteral("save dialog offered [%1]").arg(offered.join(u',')));
+            const bool written = idle && (name.endsWith(QLatin1String(".png")) ||
+                                          name.endsWith(QLatin1String(".svg")));
+            if (QFile::exists(path) != written && !name.isEmpty())
+                return failNow(
+                    QStringLiteral("picture file %1").arg(written ? "missing" : "written"));
+            if (written && name.endsWith(QLatin1String(".png")) &&
+                QImage(path).convertToFormat(QImage::Format_RGB32) != before)
+                return failNow(QStringLiteral("the saved picture is not the board"));
+        } else {
+            const bool textField = qobject_cast<QLineEdit*>(target) != nullptr ||
+                                   qobject_cast<QAbstractSpinBox*>(target) != nullptr;
+            const bool copied = clipboard->mimeData()->hasImage();
+            if (copied != (idle && !textField))
+                return failNow(
+                    QStringLiteral("clipboard %1 a picture").arg(copied ? "holds" : "lacks"));
+            if (copied && clipboard->image().convertToFormat(QImage::Format_RGB32) != before)
+                return failNow(QStringLiteral("the copied picture is not the board"));
+        }
+    }
+
     void activate() {
         w().show();
         w().activateWindow();
@@ -661,6 +737,7 @@ private:
     QTimer m_timer;
     QTimer m_watch;
     std::vector<Action> m_catalogue;
+    QTemporaryDir m_pictures; // where Ctrl+S saves
     const Action m_stopClick{
         0, [this](Event& e) {
             note(e,
