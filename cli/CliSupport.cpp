@@ -158,21 +158,21 @@ bool isOption(std::string_view arg) {
     return !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-Arguments::Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options,
+Arguments::Arguments(const std::vector<std::string>& args, const std::vector<KnownOption>& options,
                      bool namesSwitchValues)
     : m_args(args) {
     m_parser.addOption(QCommandLineOption(QStringLiteral("help")));
-    for (const OptionSpec& option : options)
+    for (const KnownOption& option : options)
         m_parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), QString(),
                                               option.valueCount > 0 ? "WERT" : QString()));
-    const auto specOf = [&options](std::string_view name) -> const OptionSpec* {
+    const auto knownOption = [&options](std::string_view name) -> const KnownOption* {
         const auto it = std::find_if(options.begin(), options.end(),
-                                     [name](const OptionSpec& o) { return o.name == name; });
+                                     [name](const KnownOption& o) { return o.name == name; });
         return it == options.end() ? nullptr : &*it;
     };
-    const auto shortSpecOf = [&options](char name) -> const OptionSpec* {
+    const auto knownShortOption = [&options](char name) -> const KnownOption* {
         const auto it = std::find_if(options.begin(), options.end(),
-                                     [name](const OptionSpec& o) { return o.shortName == name; });
+                                     [name](const KnownOption& o) { return o.shortName == name; });
         return name == 0 || it == options.end() ? nullptr : &*it;
     };
 
@@ -194,28 +194,29 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Opt
         const size_t equals = arg.find('=');
         const bool longOption =
             arg.size() > 2 && arg.compare(0, 2, "--") == 0 && equals == std::string::npos;
-        const OptionSpec* spec = arg.size() == 2 ? shortSpecOf(arg[1]) : nullptr;
-        if (arg != "-h" && !longOption && !spec) {
-            const OptionSpec* given = arg.compare(0, 2, "--") == 0 && equals != std::string::npos
-                                          ? specOf(std::string_view(arg).substr(2, equals - 2))
-                                          : nullptr;
+        const KnownOption* known = arg.size() == 2 ? knownShortOption(arg[1]) : nullptr;
+        if (arg != "-h" && !longOption && !known) {
+            const KnownOption* given =
+                arg.compare(0, 2, "--") == 0 && equals != std::string::npos
+                    ? knownOption(std::string_view(arg).substr(2, equals - 2))
+                    : nullptr;
             fail(i, namesSwitchValues && given && given->valueCount == 0
                         ? ArgumentError("Option " + quoted(arg.substr(0, equals)) +
                                         " nimmt keinen Wert")
                         : unknownOption(arg));
             continue;
         }
-        const std::string name = arg == "-h" ? "help" : spec ? spec->name : arg.substr(2);
-        if (!spec) spec = specOf(name);
-        const size_t valueCount = spec ? static_cast<size_t>(spec->valueCount) : 0;
+        const std::string name = arg == "-h" ? "help" : known ? known->name : arg.substr(2);
+        if (!known) known = knownOption(name);
+        const size_t valueCount = known ? static_cast<size_t>(known->valueCount) : 0;
         bool valuesGiven = i + valueCount < args.size();
         for (size_t k = 1; valuesGiven && k <= valueCount; ++k)
             valuesGiven = !isOption(args[i + k]);
         if (!valuesGiven) {
             fail(i, ArgumentError("Option " + quoted(arg) +
-                                  (valueCount == 1
-                                       ? std::string(" braucht einen Wert")
-                                       : std::string(" braucht zwei Werte: ") + spec->valueNames)));
+                                  (valueCount == 1 ? std::string(" braucht einen Wert")
+                                                   : std::string(" braucht zwei Werte: ") +
+                                                         known->valueNames)));
             continue;
         }
         m_uses.push_back({name, i, valueCount});

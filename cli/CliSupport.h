@@ -77,7 +77,7 @@ bool isOption(std::string_view arg);
 // An option of a command: its name after "--" and how many values follow it (0, 1 or 2).
 // valueNames names two values for the message when they are missing ("Spalte und Zeile");
 // shortName, when set, is a second spelling with one dash ('o' for -o).
-struct OptionSpec {
+struct KnownOption {
     const char* name;
     int valueCount = 0;
     const char* valueNames = nullptr;
@@ -99,7 +99,7 @@ public:
     // help; unknown options and options without their values are kept as errors. With
     // namesSwitchValues, "--name=value" for an option that takes no value is reported as that
     // ("Option '--crop' nimmt keinen Wert") rather than as an unknown option.
-    Arguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& options,
+    Arguments(const std::vector<std::string>& args, const std::vector<KnownOption>& options,
               bool namesSwitchValues = false);
 
     bool helpWanted() const;
