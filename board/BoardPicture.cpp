@@ -1,5 +1,6 @@
 #include "board/BoardPicture.h"
 
+#include "board/BoardText.h"
 #include "board/KnightBoard.h"
 #include "board/QueensBoard.h"
 #include "board/TourDisplay.h"
@@ -56,15 +57,13 @@ void PaintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& v
 
 QRect LabelledBoardRect(int width, int height, int cols, int rows) {
     constexpr int Margin = 10;
-    constexpr int NumbersLeft = 20; // the row numbers start this far left of the board
-    constexpr int LettersBelow = 5; // the letters start this far below it
     constexpr int OutlineWidth = 2; // the knight board's outline reaches this far beyond it
     QImage scratch(1, 1, QImage::Format_RGB32);
     Canvas measure(&scratch);
     PrepareBoardCanvas(measure);
     const int letterHeight = measure.TextHeight(QStringLiteral("A"));
     const BoardOrigin o = BoardOriginFor(width, height, cols, rows);
-    const QPoint topLeft(o.boardLeft - NumbersLeft - Margin, o.boardTop - OutlineWidth - Margin);
+    const QPoint topLeft(o.boardLeft - RowNumbersLeft - Margin, o.boardTop - OutlineWidth - Margin);
     const QPoint bottomRight(SquareX(o, cols) + OutlineWidth + Margin,
                              SquareY(o, rows) + LettersBelow + letterHeight + Margin);
     return QRect(topLeft, bottomRight).intersected(QRect(0, 0, width, height));

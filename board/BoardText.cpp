@@ -6,12 +6,13 @@ void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int ro
     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
     for (int c = 1; c <= cols; ++c) {
         const Square bottom(c, rows);
-        canvas.TextOut(SquareLeft(origin, bottom) + 15, SquareTop(origin, bottom) + SquareSize + 5,
+        canvas.TextOut(SquareLeft(origin, bottom) + 15,
+                       SquareTop(origin, bottom) + SquareSize + LettersBelow,
                        QString(QChar(bottom.columnLetter())));
     }
     for (int r = 1; r <= rows; ++r) {
         const Square left(1, r);
-        canvas.TextOut(origin.boardLeft - 20, SquareTop(origin, left) + 12,
+        canvas.TextOut(origin.boardLeft - RowNumbersLeft, SquareTop(origin, left) + 12,
                        QString::number(left.rowLabel(rows)));
     }
 }

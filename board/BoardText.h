@@ -4,6 +4,11 @@
 
 // Texts on and around the boards.
 
+// Where the labels stand: the row numbers start this far left of the board, the letters this
+// far below it.
+constexpr int RowNumbersLeft = 20;
+constexpr int LettersBelow = 5;
+
 // The letters below the board and the row numbers left of it (the bottom row is 1), without a
 // background; the brush stays clear afterwards.
 void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int rows);
