@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: one window in the mode this program was built for.
 #include "util/Version.h"
 #include "window/TForm10.h"

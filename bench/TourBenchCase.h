@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The boards the tour benchmarks measure; the window's benchmark reuses them so that the figures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counter against the window's ordered search, side by side in one run: n = 16, the window's
 // search as `acht-damen-cli queens 16` runs it, then the counter with two threads and with one.
 // Each count reports how many times faster than the window's search it is ("speedup").

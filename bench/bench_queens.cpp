@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queens search against a bare counting search, n = 12..16, plain and with super queens.
 // Run: build/bench/bench_queens (--benchmark_filter='/1[2-5]$' leaves out the long n = 16).
 #include "queens/QueensSearch.h"

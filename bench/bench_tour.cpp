@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/TourBenchCase.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"

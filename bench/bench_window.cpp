@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own runs, offscreen, against the same searches without a window (as the
 // command-line tool runs them). Run: build/bench/bench_window
 #include "TourBenchCase.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's animated runs against its plain ones, on a real X display (Xvfb, Qt's xcb
 # platform). Run by hand after a Release build, never by CI:
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the real window, timed, under whatever platform QT_QPA_PLATFORM names (xcb under
 // Xvfb for bench/screen_bench.sh). Prints one line: the case, the seconds of the run, the
 // processor seconds the program used meanwhile (on a shared machine the fairer figure), the

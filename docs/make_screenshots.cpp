@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's window screenshots: each program in a typical state after a run, grabbed
 // from the window as it is painted. Run through scripts/make-screenshots.sh.
 #include "window/TForm10.h"

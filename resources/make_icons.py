@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the desktop icons of the two window programs as SVG: a queen for acht-damen, a knight
 for springer, each on a corner of a board in that program's colours (white and silver squares
 for the queens, white and paper-coloured ones for the knight's tour).

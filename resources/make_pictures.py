@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the pictures of the board: the two ring tokens, the paper texture and the icon.
 
 Run from anywhere with

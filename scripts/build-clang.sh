@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole project (programs, tests, benchmarks) with clang++ into build-clang/, with
 # warnings as errors, so code that only g++ accepts quietly is caught. The tests are not run
 # here: the g++ builds run them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the project installs and packages: installs build/ into a staging folder, checks
 # that every expected file is there, validates the desktop entries, the AppStream metainfo and
 # the man pages, checks that the icon generator remakes the SVG icons, builds the Debian package,

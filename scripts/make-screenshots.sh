@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's pictures in docs/: the two window screenshots, grabbed offscreen from the
 # real windows, and the board pictures made by acht-damen-cli render.
 set -euo pipefail

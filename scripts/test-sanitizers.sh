@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
 # runs the whole test suite there; any sanitizer report fails a test.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the real acht-damen-cli binary (CLI_PATH, set by the build) and collects what it printed.
 #include <QProcess>

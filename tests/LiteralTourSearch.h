@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exhaustive knight's tour search with gap pruning, written out plainly as a reference for
 // the program's search and for what the window draws of it. From each square the eight knight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown window in either mode, with every yield point processing events and message boxes
 // recorded instead of shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animations against a literal model: whenever the run processes messages, and at its end,
 // the paint box holds exactly what drawing every placement or entered square at once, by the
 // window's drawing rules, leaves there; so does every picture the tour's animation presents.

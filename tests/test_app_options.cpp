@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window programs' own options, run as processes: --help and --version answer before any
 // window exists (on a platform that cannot show one), Qt's options still reach Qt, and anything
 // else is refused with a German message and status 2.

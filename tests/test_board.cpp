@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted boards, read back from the paint box's pixels.
 #include "WindowFixture.h"
 #include "board/Geometry.h"

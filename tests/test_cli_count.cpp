@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // acht-damen-cli count: output, JSON, parts summed with --sum, and refused arguments and files.
 #include "CliRun.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // acht-damen-cli never loses its output silently: a failed write is reported with status 1, and
 // Ctrl+C on a terminal ends a run with status 130 and no partial result.
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // acht-damen-cli queens: output, JSON and argument errors of the real binary.
 #include "CliRun.h"
 #include "util/Version.h"

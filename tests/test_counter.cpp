@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counter of all and essentially different placements: against the published numbers, the
 // window's ordered search and its table, across threads and parts, and stopped.
 #include "queens/Counter.h"

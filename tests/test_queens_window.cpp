@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The queens mode as a person uses it: runs, stops, the table and its replay, the placing puzzle.
 #include "WindowFixture.h"
 #include "board/Geometry.h"

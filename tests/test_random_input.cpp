@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows driven by seeded random input: clicks, typed texts, keys, presses on the board and
 // close requests, fired while idle and from inside the message processing of running searches.
 // After every event the window must keep what it promises. A failing seed is printed with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // acht-damen-cli render: the pictures equal the window's paint box for the same state, --crop,
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"

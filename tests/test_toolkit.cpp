@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in platform layer: the drawing rules the board painting relies on, and the controls'
 // event behaviour the handlers expect.
 #include "toolkit/Canvas.h"

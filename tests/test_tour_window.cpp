@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The knight's tour mode as a person uses it: runs, stops, the start square, the path puzzle.
 #include "LiteralTourSearch.h"
 #include "WindowFixture.h"

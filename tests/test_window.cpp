@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout, its start state, the size control and the run/stop protocol.
 #include "WindowFixture.h"
 #include "board/Geometry.h"

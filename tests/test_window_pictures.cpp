@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+S and Ctrl+C in both window programs: the board area's picture into a file or onto the
 // clipboard, text copied in text fields, nothing during a run, no state changed.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/WholeNumber.h"
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
