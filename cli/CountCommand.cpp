@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* Usage =
@@ -31,7 +33,9 @@ constexpr const char* Usage =
     "               festen Aufgaben der Zählung, von der K-ten an; die Ergebnisse der M Teile,\n"
     "               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung\n"
     "  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique\n"
-    "               (wesentlich verschiedene), seconds, threads, part ([K, M])\n"
+    "               (wesentlich verschiedene), seconds, threads, part ([K, M]); der Anteil\n"
+    "               eines Teils an den wesentlich verschiedenen kann auf Achtel enden, dann\n"
+    "               steht deren Zahl in uniqueEighths (Text: \"12345 3/8\")\n"
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
@@ -109,6 +113,20 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     else if (!options.sum && sizes.empty())
         arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
     arguments.throwFirstError();
+    // More parts than tasks would leave parts with nothing to count: a job array wasted.
+    if (!options.sum && options.parts > 1) {
+        const size_t tasks = queens::CountTasks(options.n, options.superQueens).size();
+        if (static_cast<size_t>(options.parts) > tasks)
+            arguments.fail(arguments.firstIndex("part"),
+                           cli::ArgumentError("Teil " + cli::quoted(std::to_string(options.part) +
+                                                                    "/" + std::to_string(options.parts)) +
+                                              ": count " + std::to_string(options.n) +
+                                              (options.superQueens ? " --super" : "") + " hat nur " +
+                                              std::to_string(tasks) +
+                                              " Aufgaben, M darf höchstens " +
+                                              std::to_string(tasks) + " sein"));
+        arguments.throwFirstError();
+    }
     return options;
 }
 
@@ -141,10 +159,30 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, dou
     line.update(text);
 }
 
+// Gigabytes with one decimal, as the German texts write them.
+std::string gigabytesText(uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / 1e9);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result + " GB";
+}
+
 int runCount(const CountOptions& options) {
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // A count that does not fit in memory is refused before it starts, not ended by the system
+    // hours later.
+    const uint64_t needed = queens::CountMemoryBytes(options.n, options.superQueens, threads);
+    const uint64_t physical = static_cast<uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                              static_cast<uint64_t>(sysconf(_SC_PAGE_SIZE));
+    if (needed > physical / 10 * 9) {
+        cli::printError("count " + std::to_string(options.n) + " braucht etwa " +
+                        gigabytesText(needed) + " Arbeitsspeicher, dieser Rechner hat " +
+                        gigabytesText(physical));
+        return cli::ExitBadArguments;
+    }
     const cli::InterruptWatch interruptWatch;
     cli::ProgressLine line;
     const cli::Stopwatch stopwatch;
@@ -158,18 +196,24 @@ int runCount(const CountOptions& options) {
     line.clear();
     if (outcome.stopped || interruptWatch.interrupted()) return cli::reportInterrupted();
 
+    // A part's share of the essentially different placements may end in eighths; the parts of a
+    // count add up to a whole number.
+    const int64_t eighths = outcome.tally.uniqueEighths;
     std::string out;
     if (options.json) {
-        out = cli::jsonLine({{"n", options.n},
-                             {"super", options.superQueens},
-                             {"total", qint64(outcome.tally.total)},
-                             {"unique", qint64(outcome.tally.unique)},
-                             {"seconds", cli::jsonSeconds(seconds)},
-                             {"threads", threads},
-                             {"part", QJsonArray{options.part, options.parts}}});
+        QJsonObject json{{"n", options.n},
+                         {"super", options.superQueens},
+                         {"total", qint64(outcome.tally.total)},
+                         {"unique", qint64(outcome.tally.unique)},
+                         {"seconds", cli::jsonSeconds(seconds)},
+                         {"threads", threads},
+                         {"part", QJsonArray{options.part, options.parts}}};
+        if (eighths != 0) json.insert("uniqueEighths", qint64(eighths));
+        out = cli::jsonLine(json);
     } else {
         out = "Belegungen: " + std::to_string(outcome.tally.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(outcome.tally.unique) + '\n';
+              "Wesentlich verschiedene: " + std::to_string(outcome.tally.unique) +
+              (eighths != 0 ? " " + std::to_string(eighths) + "/8" : std::string()) + '\n';
         if (options.parts > 1)
             out += "Teil: " + std::to_string(options.part) + " von " +
                    std::to_string(options.parts) + '\n';
@@ -185,6 +229,7 @@ struct PartResult {
     bool superQueens = false;
     int64_t total = 0;
     int64_t unique = 0;
+    int64_t uniqueEighths = 0;
     double seconds = 0;
     int part = 0;
     int parts = 0;
@@ -215,6 +260,8 @@ PartResult readPart(const std::string& file) {
                        whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
                        json.value("super").isBool() && whole(json.value("total"), 0, Int64Max) &&
                        whole(json.value("unique"), 0, Int64Max) &&
+                       (!json.contains("uniqueEighths") ||
+                        whole(json.value("uniqueEighths"), 1, 7)) &&
                        json.value("seconds").toDouble(-1) >= 0 && part.size() == 2 &&
                        whole(part.at(1), 1, Int32Max) &&
                        whole(part.at(0), 1, part.at(1).toInteger());
@@ -227,6 +274,7 @@ PartResult readPart(const std::string& file) {
     result.superQueens = json.value("super").toBool();
     result.total = json.value("total").toInteger();
     result.unique = json.value("unique").toInteger();
+    result.uniqueEighths = json.value("uniqueEighths").toInteger(0);
     result.seconds = json.value("seconds").toDouble();
     result.part = part.at(0).toInt();
     result.parts = part.at(1).toInt();
@@ -245,7 +293,7 @@ int runSum(const CountOptions& options) {
     const PartResult& first = results.front();
     std::map<int, const PartResult*> byPart;
     PartResult sum = first;
-    sum.total = sum.unique = 0;
+    sum.total = sum.unique = sum.uniqueEighths = 0;
     sum.seconds = 0;
     for (const PartResult& result : results) {
         if (result.n != first.n)
@@ -267,6 +315,7 @@ int runSum(const CountOptions& options) {
                            cli::quoted(it->second->file) + " und " + cli::quoted(result.file));
         sum.total += result.total;
         sum.unique += result.unique;
+        sum.uniqueEighths += result.uniqueEighths;
         sum.seconds += result.seconds;
     }
     if (static_cast<int>(byPart.size()) != first.parts) {
@@ -282,6 +331,10 @@ int runSum(const CountOptions& options) {
         if (count > named) missing += " und " + std::to_string(count - named) + " weitere";
         throw SumError("es fehlen Teile: " + missing);
     }
+    sum.unique += sum.uniqueEighths / 8;
+    if (sum.uniqueEighths % 8 != 0)
+        throw SumError("die Teile ergeben keine ganze Zahl wesentlich verschiedener Belegungen: "
+                       "sie stammen nicht aus derselben Zählung");
 
     std::string out;
     if (options.json) {

@@ -1,0 +1,543 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "queens/HalfBoards.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace queens::halves {
+namespace {
+
+// Diagonals are numbered over the whole board: the one of square (r, c) along which r + c stays
+// (a "sum") by r + c, the one along which c - r stays (a "diff") by c - r + n - 1; both lie in
+// 0 ... 2n - 2, one bit each in a 64-bit mask.
+struct Shape {
+    int n = 0;
+    int width = 0;     // columns of each half, and queens in it
+    int eastStart = 0; // the first east column; the middle column lies before it on odd boards
+    int keyBits = 0;   // diagonals of each kind that both halves can reach
+    uint64_t keyMask = 0;
+
+    explicit Shape(int size)
+        : n(size), width(size / 2), eastStart(size / 2 + (size & 1)), keyBits(2 * (size / 2) - 1),
+          keyMask((uint64_t{1} << keyBits) - 1) {}
+    bool odd() const { return (n & 1) != 0; }
+    int rowsToChoose() const { return n - (n & 1); }
+    uint64_t sumBit(int r, int c) const { return uint64_t{1} << (r + c); }
+    uint64_t diffBit(int r, int c) const { return uint64_t{1} << (c - r + n - 1); }
+    // The diagonals that both halves can reach run from eastStart to n + width - 2, of either
+    // kind: the key of a half keeps just those, sums in the low bits.
+    uint64_t key(uint64_t sums, uint64_t diffs) const {
+        return ((sums >> eastStart) & keyMask) |
+               ((diffs >> eastStart) & keyMask) << keyBits;
+    }
+};
+
+uint64_t binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    uint64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * static_cast<uint64_t>(n - k + i) / static_cast<uint64_t>(i);
+    return result;
+}
+
+// The k-element subset of {0 ... bits - 1} with the given rank in colexicographic order, which
+// is the order of the subsets as numbers.
+uint32_t subsetOfRank(uint64_t rank, int k) {
+    uint32_t subset = 0;
+    for (; k > 0; --k) {
+        int c = k - 1;
+        while (binomial(c + 1, k) <= rank)
+            ++c;
+        subset |= 1u << c;
+        rank -= binomial(c, k);
+    }
+    return subset;
+}
+
+// The next larger number with as many bits set.
+uint32_t nextSubset(uint32_t subset) {
+    const uint32_t lowest = subset & (0u - subset);
+    const uint32_t ripple = subset + lowest;
+    return ripple | (((subset ^ ripple) >> 2) / lowest);
+}
+
+// Spreads the bits of a subset of the rows other than `skipped` onto the board's rows.
+uint32_t withRowSkipped(uint32_t subset, int skipped) {
+    if (skipped < 0) return subset;
+    const uint32_t below = (1u << skipped) - 1u;
+    return (subset & below) | (subset & ~below) << 1;
+}
+
+uint32_t reversedRows(uint32_t rows, int n) {
+    uint32_t reversed = 0;
+    for (uint32_t left = rows; left != 0; left &= left - 1)
+        reversed |= 1u << (n - 1 - std::countr_zero(left));
+    return reversed;
+}
+
+// How many of the choices of east rows that the reflections make of (middleRow, eastRows) are
+// different, or 0 if one of them is smaller than it (then that one stands for them).
+int reflectionsStoodFor(const Shape& shape, int middleRow, uint32_t eastRows) {
+    const int n = shape.n;
+    const uint32_t allRows = ((1u << n) - 1u) & ~(middleRow >= 0 ? 1u << middleRow : 0u);
+    const int mirroredMiddle = middleRow >= 0 ? n - 1 - middleRow : -1;
+    const uint32_t westRows = allRows & ~eastRows;
+    const auto code = [](int middle, uint32_t rows) {
+        return static_cast<uint64_t>(middle + 1) << 32 | rows;
+    };
+    const std::array<uint64_t, 4> images{
+        code(middleRow, eastRows), code(middleRow, westRows),
+        code(mirroredMiddle, reversedRows(eastRows, n)),
+        code(mirroredMiddle, reversedRows(westRows, n))};
+    for (size_t i = 1; i < images.size(); ++i)
+        if (images[i] < images[0]) return 0;
+    int different = 0;
+    for (size_t i = 0; i < images.size(); ++i)
+        different += std::find(images.begin(), images.begin() + i, images[i]) ==
+                     images.begin() + i;
+    return different;
+}
+
+// The placements of up to one queen per row and column in a rectangle of height rows and width
+// columns, no two attacking each other, grouped by the rows and columns they take. Each is held
+// by its diagonals within the rectangle (sums: row + column, diffs: column - row + height - 1),
+// from which a shift gives its diagonals on the board wherever the rectangle lies. Both
+// quarters of either half of the board are such rectangles.
+class QuarterTable {
+public:
+    struct Entry {
+        uint32_t sums;
+        uint32_t diffs;
+    };
+
+    QuarterTable(int height, int width) : m_height(height), m_width(width) {
+        // Counted first, then filled in place: no list of a larger kind to sort.
+        m_start.assign((size_t{1} << (height + width)) + 1, 0);
+        collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry) { ++m_start[code + 1]; });
+        for (size_t i = 1; i < m_start.size(); ++i)
+            m_start[i] += m_start[i - 1];
+        m_entries.resize(m_start.back());
+        std::vector<uint32_t> next(m_start.begin(), m_start.end() - 1);
+        collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry entry) { m_entries[next[code]++] = entry; });
+    }
+
+    int height() const { return m_height; }
+    const Entry* begin(uint32_t rows, uint32_t columns) const {
+        return m_entries.data() + m_start[rows << m_width | columns];
+    }
+    const Entry* end(uint32_t rows, uint32_t columns) const {
+        return m_entries.data() + m_start[(rows << m_width | columns) + 1];
+    }
+    size_t bytes() const {
+        return m_start.size() * sizeof(uint32_t) + m_entries.size() * sizeof(Entry);
+    }
+
+private:
+    template <class Found>
+    void collect(int row, uint32_t rows, uint32_t cols, uint32_t sums, uint32_t diffs,
+                 const Found& found) const {
+        if (row == m_height) {
+            found(rows << m_width | cols, Entry{sums, diffs});
+            return;
+        }
+        collect(row + 1, rows, cols, sums, diffs, found);
+        for (int c = 0; c < m_width; ++c) {
+            const uint32_t sumBit = 1u << (row + c);
+            const uint32_t diffBit = 1u << (c - row + m_height - 1);
+            if ((cols >> c & 1u) || (sums & sumBit) || (diffs & diffBit)) continue;
+            collect(row + 1, rows | 1u << row, cols | 1u << c, sums | sumBit, diffs | diffBit,
+                    found);
+        }
+    }
+
+    int m_height;
+    int m_width;
+    std::vector<uint32_t> m_start; // by rows << width | columns, into m_entries
+    std::vector<Entry> m_entries;
+};
+
+// The quarters of a board: the north ones take the top `width` rows, the south ones the rest
+// (one more on a board of odd size, where the middle queen's row is among them).
+struct Quarters {
+    explicit Quarters(const Shape& shape)
+        : north(shape.width, shape.width), south(shape.n - shape.width, shape.width) {}
+    QuarterTable north;
+    QuarterTable south;
+};
+
+const Quarters& quartersFor(const Shape& shape) {
+    static std::mutex mutex;
+    static std::array<std::unique_ptr<Quarters>, MaxSize + 1> built;
+    const std::lock_guard lock(mutex);
+    auto& quarters = built[static_cast<size_t>(shape.n)];
+    if (!quarters) quarters = std::make_unique<Quarters>(shape);
+    return *quarters;
+}
+
+// Lists the placements of one half: a queen in each of the given rows, in the columns
+// firstColumn ... firstColumn + width - 1, one per column, attacking neither each other nor the
+// queens in the preset masks, as their keys (see Shape::key), made of a placement of the north
+// quarter and one of the south quarter that take the other columns.
+void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int firstColumn,
+              uint64_t presetSums, uint64_t presetDiffs, std::vector<uint64_t>& keys) {
+    keys.clear();
+    const int n = shape.n;
+    const int width = shape.width;
+    const uint32_t allColumns = (1u << width) - 1u;
+    const uint32_t northRows = rows & allColumns; // the north quarter has width rows
+    const uint32_t southRows = rows >> width;
+    const int northSumShift = firstColumn;
+    const int northDiffShift = firstColumn + n - quarters.north.height();
+    const int southSumShift = width + firstColumn;
+    const int southDiffShift = firstColumn;
+    const int northQueens = std::popcount(northRows);
+    uint32_t columns = (1u << northQueens) - 1u;
+    while (columns <= allColumns) {
+        const QuarterTable::Entry* northBegin = quarters.north.begin(northRows, columns);
+        const QuarterTable::Entry* northEnd = quarters.north.end(northRows, columns);
+        const QuarterTable::Entry* southBegin =
+            quarters.south.begin(southRows, allColumns & ~columns);
+        const QuarterTable::Entry* southEnd = quarters.south.end(southRows, allColumns & ~columns);
+        if (northBegin != northEnd && southBegin != southEnd) {
+            for (const QuarterTable::Entry* north = northBegin; north != northEnd; ++north) {
+                uint64_t sums = uint64_t{north->sums} << northSumShift;
+                uint64_t diffs = uint64_t{north->diffs} << northDiffShift;
+                if ((sums & presetSums) | (diffs & presetDiffs)) continue;
+                const uint64_t northSums = sums;
+                const uint64_t northDiffs = diffs;
+                sums |= presetSums;
+                diffs |= presetDiffs;
+                for (const QuarterTable::Entry* south = southBegin; south != southEnd; ++south) {
+                    const uint64_t southSums = uint64_t{south->sums} << southSumShift;
+                    const uint64_t southDiffs = uint64_t{south->diffs} << southDiffShift;
+                    if ((sums & southSums) | (diffs & southDiffs)) continue;
+                    keys.push_back(shape.key(northSums | southSums, northDiffs | southDiffs));
+                }
+            }
+        }
+        if (columns == 0) break;
+        columns = nextSubset(columns);
+    }
+}
+
+// Counting the pairs of keys that share no bit: the stored keys in blocks of 256, each block
+// held transposed (for every bit, which keys lack it), and for every 4 bits of a key asked, the
+// keys that lack all of the asked ones among them, read at once. A block answers a key with
+// one AND per 4 bits and a count of the bits left.
+typedef uint64_t Lanes __attribute__((vector_size(32)));
+// A container of Lanes would drop their alignment with the attribute; a struct keeps it.
+struct alignas(32) LaneSet {
+    Lanes lanes;
+};
+constexpr int BlockKeys = 256;
+constexpr int ChunkBits = 4;
+constexpr int ChunkValues = 1 << ChunkBits;
+
+struct Matcher {
+    int chunks = 0;
+    std::vector<LaneSet> tables; // per block: chunks * ChunkValues
+    size_t blocks = 0;
+};
+
+void buildMatcher(Matcher& matcher, const std::vector<uint64_t>& stored, int keyLength) {
+    matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
+    matcher.blocks = (stored.size() + BlockKeys - 1) / BlockKeys;
+    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
+    matcher.tables.resize(matcher.blocks * perBlock);
+    std::array<Lanes, 64> lacking; // per bit: the keys of the block that lack it
+    for (size_t block = 0; block < matcher.blocks; ++block) {
+        const size_t begin = block * BlockKeys;
+        const size_t end = std::min(stored.size(), begin + BlockKeys);
+        std::array<uint64_t, 4 * 64> words{}; // words[bit * 4 + lane]
+        Lanes valid{0, 0, 0, 0};
+        for (size_t i = begin; i < end; ++i) {
+            const size_t at = i - begin;
+            const uint64_t mark = uint64_t{1} << (at % 64);
+            valid[at / 64] |= mark;
+            for (uint64_t missing = ~stored[i] & ((uint64_t{1} << keyLength) - 1); missing != 0;
+                 missing &= missing - 1)
+                words[static_cast<size_t>(std::countr_zero(missing)) * 4 + at / 64] |= mark;
+        }
+        for (int bit = 0; bit < 64; ++bit)
+            lacking[bit] = Lanes{words[bit * 4], words[bit * 4 + 1], words[bit * 4 + 2],
+                                 words[bit * 4 + 3]};
+        LaneSet* table = matcher.tables.data() + block * perBlock;
+        for (int chunk = 0; chunk < matcher.chunks; ++chunk) {
+            LaneSet* values = table + chunk * ChunkValues;
+            values[0].lanes = valid;
+            for (int value = 1; value < ChunkValues; ++value) {
+                const int low = std::countr_zero(static_cast<unsigned>(value));
+                values[value].lanes =
+                    values[value & (value - 1)].lanes & lacking[chunk * ChunkBits + low];
+            }
+        }
+    }
+}
+
+__attribute__((always_inline)) inline int64_t matchBody(const Matcher& matcher,
+                                                         const uint8_t* chunkValues,
+                                                         size_t queries) {
+    const int chunks = matcher.chunks;
+    const size_t perBlock = static_cast<size_t>(chunks) * ChunkValues;
+    int64_t count = 0;
+    for (size_t block = 0; block < matcher.blocks; ++block) {
+        const LaneSet* table = matcher.tables.data() + block * perBlock;
+        const uint8_t* values = chunkValues;
+        for (size_t q = 0; q < queries; ++q, values += chunks) {
+            Lanes all = table[values[0]].lanes;
+            for (int chunk = 1; chunk < chunks; ++chunk)
+                all &= table[chunk * ChunkValues + values[chunk]].lanes;
+            count += std::popcount(all[0]) + std::popcount(all[1]) + std::popcount(all[2]) +
+                     std::popcount(all[3]);
+        }
+    }
+    return count;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2,bmi2,popcnt"))) int64_t matchWide(const Matcher& matcher,
+                                                                  const uint8_t* chunkValues,
+                                                                  size_t queries) {
+    return matchBody(matcher, chunkValues, queries);
+}
+bool wideAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2") &&
+                                  __builtin_cpu_supports("bmi2") &&
+                                  __builtin_cpu_supports("popcnt");
+    return available;
+}
+#else
+bool wideAvailable() { return false; }
+int64_t matchWide(const Matcher&, const uint8_t*, size_t) { return 0; }
+#endif
+
+int64_t matchPlain(const Matcher& matcher, const uint8_t* chunkValues, size_t queries) {
+    return matchBody(matcher, chunkValues, queries);
+}
+
+// What one thread keeps between choices, so that the lists grow once.
+struct Scratch {
+    std::vector<uint64_t> east;
+    std::vector<uint64_t> west;
+    std::vector<uint8_t> chunkValues;
+    Matcher matcher;
+};
+
+int64_t countDisjointPairs(Scratch& scratch, int keyLength) {
+    const std::vector<uint64_t>& stored =
+        scratch.east.size() <= scratch.west.size() ? scratch.east : scratch.west;
+    const std::vector<uint64_t>& asked = &stored == &scratch.east ? scratch.west : scratch.east;
+    if (stored.empty()) return 0;
+    if (stored.size() < 64) {
+        int64_t count = 0;
+        for (const uint64_t a : asked)
+            for (const uint64_t s : stored)
+                count += (a & s) == 0;
+        return count;
+    }
+    buildMatcher(scratch.matcher, stored, keyLength);
+    const int chunks = scratch.matcher.chunks;
+    scratch.chunkValues.resize(asked.size() * static_cast<size_t>(chunks));
+    uint8_t* out = scratch.chunkValues.data();
+    for (const uint64_t a : asked)
+        for (int chunk = 0; chunk < chunks; ++chunk)
+            *out++ = static_cast<uint8_t>((a >> (chunk * ChunkBits)) & (ChunkValues - 1));
+    return wideAvailable() ? matchWide(scratch.matcher, scratch.chunkValues.data(), asked.size())
+                           : matchPlain(scratch.matcher, scratch.chunkValues.data(), asked.size());
+}
+
+// The placements with the given east rows (and the middle queen in middleRow, or none).
+int64_t countChoice(const Shape& shape, int middleRow, uint32_t eastRows, Scratch& scratch) {
+    const int n = shape.n;
+    assert(std::popcount(eastRows) == shape.width);
+    uint64_t presetSums = 0;
+    uint64_t presetDiffs = 0;
+    if (middleRow >= 0) {
+        presetSums = shape.sumBit(middleRow, shape.width);
+        presetDiffs = shape.diffBit(middleRow, shape.width);
+    }
+    const Quarters& quarters = quartersFor(shape);
+    const uint32_t allRows = ((1u << n) - 1u) & ~(middleRow >= 0 ? 1u << middleRow : 0u);
+    listHalf(shape, quarters, eastRows, shape.eastStart, presetSums, presetDiffs,
+             scratch.east);
+    if (scratch.east.empty()) return 0;
+    listHalf(shape, quarters, allRows & ~eastRows, 0, presetSums, presetDiffs, scratch.west);
+    return countDisjointPairs(scratch, 2 * shape.keyBits);
+}
+
+} // namespace
+
+uint64_t MemoryBytes(int n, int threads) {
+    // The placements in a quarter of width w and height w or w + 1, counted once (those for
+    // w = 12 estimated from the growth below it).
+    static constexpr std::array<std::array<uint64_t, 2>, 13> quarterPlacements{{
+        {1, 1}, {1, 2}, {3, 5}, {12, 25}, {57, 133}, {462, 1039}, {2635, 6335}, {16870, 42807},
+        {118969, 316395}, {915442, 2524999}, {7535369, 21637115}, {66807234, 198770307},
+        {575000000, 1710000000}}};
+    const Shape shape(n);
+    const auto table = [&](int height) {
+        const size_t w = static_cast<size_t>(shape.width);
+        return quarterPlacements[w][static_cast<size_t>(height - shape.width)] *
+                   sizeof(QuarterTable::Entry) +
+               (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
+    };
+    // Each thread's lists of keys: measured peaks, with room.
+    const uint64_t perThread = uint64_t{8} << (n - 2);
+    return table(shape.width) + table(n - shape.width) +
+           static_cast<uint64_t>(threads) * perThread;
+}
+
+uint64_t ChoicesPerMiddleRow(int n) {
+    const Shape shape(n);
+    return binomial(shape.rowsToChoose(), shape.width);
+}
+
+int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
+    assert(n >= MinSize && n <= MaxSize);
+    const Shape shape(n);
+    if (range.count == 0) return 0;
+    thread_local Scratch scratch;
+    uint32_t subset = subsetOfRank(range.first, shape.width);
+    int64_t total = 0;
+    for (uint64_t i = 0; i < range.count; ++i, subset = nextSubset(subset)) {
+        if (stop && stop->load(std::memory_order_relaxed)) return total;
+        const uint32_t eastRows = withRowSkipped(subset, range.middleRow);
+        const int copies = reflectionsStoodFor(shape, range.middleRow, eastRows);
+        if (copies == 0) continue;
+        total += copies * countChoice(shape, range.middleRow, eastRows, scratch);
+    }
+    return total;
+}
+
+namespace {
+
+// The placements unchanged by the half turn: the queen of row r in column c brings the one of
+// row n - 1 - r in column n - 1 - c; the top half's rows decide.
+class HalfTurnSearch {
+public:
+    explicit HalfTurnSearch(int n) : m_n(n) {}
+
+    int64_t run(const std::atomic<bool>* stop) {
+        m_stop = stop;
+        uint32_t columns = (1u << m_n) - 1u;
+        uint64_t sums = 0;
+        uint64_t diffs = 0;
+        if (m_n & 1) {
+            const int mid = m_n / 2;
+            columns &= ~(1u << mid);
+            sums |= uint64_t{1} << (2 * mid);
+            diffs |= uint64_t{1} << (m_n - 1);
+        }
+        return place(0, columns, sums, diffs);
+    }
+
+private:
+    int64_t place(int r, uint32_t columns, uint64_t sums, uint64_t diffs) {
+        if (r == m_n / 2) return 1;
+        if (r < 3 && m_stop && m_stop->load(std::memory_order_relaxed)) return 0;
+        const int n = m_n;
+        const int image = n - 1 - r;
+        int64_t count = 0;
+        for (uint32_t free = columns; free != 0; free &= free - 1) {
+            const int c = std::countr_zero(free);
+            const int ic = n - 1 - c;
+            const uint64_t sum1 = uint64_t{1} << (r + c);
+            const uint64_t diff1 = uint64_t{1} << (c - r + n - 1);
+            const uint64_t sum2 = uint64_t{1} << (image + ic);
+            const uint64_t diff2 = uint64_t{1} << (ic - image + n - 1);
+            if ((sums & sum1) || (diffs & diff1)) continue;
+            // The image shares the queen's column or a diagonal with it, or a taken one.
+            if (ic == c || sum1 == sum2 || diff1 == diff2 || !(columns >> ic & 1u) || (sums & sum2) ||
+                (diffs & diff2))
+                continue;
+            count += place(r + 1, columns & ~(1u << c) & ~(1u << ic), sums | sum1 | sum2,
+                           diffs | diff1 | diff2);
+        }
+        return count;
+    }
+
+    int m_n;
+    const std::atomic<bool>* m_stop = nullptr;
+};
+
+// The placements unchanged by the quarter turn: a queen at (r, c) brings those at (c, n-1-r),
+// (n-1-r, n-1-c) and (n-1-c, r). Rows are filled from the top; a row that a turned queen has
+// filled is passed over.
+class QuarterTurnSearch {
+public:
+    explicit QuarterTurnSearch(int n) : m_n(n) { m_queenOf.fill(-1); }
+
+    int64_t run(const std::atomic<bool>* stop) {
+        m_stop = stop;
+        if (m_n % 4 == 2 || m_n % 4 == 3) return 0; // the queens come in fours, but one
+        if (m_n & 1) {
+            const int mid = m_n / 2;
+            if (!put(mid, mid)) return 0;
+        }
+        return place(0);
+    }
+
+private:
+    bool free(int r, int c) const {
+        return m_queenOf[static_cast<size_t>(r)] < 0 && !(m_columns >> c & 1u) &&
+               !(m_sums >> (r + c) & 1u) && !(m_diffs >> (c - r + m_n - 1) & 1u);
+    }
+    bool put(int r, int c) {
+        if (!free(r, c)) return false;
+        m_queenOf[static_cast<size_t>(r)] = static_cast<int8_t>(c);
+        m_columns |= 1u << c;
+        m_sums |= uint64_t{1} << (r + c);
+        m_diffs |= uint64_t{1} << (c - r + m_n - 1);
+        return true;
+    }
+    void take(int r, int c) {
+        m_queenOf[static_cast<size_t>(r)] = -1;
+        m_columns &= ~(1u << c);
+        m_sums &= ~(uint64_t{1} << (r + c));
+        m_diffs &= ~(uint64_t{1} << (c - r + m_n - 1));
+    }
+
+    int64_t place(int r) {
+        const int n = m_n;
+        while (r < n / 2 && m_queenOf[static_cast<size_t>(r)] >= 0)
+            ++r;
+        if (r >= n / 2) return 1;
+        if (r < 3 && m_stop && m_stop->load(std::memory_order_relaxed)) return 0;
+        int64_t count = 0;
+        for (int c = 0; c < n; ++c) {
+            const std::array<std::array<int, 2>, 4> orbit{
+                {{r, c}, {c, n - 1 - r}, {n - 1 - r, n - 1 - c}, {n - 1 - c, r}}};
+            int placed = 0;
+            while (placed < 4 && put(orbit[placed][0], orbit[placed][1]))
+                ++placed;
+            if (placed == 4) count += place(r + 1);
+            while (placed > 0) {
+                --placed;
+                take(orbit[placed][0], orbit[placed][1]);
+            }
+        }
+        return count;
+    }
+
+    int m_n;
+    const std::atomic<bool>* m_stop = nullptr;
+    std::array<int8_t, MaxSize> m_queenOf{};
+    uint32_t m_columns = 0;
+    uint64_t m_sums = 0;
+    uint64_t m_diffs = 0;
+};
+
+} // namespace
+
+TurnedCounts CountTurned(int n, const std::atomic<bool>* stop) {
+    assert(n >= 1 && n <= MaxSize);
+    if (n == 1) return {1, 1};
+    return {QuarterTurnSearch(n).run(stop), HalfTurnSearch(n).run(stop)};
+}
+
+} // namespace queens::halves
