@@ -7,7 +7,12 @@
 #include <cassert>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace queens::halves {
 namespace {
@@ -179,12 +184,55 @@ const Quarters& quartersFor(const Shape& shape) {
     return *quarters;
 }
 
+// A growing list of keys that is written through a pointer, without the checks of push_back.
+class KeyList {
+public:
+    uint64_t* data() { return m_data.get(); }
+    const uint64_t* data() const { return m_data.get(); }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const uint64_t* begin() const { return m_data.get(); }
+    const uint64_t* end() const { return m_data.get() + m_size; }
+    void clear() { m_size = 0; }
+    // Room for `more` keys after the present ones.
+    uint64_t* reserveMore(size_t more) {
+        if (m_size + more > m_capacity) {
+            const size_t capacity = std::max(m_size + more, 2 * m_capacity + 1024);
+            auto grown = std::make_unique_for_overwrite<uint64_t[]>(capacity);
+            std::copy(m_data.get(), m_data.get() + m_size, grown.get());
+            m_data = std::move(grown);
+            m_capacity = capacity;
+        }
+        return m_data.get() + m_size;
+    }
+    void setSize(size_t size) { m_size = size; }
+    void swap(KeyList& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
+
+private:
+    std::unique_ptr<uint64_t[]> m_data;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
+// The south quarter's placements for one set of columns, moved onto the board and keyed, those
+// that attack a preset queen left out.
+struct SouthPlacements {
+    std::vector<uint64_t> sums;
+    std::vector<uint64_t> diffs;
+    std::vector<uint64_t> keys;
+};
+
 // Lists the placements of one half: a queen in each of the given rows, in the columns
 // firstColumn ... firstColumn + width - 1, one per column, attacking neither each other nor the
 // queens in the preset masks, as their keys (see Shape::key), made of a placement of the north
-// quarter and one of the south quarter that take the other columns.
+// quarter and one of the south quarter that take the other columns. A key is made of the keys of
+// its quarters' placements, as a key keeps bits where they are.
 void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int firstColumn,
-              uint64_t presetSums, uint64_t presetDiffs, std::vector<uint64_t>& keys) {
+              uint64_t presetSums, uint64_t presetDiffs, SouthPlacements& south, KeyList& keys) {
     keys.clear();
     const int n = shape.n;
     const int width = shape.width;
@@ -204,20 +252,34 @@ void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int f
             quarters.south.begin(southRows, allColumns & ~columns);
         const QuarterTable::Entry* southEnd = quarters.south.end(southRows, allColumns & ~columns);
         if (northBegin != northEnd && southBegin != southEnd) {
-            for (const QuarterTable::Entry* north = northBegin; north != northEnd; ++north) {
-                uint64_t sums = uint64_t{north->sums} << northSumShift;
-                uint64_t diffs = uint64_t{north->diffs} << northDiffShift;
+            south.sums.clear();
+            south.diffs.clear();
+            south.keys.clear();
+            for (const QuarterTable::Entry* entry = southBegin; entry != southEnd; ++entry) {
+                const uint64_t sums = uint64_t{entry->sums} << southSumShift;
+                const uint64_t diffs = uint64_t{entry->diffs} << southDiffShift;
                 if ((sums & presetSums) | (diffs & presetDiffs)) continue;
-                const uint64_t northSums = sums;
-                const uint64_t northDiffs = diffs;
-                sums |= presetSums;
-                diffs |= presetDiffs;
-                for (const QuarterTable::Entry* south = southBegin; south != southEnd; ++south) {
-                    const uint64_t southSums = uint64_t{south->sums} << southSumShift;
-                    const uint64_t southDiffs = uint64_t{south->diffs} << southDiffShift;
-                    if ((sums & southSums) | (diffs & southDiffs)) continue;
-                    keys.push_back(shape.key(northSums | southSums, northDiffs | southDiffs));
+                south.sums.push_back(sums);
+                south.diffs.push_back(diffs);
+                south.keys.push_back(shape.key(sums, diffs));
+            }
+            const size_t southCount = south.keys.size();
+            const uint64_t* southSums = south.sums.data();
+            const uint64_t* southDiffs = south.diffs.data();
+            const uint64_t* southKeys = south.keys.data();
+            for (const QuarterTable::Entry* north = northBegin; north != northEnd; ++north) {
+                const uint64_t sums = uint64_t{north->sums} << northSumShift;
+                const uint64_t diffs = uint64_t{north->diffs} << northDiffShift;
+                if ((sums & presetSums) | (diffs & presetDiffs)) continue;
+                const uint64_t northKey = shape.key(sums, diffs);
+                uint64_t* out = keys.reserveMore(southCount);
+                size_t written = 0;
+                for (size_t i = 0; i < southCount; ++i) {
+                    // Written always, kept only if the quarters do not attack each other.
+                    out[written] = northKey | southKeys[i];
+                    written += ((sums & southSums[i]) | (diffs & southDiffs[i])) == 0;
                 }
+                keys.setSize(keys.size() + written);
             }
         }
         if (columns == 0) break;
@@ -237,36 +299,56 @@ struct alignas(32) LaneSet {
 constexpr int BlockKeys = 256;
 constexpr int ChunkBits = 4;
 constexpr int ChunkValues = 1 << ChunkBits;
+constexpr int MaxCutBits = 4;
 
 struct Matcher {
     int chunks = 0;
     std::vector<LaneSet> tables; // per block: chunks * ChunkValues
-    size_t blocks = 0;
 };
 
-void buildMatcher(Matcher& matcher, const std::vector<uint64_t>& stored, int keyLength) {
-    matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
-    matcher.blocks = (stored.size() + BlockKeys - 1) / BlockKeys;
-    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
-    matcher.tables.resize(matcher.blocks * perBlock);
-    std::array<Lanes, 64> lacking; // per bit: the keys of the block that lack it
-    for (size_t block = 0; block < matcher.blocks; ++block) {
-        const size_t begin = block * BlockKeys;
-        const size_t end = std::min(stored.size(), begin + BlockKeys);
-        std::array<uint64_t, 4 * 64> words{}; // words[bit * 4 + lane]
-        Lanes valid{0, 0, 0, 0};
-        for (size_t i = begin; i < end; ++i) {
-            const size_t at = i - begin;
-            const uint64_t mark = uint64_t{1} << (at % 64);
-            valid[at / 64] |= mark;
-            for (uint64_t missing = ~stored[i] & ((uint64_t{1} << keyLength) - 1); missing != 0;
-                 missing &= missing - 1)
-                words[static_cast<size_t>(std::countr_zero(missing)) * 4 + at / 64] |= mark;
+// Turns 64 rows of 64 bits about the anti-diagonal: bit j of row i goes to bit 63 - i of row
+// 63 - j, in six rounds of swapping ever smaller squares.
+void transposeBits(std::array<uint64_t, 64>& rows) {
+    uint64_t mask = 0x00000000ffffffffull;
+    for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const uint64_t t = (rows[static_cast<size_t>(k)] ^
+                                (rows[static_cast<size_t>(k | j)] >> j)) & mask;
+            rows[static_cast<size_t>(k)] ^= t;
+            rows[static_cast<size_t>(k | j)] ^= t << j;
         }
-        for (int bit = 0; bit < 64; ++bit)
-            lacking[bit] = Lanes{words[bit * 4], words[bit * 4 + 1], words[bit * 4 + 2],
-                                 words[bit * 4 + 3]};
-        LaneSet* table = matcher.tables.data() + block * perBlock;
+    }
+}
+
+// Adds the blocks of some keys to the matcher's tables; returns the first of them.
+size_t appendBlocks(Matcher& matcher, const uint64_t* keys, size_t count, int keyLength) {
+    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
+    const size_t first = matcher.tables.size() / perBlock;
+    const size_t blocks = (count + BlockKeys - 1) / BlockKeys;
+    matcher.tables.resize((first + blocks) * perBlock);
+    const uint64_t keyMask = keyLength == 64 ? ~uint64_t{0} : (uint64_t{1} << keyLength) - 1;
+    std::array<Lanes, 64> lacking; // per bit: the keys of the block that lack it
+    std::array<uint64_t, 64> rows;
+    for (size_t block = 0; block < blocks; ++block) {
+        const size_t begin = block * BlockKeys;
+        const size_t end = std::min(count, begin + BlockKeys);
+        Lanes valid{0, 0, 0, 0};
+        for (size_t lane = 0; lane < 4; ++lane) {
+            // Key i of the lane in row 63 - i: after the turn, row 63 - b holds bit b of each
+            // key i at bit i.
+            rows.fill(0);
+            const size_t laneBegin = begin + lane * 64;
+            const size_t laneEnd = std::min(end, laneBegin + 64);
+            for (size_t i = laneBegin; i < laneEnd; ++i)
+                rows[63 - (i - laneBegin)] = ~keys[i] & keyMask;
+            if (laneEnd > laneBegin)
+                valid[lane] = laneEnd - laneBegin == 64 ? ~uint64_t{0}
+                                                        : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
+            transposeBits(rows);
+            for (size_t bit = 0; bit < 64; ++bit)
+                lacking[bit][lane] = rows[63 - bit];
+        }
+        LaneSet* table = matcher.tables.data() + (first + block) * perBlock;
         for (int chunk = 0; chunk < matcher.chunks; ++chunk) {
             LaneSet* values = table + chunk * ChunkValues;
             values[0].lanes = valid;
@@ -277,21 +359,32 @@ void buildMatcher(Matcher& matcher, const std::vector<uint64_t>& stored, int key
             }
         }
     }
+    return first;
 }
 
-__attribute__((always_inline)) inline int64_t matchBody(const Matcher& matcher,
-                                                         const uint8_t* chunkValues,
-                                                         size_t queries) {
-    const int chunks = matcher.chunks;
-    const size_t perBlock = static_cast<size_t>(chunks) * ChunkValues;
+// The asked key's chunks come as byte offsets into the block's table, which saves a shift each.
+template <int Chunks>
+__attribute__((always_inline)) inline void disjointOf(const LaneSet* table,
+                                                      const uint16_t* offsets, Lanes& all) {
+    const char* bytes = reinterpret_cast<const char*>(table);
+    all = reinterpret_cast<const LaneSet*>(bytes + offsets[0])->lanes;
+#pragma GCC unroll 16
+    for (int chunk = 1; chunk < Chunks; ++chunk)
+        all &= reinterpret_cast<const LaneSet*>(bytes + offsets[chunk])->lanes;
+}
+
+template <int Chunks>
+__attribute__((always_inline)) inline int64_t matchPlainBody(const LaneSet* tables, size_t blocks,
+                                                             const uint16_t* indices,
+                                                             size_t queries) {
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
     int64_t count = 0;
-    for (size_t block = 0; block < matcher.blocks; ++block) {
-        const LaneSet* table = matcher.tables.data() + block * perBlock;
-        const uint8_t* values = chunkValues;
-        for (size_t q = 0; q < queries; ++q, values += chunks) {
-            Lanes all = table[values[0]].lanes;
-            for (int chunk = 1; chunk < chunks; ++chunk)
-                all &= table[chunk * ChunkValues + values[chunk]].lanes;
+    for (size_t block = 0; block < blocks; ++block) {
+        const LaneSet* table = tables + block * perBlock;
+        const uint16_t* asked = indices;
+        for (size_t q = 0; q < queries; ++q, asked += Chunks) {
+            Lanes all;
+            disjointOf<Chunks>(table, asked, all);
             count += std::popcount(all[0]) + std::popcount(all[1]) + std::popcount(all[2]) +
                      std::popcount(all[3]);
         }
@@ -299,39 +392,90 @@ __attribute__((always_inline)) inline int64_t matchBody(const Matcher& matcher,
     return count;
 }
 
+template <int Chunks>
+int64_t matchPlain(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
+    return matchPlainBody<Chunks>(tables, blocks, indices, queries);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2,bmi2,popcnt"))) int64_t matchWide(const Matcher& matcher,
-                                                                  const uint8_t* chunkValues,
-                                                                  size_t queries) {
-    return matchBody(matcher, chunkValues, queries);
+// With AVX2 the bits are counted in the vector: each half byte looked up in a table of 16, the
+// bytes' sums added up per 64 bits.
+template <int Chunks>
+__attribute__((target("avx2,popcnt"))) int64_t matchWide(const LaneSet* tables, size_t blocks,
+                                                         const uint16_t* indices,
+                                                         size_t queries) {
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    const __m256i lowNibbles = _mm256_set1_epi8(0x0f);
+    const __m256i nibbleBits =
+        _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1,
+                         2, 2, 3, 2, 3, 3, 4);
+    __m256i sums = _mm256_setzero_si256();
+    for (size_t block = 0; block < blocks; ++block) {
+        const LaneSet* table = tables + block * perBlock;
+        const uint16_t* asked = indices;
+        for (size_t q = 0; q < queries; ++q, asked += Chunks) {
+            Lanes lanes;
+            disjointOf<Chunks>(table, asked, lanes);
+            const __m256i all = reinterpret_cast<__m256i>(lanes);
+            const __m256i low = _mm256_shuffle_epi8(nibbleBits, _mm256_and_si256(all, lowNibbles));
+            const __m256i high = _mm256_shuffle_epi8(
+                nibbleBits, _mm256_and_si256(_mm256_srli_epi16(all, 4), lowNibbles));
+            sums = _mm256_add_epi64(
+                sums, _mm256_sad_epu8(_mm256_add_epi8(low, high), _mm256_setzero_si256()));
+        }
+    }
+    return _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
 }
 bool wideAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2") &&
-                                  __builtin_cpu_supports("bmi2") &&
-                                  __builtin_cpu_supports("popcnt");
+    static const bool available =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
     return available;
 }
 #else
 bool wideAvailable() { return false; }
-int64_t matchWide(const Matcher&, const uint8_t*, size_t) { return 0; }
+template <int Chunks> int64_t matchWide(const LaneSet*, size_t, const uint16_t*, size_t) { return 0; }
 #endif
 
-int64_t matchPlain(const Matcher& matcher, const uint8_t* chunkValues, size_t queries) {
-    return matchBody(matcher, chunkValues, queries);
+template <int Chunks> int64_t match(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
+    return wideAvailable() ? matchWide<Chunks>(tables, blocks, indices, queries)
+                           : matchPlain<Chunks>(tables, blocks, indices, queries);
+}
+
+// The chunks of a key: its bits 4 at a time, at most 64.
+template <int... Chunks>
+int64_t matchChunks(int chunks, const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries,
+                    std::integer_sequence<int, Chunks...>) {
+    int64_t count = 0;
+    ((chunks == Chunks + 1 ? (count = match<Chunks + 1>(tables, blocks, indices, queries), 0) : 0), ...);
+    return count;
 }
 
 // What one thread keeps between choices, so that the lists grow once.
 struct Scratch {
-    std::vector<uint64_t> east;
-    std::vector<uint64_t> west;
-    std::vector<uint8_t> chunkValues;
+    KeyList east;
+    KeyList west;
+    KeyList sorted;
+    SouthPlacements south;
+    std::vector<uint16_t> indices;
     Matcher matcher;
 };
 
-int64_t countDisjointPairs(Scratch& scratch, int keyLength) {
-    const std::vector<uint64_t>& stored =
-        scratch.east.size() <= scratch.west.size() ? scratch.east : scratch.west;
-    const std::vector<uint64_t>& asked = &stored == &scratch.east ? scratch.west : scratch.east;
+// Up to four bits of the keys, the diagonals through the middle of the board that both halves
+// take most often, sort the keys into buckets; a bucket of stored keys is only matched against
+// the asked keys whose bits there it does not share. Each bit skips about a quarter of the work;
+// a bucket should fill a few blocks.
+int cutBitsFor(size_t stored) {
+    int bits = 0;
+    while (bits < MaxCutBits && stored >> bits >= 3 * BlockKeys)
+        ++bits;
+    return bits;
+}
+
+int64_t countDisjointPairs(Scratch& scratch, int keyBits) {
+    const int keyLength = 2 * keyBits;
+    KeyList& stored = scratch.east.size() <= scratch.west.size() ? scratch.east : scratch.west;
+    KeyList& asked = &stored == &scratch.east ? scratch.west : scratch.east;
     if (stored.empty()) return 0;
     if (stored.size() < 64) {
         int64_t count = 0;
@@ -340,15 +484,70 @@ int64_t countDisjointPairs(Scratch& scratch, int keyLength) {
                 count += (a & s) == 0;
         return count;
     }
-    buildMatcher(scratch.matcher, stored, keyLength);
-    const int chunks = scratch.matcher.chunks;
-    scratch.chunkValues.resize(asked.size() * static_cast<size_t>(chunks));
-    uint8_t* out = scratch.chunkValues.data();
+    const int cutBits = cutBitsFor(stored.size());
+    const std::array<int, MaxCutBits> cutAt{keyBits / 2, keyBits + keyBits / 2, keyBits / 2 + 1,
+                                            keyBits + keyBits / 2 + 1};
+    const size_t buckets = size_t{1} << cutBits;
+    const auto bucketOf = [&](uint64_t key) {
+        return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 | (key >> cutAt[2] & 1u) << 2 |
+                (key >> cutAt[3] & 1u) << 3) &
+               (buckets - 1);
+    };
+    // Both lists sorted by bucket, counting first.
+    const auto sortByBucket = [&](const KeyList& keys, KeyList& sorted,
+                                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+        start.fill(0);
+        for (const uint64_t key : keys)
+            ++start[bucketOf(key) + 1];
+        for (size_t b = 1; b <= buckets; ++b)
+            start[b] += start[b - 1];
+        std::array<size_t, (1 << MaxCutBits)> next;
+        std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets),
+                  next.begin());
+        sorted.clear();
+        uint64_t* out = sorted.reserveMore(keys.size());
+        for (const uint64_t key : keys)
+            out[next[bucketOf(key)]++] = key;
+        sorted.setSize(keys.size());
+    };
+    std::array<size_t, (1 << MaxCutBits) + 1> storedStart;
+    std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
+    sortByBucket(stored, scratch.sorted, storedStart);
+    stored.swap(scratch.sorted);
+    sortByBucket(asked, scratch.sorted, askedStart);
+    asked.swap(scratch.sorted);
+
+    Matcher& matcher = scratch.matcher;
+    matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
+    matcher.tables.clear();
+    std::array<size_t, (1 << MaxCutBits) + 1> firstBlock;
+    for (size_t b = 0; b < buckets; ++b)
+        firstBlock[b] = appendBlocks(matcher, stored.data() + storedStart[b],
+                                     storedStart[b + 1] - storedStart[b], keyLength);
+    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
+    firstBlock[buckets] = matcher.tables.size() / perBlock;
+
+    const int chunks = matcher.chunks;
+    scratch.indices.resize(asked.size() * static_cast<size_t>(chunks));
+    uint16_t* out = scratch.indices.data();
     for (const uint64_t a : asked)
         for (int chunk = 0; chunk < chunks; ++chunk)
-            *out++ = static_cast<uint8_t>((a >> (chunk * ChunkBits)) & (ChunkValues - 1));
-    return wideAvailable() ? matchWide(scratch.matcher, scratch.chunkValues.data(), asked.size())
-                           : matchPlain(scratch.matcher, scratch.chunkValues.data(), asked.size());
+            *out++ = static_cast<uint16_t>(
+                (chunk * ChunkValues + ((a >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
+                sizeof(LaneSet));
+    int64_t count = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        if (firstBlock[b + 1] == firstBlock[b]) continue;
+        for (size_t group = 0; group < buckets; ++group) {
+            if ((b & group) != 0 || askedStart[group + 1] == askedStart[group]) continue;
+            count += matchChunks(
+                chunks, matcher.tables.data() + firstBlock[b] * perBlock,
+                firstBlock[b + 1] - firstBlock[b],
+                scratch.indices.data() + askedStart[group] * static_cast<size_t>(chunks),
+                askedStart[group + 1] - askedStart[group], std::make_integer_sequence<int, 16>());
+        }
+    }
+    return count;
 }
 
 // The placements with the given east rows (and the middle queen in middleRow, or none).
@@ -363,11 +562,12 @@ int64_t countChoice(const Shape& shape, int middleRow, uint32_t eastRows, Scratc
     }
     const Quarters& quarters = quartersFor(shape);
     const uint32_t allRows = ((1u << n) - 1u) & ~(middleRow >= 0 ? 1u << middleRow : 0u);
-    listHalf(shape, quarters, eastRows, shape.eastStart, presetSums, presetDiffs,
+    listHalf(shape, quarters, eastRows, shape.eastStart, presetSums, presetDiffs, scratch.south,
              scratch.east);
     if (scratch.east.empty()) return 0;
-    listHalf(shape, quarters, allRows & ~eastRows, 0, presetSums, presetDiffs, scratch.west);
-    return countDisjointPairs(scratch, 2 * shape.keyBits);
+    listHalf(shape, quarters, allRows & ~eastRows, 0, presetSums, presetDiffs, scratch.south,
+             scratch.west);
+    return countDisjointPairs(scratch, shape.keyBits);
 }
 
 } // namespace
