@@ -293,18 +293,13 @@ std::vector<CountTask> halvesTasks(int n) {
     CountTask turned;
     turned.turned = true;
     tasks.push_back(turned);
-    const uint64_t perRow = halves::ChoicesPerMiddleRow(n);
-    const int middleRows = n % 2 == 1 ? n : 1;
-    const uint64_t all = perRow * static_cast<uint64_t>(middleRows);
+    const uint64_t all = halves::ChoiceCount(n);
     const uint64_t size = std::max<uint64_t>(1, (all + HalvesTaskTarget - 1) / HalvesTaskTarget);
-    for (int m = 0; m < middleRows; ++m) {
-        for (uint64_t first = 0; first < perRow; first += size) {
-            CountTask task;
-            task.middleRow = static_cast<int8_t>(n % 2 == 1 ? m : -1);
-            task.firstChoice = first;
-            task.choices = std::min(size, perRow - first);
-            tasks.push_back(task);
-        }
+    for (uint64_t first = 0; first < all; first += size) {
+        CountTask task;
+        task.firstChoice = first;
+        task.choices = std::min(size, all - first);
+        tasks.push_back(task);
     }
     return tasks;
 }
@@ -334,7 +329,7 @@ CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
             return eighths(0, 2 * turned.quarterTurn + turned.halfTurn);
         }
         const int64_t total =
-            halves::CountRange(n, {task.middleRow, task.firstChoice, task.choices}, stop);
+            halves::CountRange(n, {task.firstChoice, task.choices}, stop);
         return eighths(total, total);
     }
     const Plan plan = makePlan(n, task);

@@ -39,10 +39,8 @@ struct CountTask {
     int8_t rows = 0; // how many of the top rows are set: three, or fewer on a board that small
     std::array<int8_t, 3> columns{};
     // Counted by halves: the placements unchanged by turns, or else the choices of east rows
-    // firstChoice ... firstChoice + choices - 1 with the middle column's queen in middleRow (-1 on
-    // a board of even size).
+    // firstChoice ... firstChoice + choices - 1.
     bool turned = false;
-    int8_t middleRow = -1;
     uint64_t firstChoice = 0;
     uint64_t choices = 0;
 };
@@ -68,7 +66,7 @@ struct CountTally {
 // The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order. By rows:
 // by the column of the top queen, then of the second row's queen, then of the third; with
 // superQueens, starts with two queens a knight's move apart are left out. By halves: the turned
-// placements first, then the choices by the middle queen's row and in their order.
+// placements first, then the choices of east rows in their order.
 std::vector<CountTask> CountTasks(int n, bool superQueens);
 
 // The placements that one task meets, each counted once for the essentially different ones and

@@ -26,19 +26,25 @@ struct Shape {
     int eastStart = 0; // the first east column; the middle column lies before it on odd boards
     int keyBits = 0;   // diagonals of each kind that both halves can reach
     uint64_t keyMask = 0;
+    int keyLength = 0; // the bits of a key
 
     explicit Shape(int size)
         : n(size), width(size / 2), eastStart(size / 2 + (size & 1)), keyBits(2 * (size / 2) - 1),
-          keyMask((uint64_t{1} << keyBits) - 1) {}
+          keyMask((uint64_t{1} << keyBits) - 1), keyLength(2 * keyBits + 2 * (size & 1)) {}
     bool odd() const { return (n & 1) != 0; }
-    int rowsToChoose() const { return n - (n & 1); }
     uint64_t sumBit(int r, int c) const { return uint64_t{1} << (r + c); }
     uint64_t diffBit(int r, int c) const { return uint64_t{1} << (c - r + n - 1); }
     // The diagonals that both halves can reach run from eastStart to n + width - 2, of either
-    // kind: the key of a half keeps just those, sums in the low bits.
+    // kind: the key of a half keeps just those, sums in the low bits. On a board of odd size the
+    // middle queen in the top or bottom row also stands on a diagonal just beyond them that the
+    // east half can reach (the diff n + width - 1, or the sum): the last two bits.
     uint64_t key(uint64_t sums, uint64_t diffs) const {
-        return ((sums >> eastStart) & keyMask) |
-               ((diffs >> eastStart) & keyMask) << keyBits;
+        uint64_t key = ((sums >> eastStart) & keyMask) | ((diffs >> eastStart) & keyMask) << keyBits;
+        if (odd()) {
+            const int beyond = n + width - 1;
+            key |= (sums >> beyond & 1u) << (2 * keyBits) | (diffs >> beyond & 1u) << (2 * keyBits + 1);
+        }
+        return key;
     }
 };
 
@@ -69,13 +75,6 @@ uint32_t nextSubset(uint32_t subset) {
     const uint32_t lowest = subset & (0u - subset);
     const uint32_t ripple = subset + lowest;
     return ripple | (((subset ^ ripple) >> 2) / lowest);
-}
-
-// Spreads the bits of a subset of the rows other than `skipped` onto the board's rows.
-uint32_t withRowSkipped(uint32_t subset, int skipped) {
-    if (skipped < 0) return subset;
-    const uint32_t below = (1u << skipped) - 1u;
-    return (subset & below) | (subset & ~below) << 1;
 }
 
 uint32_t reversedRows(uint32_t rows, int n) {
@@ -472,11 +471,65 @@ int cutBitsFor(size_t stored) {
     return bits;
 }
 
-int64_t countDisjointPairs(Scratch& scratch, int keyBits) {
-    const int keyLength = 2 * keyBits;
-    KeyList& stored = scratch.east.size() <= scratch.west.size() ? scratch.east : scratch.west;
-    KeyList& asked = &stored == &scratch.east ? scratch.west : scratch.east;
-    if (stored.empty()) return 0;
+// The stored keys, sorted into buckets, as blocks of the matcher.
+struct StoredKeys {
+    const KeyList* keys = nullptr;
+    int cutBits = 0;
+    std::array<int, MaxCutBits> cutAt{};
+    std::array<size_t, (1 << MaxCutBits) + 1> firstBlock{};
+
+    size_t buckets() const { return size_t{1} << cutBits; }
+    size_t bucketOf(uint64_t key) const {
+        return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 |
+                (key >> cutAt[2] & 1u) << 2 | (key >> cutAt[3] & 1u) << 3) &
+               (buckets() - 1);
+    }
+};
+
+// Sorts keys by bucket, counting first; start[b] is where bucket b begins.
+void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
+                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+    const size_t buckets = store.buckets();
+    start.fill(0);
+    for (const uint64_t key : keys)
+        ++start[store.bucketOf(key) + 1];
+    for (size_t b = 1; b <= buckets; ++b)
+        start[b] += start[b - 1];
+    std::array<size_t, (1 << MaxCutBits)> next;
+    std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets), next.begin());
+    spare.clear();
+    uint64_t* out = spare.reserveMore(keys.size());
+    for (const uint64_t key : keys)
+        out[next[store.bucketOf(key)]++] = key;
+    spare.setSize(keys.size());
+    keys.swap(spare);
+}
+
+// Makes the matcher's blocks of the stored keys (which it sorts), to be asked by askStored.
+void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& store) {
+    const int keyBits = shape.keyBits;
+    store.keys = &keys;
+    store.cutBits = keys.size() < 64 ? 0 : cutBitsFor(keys.size());
+    store.cutAt = {keyBits / 2, keyBits + keyBits / 2, keyBits / 2 + 1, keyBits + keyBits / 2 + 1};
+    if (keys.size() < 64) return; // compared one by one
+    std::array<size_t, (1 << MaxCutBits) + 1> start;
+    sortByBucket(store, keys, scratch.sorted, start);
+    Matcher& matcher = scratch.matcher;
+    const int keyLength = shape.keyLength;
+    matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
+    matcher.tables.clear();
+    const size_t buckets = store.buckets();
+    for (size_t b = 0; b < buckets; ++b)
+        store.firstBlock[b] =
+            appendBlocks(matcher, keys.data() + start[b], start[b + 1] - start[b], keyLength);
+    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
+    store.firstBlock[buckets] = matcher.tables.size() / perBlock;
+}
+
+// The pairs of a stored and an asked key that share no bit.
+int64_t askStored(Scratch& scratch, const StoredKeys& store, KeyList& asked) {
+    const KeyList& stored = *store.keys;
+    if (stored.empty() || asked.empty()) return 0;
     if (stored.size() < 64) {
         int64_t count = 0;
         for (const uint64_t a : asked)
@@ -484,49 +537,9 @@ int64_t countDisjointPairs(Scratch& scratch, int keyBits) {
                 count += (a & s) == 0;
         return count;
     }
-    const int cutBits = cutBitsFor(stored.size());
-    const std::array<int, MaxCutBits> cutAt{keyBits / 2, keyBits + keyBits / 2, keyBits / 2 + 1,
-                                            keyBits + keyBits / 2 + 1};
-    const size_t buckets = size_t{1} << cutBits;
-    const auto bucketOf = [&](uint64_t key) {
-        return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 | (key >> cutAt[2] & 1u) << 2 |
-                (key >> cutAt[3] & 1u) << 3) &
-               (buckets - 1);
-    };
-    // Both lists sorted by bucket, counting first.
-    const auto sortByBucket = [&](const KeyList& keys, KeyList& sorted,
-                                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
-        start.fill(0);
-        for (const uint64_t key : keys)
-            ++start[bucketOf(key) + 1];
-        for (size_t b = 1; b <= buckets; ++b)
-            start[b] += start[b - 1];
-        std::array<size_t, (1 << MaxCutBits)> next;
-        std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets),
-                  next.begin());
-        sorted.clear();
-        uint64_t* out = sorted.reserveMore(keys.size());
-        for (const uint64_t key : keys)
-            out[next[bucketOf(key)]++] = key;
-        sorted.setSize(keys.size());
-    };
-    std::array<size_t, (1 << MaxCutBits) + 1> storedStart;
     std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
-    sortByBucket(stored, scratch.sorted, storedStart);
-    stored.swap(scratch.sorted);
-    sortByBucket(asked, scratch.sorted, askedStart);
-    asked.swap(scratch.sorted);
-
-    Matcher& matcher = scratch.matcher;
-    matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
-    matcher.tables.clear();
-    std::array<size_t, (1 << MaxCutBits) + 1> firstBlock;
-    for (size_t b = 0; b < buckets; ++b)
-        firstBlock[b] = appendBlocks(matcher, stored.data() + storedStart[b],
-                                     storedStart[b + 1] - storedStart[b], keyLength);
-    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
-    firstBlock[buckets] = matcher.tables.size() / perBlock;
-
+    sortByBucket(store, asked, scratch.sorted, askedStart);
+    const Matcher& matcher = scratch.matcher;
     const int chunks = matcher.chunks;
     scratch.indices.resize(asked.size() * static_cast<size_t>(chunks));
     uint16_t* out = scratch.indices.data();
@@ -535,14 +548,16 @@ int64_t countDisjointPairs(Scratch& scratch, int keyBits) {
             *out++ = static_cast<uint16_t>(
                 (chunk * ChunkValues + ((a >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
                 sizeof(LaneSet));
+    const size_t perBlock = static_cast<size_t>(chunks) * ChunkValues;
+    const size_t buckets = store.buckets();
     int64_t count = 0;
     for (size_t b = 0; b < buckets; ++b) {
-        if (firstBlock[b + 1] == firstBlock[b]) continue;
+        if (store.firstBlock[b + 1] == store.firstBlock[b]) continue;
         for (size_t group = 0; group < buckets; ++group) {
             if ((b & group) != 0 || askedStart[group + 1] == askedStart[group]) continue;
             count += matchChunks(
-                chunks, matcher.tables.data() + firstBlock[b] * perBlock,
-                firstBlock[b + 1] - firstBlock[b],
+                chunks, matcher.tables.data() + store.firstBlock[b] * perBlock,
+                store.firstBlock[b + 1] - store.firstBlock[b],
                 scratch.indices.data() + askedStart[group] * static_cast<size_t>(chunks),
                 askedStart[group + 1] - askedStart[group], std::make_integer_sequence<int, 16>());
         }
@@ -550,24 +565,57 @@ int64_t countDisjointPairs(Scratch& scratch, int keyBits) {
     return count;
 }
 
-// The placements with the given east rows (and the middle queen in middleRow, or none).
-int64_t countChoice(const Shape& shape, int middleRow, uint32_t eastRows, Scratch& scratch) {
+// The placements of a board of even size with the given east rows.
+int64_t countEvenChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
     const int n = shape.n;
-    assert(std::popcount(eastRows) == shape.width);
-    uint64_t presetSums = 0;
-    uint64_t presetDiffs = 0;
-    if (middleRow >= 0) {
-        presetSums = shape.sumBit(middleRow, shape.width);
-        presetDiffs = shape.diffBit(middleRow, shape.width);
-    }
     const Quarters& quarters = quartersFor(shape);
-    const uint32_t allRows = ((1u << n) - 1u) & ~(middleRow >= 0 ? 1u << middleRow : 0u);
-    listHalf(shape, quarters, eastRows, shape.eastStart, presetSums, presetDiffs, scratch.south,
-             scratch.east);
+    const uint32_t allRows = (1u << n) - 1u;
+    listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
     if (scratch.east.empty()) return 0;
-    listHalf(shape, quarters, allRows & ~eastRows, 0, presetSums, presetDiffs, scratch.south,
-             scratch.west);
-    return countDisjointPairs(scratch, shape.keyBits);
+    listHalf(shape, quarters, allRows & ~eastRows, 0, 0, 0, scratch.south, scratch.west);
+    // The shorter list is stored, the longer one asks.
+    const bool eastStored = scratch.east.size() <= scratch.west.size();
+    StoredKeys store;
+    storeKeys(scratch, eastStored ? scratch.east : scratch.west, shape, store);
+    return askStored(scratch, store, eastStored ? scratch.west : scratch.east);
+}
+
+// The placements of a board of odd size with the given east rows, the middle queen in each other
+// row in turn (where that choice stands for its reflections), times their number. The east half
+// does not depend on the middle queen's row: what the middle queen attacks lies on diagonals
+// that both halves can reach, so the west half's keys take them on, and the east half is listed
+// and stored once.
+int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
+    const int n = shape.n;
+    const uint32_t allRows = (1u << n) - 1u;
+    std::array<int, MaxSize> copiesOf{};
+    bool any = false;
+    for (int m = 0; m < n; ++m) {
+        if (eastRows >> m & 1u) continue;
+        copiesOf[static_cast<size_t>(m)] = reflectionsStoodFor(shape, m, eastRows);
+        any = any || copiesOf[static_cast<size_t>(m)] > 0;
+    }
+    if (!any) return 0;
+    const Quarters& quarters = quartersFor(shape);
+    listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
+    if (scratch.east.empty()) return 0;
+    StoredKeys store;
+    storeKeys(scratch, scratch.east, shape, store);
+    int64_t total = 0;
+    for (int m = 0; m < n; ++m) {
+        const int copies = copiesOf[static_cast<size_t>(m)];
+        if (copies == 0) continue;
+        const uint64_t middleSum = shape.sumBit(m, shape.width);
+        const uint64_t middleDiff = shape.diffBit(m, shape.width);
+        listHalf(shape, quarters, allRows & ~eastRows & ~(1u << m), 0, middleSum, middleDiff,
+                 scratch.south, scratch.west);
+        const uint64_t middleKey = shape.key(middleSum, middleDiff);
+        uint64_t* keys = scratch.west.data();
+        for (size_t i = 0; i < scratch.west.size(); ++i)
+            keys[i] |= middleKey;
+        total += copies * askStored(scratch, store, scratch.west);
+    }
+    return total;
 }
 
 } // namespace
@@ -592,9 +640,8 @@ uint64_t MemoryBytes(int n, int threads) {
            static_cast<uint64_t>(threads) * perThread;
 }
 
-uint64_t ChoicesPerMiddleRow(int n) {
-    const Shape shape(n);
-    return binomial(shape.rowsToChoose(), shape.width);
+uint64_t ChoiceCount(int n) {
+    return binomial(n, n / 2);
 }
 
 int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
@@ -602,14 +649,15 @@ int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* sto
     const Shape shape(n);
     if (range.count == 0) return 0;
     thread_local Scratch scratch;
-    uint32_t subset = subsetOfRank(range.first, shape.width);
+    uint32_t eastRows = subsetOfRank(range.first, shape.width);
     int64_t total = 0;
-    for (uint64_t i = 0; i < range.count; ++i, subset = nextSubset(subset)) {
+    for (uint64_t i = 0; i < range.count; ++i, eastRows = nextSubset(eastRows)) {
         if (stop && stop->load(std::memory_order_relaxed)) return total;
-        const uint32_t eastRows = withRowSkipped(subset, range.middleRow);
-        const int copies = reflectionsStoodFor(shape, range.middleRow, eastRows);
-        if (copies == 0) continue;
-        total += copies * countChoice(shape, range.middleRow, eastRows, scratch);
+        if (shape.odd()) {
+            total += countOddChoice(shape, eastRows, scratch);
+        } else if (const int copies = reflectionsStoodFor(shape, -1, eastRows)) {
+            total += copies * countEvenChoice(shape, eastRows, scratch);
+        }
     }
     return total;
 }

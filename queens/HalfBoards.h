@@ -8,8 +8,8 @@
 // half the others. For each choice of the rows whose queen stands in the east, the counter lists
 // the half placements of each half once, as the sets of diagonals they occupy, and counts the
 // pairs of a west and an east half whose sets do not meet: each such pair is one placement. On a
-// board of odd size the queen of the middle column is set first, in each row in turn, and the
-// halves are the columns left and right of it.
+// board of odd size the queen of the middle column is set first, in each row the east half leaves,
+// and the halves are the columns left and right of it.
 //
 // Top and bottom swapped, and left and right swapped, turn one choice of east rows into another
 // with as many placements: of the up to four choices so related only the smallest is counted,
@@ -21,10 +21,9 @@ constexpr int MinSize = 4;
 // Above it the quarters' tables outgrow any ordinary memory (about 18 GB at 25).
 constexpr int MaxSize = 25;
 
-// One set of choices of east rows: those with the middle column's queen in middleRow (-1 on a
-// board of even size), numbered first ... first + count - 1 among them (see CountChoices).
+// Choices of east rows numbered first ... first + count - 1, in the order of the row sets as
+// numbers (bit r for row r).
 struct ChoiceRange {
-    int middleRow = -1;
     uint64_t first = 0;
     uint64_t count = 0;
 };
@@ -32,9 +31,9 @@ struct ChoiceRange {
 // About how many bytes counting the n by n board takes at its peak with the given threads.
 uint64_t MemoryBytes(int n, int threads);
 
-// How many choices of east rows there are for one row of the middle queen (or for a board of
-// even size): n / 2 rows out of the n (even) or n - 1 (odd) rows.
-uint64_t ChoicesPerMiddleRow(int n);
+// How many choices of the n / 2 east rows there are: n choose n / 2. On a board of odd size each
+// choice goes with every row it leaves for the middle queen.
+uint64_t ChoiceCount(int n);
 
 // All placements of the n by n board (MinSize <= n <= MaxSize) whose choice of east rows lies in
 // the range, where the choices that another one's reflection stands for count as many times.

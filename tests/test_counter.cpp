@@ -121,16 +121,11 @@ void TestCounter::halvesCountThePublishedNumbers() {
     QFETCH(qint64, unique);
 
     namespace halves = queens::halves;
-    const uint64_t choices = halves::ChoicesPerMiddleRow(n);
+    const uint64_t choices = halves::ChoiceCount(n);
+    // Ranges that split the choices unevenly, as the tasks do.
     int64_t counted = 0;
-    if (n % 2 == 0) {
-        counted = halves::CountRange(n, {-1, 0, choices});
-    } else {
-        // Ranges that split the choices unevenly, as the tasks do.
-        for (int middleRow = 0; middleRow < n; ++middleRow)
-            for (uint64_t first = 0; first < choices; first += 7)
-                counted += halves::CountRange(n, {middleRow, first, std::min<uint64_t>(7, choices - first)});
-    }
+    for (uint64_t first = 0; first < choices; first += 7)
+        counted += halves::CountRange(n, {first, std::min<uint64_t>(7, choices - first)});
     QCOMPARE(counted, total);
     const halves::TurnedCounts turned = halves::CountTurned(n);
     QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) % 8, 0);
