@@ -298,7 +298,7 @@ struct alignas(32) LaneSet {
 constexpr int BlockKeys = 256;
 constexpr int ChunkBits = 4;
 constexpr int ChunkValues = 1 << ChunkBits;
-constexpr int MaxCutBits = 4;
+constexpr int MaxCutBits = 6;
 
 struct Matcher {
     int chunks = 0;
@@ -460,7 +460,7 @@ struct Scratch {
     Matcher matcher;
 };
 
-// Up to four bits of the keys, the diagonals through the middle of the board that both halves
+// Up to six bits of the keys, the diagonals through the middle of the board that both halves
 // take most often, sort the keys into buckets; a bucket of stored keys is only matched against
 // the asked keys whose bits there it does not share. Each bit skips about a quarter of the work;
 // a bucket should fill a few blocks.
@@ -481,7 +481,8 @@ struct StoredKeys {
     size_t buckets() const { return size_t{1} << cutBits; }
     size_t bucketOf(uint64_t key) const {
         return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 |
-                (key >> cutAt[2] & 1u) << 2 | (key >> cutAt[3] & 1u) << 3) &
+                (key >> cutAt[2] & 1u) << 2 | (key >> cutAt[3] & 1u) << 3 |
+                (key >> cutAt[4] & 1u) << 4 | (key >> cutAt[5] & 1u) << 5) &
                (buckets() - 1);
     }
 };
@@ -510,7 +511,8 @@ void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& 
     const int keyBits = shape.keyBits;
     store.keys = &keys;
     store.cutBits = keys.size() < 64 ? 0 : cutBitsFor(keys.size());
-    store.cutAt = {keyBits / 2, keyBits + keyBits / 2, keyBits / 2 + 1, keyBits + keyBits / 2 + 1};
+    store.cutAt = {keyBits / 2,     keyBits + keyBits / 2,     keyBits / 2 + 1,
+                   keyBits + keyBits / 2 + 1, keyBits / 2 - 1, keyBits + keyBits / 2 - 1};
     if (keys.size() < 64) return; // compared one by one
     std::array<size_t, (1 << MaxCutBits) + 1> start;
     sortByBucket(store, keys, scratch.sorted, start);
@@ -634,10 +636,11 @@ uint64_t MemoryBytes(int n, int threads) {
                    sizeof(QuarterTable::Entry) +
                (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
     };
-    // Each thread's lists of keys: measured peaks, with room.
-    const uint64_t perThread = uint64_t{8} << (n - 2);
-    return table(shape.width) + table(n - shape.width) +
-           static_cast<uint64_t>(threads) * perThread;
+    const uint64_t tables = table(shape.width) + table(n - shape.width);
+    // Each thread's lists and blocks: about 10 MB at n = 18 to 20 (measured), with room as they
+    // grow with the tables.
+    const uint64_t perThread = (uint64_t{32} << 20) + tables / 16;
+    return tables + static_cast<uint64_t>(threads) * perThread;
 }
 
 uint64_t ChoiceCount(int n) {

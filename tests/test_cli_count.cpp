@@ -34,6 +34,7 @@ private slots:
     void sumRefusesFilesThatDoNotMakeOneCount();
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
+    void refusesACountThatDoesNotFitInMemory();
     void helpShowsUsage_data();
     void helpShowsUsage();
 
@@ -304,6 +305,17 @@ void TestCliCount::badArgumentNamedWithStatus2() {
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(named), qPrintable(result.err));
     QVERIFY2(result.err.contains("Hilfe: acht-damen-cli count --help"), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+}
+
+// 1024 threads, each with its lists, on top of the quarters' tables of N = 25: far more memory
+// than any machine this runs on has, so the count is refused before it starts.
+void TestCliCount::refusesACountThatDoesNotFitInMemory() {
+    const CliResult result = RunCli({"count", "25", "--threads", "1024"});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.startsWith("acht-damen-cli: count 25 braucht etwa ") &&
+                 result.err.contains(" GB Arbeitsspeicher, dieser Rechner hat "),
+             qPrintable(result.err));
     QCOMPARE(result.out, QString());
 }
 
