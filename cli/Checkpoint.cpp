@@ -36,14 +36,14 @@ QByteArray countedBits(const CountCheckpoint& checkpoint) {
 // The counted tasks from the bit map, or false when it does not fit the part.
 bool readCountedBits(const QJsonValue& value, CountCheckpoint& checkpoint) {
     if (!value.isString()) return false;
-    const auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto result = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
+                                                       QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray& bits = result.decoded;
     const size_t partTasks = checkpoint.partTasks();
-    if (!decoded || size_t(decoded->size()) != (partTasks + 7) / 8) return false;
+    if (!result || size_t(bits.size()) != (partTasks + 7) / 8) return false;
     checkpoint.counted.assign(checkpoint.tasks, false);
-    for (size_t j = 0; j < size_t(decoded->size()) * 8; ++j) {
-        if ((static_cast<unsigned char>((*decoded)[qsizetype(j / 8)]) >> (j % 8) & 1u) == 0)
-            continue;
+    for (size_t j = 0; j < size_t(bits.size()) * 8; ++j) {
+        if ((static_cast<unsigned char>(bits[qsizetype(j / 8)]) >> (j % 8) & 1u) == 0) continue;
         if (j >= partTasks) return false;
         checkpoint.counted[size_t(checkpoint.part - 1) + j * size_t(checkpoint.parts)] = true;
     }
@@ -100,7 +100,7 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     if (!QFileInfo::exists(fileName)) return std::nullopt;
     QFile input(fileName);
     if (!input.open(QIODevice::ReadOnly))
-        throw CheckpointError("Der Prüfpunkt " + quoted(file) + " lässt sich nicht lesen");
+        throw CheckpointError("Der Prüfpunkt " + cli::quoted(file) + " lässt sich nicht lesen");
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(input.readAll(), &error);
     const QJsonObject json = doc.object();
@@ -112,20 +112,17 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     };
     constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
     constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-    const CheckpointError notACheckpoint("Die Datei " + quoted(file) +
+    const CheckpointError notACheckpoint("Die Datei " + cli::quoted(file) +
                                          " ist kein Prüfpunkt von 'acht-damen-cli count'");
-    const bool valid = error.error == QJsonParseError::NoError && doc.isObject() &&
-                       json.value("checkpoint").toString() == QLatin1String(Kind) &&
-                       whole(json.value("counter"), 0, Int32Max) &&
-                       whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-                       json.value("super").isBool() && part.size() == 2 &&
-                       whole(part.at(1), 1, Int32Max) &&
-                       whole(part.at(0), 1, part.at(1).toInteger()) &&
-                       whole(json.value("tasks"), 0, Int32Max) &&
-                       whole(json.value("counted"), 0, Int32Max) &&
-                       whole(json.value("total"), 0, Int64Max) &&
-                       whole(json.value("unique"), 0, Int64Max) &&
-                       json.value("seconds").toDouble(-1) >= 0;
+    const bool valid =
+        error.error == QJsonParseError::NoError && doc.isObject() &&
+        json.value("checkpoint").toString() == QLatin1String(Kind) &&
+        whole(json.value("counter"), 0, Int32Max) &&
+        whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
+        json.value("super").isBool() && part.size() == 2 && whole(part.at(1), 1, Int32Max) &&
+        whole(part.at(0), 1, part.at(1).toInteger()) && whole(json.value("tasks"), 0, Int32Max) &&
+        whole(json.value("counted"), 0, Int32Max) && whole(json.value("total"), 0, Int64Max) &&
+        whole(json.value("unique"), 0, Int64Max) && json.value("seconds").toDouble(-1) >= 0;
     if (!valid) throw notACheckpoint;
     CountCheckpoint checkpoint;
     checkpoint.counter = json.value("counter").toInt();
@@ -146,10 +143,11 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
 
 void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                     const std::string& file) {
-    const std::string start = "Der Prüfpunkt " + quoted(file) + " gehört zu einer anderen Zählung: ";
+    const std::string start =
+        "Der Prüfpunkt " + cli::quoted(file) + " gehört zu einer anderen Zählung: ";
     if (saved.n != wanted.n)
-        throw CheckpointError(start + "N = " + std::to_string(saved.n) + ", nicht N = " +
-                              std::to_string(wanted.n));
+        throw CheckpointError(start + "N = " + std::to_string(saved.n) +
+                              ", nicht N = " + std::to_string(wanted.n));
     if (saved.superQueens != wanted.superQueens)
         throw CheckpointError(start + kindText(saved.superQueens) + ", nicht " +
                               kindText(wanted.superQueens));
@@ -157,7 +155,7 @@ void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
         throw CheckpointError(start + "Teil " + partText(saved) + ", nicht Teil " +
                               partText(wanted));
     if (saved.counter != wanted.counter || saved.tasks != wanted.tasks)
-        throw CheckpointError("Der Prüfpunkt " + quoted(file) +
+        throw CheckpointError("Der Prüfpunkt " + cli::quoted(file) +
                               " stammt von einer anderen Version des Zählers (Version " +
                               std::to_string(saved.counter) + " mit " +
                               std::to_string(saved.tasks) + " Aufgaben, jetzt Version " +
@@ -182,9 +180,8 @@ void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint)
     QSaveFile output(fileName);
     // QSaveFile writes a new file beside the old one and renames it over the old one only once
     // everything is written and flushed to the disk.
-    if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() ||
-        !output.commit())
-        throw CheckpointError("Der Prüfpunkt " + quoted(file) +
+    if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() || !output.commit())
+        throw CheckpointError("Der Prüfpunkt " + cli::quoted(file) +
                               " konnte nicht geschrieben werden: " + failureReason(fileName));
 }
 

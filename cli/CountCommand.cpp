@@ -400,7 +400,8 @@ int runSum(const CountOptions& options) {
 } // namespace
 
 int runCountCommand(const std::vector<std::string>& args) {
-    cli::Arguments arguments(args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
+    cli::Arguments arguments(
+        args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
     if (arguments.helpWanted()) return cli::writeOutput(Usage);
     CountOptions options;
     try {

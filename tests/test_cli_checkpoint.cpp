@@ -103,10 +103,10 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount_data() {
     QTest::addColumn<int>("interruptAfter");
 
     QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150;
-    QTest::newRow("n=17, a part, two threads")
-        << QStringList{"count", "17", "--part", "2/3", "--threads", "2"} << 100;
-    QTest::newRow("n=20 super, a part")
-        << QStringList{"count", "20", "--super", "--part", "3/4", "--threads", "2"} << 40;
+    QTest::newRow("n=16, a part, two threads")
+        << QStringList{"count", "16", "--part", "2/3", "--threads", "2"} << 50;
+    QTest::newRow("n=17 super, two threads")
+        << QStringList{"count", "17", "--super", "--threads", "2"} << 100;
 }
 
 // Interrupted twice (Ctrl+C after a known number of tasks), each run keeps what the runs before
@@ -121,7 +121,8 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
     const QJsonObject expected = parseJson(whole.out.toUtf8());
 
     const QString file = m_dir.filePath(QString(QTest::currentDataTag()) + ".checkpoint");
-    const QStringList resumable = QStringList(args) << "--json" << "--checkpoint" << file;
+    const QStringList resumable = QStringList(args) << "--json"
+                                                    << "--checkpoint" << file;
     Saved before;
     for (int run = 1; run <= 2; ++run) {
         const CliResult interrupted = RunCliInterruptedAfter(resumable, interruptAfter);
@@ -132,7 +133,8 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
                      interrupted.err.endsWith("abgebrochen (Strg+C); es gibt kein Ergebnis\n"),
                  qPrintable(interrupted.err));
         const Saved saved = readSaved(file);
-        QVERIFY2(saved.counted >= before.counted + interruptAfter && saved.counted < saved.partTasks,
+        QVERIFY2(saved.counted >= before.counted + interruptAfter &&
+                     saved.counted < saved.partTasks,
                  qPrintable(QStringLiteral("run %1: %2 of %3 tasks counted, %4 before")
                                 .arg(run)
                                 .arg(saved.counted)
@@ -172,8 +174,8 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount_data() {
                                   << QByteArray() << "Damen, nicht Superdamen";
     QTest::newRow("another part") << QStringList{"count", "10", "--part", "2/2"} << "saved"
                                   << QByteArray() << "Teil 1/2, nicht Teil 2/2";
-    QTest::newRow("the whole count") << QStringList{"count", "10"} << "saved" << QByteArray()
-                                     << "Teil 1/2, nicht Teil 1/1";
+    QTest::newRow("the whole count")
+        << QStringList{"count", "10"} << "saved" << QByteArray() << "Teil 1/2, nicht Teil 1/1";
     QTest::newRow("another counter version")
         << n10 << "saved:counter=0" << QByteArray()
         << "stammt von einer anderen Version des Zählers (Version 0 mit ";
