@@ -91,7 +91,11 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
-        options.checkpoint = checkpoint.text;
+        arguments.check(checkpoint.index, [&] {
+            if (checkpoint.text.empty())
+                throw cli::ArgumentError("'--checkpoint' braucht einen Dateinamen");
+            options.checkpoint = checkpoint.text;
+        });
     // An option that only a count takes, not --sum.
     const bool countOption = arguments.isSet("super") || arguments.isSet("threads") ||
                              arguments.isSet("part") || arguments.isSet("checkpoint");

@@ -279,6 +279,8 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
         << QStringList{"count", "--sum", "a.json", "--threads", "2"} << "'--sum'";
     QTest::newRow("checkpoint value missing")
         << QStringList{"count", "8", "--checkpoint"} << "'--checkpoint'";
+    QTest::newRow("checkpoint an empty name") << QStringList{"count", "8", "--checkpoint", ""}
+                                              << "'--checkpoint' braucht einen Dateinamen";
     QTest::newRow("sum with a checkpoint")
         << QStringList{"count", "--sum", "a.json", "--checkpoint", "c.json"} << "'--sum'";
 }
