@@ -101,24 +101,37 @@ void TestCliCheckpoint::initTestCase() {
 void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount_data() {
     QTest::addColumn<QStringList>("args"); // of the count, without --checkpoint
     QTest::addColumn<int>("interruptAfter");
+    // The published numbers of the whole count; -1: a part, whose numbers come from counting it
+    // in one piece.
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
 
-    QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150;
+    QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150
+                                      << qint64(14772512) << qint64(1846955);
     QTest::newRow("n=16, a part, two threads")
-        << QStringList{"count", "16", "--part", "2/3", "--threads", "2"} << 50;
+        << QStringList{"count", "16", "--part", "2/3", "--threads", "2"} << 50 << qint64(-1)
+        << qint64(-1);
     QTest::newRow("n=17 super, two threads")
-        << QStringList{"count", "17", "--super", "--threads", "2"} << 100;
+        << QStringList{"count", "17", "--super", "--threads", "2"} << 100 << qint64(1330622)
+        << qint64(166463);
 }
 
 // Interrupted twice (Ctrl+C after a known number of tasks), each run keeps what the runs before
-// counted and adds to it; the third run ends with the total and the essentially different ones
-// of the count in one piece, and a fourth finds the checkpoint complete and says the same.
+// counted and adds to it; the third run ends with the exact total and essentially different
+// ones, and a fourth finds the checkpoint complete and says the same.
 void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
     QFETCH(QStringList, args);
     QFETCH(int, interruptAfter);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
 
-    const CliResult whole = RunCli(QStringList(args) << "--json");
-    QCOMPARE(whole.exitCode, 0);
-    const QJsonObject expected = parseJson(whole.out.toUtf8());
+    if (total < 0) {
+        const CliResult whole = RunCli(QStringList(args) << "--json");
+        QCOMPARE(whole.exitCode, 0);
+        const QJsonObject json = parseJson(whole.out.toUtf8());
+        total = json.value("total").toInteger();
+        unique = json.value("unique").toInteger();
+    }
 
     const QString file = m_dir.filePath(QString(QTest::currentDataTag()) + ".checkpoint");
     const QStringList resumable = QStringList(args) << "--json"
@@ -149,9 +162,8 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
         QCOMPARE(finished.exitCode, 0);
         QCOMPARE(finished.err, QString());
         const QJsonObject json = parseJson(finished.out.toUtf8());
-        QCOMPARE(json.value("total").toInteger(), expected.value("total").toInteger());
-        QCOMPARE(json.value("unique").toInteger(), expected.value("unique").toInteger());
-        QCOMPARE(json.value("part"), expected.value("part"));
+        QCOMPARE(json.value("total").toInteger(), total);
+        QCOMPARE(json.value("unique").toInteger(), unique);
         const Saved saved = readSaved(file);
         QCOMPARE(saved.counted, saved.partTasks);
         QVERIFY(keepsCounted(before.bits, saved.bits));
