@@ -151,6 +151,9 @@ SelectType=select/cons_tres
 SelectTypeParameters=CR_Core
 MpiDefault=none
 ReturnToService=2
+# Job records are never purged: sbatch --wait then asks every two seconds instead of backing off
+# to half a minute, as it must where records go after the usual five minutes.
+MinJobAge=0
 StateSaveLocation=$work/slurm/state
 SlurmdSpoolDir=$work/slurm/spool
 SlurmctldPidFile=$work/slurm/slurmctld.pid
