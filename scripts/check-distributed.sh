@@ -59,9 +59,26 @@ stopDaemon() {
     kill -KILL "$pid" 2>/dev/null || true
 }
 
+# A recipe that is running: it runs in the background, so that a signal reaches the cleanup at
+# once, and under timeout, which passes a signal on to everything the recipe started.
+child=
+runRecipe() { # folder, script, output file, then the variables to set
+    local folder=$1 script=$2 output=$3 status=0
+    shift 3
+    (cd "$folder" && exec env "$@" timeout 600 bash -e -o pipefail "$script" >"$output") &
+    child=$!
+    wait "$child" || status=$?
+    child=
+    return "$status"
+}
+
 cleanup() {
     local status=$?
     set +e
+    if [ -n "$child" ]; then
+        kill -TERM "$child" 2>/dev/null
+        wait "$child" 2>/dev/null
+    fi
     if [ -f "$work/slurm/slurmctld.pid" ]; then
         # Jobs first, so that no job step outlives its slurmd.
         scancel --quiet --full "--user=$(id -un)" 2>/dev/null
@@ -122,7 +139,7 @@ compareSum() {
 step "GNU parallel: parallel.sh, $M parts of count $N on this machine"
 mkdir -p "$work/parallel" "$PARALLEL_HOME"
 recipe parallel.sh "$work/parallel"
-if (cd "$work/parallel" && N=$N M=$M HOSTS=1/: bash -e -o pipefail parallel.sh >sum.txt); then
+if runRecipe "$work/parallel" parallel.sh sum.txt N=$N M=$M HOSTS=1/:; then
     cat "$work/parallel/sum.txt"
     compareSum "GNU parallel" "$work/parallel/sum.txt"
 else
@@ -151,9 +168,9 @@ SelectType=select/cons_tres
 SelectTypeParameters=CR_Core
 MpiDefault=none
 ReturnToService=2
-# Job records are never purged: sbatch --wait then asks every two seconds instead of backing off
-# to half a minute, as it must where records go after the usual five minutes.
-MinJobAge=0
+# Finished jobs' records are kept 8 s instead of the usual 300: sbatch --wait, which polls at
+# most a third of that apart, then asks every two seconds instead of backing off to half a minute.
+MinJobAge=8
 StateSaveLocation=$work/slurm/state
 SlurmdSpoolDir=$work/slurm/spool
 SlurmctldPidFile=$work/slurm/slurmctld.pid
@@ -176,8 +193,7 @@ recipe count.sh "$work/slurm/run"
 recipe submit.sh "$work/slurm/run"
 for round in first second; do
     step "Slurm: submit.sh with count.sh, $M parts of count $N, the $round time"
-    if (cd "$work/slurm/run" &&
-        N=$N M=$M CPUS=1 timeout 600 bash -e -o pipefail submit.sh >"sum-$round.txt"); then
+    if runRecipe "$work/slurm/run" submit.sh "sum-$round.txt" N=$N M=$M CPUS=1; then
         cat "$work/slurm/run/sum-$round.txt"
         compareSum "Slurm, $round submission" "$work/slurm/run/sum-$round.txt"
     else
