@@ -8,10 +8,12 @@ set -euo pipefail
 run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               qt6-translations-l10n)
 # The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build, and checking
-# the installation and the Debian package (packaging, validators, man, lintian, the icon maker).
+# the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
+# and the job runners that scripts/check-distributed.sh runs the README's recipes on.
 test_packages=(libbenchmark-dev xvfb
                clang
-               appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3)
+               appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
+               parallel slurm-wlm munge)
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
