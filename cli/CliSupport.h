@@ -27,8 +27,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The text in single quotes, the way messages name an argument: 'abc'.
+// The text in single quotes, the way messages name an argument: 'abc'. What must not reach the
+// terminal as it is comes escaped: control characters as \x1b, bytes that are no UTF-8 as \xff,
+// invisible format characters and separators as \ufeff.
 std::string quoted(std::string_view text);
+
+// The length in bytes of the UTF-8 character that text starts with; 0 when it starts with a byte
+// that begins no valid UTF-8 character (or text is empty).
+size_t characterLength(std::string_view text);
+
+// True when text is valid UTF-8 throughout.
+bool isValidUtf8(std::string_view text);
 
 // Prints "acht-damen-cli: <message>" and a hint to the command's --help on stderr; returns
 // ExitBadArguments.
@@ -42,8 +51,11 @@ void printError(std::string_view message);
 // A reader that went away (a closed pipe, as with | head) ends the tool quietly.
 int writeOutput(std::string_view text);
 
-// Ctrl+C during a run. While a watch lives, SIGINT only raises a flag that the run polls, so
-// the run can end cleanly; the previous handling comes back when the watch ends.
+// Ctrl+C (SIGINT), a job runner's time limit (SIGTERM) and a closed terminal (SIGHUP) during a
+// run. While a watch lives, each of them only records itself for the run to poll, so the run can
+// end cleanly; a signal ignored when the watch begins (as under nohup) stays ignored, and the
+// previous handling comes back when the watch ends. A watch covers the run only, not the writing
+// of its result: a write blocked on a full pipe must stay interruptible.
 class InterruptWatch {
 public:
     InterruptWatch();
@@ -51,11 +63,12 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    // True once SIGINT has arrived while this watch lived.
+    // True once one of the signals has arrived while this watch lived.
     static bool interrupted();
 };
 
-// Says on stderr that the run was stopped and that there is no result; returns ExitInterrupted.
+// Says on stderr which signal stopped the run and that there is no result (the caller has cleared
+// its progress line); returns 128 + that signal (130 for Ctrl+C), as shells report it.
 int reportInterrupted();
 
 // The whole number in text: an optional sign and decimal digits only, nothing else, within the
