@@ -252,10 +252,6 @@ bool isOption(std::string_view arg) {
 Arguments::Arguments(const std::vector<std::string>& args, const std::vector<KnownOption>& options,
                      bool namesSwitchValues)
     : m_args(args) {
-    m_parser.addOption(QCommandLineOption(QStringLiteral("help")));
-    for (const KnownOption& option : options)
-        m_parser.addOption(QCommandLineOption(QString::fromUtf8(option.name), QString(),
-                                              option.valueCount > 0 ? "WERT" : QString()));
     const auto knownOption = [&options](std::string_view name) -> const KnownOption* {
         const auto it = std::find_if(options.begin(), options.end(),
                                      [name](const KnownOption& o) { return o.name == name; });
@@ -267,15 +263,13 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Kno
         return name == 0 || it == options.end() ? nullptr : &*it;
     };
 
-    // A pre-pass for what QCommandLineParser reads differently from this tool; the parser then
-    // gets the options only, each under its long name with its values:
-    // - a negative number is a value, not the short options of its digits; positional values
-    //   stay here, with their places;
-    // - --start takes two values: the parser gets "--start C --start R";
-    // - an option's value must not look like an option ("--budget --json" lacks the value);
+    // One pass over the arguments, in the order typed:
+    // - a negative number is a value, not the short options of its digits;
+    // - an option takes as many values as it names (--start C R two), and a value must not look
+    //   like an option ("--budget --json" lacks the value);
     // - only -h, a command's own short names and --name are options: no bundled short options
-    //   ("-xy"), no "--name=value", no "--" (each is an unknown option here, as it always was).
-    QStringList forParser{QString::fromLatin1(ProgramName)};
+    //   ("-xy"), no "--name=value", no "--" (each is an unknown option);
+    // - options may stand before, between or after the positional values.
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (!isOption(arg)) {
@@ -299,6 +293,10 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Kno
         }
         const std::string name = arg == "-h" ? "help" : known ? known->name : arg.substr(2);
         if (!known) known = knownOption(name);
+        if (!known && name != "help") {
+            fail(i, unknownOption(arg));
+            continue;
+        }
         const size_t valueCount = known ? static_cast<size_t>(known->valueCount) : 0;
         bool valuesGiven = i + valueCount < args.size();
         for (size_t k = 1; valuesGiven && k <= valueCount; ++k)
@@ -311,32 +309,21 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Kno
             continue;
         }
         m_uses.push_back({name, i, valueCount});
-        const QString option = "--" + QString::fromStdString(name);
-        if (valueCount == 0) forParser << option;
-        for (size_t k = 1; k <= valueCount; ++k)
-            forParser << option << QString::fromStdString(args[i + k]);
         i += valueCount;
     }
-
-    // The parser's own error texts are English; the unknown options are reported here instead.
-    m_parser.parse(forParser);
-    const QStringList unknown = m_parser.unknownOptionNames();
-    for (const Use& use : m_uses)
-        if (unknown.contains(QString::fromStdString(use.name)))
-            fail(use.index, unknownOption(args[use.index]));
 }
 
 bool Arguments::helpWanted() const {
-    return m_parser.isSet(QStringLiteral("help"));
+    return isSet("help");
 }
 
 bool Arguments::isSet(const char* name) const {
-    return m_parser.isSet(QString::fromUtf8(name));
+    return std::any_of(m_uses.begin(), m_uses.end(),
+                       [name](const Use& use) { return use.name == name; });
 }
 
 std::vector<Arguments::Value> Arguments::values(const char* name) const {
-    // The texts as typed, byte for byte, not the parser's QStrings: a message quotes them, and
-    // bytes that are no UTF-8 would come back as replacement characters.
+    // The texts as typed, byte for byte: a message quotes them as they are.
     std::vector<Value> result;
     for (const Use& use : m_uses)
         if (use.name == name)

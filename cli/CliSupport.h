@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QCommandLineParser>
 #include <QJsonObject>
 
 #include <chrono>
@@ -98,9 +97,11 @@ struct KnownOption {
     char shortName = 0;
 };
 
-// One command's arguments, read by QCommandLineParser, with the place of every value on the
-// command line. A command checks the values it takes and reports the first bad argument in the
-// order given, the one a reader meets first, wherever the check happens.
+// One command's arguments, read in one pass in the order typed, with the place of every value on
+// the command line. A command checks the values it takes and reports the first bad argument in
+// the order given, the one a reader meets first, wherever the check happens. (QCommandLineParser
+// cannot take negative numbers as values, an option with two values, or report in German and in
+// the order typed, so it does not read here.)
 class Arguments {
 public:
     // A value and its place in args (what is missing is at end()).
@@ -146,7 +147,6 @@ private:
         size_t valueCount = 0;
     };
 
-    QCommandLineParser m_parser;
     std::vector<std::string> m_args;
     std::vector<Use> m_uses; // in order
     std::vector<Value> m_positionals;

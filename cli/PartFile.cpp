@@ -92,8 +92,8 @@ public:
     std::string_view word() {
         skipSpace();
         const size_t start = m_pos;
-        while (m_pos < m_text.size() && std::string_view(",}] \t\r\n").find(m_text[m_pos]) ==
-                                            std::string_view::npos)
+        while (m_pos < m_text.size() &&
+               std::string_view(",}] \t\r\n").find(m_text[m_pos]) == std::string_view::npos)
             ++m_pos;
         return m_text.substr(start, m_pos - start);
     }
@@ -137,9 +137,8 @@ private:
 // leading zero, within [min, max].
 int64_t wholeValue(Scanner& scanner, const std::string& key, int64_t min, int64_t max) {
     const std::string_view text = scanner.number();
-    const std::string range =
-        quoted(key) + " ist keine ganze Zahl von " + std::to_string(min) + " bis " +
-        std::to_string(max);
+    const std::string range = quoted(key) + " ist keine ganze Zahl von " + std::to_string(min) +
+                              " bis " + std::to_string(max);
     const bool plain = !text.empty() && text.find_first_not_of("0123456789") == text.npos &&
                        (text.size() == 1 || text.front() != '0');
     if (!plain) {
@@ -156,9 +155,11 @@ int64_t wholeValue(Scanner& scanner, const std::string& key, int64_t min, int64_
 double secondsValue(Scanner& scanner) {
     const std::string_view text = scanner.number();
     double value = -1;
-    if (!text.empty() && text.front() != '-')
-        std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!(value >= 0 && value <= MaxPartSeconds)) // also false for NaN
+    if (!text.empty() && text.front() != '-') {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) value = -1;
+    }
+    if (!(value >= 0 && value <= MaxPartSeconds))
         throw ContentError(quoted("seconds") + " ist keine Sekundenzahl von 0 bis " +
                            std::to_string(static_cast<int64_t>(MaxPartSeconds)) + ": " +
                            quoted(text.empty() ? scanner.word() : text));
@@ -217,8 +218,7 @@ PartResult readContent(std::string_view text) {
     for (const auto& [key, found] : seen)
         if (!found) throw ContentError("Schlüssel " + quoted(key) + " fehlt");
     // Every essentially different placement is also one of all the placements.
-    if (result.unique > result.total)
-        throw ContentError("'unique' ist größer als 'total'");
+    if (result.unique > result.total) throw ContentError("'unique' ist größer als 'total'");
     return result;
 }
 
@@ -249,9 +249,9 @@ PartSum sumParts(const std::vector<PartResult>& results) {
     sum.parts = first.parts;
     for (const PartResult& result : results) {
         if (result.n != first.n)
-            throw SumError("Datei " + quoted(result.file) + " zählt für N = " +
-                           std::to_string(result.n) + ", Datei " + quoted(first.file) +
-                           " für N = " + std::to_string(first.n));
+            throw SumError("Datei " + quoted(result.file) +
+                           " zählt für N = " + std::to_string(result.n) + ", Datei " +
+                           quoted(first.file) + " für N = " + std::to_string(first.n));
         if (result.superQueens != first.superQueens)
             throw SumError("Datei " + quoted(result.file) + " zählt " +
                            kindText(result.superQueens) + ", Datei " + quoted(first.file) + " " +

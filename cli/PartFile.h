@@ -40,7 +40,7 @@ struct PartResult {
 // Reads the file (named byte for byte as given) and accepts only what count --json writes: one
 // JSON object with each of n, super, total, unique, seconds, threads and part exactly once, whole
 // non-negative counts in plain digits with unique <= total, finite seconds (at most
-// MaxPartSeconds) and 1 <= K <= M in part. Throws SumError naming the file and what is wrong with it.
+// MaxPartSeconds) and 1 <= K <= M in part. Throws SumError naming the file and what is wrong.
 PartResult readPartFile(const std::string& file);
 
 // The parts of one whole count added up.

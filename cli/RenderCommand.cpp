@@ -270,9 +270,10 @@ int runRenderCommand(const std::vector<std::string>& args) {
         options.crop ? LabelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
     if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
+    // A signal up to the last moment drops the file; one after it finds the picture complete.
     const QString reason = WritePicture(options.file, options.format, whole.size(), area, paint,
                                         &cli::InterruptWatch::interrupted);
-    if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
+    if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) {
         cli::printError("Die Datei " + cli::quoted(text(options.file)) +
                         " konnte nicht geschrieben werden: " + text(reason));

@@ -230,7 +230,8 @@ private slots:
         const QStringList tour{"render", "tour", "18", "18", "-o", "FILE"};
         QTest::newRow("PNG, size limit") << queens << "b.png" << -1 << "die Datei ist zu groß";
         QTest::newRow("SVG, size limit") << tour << "t.svg" << -1 << "die Datei ist zu groß";
-        QTest::newRow("PNG, disk full") << queens << "b.png" << 0 << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("PNG, disk full")
+            << queens << "b.png" << 0 << "kein Platz mehr auf dem Gerät";
         QTest::newRow("SVG, 20 KiB free")
             << tour << "t.svg" << 20 << "kein Platz mehr auf dem Gerät";
         QTest::newRow("large PNG, 20 KiB free")

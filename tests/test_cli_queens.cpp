@@ -208,7 +208,7 @@ void TestCliQueens::argumentsShownEscaped() {
         QString octal;
         for (const char byte : arg)
             octal += QStringLiteral("\\0%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8,
-                                                  QLatin1Char('0'));
+                                                 QLatin1Char('0'));
         script += QStringLiteral(" \"$(printf '%b' '%1')\"").arg(octal);
     }
     shellArgs[1] = script;
