@@ -2,11 +2,10 @@
 #include "cli/Checkpoint.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/PartFile.h"
 #include "queens/Counter.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -46,8 +45,10 @@ constexpr const char* Usage =
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
-    "               Teile), parts (M). Eine Datei, die fehlt, nicht lesbar oder kein solches\n"
-    "               Ergebnis ist, und fehlende oder doppelte Teile beenden mit Status 2.\n";
+    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
+    "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
+    "               fehlende oder doppelte Teile und eine Summe über 64 Bit beenden mit\n"
+    "               Status 2.\n";
 
 constexpr int MaxThreads = 1024;
 
@@ -201,7 +202,8 @@ int runCount(const CountOptions& options) {
     const double secondsBefore = checkpoint ? checkpoint->seconds : 0;
     const size_t resumed = checkpoint ? checkpoint->countedTasks() : 0;
 
-    const cli::InterruptWatch interruptWatch;
+    // The watch covers the run only: writing the result must stay interruptible.
+    std::optional<cli::InterruptWatch> interruptWatch(std::in_place);
     cli::ProgressLine line;
     const cli::Stopwatch stopwatch;
     double lastSaved = 0;
@@ -246,7 +248,9 @@ int runCount(const CountOptions& options) {
     line.clear();
     // Saved however the count ended: complete, the same command prints the result at once.
     const bool saved = !checkpoint || save();
-    if (outcome.stopped || interruptWatch.interrupted()) {
+    const bool interrupted = outcome.stopped || cli::InterruptWatch::interrupted();
+    interruptWatch.reset();
+    if (interrupted) {
         if (checkpoint && saved)
             cli::printError("Prüfpunkt " + cli::quoted(options.checkpoint) + ": " +
                             std::to_string(checkpoint->countedTasks()) + " von " +
@@ -279,110 +283,11 @@ int runCount(const CountOptions& options) {
     return written == cli::ExitOk && !saved ? cli::ExitWriteFailed : written;
 }
 
-// One part's result as --json wrote it.
-struct PartResult {
-    std::string file;
-    int n = 0;
-    bool superQueens = false;
-    int64_t total = 0;
-    int64_t unique = 0;
-    double seconds = 0;
-    int part = 0;
-    int parts = 0;
-};
-
-// A problem with the files of --sum: reported with status 2, without the hint to --help.
-class SumError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-PartResult readPart(const std::string& file) {
-    QFile input(QString::fromStdString(file));
-    if (!input.open(QIODevice::ReadOnly))
-        throw SumError("Datei " + cli::quoted(file) + " lässt sich nicht lesen");
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(input.readAll(), &error);
-    const QJsonObject json = doc.object();
-    const QJsonArray part = json.value("part").toArray();
-    // Whole numbers within [min, max]; anything else, such as 8.5, a text or null, is not.
-    const auto whole = [](const QJsonValue& value, int64_t min, int64_t max) {
-        const int64_t number = value.toInteger(min - 1);
-        return number >= min && number <= max;
-    };
-    constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
-    constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-    const bool valid = error.error == QJsonParseError::NoError && doc.isObject() &&
-                       whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-                       json.value("super").isBool() && whole(json.value("total"), 0, Int64Max) &&
-                       whole(json.value("unique"), 0, Int64Max) &&
-                       json.value("seconds").toDouble(-1) >= 0 && part.size() == 2 &&
-                       whole(part.at(1), 1, Int32Max) &&
-                       whole(part.at(0), 1, part.at(1).toInteger());
-    if (!valid)
-        throw SumError("Datei " + cli::quoted(file) +
-                       " enthält kein Ergebnis von 'acht-damen-cli count --json'");
-    PartResult result;
-    result.file = file;
-    result.n = json.value("n").toInt();
-    result.superQueens = json.value("super").toBool();
-    result.total = json.value("total").toInteger();
-    result.unique = json.value("unique").toInteger();
-    result.seconds = json.value("seconds").toDouble();
-    result.part = part.at(0).toInt();
-    result.parts = part.at(1).toInt();
-    return result;
-}
-
-std::string kindText(bool superQueens) {
-    return superQueens ? "Superdamen" : "Damen";
-}
-
 int runSum(const CountOptions& options) {
-    std::vector<PartResult> results;
+    std::vector<cli::PartResult> results;
     for (const std::string& file : options.files)
-        results.push_back(readPart(file));
-
-    const PartResult& first = results.front();
-    std::map<int, const PartResult*> byPart;
-    PartResult sum = first;
-    sum.total = sum.unique = 0;
-    sum.seconds = 0;
-    for (const PartResult& result : results) {
-        if (result.n != first.n)
-            throw SumError("Datei " + cli::quoted(result.file) +
-                           " zählt für N = " + std::to_string(result.n) + ", Datei " +
-                           cli::quoted(first.file) + " für N = " + std::to_string(first.n));
-        if (result.superQueens != first.superQueens)
-            throw SumError("Datei " + cli::quoted(result.file) + " zählt " +
-                           kindText(result.superQueens) + ", Datei " + cli::quoted(first.file) +
-                           " " + kindText(first.superQueens));
-        if (result.parts != first.parts)
-            throw SumError("Datei " + cli::quoted(result.file) + " ist ein Teil von " +
-                           std::to_string(result.parts) + ", Datei " + cli::quoted(first.file) +
-                           " einer von " + std::to_string(first.parts));
-        const auto [it, added] = byPart.emplace(result.part, &result);
-        if (!added)
-            throw SumError("Teil " + std::to_string(result.part) + "/" +
-                           std::to_string(result.parts) + " kommt doppelt vor: in " +
-                           cli::quoted(it->second->file) + " und " + cli::quoted(result.file));
-        sum.total += result.total;
-        sum.unique += result.unique;
-        sum.seconds += result.seconds;
-    }
-    if (static_cast<int>(byPart.size()) != first.parts) {
-        // Names the first few missing parts; M may be large.
-        std::string missing;
-        int named = 0;
-        for (int k = 1; k <= first.parts && named < 5; ++k) {
-            if (byPart.count(k) != 0) continue;
-            missing +=
-                (named++ > 0 ? ", " : "") + std::to_string(k) + "/" + std::to_string(first.parts);
-        }
-        const int count = first.parts - static_cast<int>(byPart.size());
-        if (count > named) missing += " und " + std::to_string(count - named) + " weitere";
-        throw SumError("es fehlen Teile: " + missing);
-    }
+        results.push_back(cli::readPartFile(file));
+    const cli::PartSum sum = cli::sumParts(results);
 
     std::string out;
     if (options.json) {
@@ -416,7 +321,7 @@ int runCountCommand(const std::vector<std::string>& args) {
     if (options.sum) {
         try {
             return runSum(options);
-        } catch (const SumError& error) {
+        } catch (const cli::SumError& error) {
             cli::printError(error.what());
             return cli::ExitBadArguments;
         }

@@ -88,13 +88,17 @@ int runQueensCommand(const std::vector<std::string>& args) {
         return cli::reportArgumentError(error, "queens");
     }
 
-    const cli::InterruptWatch interruptWatch;
     CliQueensHost host(options.n, options.table);
-    const cli::Stopwatch stopwatch;
-    const queens::QueensOutcome outcome = queens::RunQueens(options.n, options.superQueens, host);
-    const double seconds = stopwatch.seconds();
-    host.clearLine();
-    if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    queens::QueensOutcome outcome;
+    double seconds = 0;
+    {
+        const cli::InterruptWatch interruptWatch;
+        const cli::Stopwatch stopwatch;
+        outcome = queens::RunQueens(options.n, options.superQueens, host);
+        seconds = stopwatch.seconds();
+        host.clearLine();
+        if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    }
 
     std::string out;
     if (options.json) {

@@ -10,6 +10,7 @@
 #include "window/Layout.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -68,12 +69,14 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-// The placement text must give one column of the board for each of its n rows.
-void checkPlacement(const QString& placement, int n) {
-    const std::string shown = cli::quoted(text(placement));
-    for (const QChar ch : placement) {
-        const int col = ch.unicode() < 128 ? ColumnOfChar(static_cast<char>(ch.unicode())) : 0;
-        const std::string what = cli::quoted(text(QString(ch)));
+// The placement text must give one column of the board for each of its n rows. It is checked
+// byte for byte as typed: a character that is no column is named whole, a byte-order mark too.
+void checkPlacement(const std::string& placement, int n) {
+    const std::string shown = cli::quoted(placement);
+    for (size_t i = 0; i < placement.size();) {
+        const size_t length = std::max<size_t>(1, cli::characterLength(placement.substr(i)));
+        const int col = length == 1 ? ColumnOfChar(placement[i]) : 0;
+        const std::string what = cli::quoted(placement.substr(i, length));
         if (col == 0)
             throw cli::ArgumentError("Belegung " + shown + ": " + what +
                                      " steht für keine Spalte (erlaubt sind 1 bis 9 und A bis G)");
@@ -81,8 +84,9 @@ void checkPlacement(const QString& placement, int n) {
             throw cli::ArgumentError("Belegung " + shown + ": Spalte " + what +
                                      " liegt außerhalb des Bretts mit " + std::to_string(n) +
                                      " Spalten");
+        i += length;
     }
-    if (placement.size() != n)
+    if (placement.size() != size_t(n))
         throw cli::ArgumentError("Belegung " + shown + " hat " + std::to_string(placement.size()) +
                                  " Zeichen, das Brett " + std::to_string(n) + " Zeilen");
 }
@@ -142,7 +146,7 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
             options.placement = QString::fromStdString(placement.back().text);
             if (options.cols != 0)
                 arguments.check(placement.back().index,
-                                [&] { checkPlacement(options.placement, options.cols); });
+                                [&] { checkPlacement(placement.back().text, options.cols); });
         }
         options.puzzle = arguments.isSet("puzzle");
         options.superQueens = arguments.isSet("super");
@@ -171,6 +175,10 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
         arguments.fail(arguments.end(), cli::ArgumentError("Bilddatei fehlt: -o DATEI"));
     else
         arguments.check(output.back().index, [&] {
+            // Qt names files in UTF-8: other bytes would become another name.
+            if (!cli::isValidUtf8(output.back().text))
+                throw cli::ArgumentError("Bilddatei " + cli::quoted(output.back().text) +
+                                         ": der Name ist kein gültiges UTF-8");
             options.file = QString::fromStdString(output.back().text);
             const std::optional<PictureFormat> format = PictureFormatOf(options.file);
             if (!format)
@@ -202,6 +210,10 @@ int runRenderCommand(const std::vector<std::string>& args) {
     } catch (const cli::ArgumentError& error) {
         return cli::reportArgumentError(error, "render");
     }
+
+    // Ctrl+C, SIGTERM or SIGHUP at any point, in the search, the painting or the writing, ends
+    // the command with no file.
+    const cli::InterruptWatch interruptWatch;
 
     // Painting needs fonts, so a GUI application, without a display unless one is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -239,14 +251,14 @@ int runRenderCommand(const std::vector<std::string>& args) {
                                    options.placement);
         };
     } else {
-        const cli::InterruptWatch interruptWatch;
         run->timeBudget = options.budget;
-        cli::InterruptibleTourHooks hooks(*run);
+        const cli::Stopwatch stopwatch;
+        cli::ProgressTourHooks hooks(*run, stopwatch);
         runTick = GetTickCount();
         knight::PrepareRun(*run, options.cols, options.rows,
                            knight::TourPos(options.startCol, options.startRow), GetTickCount());
         knight::SearchTour(*run, options.gap, hooks);
-        if (interruptWatch.interrupted()) return cli::reportInterrupted();
+        hooks.clearLine();
         paint = [&](Canvas& canvas) {
             PaintTourAfterRun(canvas, BoardAreaWidth, BoardAreaHeight, view, *run, options.gap,
                               runTick);
@@ -257,7 +269,11 @@ int runRenderCommand(const std::vector<std::string>& args) {
     const QRect area =
         options.crop ? LabelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
-    const QString reason = WritePicture(options.file, options.format, whole.size(), area, paint);
+    if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
+    // A signal up to the last moment drops the file; one after it finds the picture complete.
+    const QString reason = WritePicture(options.file, options.format, whole.size(), area, paint,
+                                        &cli::InterruptWatch::interrupted);
+    if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) {
         cli::printError("Die Datei " + cli::quoted(text(options.file)) +
                         " konnte nicht geschrieben werden: " + text(reason));

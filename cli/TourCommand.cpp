@@ -75,38 +75,6 @@ TourOptions parseOptions(cli::Arguments& arguments) {
     return options;
 }
 
-// The window's run without drawing: records the statistics points and shows progress on a
-// terminal.
-class CliTourHooks : public cli::InterruptibleTourHooks {
-public:
-    CliTourHooks(const knight::TourRun& run, const cli::Stopwatch& stopwatch)
-        : InterruptibleTourHooks(run), m_stopwatch(stopwatch) {}
-
-    void processMessages() override {
-        // Reading the clock at every return from a deeper square would cost as much as the
-        // search itself, so the line is looked at only every few thousand returns.
-        if (m_line.active() && (++m_yields & 0xFFF) == 0 && m_line.due()) {
-            char text[128];
-            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %lld, Tiefe: %d, %.1f s",
-                          m_run.tourCols, m_run.tourRows, static_cast<long long>(m_run.steps),
-                          int(m_run.depth), m_stopwatch.seconds());
-            m_line.update(text);
-        }
-    }
-    void drawStats(const knight::TourRun& run) override {
-        m_stats.emplace_back(run.steps, run.depth);
-    }
-
-    const std::vector<std::pair<int64_t, int32_t>>& stats() const { return m_stats; }
-    void clearLine() { m_line.clear(); }
-
-private:
-    const cli::Stopwatch& m_stopwatch;
-    std::vector<std::pair<int64_t, int32_t>> m_stats;
-    cli::ProgressLine m_line;
-    uint32_t m_yields = 0;
-};
-
 // The board as the result display shows it: one line per row, columns right-aligned.
 std::string boardText(const knight::TourRun& run) {
     const auto cellText = [&run](int col, int row) {
@@ -165,17 +133,20 @@ int runTourCommand(const std::vector<std::string>& args) {
         return cli::reportArgumentError(error, "tour");
     }
 
-    const cli::InterruptWatch interruptWatch;
     const auto run = std::make_unique<knight::TourRun>();
     run->timeBudget = options.budget;
     const cli::Stopwatch stopwatch;
-    CliTourHooks hooks(*run, stopwatch);
-    knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
-                       GetTickCount());
-    knight::SearchTour(*run, options.gap, hooks);
-    const double seconds = stopwatch.seconds();
-    hooks.clearLine();
-    if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    cli::ProgressTourHooks hooks(*run, stopwatch);
+    double seconds = 0;
+    {
+        const cli::InterruptWatch interruptWatch;
+        knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
+                           GetTickCount());
+        knight::SearchTour(*run, options.gap, hooks);
+        seconds = stopwatch.seconds();
+        hooks.clearLine();
+        if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    }
 
     // Every square entered and not on the path has been taken back: for the exhaustive search
     // that is its own count of steps.

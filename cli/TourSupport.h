@@ -5,11 +5,16 @@
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-// What the commands tour and render share: the start square and a search that Ctrl+C ends.
+// What the commands tour and render share: the start square and a search that Ctrl+C ends, with
+// its progress line.
 namespace cli {
 
 // A start value converted as the window converts the text of E1 or E2, then clamped to the board.
@@ -36,6 +41,38 @@ public:
 
 protected:
     const knight::TourRun& m_run;
+};
+
+// The window's run without drawing: records the statistics points and shows progress on a
+// terminal, for tour and render tour alike.
+class ProgressTourHooks : public InterruptibleTourHooks {
+public:
+    ProgressTourHooks(const knight::TourRun& run, const Stopwatch& stopwatch)
+        : InterruptibleTourHooks(run), m_stopwatch(stopwatch) {}
+
+    void processMessages() override {
+        // Reading the clock at every return from a deeper square would cost as much as the
+        // search itself, so the line is looked at only every few thousand returns.
+        if (m_line.active() && (++m_yields & 0xFFF) == 0 && m_line.due()) {
+            char text[128];
+            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %lld, Tiefe: %d, %.1f s",
+                          m_run.tourCols, m_run.tourRows, static_cast<long long>(m_run.steps),
+                          int(m_run.depth), m_stopwatch.seconds());
+            m_line.update(text);
+        }
+    }
+    void drawStats(const knight::TourRun& run) override {
+        m_stats.emplace_back(run.steps, run.depth);
+    }
+
+    const std::vector<std::pair<int64_t, int32_t>>& stats() const { return m_stats; }
+    void clearLine() { m_line.clear(); }
+
+private:
+    const Stopwatch& m_stopwatch;
+    std::vector<std::pair<int64_t, int32_t>> m_stats;
+    ProgressLine m_line;
+    uint32_t m_yields = 0;
 };
 
 } // namespace cli

@@ -3,6 +3,8 @@
 #include "cli/Commands.h"
 #include "util/Version.h"
 
+#include <QtGlobal>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,11 +22,21 @@ constexpr const char* Usage =
     "  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt\n"
     "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
 
+QtMessageHandler qtDefaultHandler = nullptr;
+
+// Qt's own notes (such as "QStandardPaths: XDG_RUNTIME_DIR not set" when run from cron) are
+// English and say nothing a user of the tool can act on: the tool speaks only through its own
+// messages. What Qt reports as critical or fatal still goes out.
+void keepQtNotesOut(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, message);
+}
+
 } // namespace
 
 // The first argument names the command (or asks for help or the version); each command reads
 // the rest with its own options.
 int main(int argc, char** argv) {
+    qtDefaultHandler = qInstallMessageHandler(keepQtNotesOut);
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.empty()) {
         std::cerr << Usage;
