@@ -5,7 +5,7 @@
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
+#include "toolkit/Throttle.h"
 #include "toolkit/SpinEdit.h"
 #include "util/Ticks.h"
 #include "window/TForm10.h"
@@ -26,11 +26,11 @@ double Seconds(Clock::time_point from) {
 }
 
 struct PlainQueensHost final : queens::QueensHost {
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 };
 
 struct PlainTourHooks final : knight::TourHooks {
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 };
 
 double CoreQueensSeconds(int n) {
@@ -46,7 +46,7 @@ std::pair<uint64_t, double> CoreGapSearch() {
     auto run = std::make_unique<knight::TourRun>();
     const TourBenchCase& c = GapReferenceCase;
     knight::PrepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow),
-                       GetTickCount());
+                       monotonicMs());
     const auto start = Clock::now();
     knight::SearchTour(*run, true, hooks);
     return {run->entered, Seconds(start)};
@@ -118,7 +118,7 @@ BENCHMARK(GapSearchWindowRun)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetMessageSink([](const QString&) {});
+    setMessageSink([](const QString&) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,7 +7,7 @@
 //   window_run queens N anim|plain
 //   window_run gap COLS ROWS COL ROW anim|plain
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
+#include "toolkit/Throttle.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 #include "window/TForm10.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     if (!queens && !gap) return Usage();
     const bool animated = args.last() == QLatin1String("anim");
     if (!animated && args.last() != QLatin1String("plain")) return Usage();
-    SetMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
     TForm10 form(queens ? 0 : 1);
     form.show();

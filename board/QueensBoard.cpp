@@ -8,12 +8,12 @@
 void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int n) {
     canvas.setBrushColor(SquareIsLight(sq, n) ? QColor(Qt::white) : Silver);
     const SquareBox box = SquareRect(origin, sq);
-    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+    canvas.rectangle(box.left, box.top, box.right, box.bottom);
 }
 
 void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
                     const QImage& tokenSilver, const QImage& tokenWhite) {
-    canvas.Draw(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
+    canvas.drawImage(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
                 SquareIsLight(sq, n) ? tokenWhite : tokenSilver);
 }
 
@@ -47,6 +47,6 @@ void MarkConflicts(Canvas& canvas, const BoardOrigin& origin, const BoardView& v
 
 void DrawCross(Canvas& canvas, const BoardOrigin& origin, Square sq) {
     const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
-    canvas.Line(x + 4, y + 4, x + 36, y + 36);
-    canvas.Line(x + 36, y + 4, x + 4, y + 36);
+    canvas.line(x + 4, y + 4, x + 36, y + 36);
+    canvas.line(x + 36, y + 4, x + 4, y + 36);
 }

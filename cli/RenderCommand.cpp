@@ -172,7 +172,7 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
     else
         arguments.check(output.back().index, [&] {
             options.file = QString::fromStdString(output.back().text);
-            const std::optional<PictureFormat> format = PictureFormatOf(options.file);
+            const std::optional<PictureFormat> format = pictureFormatOf(options.file);
             if (!format)
                 throw cli::ArgumentError("Bilddatei " + cli::quoted(output.back().text) +
                                          ": unbekannter Dateityp (erlaubt sind .png und .svg)");
@@ -242,9 +242,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
         const cli::InterruptWatch interruptWatch;
         run->timeBudget = options.budget;
         cli::InterruptibleTourHooks hooks(*run);
-        runTick = GetTickCount();
+        runTick = monotonicMs();
         knight::PrepareRun(*run, options.cols, options.rows,
-                           knight::TourPos(options.startCol, options.startRow), GetTickCount());
+                           knight::TourPos(options.startCol, options.startRow), monotonicMs());
         knight::SearchTour(*run, options.gap, hooks);
         if (interruptWatch.interrupted()) return cli::reportInterrupted();
         paint = [&](Canvas& canvas) {
@@ -257,7 +257,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
     const QRect area =
         options.crop ? LabelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
-    const QString reason = WritePicture(options.file, options.format, whole.size(), area, paint);
+    const QString reason = writePicture(options.file, options.format, whole.size(), area, paint);
     if (!reason.isEmpty()) {
         cli::printError("Die Datei " + cli::quoted(text(options.file)) +
                         " konnte nicht geschrieben werden: " + text(reason));

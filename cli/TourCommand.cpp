@@ -171,7 +171,7 @@ int runTourCommand(const std::vector<std::string>& args) {
     const cli::Stopwatch stopwatch;
     CliTourHooks hooks(*run, stopwatch);
     knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
-                       GetTickCount());
+                       monotonicMs());
     knight::SearchTour(*run, options.gap, hooks);
     const double seconds = stopwatch.seconds();
     hooks.clearLine();

@@ -30,7 +30,7 @@ public:
 
     uint32_t ticks() override {
         if (InterruptWatch::interrupted()) return m_run.searchTick + m_run.timeBudget;
-        return GetTickCount();
+        return monotonicMs();
     }
     bool stopRequested() override { return InterruptWatch::interrupted(); }
 

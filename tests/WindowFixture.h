@@ -2,9 +2,10 @@
 #pragma once
 // A shown window in either mode, with every yield point processing events and message boxes
 // recorded instead of shown.
+#include "WhiteImage.h"
 #include "board/Geometry.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
+#include "toolkit/Throttle.h"
 #include "toolkit/PaintBox.h"
 #include "window/TForm10.h"
 
@@ -21,15 +22,15 @@ struct WindowFixture {
     MessageSink previousSink;
 
     explicit WindowFixture(int mode) {
-        SetProcessMessagesInterval(0);
+        setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
-        previousSink = SetMessageSink([this](const QString& text) { messages << text; });
+        previousSink = setMessageSink([this](const QString& text) { messages << text; });
         form = std::make_unique<TForm10>(mode);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::processEvents();
     }
-    ~WindowFixture() { SetMessageSink(previousSink); }
+    ~WindowFixture() { setMessageSink(previousSink); }
 
     QRgb pixel(int x, int y) const { return form->PB1->surface().pixel(x, y); }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }

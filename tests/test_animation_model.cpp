@@ -165,12 +165,12 @@ private:
             m_canvas.setBrushColor(Qt::white);
         else
             m_canvas.setBrushPicture(m_texture);
-        m_canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
+        m_canvas.rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
         if (number == 0) return;
         const QString text = QString::number(number);
         m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-        m_canvas.TextOut(x + SquareSize / 2 - m_canvas.TextWidth(text) / 2,
-                         y + SquareSize / 2 - m_canvas.TextHeight(text) / 2, text);
+        m_canvas.drawText(x + SquareSize / 2 - m_canvas.textWidth(text) / 2,
+                         y + SquareSize / 2 - m_canvas.textHeight(text) / 2, text);
     }
 
     QImage m_image;
@@ -220,13 +220,13 @@ int CompareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
 
 // The tour board's squares below the statistics line, which the highest boards reach under.
 QRect TourArea(const WindowFixture& f, int cols, int rows) {
-    QImage image = NewBitmap(1, 1);
+    QImage image = whiteImage(1, 1);
     Canvas canvas(&image);
     canvas.setFontName(QStringLiteral("Verdana"));
     canvas.setFontSize(11);
     canvas.setFontBold(true);
     QRect area = f.boardArea(cols, rows);
-    area.setTop(std::max(area.top(), 10 + canvas.TextHeight(QString())));
+    area.setTop(std::max(area.top(), 10 + canvas.textHeight(QString())));
     return area;
 }
 
@@ -354,9 +354,9 @@ private slots:
             if (const auto* e = std::get_if<TourEntry>(&step)) entries.push_back(*e);
 
         Presentations presented(*w.PB1, area);
-        SetProcessMessagesInterval(60 * 1000); // at most once during the run
+        setEventInterval(60 * 1000); // at most once during the run
         QTest::mouseClick(w.D2, Qt::LeftButton);
-        SetProcessMessagesInterval(0);
+        setEventInterval(0);
 
         TourModel model(board, f.origin(cols, rows), cols);
         size_t next = 0;

@@ -234,13 +234,13 @@ private:
         TForm10& f = w();
         if (f.mode != m_mode) return QStringLiteral("mode is %1").arg(f.mode);
         if (m_mode == 0) {
-            if (f.boardCols != RoundAndClamp(f.T1->value(), 4, 16))
+            if (f.boardCols != roundAndClamp(f.T1->typedNumber(), 4, 16))
                 return QStringLiteral("board size %1 with T1 showing '%2'")
                     .arg(f.boardCols)
                     .arg(f.T1->text());
         } else {
-            if (f.boardCols != RoundAndClamp(f.T2->value(), 4, 18) ||
-                f.boardRows != RoundAndClamp(f.T3->value(), 4, 18))
+            if (f.boardCols != roundAndClamp(f.T2->typedNumber(), 4, 18) ||
+                f.boardRows != roundAndClamp(f.T3->typedNumber(), 4, 18))
                 return QStringLiteral("board %1 x %2 with T2, T3 showing '%3', '%4'")
                     .arg(f.boardCols)
                     .arg(f.boardRows)
@@ -679,7 +679,7 @@ private:
                                          "werden als PNG (.png) oder SVG (.svg) gespeichert.")
                               .arg(QDir::toNativeSeparators(path));
         QStringList offered;
-        const SaveNameSource previous = SetSaveNameSource([&](const QString& suggested) {
+        const SaveNameSource previous = setSaveNameSource([&](const QString& suggested) {
             offered << suggested;
             return name.isEmpty() ? QString() : path;
         });
@@ -691,7 +691,7 @@ private:
         const bool playing = f.playing, stopped = f.stopped;
 
         QTest::keyClick(target, save ? Qt::Key_S : Qt::Key_C, Qt::ControlModifier);
-        SetSaveNameSource(previous);
+        setSaveNameSource(previous);
 
         if (f.PB1->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));

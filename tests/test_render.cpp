@@ -42,20 +42,20 @@ QRect TimeCell() {
     Canvas canvas(&scratch);
     canvas.setFontSize(11);
     canvas.setFontBold(true);
-    return {0, 10, 210, canvas.TextHeight(QString())};
+    return {0, 10, 210, canvas.textHeight(QString())};
 }
 
 // Whether the cell shows "Zeit: <t> s", as the window writes it, for some t up to 5 s.
 bool ShowsATime(const QImage& picture) {
     const QRect cell = TimeCell();
     for (int ms = 0; ms <= 5000; ms += 10) {
-        QImage alone = NewBitmap(picture.width(), picture.height());
+        QImage alone = whiteImage(picture.width(), picture.height());
         {
             Canvas canvas(&alone);
             canvas.setFontName(QStringLiteral("Verdana"));
             canvas.setFontSize(11);
             canvas.setFontBold(true);
-            canvas.TextOut(10, 10,
+            canvas.drawText(10, 10,
                            QStringLiteral("Zeit: %1 s")
                                .arg(QString::fromStdString(NumberText(ms / 1000.0, 1, 2))));
         }
@@ -238,7 +238,7 @@ private slots:
         QSvgRenderer renderer(file(name));
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox().size(), png.size()); // drawn 1:1 into the PNG's size
-        QImage drawn = NewBitmap(png.width(), png.height());
+        QImage drawn = whiteImage(png.width(), png.height());
         {
             QPainter painter(&drawn);
             renderer.render(&painter);

@@ -197,15 +197,15 @@ private slots:
         const QImage shown = w.PB1->surface().copy();
 
         // The texts drawn by themselves, each compared on its cell.
-        QImage alone = NewBitmap(plain.width(), plain.height());
+        QImage alone = whiteImage(plain.width(), plain.height());
         Canvas canvas(&alone);
         canvas.setFontName(QStringLiteral("Verdana"));
         canvas.setFontSize(11);
         canvas.setFontBold(true);
         auto drawnAlike = [&](int x, const QString& text) -> std::optional<QRect> {
-            canvas.TextOut(x, 10, text);
+            canvas.drawText(x, 10, text);
             canvas.flush();
-            const QRect cell(x, 10, canvas.TextWidth(text), canvas.TextHeight(text));
+            const QRect cell(x, 10, canvas.textWidth(text), canvas.textHeight(text));
             if (shown.copy(cell) != alone.copy(cell)) return std::nullopt;
             return cell;
         };
@@ -231,7 +231,7 @@ private slots:
         }
         // Beside the texts (and glyphs that reach a little beyond their cells) and the board,
         // the line's band shows the plain board.
-        const QRect band(0, 10, shown.width(), canvas.TextHeight(QString()));
+        const QRect band(0, 10, shown.width(), canvas.textHeight(QString()));
         const QRect board = f.boardArea(cols, rows);
         for (int y = band.top(); y <= band.bottom(); ++y)
             for (int x = band.left(); x <= band.right(); ++x) {

@@ -4,7 +4,6 @@
 #include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
-#include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
 #include "window/Layout.h"
 
@@ -109,7 +108,6 @@ private slots:
                 QCOMPARE(spin->maximum(), c.maximum);
                 QCOMPARE(spin->text(), QStringLiteral("8"));
             }
-            if (c.picture) QCOMPARE(static_cast<ImageHolder*>(w)->picture(), c.picture());
         }
     }
 
@@ -150,7 +148,7 @@ private slots:
         const uint64_t presented = w.PB1->presentations();
         QList<QRgb> behindTheBox;
         bool presentedBeforeTheBox = false;
-        SetMessageSink([&](const QString& text) {
+        setMessageSink([&](const QString& text) {
             f.messages << text;
             presentedBeforeTheBox = w.PB1->presentations() > presented;
             for (int col = 1; col <= n; ++col)

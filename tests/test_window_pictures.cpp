@@ -24,12 +24,12 @@ struct SaveAnswer {
     SaveNameSource previous;
 
     SaveAnswer() {
-        previous = SetSaveNameSource([this](const QString& suggested) {
+        previous = setSaveNameSource([this](const QString& suggested) {
             offered << suggested;
             return QDir(dir.path()).filePath(answer);
         });
     }
-    ~SaveAnswer() { SetSaveNameSource(previous); }
+    ~SaveAnswer() { setSaveNameSource(previous); }
 };
 
 QImage Surface(TForm10& w) {
@@ -92,7 +92,7 @@ private slots:
             QSvgRenderer renderer(written);
             QVERIFY(renderer.isValid());
             QCOMPARE(renderer.viewBox(), before.rect());
-            saved = NewBitmap(before.width(), before.height());
+            saved = whiteImage(before.width(), before.height());
             QPainter painter(&saved);
             renderer.render(&painter);
         } else {

@@ -27,19 +27,20 @@ QString FailureReason(const QString& fileName) {
 
 } // namespace
 
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
+std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
     if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
     return std::nullopt;
 }
 
-QString WritePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
+QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
                      const std::function<void(Canvas&)>& paint) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) return FailureReason(fileName);
     bool encoded = true;
     if (format == PictureFormat::Png) {
-        QImage picture = NewBitmap(size.width(), size.height());
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
         {
             Canvas canvas(&picture);
             paint(canvas);
@@ -56,7 +57,7 @@ QString WritePicture(const QString& fileName, PictureFormat format, QSize size, 
         // The white area the raster picture starts from.
         canvas.setPenColor(Qt::white);
         canvas.setBrushColor(Qt::white);
-        canvas.Rectangle(0, 0, size.width(), size.height());
+        canvas.rectangle(0, 0, size.width(), size.height());
         canvas.setPenColor(Qt::black);
         paint(canvas);
     }

@@ -12,11 +12,11 @@
 enum class PictureFormat { Png, Svg };
 
 // The format a file name's ending asks for (".png", ".svg", in any case); none for others.
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName);
+std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 
 // Paints a picture of the given size (paint draws on a fresh canvas over a white area) and writes
 // its rectangle area into fileName in format, through QSaveFile, so a failed write leaves no file
 // behind.
 // Returns an empty text, or why the file could not be written (German, for a message).
-QString WritePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
+QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
                      const std::function<void(Canvas&)>& paint);

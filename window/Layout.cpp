@@ -3,10 +3,8 @@
 
 #include "knight/TourModel.h"
 #include "queens/QueensSearch.h"
-#include "resources/Pictures.h"
 
 #include "toolkit/Canvas.h"
-#include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
@@ -30,9 +28,8 @@ constexpr int AchtTop = ClientHeight - SpringerHeight - AchtHeight;
 using K = ControlKind;
 
 // clang-format off
-const std::array<ControlLayout, 40> Layout{{
+const std::array<ControlLayout, 37> Layout{{
     {.name = "P8", .kind = K::Panel, .parent = nullptr, .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
-    {.name = "I7", .kind = K::Image, .parent = "P8", .place = {7, 600, -1, -1}, .picture = TexturePicture},
     {.name = "P15", .kind = K::Panel, .parent = "P8", .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
     {.name = "P10", .kind = K::Panel, .parent = "P15", .place = {BoardAreaWidth, 0, ColumnWidth, ClientHeight}, .white = true},
     {.name = "P12", .kind = K::CaptionPanel, .parent = "P10", .place = {0, 0, ColumnWidth, HeaderHeight}, .caption = TEXT("   Einstellungen"), .white = true, .boldNavy = true},
@@ -72,8 +69,6 @@ const std::array<ControlLayout, 40> Layout{{
     {.name = "P11", .kind = K::Panel, .parent = "P15", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
     {.name = "P3", .kind = K::Panel, .parent = "P11", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
     {.name = "PB1", .kind = K::PaintBox, .parent = "P3", .place = {0, 0, BoardAreaWidth, BoardAreaHeight}},
-    {.name = "im1", .kind = K::Image, .parent = "P3", .place = {168, 600, -1, -1}, .picture = TokenSilverPicture},
-    {.name = "im2", .kind = K::Image, .parent = "P3", .place = {200, 608, -1, -1}, .picture = TokenWhitePicture},
 }};
 // clang-format on
 
@@ -90,7 +85,7 @@ void MakeWhite(QWidget* w) {
 }
 
 void MakeBoldNavy(QWidget* w) {
-    w->setFont(VerdanaFont(12, true));
+    w->setFont(verdanaFont(12, true));
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, Navy);
     w->setPalette(p);
@@ -152,9 +147,6 @@ QWidget* MakeControl(const ControlLayout& c, QWidget* parent) {
     }
     case ControlKind::PaintBox:
         w = new PaintBox(parent);
-        break;
-    case ControlKind::Image:
-        w = new ImageHolder(c.picture(), parent);
         break;
     }
     w->setObjectName(QString::fromLatin1(c.name));

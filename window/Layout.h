@@ -5,7 +5,6 @@
 #include <QRect>
 #include <span>
 
-class QImage;
 class QWidget;
 
 // The window's controls as its layout describes them: TForm10 is built from this table,
@@ -20,8 +19,7 @@ enum class ControlKind {
     Edit,
     Memo,
     ListBox,
-    PaintBox,
-    Image
+    PaintBox
 };
 
 struct ControlLayout {
@@ -29,7 +27,7 @@ struct ControlLayout {
     ControlKind kind;
     const char* parent; // nullptr: the window itself
     // Relative to the parent. Labels size themselves to their text: only their corner counts
-    // (width and height -1). Images are sized to their picture.
+    // (width and height -1).
     QRect place;
     const char* caption = ""; // for translation in the TForm10 context (edit boxes: plain text)
     bool white = false;       // white background
@@ -37,7 +35,6 @@ struct ControlLayout {
     bool checked = false;     // check boxes
     int minimum = 0;          // spin edits: range; they start at 8
     int maximum = 0;
-    QImage (*picture)() = nullptr; // images: the picture they hold
 };
 
 // Every control, parent before child, in the order they are built.

@@ -6,10 +6,9 @@
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/FrameClock.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
+#include "toolkit/Throttle.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 #include "util/NumberText.h"
@@ -18,6 +17,7 @@
 #include "window/TForm10.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -38,12 +38,12 @@ public:
     WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
         : m_form(form), m_canvas(form.PB1->canvas()), m_origin(origin), m_n(n) {}
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 
     bool yieldStopped() override {
-        if (m_yieldPoints.due()) {
+        if (eventsDue()) {
             drawPending();
-            ProcessDueMessages();
+            QCoreApplication::processEvents();
         }
         return m_form.stopped;
     }
@@ -83,7 +83,7 @@ private:
 
     // Puts what is pending on the paint box; false when nothing was.
     bool drawPending() {
-        m_frameClock.shown();
+        m_frameClock.mark();
         if (m_pendingFrom == NothingPending) return false;
         const PaintBox::PresentationHold hold(*m_form.PB1);
         for (int r = m_pendingFrom; r < m_n; ++r) {
@@ -102,14 +102,13 @@ private:
     Canvas& m_canvas;
     BoardOrigin m_origin;
     int m_n;
-    YieldPoints m_yieldPoints;
     // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
     // The first row with something pending (NothingPending: none); the rows above it have
     // nothing pending.
     int m_pendingFrom = NothingPending;
-    FrameClock m_frameClock{16}; // the clock read every 16 placements
+    Throttle m_frameClock{16, FrameMs}; // the clock read every 16 placements
 };
 
 } // namespace
@@ -178,7 +177,7 @@ void QueensMode::startPuzzle(QObject* sender) {
     f.LB1->clear();
     // The emptied board stands behind the message box.
     f.zeichnen(sender);
-    ShowMessage(
+    showMessage(
         f.CheckBox1->isChecked()
             ? TForm10::tr("Positionieren Sie %1 Superdamen auf dem Spiefeld!").arg(f.boardCols)
             : TForm10::tr("Positionieren Sie %1 Damen auf dem Spiefeld!").arg(f.boardCols));
@@ -194,6 +193,6 @@ void QueensMode::sizeChanged(QObject* sender) {
     TForm10& f = m_form;
     f.C1->setChecked(false);
     f.simula();
-    f.boardCols = RoundAndClamp(f.T1->value(), queens::MinBoardSize, queens::MaxBoardSize);
+    f.boardCols = roundAndClamp(f.T1->value(), queens::MinBoardSize, queens::MaxBoardSize);
     f.zeichnen(sender);
 }

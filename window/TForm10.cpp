@@ -3,8 +3,8 @@
 
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "resources/Pictures.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
@@ -34,7 +34,7 @@ TForm10::TForm10(int startMode, QWidget* parent) : QWidget(parent), m_startMode(
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(VerdanaFont(12));
+    setFont(verdanaFont(12));
     buildControls();
     m_queens = std::make_unique<QueensMode>(*this);
     m_tour = std::make_unique<TourMode>(*this);
@@ -88,10 +88,7 @@ void TForm10::buildControls() {
     bind(T2, "T2");
     bind(T3, "T3");
     bind(T1, "T1");
-    bind(I7, "I7");
     bind(CheckBox1, "CheckBox1");
-    bind(im1, "im1");
-    bind(im2, "im2");
 
     setTabOrder(C1, C2);
     setTabOrder(C2, C3);
@@ -111,14 +108,15 @@ void TForm10::bindEvents() {
     connect(C1, &QCheckBox::toggled, this, [this] { C1C(C1); });
     connect(C4, &QCheckBox::toggled, this, [this] { C1C(C4); });
     connect(C5, &QCheckBox::toggled, this, [this] { zeichnen(C5); });
-    LB1->onClick = [this] { LB1C(LB1); };
-    T1->onChange = [this] { T1C(T1); };
-    T2->onChange = [this] { T2C(T2); };
-    T3->onChange = [this] { T2C(T3); };
-    PB1->onPaint = [this] { zeichnen(PB1); };
-    PB1->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-        PB1D(PB1, button, shift, x, y);
-    };
+    connect(LB1, &ListBox::itemChosen, this, [this] { LB1C(LB1); });
+    connect(T1, &SpinEdit::editTextChanged, this, [this] { T1C(T1); });
+    connect(T2, &SpinEdit::editTextChanged, this, [this] { T2C(T2); });
+    connect(T3, &SpinEdit::editTextChanged, this, [this] { T2C(T3); });
+    connect(PB1, &PaintBox::surfaceNeeded, this, [this] { zeichnen(PB1); });
+    connect(PB1, &PaintBox::pressed, this,
+            [this](QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+                PB1D(PB1, button, shift, pos.x(), pos.y());
+            });
     // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
     // copies text as usual.
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
@@ -141,8 +139,9 @@ void TForm10::showEvent(QShowEvent* event) {
 }
 
 void TForm10::FormCreate() {
-    tokenSilver = im1->picture().convertToFormat(QImage::Format_RGB32);
-    tokenWhite = im2->picture().convertToFormat(QImage::Format_RGB32);
+    tokenSilver = TokenSilverPicture().convertToFormat(QImage::Format_RGB32);
+    tokenWhite = TokenWhitePicture().convertToFormat(QImage::Format_RGB32);
+    texture = TexturePicture();
     boardCols = 8;
     boardRows = 8;
     mode = m_startMode;
@@ -235,19 +234,20 @@ BoardView TForm10::boardView() const {
     view.cells = &cells;
     view.tokenSilver = &tokenSilver;
     view.tokenWhite = &tokenWhite;
-    view.texture = &I7->picture();
+    view.texture = &texture;
     view.superQueens = CheckBox1->isChecked();
     view.heuristic = C5->isChecked();
     return view;
 }
 
 void TForm10::zeichnen(QObject*) {
-    QImage bitmap = NewBitmap(P11->width(), P11->height());
+    QImage bitmap(P11->size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
     {
         Canvas canvas(&bitmap);
         activeMode().paintBoard(canvas, bitmap.width(), bitmap.height());
     }
-    PB1->canvas().Draw(0, 0, bitmap);
+    PB1->canvas().drawImage(0, 0, bitmap);
     // Shown at once: a search may start right after it without letting the event loop run.
     PB1->present();
 }
@@ -258,12 +258,12 @@ void TForm10::savePicture() {
     const QString suggested =
         mode == 1 ? QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows)
                   : QStringLiteral("damen-%1.png").arg(size.cols);
-    const QString fileName = AskPictureFileName(this, suggested);
+    const QString fileName = askPictureFileName(this, suggested);
     if (fileName.isEmpty()) return;
     const QString shownName = QDir::toNativeSeparators(fileName);
-    const std::optional<PictureFormat> format = PictureFormatOf(fileName);
+    const std::optional<PictureFormat> format = pictureFormatOf(fileName);
     if (!format) {
-        ShowMessage(tr("Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG "
+        showMessage(tr("Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG "
                        "(.png) oder SVG (.svg) gespeichert.")
                         .arg(shownName));
         return;
@@ -271,10 +271,10 @@ void TForm10::savePicture() {
     // The SVG embeds the surface as one picture of its size, so it shows exactly what the
     // PNG shows, whatever the board holds.
     const QImage surface = PB1->surface();
-    const QString reason = WritePicture(fileName, *format, surface.size(), surface.rect(),
-                                        [&surface](Canvas& canvas) { canvas.Draw(0, 0, surface); });
+    const QString reason = writePicture(fileName, *format, surface.size(), surface.rect(),
+                                        [&surface](Canvas& canvas) { canvas.drawImage(0, 0, surface); });
     if (!reason.isEmpty())
-        ShowMessage(
+        showMessage(
             tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.").arg(shownName, reason));
 }
 

@@ -12,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class ImageHolder;
 class ListBox;
 class PaintBox;
 class SpinEdit;
@@ -46,14 +45,13 @@ public:
     QWidget *P11, *P3;
     PaintBox* PB1;
     SpinEdit *T2, *T3, *T1;
-    ImageHolder* I7;
     QCheckBox* CheckBox1;
-    ImageHolder *im1, *im2;
 
     // Window state.
     Cells cells{};
     QImage tokenSilver;
     QImage tokenWhite;
+    QImage texture;
     int32_t mode = 0;
 
     // The state the rest of the program shares with the window.

@@ -7,17 +7,16 @@
 #include "board/TourDisplay.h"
 #include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
-#include "toolkit/FrameClock.h"
-#include "toolkit/ImageHolder.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
-#include "toolkit/NumberConversion.h"
+#include "toolkit/Throttle.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 #include "util/Ticks.h"
+#include "util/WholeNumber.h"
 #include "window/TForm10.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -43,7 +42,7 @@ public:
     }
     ~WindowTourHooks() override { QObject::disconnect(m_connection); }
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
     void enterSquare() override {
         // Once is enough: only a stop request sets the caption back, and after it the search
         // enters no square any more.
@@ -57,22 +56,22 @@ public:
         if (m_frameClock.due()) showFrame();
     }
     void processMessages() override {
-        if (!m_yieldPoints.due()) return;
+        if (!eventsDue()) return;
         drawPending();
-        m_frameClock.shown(); // the platform shows it now
-        ProcessDueMessages();
+        m_frameClock.mark(); // the platform shows it now
+        QCoreApplication::processEvents();
     }
     bool stopRequested() override { return m_form.stopped; }
     void drawStats(const knight::TourRun& run) override {
         // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
         // the order does not matter, and the line comes too often to draw the squares for it.
         if (m_animation.pending() && m_display.TourStatsOverlapBoard()) drawPending();
-        m_display.DrawTourStats(run, GetTickCount());
+        m_display.DrawTourStats(run, monotonicMs());
     }
 
     // Puts what the animation has noted on the paint box and shows it.
     void showFrame() {
-        m_frameClock.shown();
+        m_frameClock.mark();
         if (drawPending()) m_form.PB1->present();
     }
 
@@ -91,10 +90,14 @@ private:
     const QString m_abort;
     bool m_captionShown = false;
     bool m_animationOn;
-    YieldPoints m_yieldPoints;
-    FrameClock m_frameClock{64}; // the clock read every 64 squares entered
+    Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
+
+// The message for a start field's text that is not a whole number.
+QString notAWholeNumber(const QString& text) {
+    return QCoreApplication::translate("Application", "'%1' ist keine gültige ganze Zahl.").arg(text);
+}
 
 } // namespace
 
@@ -128,17 +131,14 @@ void TourMode::endPuzzle(QObject* sender) {
 
 void TourMode::runComputation() {
     endPuzzle(&m_form);
-    try {
-        StartTour();
-    } catch (const ConvertError& error) {
-        // Shown once the run has ended; the window is idle again afterwards, so the next click
-        // starts a run instead of stopping one that no longer exists.
-        ShowMessage(error.message());
-    }
+    // A start field that is not a whole number ends the run; its message is shown once the run
+    // has ended. The window is idle again afterwards, so the next click starts a run instead of
+    // stopping one that no longer exists.
+    if (const std::optional<QString> error = startTour()) showMessage(*error);
     m_form.simula();
 }
 
-void TourMode::StartTour() {
+std::optional<QString> TourMode::startTour() {
     TForm10& f = m_form;
     f.stopped = false;
     auto run = std::make_unique<knight::TourRun>();
@@ -150,32 +150,38 @@ void TourMode::StartTour() {
         BoardOriginFor(f.PB1->width(), f.PB1->height(), f.tourCols, f.tourRows);
     f.zeichnen(&f);
     f.lastMove = 0;
-    TourDisplay display(f.PB1->canvas(), origin, f.tourCols, f.I7->picture(), GetTickCount());
+    TourDisplay display(f.PB1->canvas(), origin, f.tourCols, f.texture, monotonicMs());
     {
         const TForm10::RunningScope running(f);
-        RunTour(*run, display);
+        if (std::optional<QString> error = runTour(*run, display)) return error;
         f.D2->setText(TForm10::tr("Berechnung"));
     }
     f.PB1->present();
+    return std::nullopt;
 }
 
-void TourMode::RunTour(knight::TourRun& run, TourDisplay& display) {
+std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& display) {
     TForm10& f = m_form;
     PrepareTourCanvas(f.PB1->canvas());
-    // Both texts are converted before either is checked; a text that is not a whole number
-    // ends the run with the conversion error.
-    const int c = knight::ClampStart(StrToInt(f.E1->text()), f.tourCols);
-    const int r = knight::ClampStart(StrToInt(f.E2->text()), f.tourRows);
+    // Both texts are converted before either is checked; the first that is not a whole number
+    // ends the run.
+    const std::optional<int32_t> startCol = ParseWholeNumber(f.E1->text().toStdString());
+    if (!startCol) return notAWholeNumber(f.E1->text());
+    const std::optional<int32_t> startRow = ParseWholeNumber(f.E2->text().toStdString());
+    if (!startRow) return notAWholeNumber(f.E2->text());
+    const int c = knight::ClampStart(*startCol, f.tourCols);
+    const int r = knight::ClampStart(*startRow, f.tourRows);
     f.E1->setText(QString::number(c));
     f.E2->setText(QString::number(r));
-    knight::PrepareRun(run, f.tourCols, f.tourRows, knight::TourPos(c, r), GetTickCount());
+    knight::PrepareRun(run, f.tourCols, f.tourRows, knight::TourPos(c, r), monotonicMs());
     WindowTourHooks hooks(f, display);
     knight::SearchTour(run, f.C6->isChecked(), hooks);
     hooks.showFrame();
-    ShowTourResult(run, display);
+    showTourResult(run, display);
+    return std::nullopt;
 }
 
-void TourMode::ShowTourResult(const knight::TourRun& run, TourDisplay& display) {
+void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
     m_form.zeichnen(&m_form);
     DrawTourOutcome(display, run, m_form.C6->isChecked());
 }
@@ -185,7 +191,7 @@ void TourMode::startPuzzle(QObject* sender) {
     knight::StartPath(f.cells, f.lastMove, f.boardCols, f.boardRows);
     // Every square a candidate stands behind the message box.
     f.zeichnen(sender);
-    ShowMessage(TForm10::tr("Markieren Sie einen vollständigen Springerzug!"));
+    showMessage(TForm10::tr("Markieren Sie einen vollständigen Springerzug!"));
     f.zeichnen(sender);
 }
 
@@ -197,8 +203,8 @@ void TourMode::sizeChanged(QObject* sender) {
     TForm10& f = m_form;
     endPuzzle(sender);
     if (sender == f.T2)
-        f.boardCols = RoundAndClamp(f.T2->value(), knight::MinSide, knight::MaxSide);
+        f.boardCols = roundAndClamp(f.T2->value(), knight::MinSide, knight::MaxSide);
     if (sender == f.T3)
-        f.boardRows = RoundAndClamp(f.T3->value(), knight::MinSide, knight::MaxSide);
+        f.boardRows = roundAndClamp(f.T3->value(), knight::MinSide, knight::MaxSide);
     f.zeichnen(sender);
 }

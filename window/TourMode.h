@@ -2,6 +2,9 @@
 #pragma once
 #include "window/BoardMode.h"
 
+#include <QString>
+#include <optional>
+
 class TForm10;
 class TourDisplay;
 namespace knight {
@@ -24,9 +27,11 @@ public:
     void sizeChanged(QObject* sender) override;
 
 private:
-    void StartTour();
-    void RunTour(knight::TourRun& run, TourDisplay& display);
-    void ShowTourResult(const knight::TourRun& run, TourDisplay& display);
+    // The run from the size fields and the start fields; the message when a start field is not
+    // a whole number.
+    std::optional<QString> startTour();
+    std::optional<QString> runTour(knight::TourRun& run, TourDisplay& display);
+    void showTourResult(const knight::TourRun& run, TourDisplay& display);
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle(QObject* sender);
 
