@@ -8,13 +8,13 @@ void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int ro
     for (int c = 1; c <= cols; ++c) {
         const Square bottom(c, rows);
         canvas.drawText(SquareLeft(origin, bottom) + 15,
-                       SquareTop(origin, bottom) + SquareSize + LettersBelow,
-                       QString(QChar(bottom.columnLetter())));
+                        SquareTop(origin, bottom) + SquareSize + LettersBelow,
+                        QString(QChar(bottom.columnLetter())));
     }
     for (int r = 1; r <= rows; ++r) {
         const Square left(1, r);
         canvas.drawText(origin.boardLeft - RowNumbersLeft, SquareTop(origin, left) + 12,
-                       QString::number(left.rowLabel(rows)));
+                        QString::number(left.rowLabel(rows)));
     }
 }
 

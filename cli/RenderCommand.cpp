@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardPicture.h"
+#include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/TourSupport.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "resources/Pictures.h"
 #include "toolkit/PictureFile.h"
-#include "window/Layout.h"
 
 #include <QGuiApplication>
 #include <limits>
@@ -210,17 +210,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
-    const QImage tokenSilver = TokenSilverPicture().convertToFormat(QImage::Format_RGB32);
-    const QImage tokenWhite = TokenWhitePicture().convertToFormat(QImage::Format_RGB32);
-    const QImage texture = TexturePicture();
+    const BoardImages images = loadBoardImages();
     Cells cells{};
-    BoardView view;
-    view.boardCols = options.cols;
-    view.boardRows = options.rows;
-    view.cells = &cells;
-    view.tokenSilver = &tokenSilver;
-    view.tokenWhite = &tokenWhite;
-    view.texture = &texture;
+    BoardView view = makeBoardView(options.cols, options.rows, cells, false, images);
 
     std::function<void(Canvas&)> paint;
     auto run = std::make_unique<knight::TourRun>();

@@ -12,7 +12,8 @@
 // What the commands tour and render share: the start square and a search that Ctrl+C ends.
 namespace cli {
 
-// A start value converted as the window converts the text of E1 or E2, then clamped to the board.
+// A start value converted as the window converts the text of a start field, then clamped to the
+// board.
 inline int startValue(const std::string& text, std::string_view what, int side) {
     const std::optional<int32_t> value = ParseWholeNumber(text);
     if (!value)

@@ -4,9 +4,9 @@
 #include "WhiteImage.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/Throttle.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
+#include "toolkit/Throttle.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

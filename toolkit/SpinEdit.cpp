@@ -38,7 +38,7 @@ int SpinEdit::valueFromText(const QString&) const {
 }
 
 void SpinEdit::stepBy(int steps) {
-    const int v =
-        std::clamp(roundAndClamp(typedNumber(), minimum(), maximum()) + steps, minimum(), maximum());
+    const int v = std::clamp(roundAndClamp(typedNumber(), minimum(), maximum()) + steps, minimum(),
+                             maximum());
     lineEdit()->setText(QString::number(v));
 }
