@@ -7,7 +7,7 @@
 #include "cli/TourSupport.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/PictureFile.h"
+#include "painting/PictureFile.h"
 
 #include <QGuiApplication>
 #include <limits>

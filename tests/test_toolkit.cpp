@@ -2,7 +2,7 @@
 // The toolkit: the drawing rules the board painting relies on, and the controls' event
 // behaviour the handlers expect.
 #include "WhiteImage.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"

@@ -3,7 +3,7 @@
 
 #include "knight/TourModel.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"

@@ -2,10 +2,10 @@
 #include "window/MainWindow.h"
 
 #include "board/Geometry.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
-#include "toolkit/PictureFile.h"
+#include "painting/PictureFile.h"
 #include "toolkit/SaveDialog.h"
 #include "window/QueensMode.h"
 #include "window/TourMode.h"

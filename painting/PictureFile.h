@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 #include <QRect>
 #include <QSize>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/PictureFile.h"
+#include "painting/PictureFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 #include <QFontMetrics>
 #include <algorithm>
