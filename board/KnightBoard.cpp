@@ -45,7 +45,7 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
                 const Square sq(c, r);
                 const int v = CellAt(cells, sq);
                 const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
-                if (v == -1) {
+                if (v == CandidateCell) {
                     canvas.setBrushColor(Red);
                     canvas.ellipse(x + 4, y + 4, x + 37, y + 37);
                     canvas.setBrushStyle(Canvas::BrushStyle::Clear);

@@ -30,7 +30,7 @@ void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& vi
     const Cells& cells = *view.cells;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
-            if (cells[c][r] == 1)
+            if (cells[c][r] == QueenCell)
                 DrawQueenToken(canvas, origin, Square(c, r), n, *view.tokenSilver,
                                *view.tokenWhite);
     MarkConflicts(canvas, origin, view);

@@ -3,6 +3,7 @@
 // close requests, fired while idle and from inside the message processing of running searches.
 // After every event the window must keep what it promises. A failing seed is printed with the
 // events that led to the fault; RANDOM_INPUT_SEED=<seed> replays that one seed in both programs.
+#include "PublishedCounts.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "toolkit/ListBox.h"
@@ -35,12 +36,9 @@ constexpr int MaxHeuristicRuns = 3;
 
 // Placements on the n x n board, plain and as "Superdamen"; -1 where no count is known here.
 int KnownCount(int n, bool superQueens) {
-    static const int plain[] = {2,    10,    4,     40,     92,      352,     724,
-                                2680, 14200, 73712, 365596, 2279184, 14772512};
-    static const int super[] = {0, 0, 0, 0, 0, 0, 4, 44, 156, 1876, 5180};
-    const size_t i = n - 4;
-    if (!superQueens) return plain[i];
-    return i < std::size(super) ? super[i] : -1;
+    const auto i = static_cast<size_t>(n);
+    if (!superQueens) return static_cast<int>(QueensPlacements.at(i));
+    return i < SuperQueensPlacements.size() ? static_cast<int>(SuperQueensPlacements[i]) : -1;
 }
 
 // What a person may type into a number field besides plain numbers.

@@ -227,7 +227,7 @@ void QueensMode::startPuzzle() {
     PuzzleState& state = m_host.state();
     for (int c = 1; c <= state.boardCols; ++c)
         for (int r = 1; r <= state.boardCols; ++r)
-            state.cells[c][r] = 0;
+            state.cells[c][r] = EmptyCell;
     m_ui.placementList->clear();
     // The emptied board stands behind the message box.
     m_host.repaintBoard();
@@ -239,7 +239,7 @@ void QueensMode::startPuzzle() {
 
 void QueensMode::clickSquare(Square square) {
     int& cell = CellAt(m_host.state().cells, square);
-    cell = cell == 1 ? 0 : 1;
+    cell = cell == QueenCell ? EmptyCell : QueenCell;
 }
 
 void QueensMode::onSizeTyped() {
