@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: one window in the mode this program was built for.
 #include "util/Version.h"
-#include "window/TForm10.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    TForm10 form(StartMode);
+    MainWindow form(StartMode);
     // Centred on the screen.
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());

@@ -53,7 +53,7 @@ class CliQueensHost : public queens::QueensHost {
 public:
     CliQueensHost(int n, bool wantTable) : m_n(n), m_wantTable(wantTable) {}
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
     bool yieldStopped() override { return cli::InterruptWatch::interrupted(); }
     bool tableOn() override { return m_wantTable; }
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardPicture.h"
+#include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/TourSupport.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "resources/Pictures.h"
-#include "toolkit/PictureFile.h"
-#include "window/Layout.h"
+#include "painting/PictureFile.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -180,7 +180,7 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
                 throw cli::ArgumentError("Bilddatei " + cli::quoted(output.back().text) +
                                          ": der Name ist kein gültiges UTF-8");
             options.file = QString::fromStdString(output.back().text);
-            const std::optional<PictureFormat> format = PictureFormatOf(options.file);
+            const std::optional<PictureFormat> format = pictureFormatOf(options.file);
             if (!format)
                 throw cli::ArgumentError("Bilddatei " + cli::quoted(output.back().text) +
                                          ": unbekannter Dateityp (erlaubt sind .png und .svg)");
@@ -222,17 +222,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
-    const QImage tokenSilver = TokenSilverPicture().convertToFormat(QImage::Format_RGB32);
-    const QImage tokenWhite = TokenWhitePicture().convertToFormat(QImage::Format_RGB32);
-    const QImage texture = TexturePicture();
+    const BoardImages images = loadBoardImages();
     Cells cells{};
-    BoardView view;
-    view.boardCols = options.cols;
-    view.boardRows = options.rows;
-    view.cells = &cells;
-    view.tokenSilver = &tokenSilver;
-    view.tokenWhite = &tokenWhite;
-    view.texture = &texture;
+    BoardView view = makeBoardView(options.cols, options.rows, cells, false, images);
 
     std::function<void(Canvas&)> paint;
     auto run = std::make_unique<knight::TourRun>();
@@ -254,9 +246,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
         run->timeBudget = options.budget;
         const cli::Stopwatch stopwatch;
         cli::ProgressTourHooks hooks(*run, stopwatch);
-        runTick = GetTickCount();
+        runTick = monotonicMs();
         knight::PrepareRun(*run, options.cols, options.rows,
-                           knight::TourPos(options.startCol, options.startRow), GetTickCount());
+                           knight::TourPos(options.startCol, options.startRow), monotonicMs());
         knight::SearchTour(*run, options.gap, hooks);
         hooks.clearLine();
         paint = [&](Canvas& canvas) {
@@ -271,7 +263,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
                      : whole;
     if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     // A signal up to the last moment drops the file; one after it finds the picture complete.
-    const QString reason = WritePicture(options.file, options.format, whole.size(), area, paint,
+    const QString reason = writePicture(options.file, options.format, whole.size(), area, paint,
                                         &cli::InterruptWatch::interrupted);
     if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) {

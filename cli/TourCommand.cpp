@@ -141,7 +141,7 @@ int runTourCommand(const std::vector<std::string>& args) {
     {
         const cli::InterruptWatch interruptWatch;
         knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
-                           GetTickCount());
+                           monotonicMs());
         knight::SearchTour(*run, options.gap, hooks);
         seconds = stopwatch.seconds();
         hooks.clearLine();

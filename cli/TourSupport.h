@@ -17,7 +17,8 @@
 // its progress line.
 namespace cli {
 
-// A start value converted as the window converts the text of E1 or E2, then clamped to the board.
+// A start value converted as the window converts the text of a start field, then clamped to the
+// board.
 inline int startValue(const std::string& text, std::string_view what, int side) {
     const std::optional<int32_t> value = ParseWholeNumber(text);
     if (!value)
@@ -35,7 +36,7 @@ public:
 
     uint32_t ticks() override {
         if (InterruptWatch::interrupted()) return m_run.searchTick + m_run.timeBudget;
-        return GetTickCount();
+        return monotonicMs();
     }
     bool stopRequested() override { return InterruptWatch::interrupted(); }
 

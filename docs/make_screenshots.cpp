@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's window screenshots: each program in a typical state after a run, grabbed
 // from the window as it is painted. Run through scripts/make-screenshots.sh.
-#include "window/TForm10.h"
+#include "window/MainWindow.h"
 #include "toolkit/ListBox.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Save(TForm10& form, const QString& path) {
+bool Save(MainWindow& form, const QString& path) {
     QCoreApplication::processEvents();
     if (form.grab().save(path)) return true;
     std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
@@ -22,24 +22,24 @@ bool Save(TForm10& form, const QString& path) {
 
 // The 8 x 8 board after a run, with one listed placement shown.
 bool QueensShot(const QString& path) {
-    TForm10 form(0);
+    MainWindow form(0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.C2->setChecked(false); // the run without animation, then ticked again as by default
-    QTest::mouseClick(form.D1, Qt::LeftButton);
-    form.C2->setChecked(true);
-    form.LB1->setItemIndex(5);
-    form.LB1C(form.LB1);
+    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(false); // the run without animation, then ticked again as by default
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D1")), Qt::LeftButton);
+    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(true);
+    form.findChild<ListBox*>(QStringLiteral("LB1"))->setItemIndex(5);
+    emit form.findChild<ListBox*>(QStringLiteral("LB1"))->itemChosen();
     return Save(form, path);
 }
 
 // The 8 x 8 board after an animated exhaustive search with gap pruning from a1.
 bool TourShot(const QString& path) {
-    TForm10 form(1);
+    MainWindow form(1);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.C6->setChecked(true);
-    QTest::mouseClick(form.D2, Qt::LeftButton);
+    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D2")), Qt::LeftButton);
     return Save(form, path);
 }
 

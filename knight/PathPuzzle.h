@@ -7,8 +7,8 @@
 
 namespace knight {
 
-// The knight path puzzle on cells (-1 candidate, 0 empty, k > 0 move k) of a cols x rows board;
-// lastMove is the number of squares taken.
+// The knight path puzzle on cells (CandidateCell, EmptyCell, k > 0 for the path's move k) of a
+// cols x rows board; lastMove is the number of squares taken.
 
 // Switch-on state: every board square a candidate, no square taken.
 void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows);
@@ -17,7 +17,7 @@ void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows);
 // square, or leaves everything as it is on an empty square.
 void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, Square sq);
 
-// The knight squares of sq that lie on the board and are not taken (value < 1).
+// The knight squares of sq that lie on the board and are not taken (a candidate or empty).
 int OnwardCount(const Cells& cells, int cols, int rows, Square sq);
 
 } // namespace knight

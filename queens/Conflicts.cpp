@@ -11,7 +11,7 @@ constexpr int FirstSum = 2;
 constexpr int LastSum = 35;
 
 bool hasQueen(const Cells& cells, Square sq) {
-    return CellAt(cells, sq) == 1;
+    return CellAt(cells, sq) == QueenCell;
 }
 
 // Counts the queens met along one line and crosses every one after the first.

@@ -7,11 +7,11 @@ set -euo pipefail
 # Compiler and build, Qt, the font the window asks for, and Qt's own German texts.
 run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
               qt6-translations-l10n)
-# The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build, and checking
+# The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build and the names check, and checking
 # the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
 # and the job runners that scripts/check-distributed.sh runs the README's recipes on.
 test_packages=(libbenchmark-dev xvfb
-               clang
+               clang clang-tidy
                appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
                parallel slurm-wlm munge)
 case "${1:-}" in

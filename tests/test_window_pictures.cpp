@@ -29,16 +29,16 @@ struct SaveAnswer {
     SaveNameSource previous;
 
     SaveAnswer() {
-        previous = SetSaveNameSource([this](const QString& suggested) {
+        previous = setSaveNameSource([this](const QString& suggested) {
             offered << suggested;
             return QDir(dir.path()).filePath(answer);
         });
     }
-    ~SaveAnswer() { SetSaveNameSource(previous); }
+    ~SaveAnswer() { setSaveNameSource(previous); }
 };
 
-QImage Surface(TForm10& w) {
-    return w.PB1->surface().convertToFormat(QImage::Format_RGB32);
+QImage Surface(MainWindow& w) {
+    return findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
 void CtrlKey(QWidget* target, Qt::Key key) {
@@ -76,18 +76,18 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, offered);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         if (mode == 0) {
-            TypeText(w.T1, size);
+            TypeText(findSpinEdit(w, "T1"), size);
         } else {
-            TypeText(w.T2, size.section(QLatin1Char('x'), 0, 0));
-            TypeText(w.T3, size.section(QLatin1Char('x'), 1, 1));
-            QTest::mouseClick(w.D2, Qt::LeftButton);
+            TypeText(findSpinEdit(w, "T2"), size.section(QLatin1Char('x'), 0, 0));
+            TypeText(findSpinEdit(w, "T3"), size.section(QLatin1Char('x'), 1, 1));
+            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         }
         SaveAnswer save;
         save.answer = answer;
         const QImage before = Surface(w);
-        CtrlKey(w.PB1, Qt::Key_S);
+        CtrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
         QCOMPARE(save.offered, QStringList{offered});
         QCOMPARE(f.messages, QStringList());
         QCOMPARE(Surface(w), before);
@@ -97,7 +97,7 @@ private slots:
             QSvgRenderer renderer(written);
             QVERIFY(renderer.isValid());
             QCOMPARE(renderer.viewBox(), before.rect());
-            saved = NewBitmap(before.width(), before.height());
+            saved = whiteImage(before.width(), before.height());
             QPainter painter(&saved);
             renderer.render(&painter);
         } else {
@@ -124,7 +124,7 @@ private slots:
         WindowFixture f(0);
         SaveAnswer save;
         save.answer = answer;
-        CtrlKey(f.form->PB1, Qt::Key_S);
+        CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
         const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
         QCOMPARE(f.messages, QStringList{message.arg(target)});
         QVERIFY(QDir(save.dir.path()).isEmpty());
@@ -201,10 +201,10 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, field);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
-        QWidget* target = w.PB1;
+        QWidget* target = findPaintBox(w, "PB1");
         if (!field.isEmpty()) {
             target = w.findChild<QWidget*>(field);
             QVERIFY(target);
@@ -233,30 +233,30 @@ private slots:
     void bothIgnoredDuringARun() {
         QFETCH(int, mode);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         SaveAnswer save;
         save.answer = QStringLiteral("bild.png");
         bool pressed = false;
-        QPushButton* start = mode == 0 ? w.D1 : w.D2;
+        QPushButton* start = mode == 0 ? findButton(w, "D1") : findButton(w, "D2");
         DuringRun(
             w, [&] { return w.running(); },
             [&] {
-                CtrlKey(w.PB1, Qt::Key_S);
-                CtrlKey(w.PB1, Qt::Key_C);
+                CtrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
+                CtrlKey(findPaintBox(w, "PB1"), Qt::Key_C);
                 pressed = true;
                 QVERIFY(w.running());
                 QTest::mouseClick(start, Qt::LeftButton); // stop
             });
         if (mode == 0) {
-            TypeText(w.T1, QStringLiteral("12"));
+            TypeText(findSpinEdit(w, "T1"), QStringLiteral("12"));
         } else {
-            w.C6->setChecked(true);
+            findCheckBox(w, "C6")->setChecked(true);
         }
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(pressed);
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
         QCOMPARE(save.offered, QStringList());
         QVERIFY(!clipboard->mimeData()->hasImage());

@@ -41,9 +41,7 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new TextListModel
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_delegate = new FixedHeightDelegate(this);
     setItemDelegate(m_delegate);
-    connect(this, &QListView::clicked, this, [this] {
-        if (onClick) onClick();
-    });
+    connect(this, &QListView::clicked, this, &ListBox::itemChosen);
 }
 
 void ListBox::setItems(std::vector<std::string> items) {
@@ -89,5 +87,5 @@ void ListBox::setItemHeight(int pixels) {
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
-    if (currentIndex() != before && onClick) onClick();
+    if (currentIndex() != before) emit itemChosen();
 }

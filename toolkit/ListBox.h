@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QListView>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,9 @@ public:
     QRect itemRect(int index) const;
     void setItemHeight(int pixels);
 
-    // OnClick: a mouse click on an entry, or a selection moved with the keyboard.
-    std::function<void()> onClick;
+signals:
+    // A mouse click on an entry, or a selection moved with the keyboard.
+    void itemChosen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

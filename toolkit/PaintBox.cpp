@@ -6,7 +6,8 @@
 #include <QPainter>
 
 PaintBox::PaintBox(QWidget* parent)
-    : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface) {
+    : QWidget(parent), m_surface(1, 1, QImage::Format_RGB32), m_canvas(&m_surface) {
+    m_surface.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.setChangeHandler([this](const QRect& r) { noteChanged(r); });
 }
@@ -19,7 +20,8 @@ const QImage& PaintBox::surface() {
 void PaintBox::resizeEvent(QResizeEvent*) {
     if (m_surface.size() == size()) return;
     m_canvas.flush();
-    QImage bigger = NewBitmap(width(), height());
+    QImage bigger(size(), QImage::Format_RGB32);
+    bigger.fill(Qt::white);
     QPainter(&bigger).drawImage(0, 0, m_surface);
     m_surface = bigger;
 }
@@ -36,7 +38,7 @@ void PaintBox::noteChanged(const QRect& r) {
 }
 
 void PaintBox::present() {
-    m_presentClock.shown();
+    m_presentClock.mark();
     if (m_dirty.isEmpty() || !isVisible() || m_inPaint) return;
     const QRect region = m_dirty;
     m_dirty = QRect();
@@ -47,7 +49,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     if (!m_painted) {
         m_painted = true;
         m_inPaint = true;
-        if (onPaint) onPaint();
+        emit surfaceNeeded();
         m_inPaint = false;
     }
     m_canvas.flush();
@@ -60,8 +62,5 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown) {
-        const QPoint p = event->position().toPoint();
-        onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
-    }
+    emit pressed(event->position().toPoint(), event->button(), event->modifiers());
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "toolkit/Canvas.h"
-#include "toolkit/FrameClock.h"
+#include "painting/Canvas.h"
+#include "toolkit/Throttle.h"
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 // The board surface: a widget holding an image the size of the widget. Drawing goes into the
 // image through canvas(); the widget only copies the image to the screen. What is drawn while
@@ -19,11 +18,6 @@ public:
     Canvas& canvas() { return m_canvas; }
     // The surface as it stands now (what a person would see after the next present).
     const QImage& surface();
-
-    // OnPaint: called when the surface is first needed.
-    std::function<void()> onPaint;
-    // OnMouseDown: button, modifier keys, position in the box's pixels.
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
 
     // Shows what has been drawn since the last present, at once (not from inside a paint).
     void present();
@@ -44,6 +38,12 @@ public:
         PaintBox& m_box;
     };
 
+signals:
+    // The surface is first needed: draw the board into it (from inside the first paint).
+    void surfaceNeeded();
+    // A mouse button went down at pos, in the box's pixels.
+    void pressed(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,7 +58,7 @@ private:
     bool m_updatePosted = false;
     bool m_painted = false;
     bool m_inPaint = false;
-    FrameClock m_presentClock{16, 0}; // the clock read every 16 draws
+    Throttle m_presentClock{16, FrameMs, 0}; // the clock read every 16 draws
     uint64_t m_presentations = 0;
     int m_holds = 0;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/PictureFile.h"
+#include "painting/PictureFile.h"
 
 #include "util/SystemError.h"
 
@@ -23,14 +23,14 @@ QString tr(const char* text) {
 }
 
 // Why writing failed; error is errno right after the failed call.
-QString WriteFailureReason(int error) {
+QString writeFailureReason(int error) {
     if (error != 0) return QString::fromStdString(SystemErrorText(error));
     return tr("Schreibfehler");
 }
 
 // Why the file could not be opened; error is errno right after the failed open. The folder is
 // looked at first, since that names the cause better than the system's number for it.
-QString OpenFailureReason(const QString& fileName, int error) {
+QString openFailureReason(const QString& fileName, int error) {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists()) return tr("der Ordner existiert nicht");
@@ -38,19 +38,20 @@ QString OpenFailureReason(const QString& fileName, int error) {
     if (file.isDir()) return tr("unter diesem Namen steht ein Ordner");
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
         return tr("keine Schreibberechtigung");
-    return WriteFailureReason(error);
+    return writeFailureReason(error);
 }
 
 // The whole picture as its file will hold it. Encoding into memory first means that every byte
 // reaches the file through the checked writes below, and an encoder never meets a failing write
 // (libpng would print its own English message on stderr).
-QByteArray EncodePicture(PictureFormat format, QSize size, const QRect& area,
+QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
                          const std::function<void(Canvas&)>& paint) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Png) {
-        QImage picture = NewBitmap(size.width(), size.height());
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
         {
             Canvas canvas(&picture);
             paint(canvas);
@@ -67,7 +68,7 @@ QByteArray EncodePicture(PictureFormat format, QSize size, const QRect& area,
         // The white area the raster picture starts from.
         canvas.setPenColor(Qt::white);
         canvas.setBrushColor(Qt::white);
-        canvas.Rectangle(0, 0, size.width(), size.height());
+        canvas.rectangle(0, 0, size.width(), size.height());
         canvas.setPenColor(Qt::black);
         paint(canvas);
     }
@@ -76,19 +77,19 @@ QByteArray EncodePicture(PictureFormat format, QSize size, const QRect& area,
 
 } // namespace
 
-std::optional<PictureFormat> PictureFormatOf(const QString& fileName) {
+std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
     if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
     if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
     return std::nullopt;
 }
 
-QString WritePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
-                     const std::function<void(Canvas&)>& paint,
-                     const std::function<bool()>& cancelled) {
+QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
+                      const std::function<void(Canvas&)>& paint,
+                      const std::function<bool()>& cancelled) {
     QSaveFile file(fileName);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return OpenFailureReason(fileName, errno);
-    const QByteArray data = EncodePicture(format, size, area, paint);
+    if (!file.open(QIODevice::WriteOnly)) return openFailureReason(fileName, errno);
+    const QByteArray data = encodePicture(format, size, area, paint);
     if (data.isEmpty()) return tr("das Bild ließ sich nicht kodieren");
 
     // QSaveFile records neither a short write nor a failed flush as an error, and its commit()
@@ -96,7 +97,7 @@ QString WritePicture(const QString& fileName, PictureFormat format, QSize size, 
     // any failure the save is cancelled (the destructor removes the temporary file).
     const auto fail = [&file](int error) {
         file.cancelWriting();
-        return WriteFailureReason(error);
+        return writeFailureReason(error);
     };
     for (qint64 written = 0; written < data.size();) {
         errno = 0;
@@ -115,6 +116,6 @@ QString WritePicture(const QString& fileName, PictureFormat format, QSize size, 
         return tr("abgebrochen");
     }
     errno = 0;
-    if (!file.commit()) return WriteFailureReason(errno);
+    if (!file.commit()) return writeFailureReason(errno);
     return {};
 }

@@ -39,15 +39,15 @@ public:
     void setFontBold(bool bold);
     void setFontColor(const QColor& color);
 
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void Ellipse(int x1, int y1, int x2, int y2);
-    void Line(int x1, int y1, int x2, int y2);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void line(int x1, int y1, int x2, int y2);
     // With a solid brush the text's cell is filled with the brush colour first.
-    void TextOut(int x, int y, const QString& text);
-    int TextWidth(const QString& text);
-    int TextHeight(const QString& text);
+    void drawText(int x, int y, const QString& text);
+    int textWidth(const QString& text);
+    int textHeight(const QString& text);
     // Opaque copy of a bitmap with its top-left corner at (x, y).
-    void Draw(int x, int y, const QImage& bitmap);
+    void drawImage(int x, int y, const QImage& bitmap);
 
     // Called with every rectangle the canvas has changed (for presenting it on screen).
     void setChangeHandler(std::function<void(const QRect&)> handler) {
@@ -84,8 +84,7 @@ private:
     std::function<void(const QRect&)> m_changed;
 };
 
-// A new bitmap of the given size, 32 bits per pixel, white.
-QImage NewBitmap(int width, int height);
-
-// The font family list used wherever the program asks for Verdana (Debian has DejaVu Sans instead).
-QFont VerdanaFont(int pixelSize, bool bold = false);
+// Verdana where the system has it, else DejaVu Sans (Debian has no Verdana): the one family list
+// used wherever the program asks for Verdana.
+QStringList verdanaFamilies();
+QFont verdanaFont(int pixelSize, bool bold = false);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -11,24 +11,22 @@ int PointsToPixels(int points) {
 }
 } // namespace
 
-QFont VerdanaFont(int pixelSize, bool bold) {
+QStringList verdanaFamilies() {
+    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+}
+
+QFont verdanaFont(int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(verdanaFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
-QImage NewBitmap(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 Canvas::Canvas(QPaintDevice* device)
     : m_device(device),
       m_image(device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr),
-      m_font(VerdanaFont(12)) {}
+      m_font(verdanaFont(12)) {}
 
 QRect Canvas::deviceRect() const {
     // The image's own size without a virtual call: the animations ask for every square.
@@ -141,7 +139,7 @@ void Canvas::setBrushPicture(const QImage& picture) {
 
 void Canvas::setFontName(const QString& name) {
     if (name == QLatin1String("Verdana"))
-        m_font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+        m_font.setFamilies(verdanaFamilies());
     else
         m_font.setFamilies({name});
     m_fontDirty = true;
@@ -185,7 +183,7 @@ void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill) {
     }
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
@@ -210,7 +208,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     if (m_image)
         painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -221,7 +219,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-void Canvas::Line(int x1, int y1, int x2, int y2) {
+void Canvas::line(int x1, int y1, int x2, int y2) {
     if (m_image)
         painter().drawLine(x1, y1, x2, y2);
     else
@@ -232,15 +230,15 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
                 .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-int Canvas::TextWidth(const QString& text) {
+int Canvas::textWidth(const QString& text) {
     return QFontMetrics(m_font).horizontalAdvance(text);
 }
 
-int Canvas::TextHeight(const QString&) {
+int Canvas::textHeight(const QString&) {
     return QFontMetrics(m_font).height();
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
+void Canvas::drawText(int x, int y, const QString& text) {
     QPainter& p = painter();
     const QFontMetrics metrics(m_font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
@@ -258,7 +256,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     changed(cell.adjusted(-2, 0, 2, 0));
 }
 
-void Canvas::Draw(int x, int y, const QImage& bitmap) {
+void Canvas::drawImage(int x, int y, const QImage& bitmap) {
     const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(deviceRect());
     if (target.isEmpty()) return;
     if (!m_image) {
