@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,10 +52,52 @@ QString typedOption(const QStringList& arguments, const QString& name) {
     return name;
 }
 
+// The arguments without the options that QGuiApplication, QApplication and the X11 platform
+// take out of argv (with one dash or two), so that ours can be checked before QApplication
+// exists: without a display, building it ends the program.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue = {
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+        "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-style",
+        "-stylesheet", "-display", "-name", "-visual", "-qmljsdebugger"};
+    static const QStringList flags = {"-reverse", "-testability", "-widgetcount", "-nograb",
+                                      "-dograb"};
+    static const QStringList withEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+    QStringList left{arguments.value(0)};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(1) : argument;
+        const auto startsName = [&name](const QString& prefix) { return name.startsWith(prefix); };
+        if (withValue.contains(name))
+            ++i; // the value, whatever it looks like
+        else if (!flags.contains(name) &&
+                 std::none_of(withEquals.begin(), withEquals.end(), startsName))
+            left << argument;
+    }
+    return left;
+}
+
 int report(const QByteArray& message) {
     std::fprintf(stderr, "%s: %s\nHilfe: %s --help\n", ProgramName, message.constData(),
                  ProgramName);
     return 2;
+}
+
+// Status 2 after the message for an argument that is neither ours nor Qt's, else 0.
+int checkArguments(const QStringList& arguments, const QCommandLineOption& help,
+                   const QCommandLineOption& version) {
+    QCommandLineParser parser;
+    setUpParser(parser, help, version);
+    // (A value on our own options, such as --help=x, was answered before like the option.)
+    if (!parser.parse(arguments)) {
+        const QString typed = typedOption(arguments, parser.unknownOptionNames().value(0));
+        return report("unbekannte Option '" + typed.toLocal8Bit() + "'");
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return report("unerwartetes Argument '" +
+                      parser.positionalArguments().first().toLocal8Bit() + "'");
+    }
+    return 0;
 }
 } // namespace
 
@@ -74,25 +117,17 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (parser.isSet(version)) {
-            std::printf("%s %s\n", ProgramName, ProgramVersion);
+            std::printf("%s %s\n%s", ProgramName, ProgramVersion, LicenseNotice);
             return 0;
         }
     }
+    // A wrong argument is reported before a display is needed, so also where there is none.
+    if (const int status = checkArguments(withoutQtOptions(arguments), help, version))
+        return status;
 
     QApplication app(argc, argv);
-    // Whatever Qt left over is neither Qt's nor ours.
-    QCommandLineParser parser;
-    setUpParser(parser, help, version);
-    // (A value on our own options, such as --help=x, was answered above like the option.)
-    if (!parser.parse(QApplication::arguments())) {
-        const QString typed =
-            typedOption(QApplication::arguments(), parser.unknownOptionNames().value(0));
-        return report("unbekannte Option '" + typed.toLocal8Bit() + "'");
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return report("unerwartetes Argument '" +
-                      parser.positionalArguments().first().toLocal8Bit() + "'");
-    }
+    // Whatever Qt left over is neither Qt's nor ours: the X11-only options on another platform.
+    if (const int status = checkArguments(QApplication::arguments(), help, version)) return status;
 
     // Qt's own texts (the file dialog, a text field's menu) in German like everything else;
     // without Qt's translations installed they stay English.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Checkpoint.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "queens/Counter.h"
@@ -9,16 +10,19 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 namespace {
 
 constexpr const char* Usage =
-    "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--json]\n"
+    "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]\n"
+    "                             [--json]\n"
     "        acht-damen-cli count --sum DATEI... [--json]\n"
     "  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die\n"
     "  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts\n"
@@ -30,8 +34,15 @@ constexpr const char* Usage =
     "  --part K/M   nur den K-ten von M Teilen zählen (1 <= K <= M): Teil K nimmt jede M-te der\n"
     "               festen Aufgaben der Zählung, von der K-ten an; die Ergebnisse der M Teile,\n"
     "               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung\n"
+    "  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu\n"
+    "               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;\n"
+    "               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.\n"
+    "               Ein Prüfpunkt einer anderen Zählung (N, Art, Teil, Version des Zählers)\n"
+    "               wird abgelehnt (Status 2). Nach dem Ende bleibt er vollständig stehen:\n"
+    "               derselbe Befehl gibt dann gleich das Ergebnis aus\n"
     "  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique\n"
-    "               (wesentlich verschiedene), seconds, threads, part ([K, M])\n"
+    "               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe\n"
+    "               zusammen), threads, part ([K, M])\n"
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
@@ -48,6 +59,7 @@ struct CountOptions {
     int parts = 1;
     bool json = false;
     bool sum = false;
+    std::string checkpoint; // empty: none
     std::vector<std::string> files;
 };
 
@@ -78,9 +90,15 @@ CountOptions parseOptions(cli::Arguments& arguments) {
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
+    for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
+        arguments.check(checkpoint.index, [&] {
+            if (checkpoint.text.empty())
+                throw cli::ArgumentError("'--checkpoint' braucht einen Dateinamen");
+            options.checkpoint = checkpoint.text;
+        });
     // An option that only a count takes, not --sum.
-    const bool countOption =
-        arguments.isSet("super") || arguments.isSet("threads") || arguments.isSet("part");
+    const bool countOption = arguments.isSet("super") || arguments.isSet("threads") ||
+                             arguments.isSet("part") || arguments.isSet("checkpoint");
 
     // Values after --sum are its files; before it, or without it, the board size.
     const size_t sumIndex = arguments.firstIndex("sum");
@@ -127,55 +145,138 @@ std::string durationText(double seconds) {
 }
 
 // The progress bar on a terminal: share of the part's tasks done, time gone and time left.
-void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, double seconds) {
+// resumed: the tasks counted by earlier runs, which the estimate of the time left leaves out.
+void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, size_t resumed,
+                  double seconds) {
     if (!line.due()) return;
     constexpr int Width = 24;
     const double share = tasks == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(tasks);
     std::string bar(static_cast<size_t>(share * Width), '#');
     bar.resize(Width, '.');
-    const std::string left = done > 0 ? "noch etwa " + durationText(seconds * (1.0 - share) / share)
-                                      : std::string("Restzeit noch unbekannt");
+    const double runDone = static_cast<double>(done - resumed);
+    const std::string left =
+        done > resumed
+            ? "noch etwa " + durationText(seconds * static_cast<double>(tasks - done) / runDone)
+            : std::string("Restzeit noch unbekannt");
     char text[160];
     std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %s vergangen, %s", n, bar.c_str(),
                   share * 100.0, durationText(seconds).c_str(), left.c_str());
     line.update(text);
 }
 
+// A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
+// has counted as many tasks as this variable says, so that a test can interrupt a count at a
+// known point.
+constexpr const char* InterruptAfterVariable = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
+
+// How often a running count saves its checkpoint.
+constexpr double CheckpointSeconds = 60;
+
 int runCount(const CountOptions& options) {
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    // The count continues from its checkpoint, or starts one; writing it at once shows that
+    // the file can be written before any work is at stake.
+    std::optional<cli::CountCheckpoint> checkpoint;
+    if (!options.checkpoint.empty()) {
+        const cli::CountCheckpoint wanted =
+            cli::EmptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
+        try {
+            checkpoint = cli::ReadCheckpoint(options.checkpoint);
+            if (checkpoint) cli::CheckSameCount(*checkpoint, wanted, options.checkpoint);
+        } catch (const cli::CheckpointError& error) {
+            cli::printError(error.what());
+            return cli::ExitBadArguments;
+        }
+        if (!checkpoint) checkpoint = wanted;
+        try {
+            cli::WriteCheckpoint(options.checkpoint, *checkpoint);
+        } catch (const cli::CheckpointError& error) {
+            cli::printError(error.what());
+            return cli::ExitWriteFailed;
+        }
+    }
+    const double secondsBefore = checkpoint ? checkpoint->seconds : 0;
+    const size_t resumed = checkpoint ? checkpoint->countedTasks() : 0;
+
     const cli::InterruptWatch interruptWatch;
     cli::ProgressLine line;
     const cli::Stopwatch stopwatch;
+    double lastSaved = 0;
+    // Saves the checkpoint; false, after a message, when it could not be written.
+    const auto save = [&] {
+        checkpoint->seconds = secondsBefore + stopwatch.seconds();
+        try {
+            cli::WriteCheckpoint(options.checkpoint, *checkpoint);
+            return true;
+        } catch (const cli::CheckpointError& error) {
+            line.clear();
+            cli::printError(error.what());
+            return false;
+        }
+    };
+
+    queens::CountResume resume;
+    const int interruptAfter = qEnvironmentVariableIntValue(InterruptAfterVariable);
+    int countedNow = 0;
+    if (checkpoint) {
+        resume.counted = checkpoint->counted;
+        resume.finished = [&](size_t index, const queens::CountTally& tally) {
+            checkpoint->counted[index] = true;
+            checkpoint->tally += tally;
+            if (++countedNow == interruptAfter) std::raise(SIGINT);
+        };
+    }
     const queens::CountOutcome outcome = queens::CountPlacements(
         {options.n, options.superQueens, threads, options.part, options.parts},
         [&](size_t done, size_t tasks) {
-            showProgress(line, options.n, done, tasks, stopwatch.seconds());
+            showProgress(line, options.n, done, tasks, resumed, stopwatch.seconds());
+            // A checkpoint that cannot be written is tried again a minute later; the count goes
+            // on meanwhile.
+            if (checkpoint && stopwatch.seconds() - lastSaved >= CheckpointSeconds) {
+                lastSaved = stopwatch.seconds();
+                save();
+            }
             return cli::InterruptWatch::interrupted();
-        });
+        },
+        resume);
     const double seconds = stopwatch.seconds();
     line.clear();
-    if (outcome.stopped || interruptWatch.interrupted()) return cli::reportInterrupted();
+    // Saved however the count ended: complete, the same command prints the result at once.
+    const bool saved = !checkpoint || save();
+    if (outcome.stopped || interruptWatch.interrupted()) {
+        if (checkpoint && saved)
+            cli::printError("Prüfpunkt " + cli::quoted(options.checkpoint) + ": " +
+                            std::to_string(checkpoint->countedTasks()) + " von " +
+                            std::to_string(outcome.tasks) +
+                            " Aufgaben gezählt; derselbe Befehl zählt dort weiter");
+        return cli::reportInterrupted();
+    }
 
+    const queens::CountTally tally = checkpoint ? checkpoint->tally : outcome.tally;
+    const double allSeconds = checkpoint ? checkpoint->seconds : seconds;
     std::string out;
     if (options.json) {
         out = cli::jsonLine({{"n", options.n},
                              {"super", options.superQueens},
-                             {"total", qint64(outcome.tally.total)},
-                             {"unique", qint64(outcome.tally.unique)},
-                             {"seconds", cli::jsonSeconds(seconds)},
+                             {"total", qint64(tally.total)},
+                             {"unique", qint64(tally.unique)},
+                             {"seconds", cli::jsonSeconds(allSeconds)},
                              {"threads", threads},
                              {"part", QJsonArray{options.part, options.parts}}});
     } else {
-        out = "Belegungen: " + std::to_string(outcome.tally.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(outcome.tally.unique) + '\n';
+        out = "Belegungen: " + std::to_string(tally.total) + '\n' +
+              "Wesentlich verschiedene: " + std::to_string(tally.unique) + '\n';
         if (options.parts > 1)
             out += "Teil: " + std::to_string(options.part) + " von " +
                    std::to_string(options.parts) + '\n';
-        out += "Sekunden: " + cli::secondsText(seconds) + '\n';
+        out += "Sekunden: " + cli::secondsText(allSeconds) + '\n';
     }
-    return cli::writeOutput(out);
+    const int written = cli::writeOutput(out);
+    // The result is right, but the checkpoint that was asked for is not on the disk.
+    return written == cli::ExitOk && !saved ? cli::ExitWriteFailed : written;
 }
 
 // One part's result as --json wrote it.
@@ -303,7 +404,8 @@ int runSum(const CountOptions& options) {
 } // namespace
 
 int runCountCommand(const std::vector<std::string>& args) {
-    cli::Arguments arguments(args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"sum"}});
+    cli::Arguments arguments(
+        args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
     if (arguments.helpWanted()) return cli::writeOutput(Usage);
     CountOptions options;
     try {

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
                                 '\n' + countUsage() + '\n' + renderUsage());
     }
     if (command == "--version")
-        return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n');
+        return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n' +
+                                LicenseNotice);
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);

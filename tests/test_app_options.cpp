@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window programs' own options, run as processes: --help and --version answer before any
 // window exists (on a platform that cannot show one), Qt's options still reach Qt, and anything
-// else is refused with a German message and status 2.
+// else is refused with a German message and status 2, also where there is no display at all.
 #include "util/Version.h"
 
 #include <QProcess>
@@ -14,12 +14,16 @@ private slots:
     void options_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM for the run
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM for the run; empty: unset
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");      // the start of stdout; empty: nothing
         QTest::addColumn<QString>("err");      // all of stderr
 
-        const QString version = QString::fromLatin1(ProgramVersion);
+        const QString version = QString::fromLatin1(ProgramVersion) +
+                                "\nLicense GPLv3+: GNU GPL version 3 or later "
+                                "<https://gnu.org/licenses/gpl.html>\n"
+                                "This is free software: you are free to change and redistribute "
+                                "it.\nThere is NO WARRANTY, to the extent permitted by law.";
         // "none" is no platform at all: building a window there ends the program with a crash.
         QTest::newRow("queens --version") << "acht-damen" << QStringList{"--version"} << "none" << 0
                                           << "acht-damen " + version + "\n" << "";
@@ -44,6 +48,26 @@ private slots:
                                   << ""
                                   << "springer: unerwartetes Argument 'brett.txt'\n"
                                      "Hilfe: springer --help\n";
+        // No display and no platform named: Qt would end the program on building the
+        // application, so everything has to be checked before.
+        QTest::newRow("no display, unknown option")
+            << "acht-damen" << QStringList{"--bogus"} << "" << 2 << ""
+            << "acht-damen: unbekannte Option '--bogus'\nHilfe: acht-damen --help\n";
+        QTest::newRow("no display, argument")
+            << "springer" << QStringList{"brett.txt"} << "" << 2 << ""
+            << "springer: unerwartetes Argument 'brett.txt'\nHilfe: springer --help\n";
+        QTest::newRow("no display, unknown option after Qt's")
+            << "springer"
+            << QStringList{"-style", "Fusion", "--display", ":7", "-reverse", "-stylesheet=a.qss",
+                           "-y"}
+            << "" << 2 << "" << "springer: unbekannte Option '-y'\nHilfe: springer --help\n";
+        // A Qt option's value is not an argument, even where it looks like an option.
+        QTest::newRow("no display, argument after Qt's option and value")
+            << "acht-damen" << QStringList{"-qwindowtitle", "-x", "-geometry", "9x9", "brett"} << ""
+            << 2 << "" << "acht-damen: unerwartetes Argument 'brett'\nHilfe: acht-damen --help\n";
+        QTest::newRow("no display, --version")
+            << "springer" << QStringList{"--version"} << "" << 0 << "springer " + version + "\n"
+            << "";
     }
     void options() {
         QFETCH(QString, program);
@@ -58,7 +82,10 @@ private slots:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (platform.isEmpty())
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(APP_DIR "/") + program, args);

@@ -277,6 +277,12 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
     QTest::newRow("sum with a size") << QStringList{"count", "8", "--sum", "a.json"} << "'--sum'";
     QTest::newRow("sum with threads")
         << QStringList{"count", "--sum", "a.json", "--threads", "2"} << "'--sum'";
+    QTest::newRow("checkpoint value missing")
+        << QStringList{"count", "8", "--checkpoint"} << "'--checkpoint'";
+    QTest::newRow("checkpoint an empty name") << QStringList{"count", "8", "--checkpoint", ""}
+                                              << "'--checkpoint' braucht einen Dateinamen";
+    QTest::newRow("sum with a checkpoint")
+        << QStringList{"count", "--sum", "a.json", "--checkpoint", "c.json"} << "'--sum'";
 }
 
 void TestCliCount::badArgumentNamedWithStatus2() {
@@ -305,7 +311,8 @@ void TestCliCount::helpShowsUsage() {
     const CliResult result = RunCli(args);
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli count N [--super] [--threads T] [--part K/M] "
-                                 "[--json]\n        acht-damen-cli count --sum DATEI... [--json]"),
+                                 "[--checkpoint DATEI]\n                             [--json]\n"
+                                 "        acht-damen-cli count --sum DATEI... [--json]"),
              qPrintable(result.out));
 }
 

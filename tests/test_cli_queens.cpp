@@ -174,7 +174,13 @@ void TestCliQueens::versionPrinted_data() {
     QTest::addColumn<QString>("out");
     QTest::addColumn<bool>("whole"); // out is the whole output, else a part of it
 
-    const QString version = QStringLiteral("acht-damen-cli %1\n").arg(ProgramVersion);
+    const QString version =
+        QStringLiteral("acht-damen-cli %1\n"
+                       "License GPLv3+: GNU GPL version 3 or later "
+                       "<https://gnu.org/licenses/gpl.html>\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n")
+            .arg(ProgramVersion);
     QTest::newRow("version") << QStringList{"--version"} << version << true;
     QTest::newRow("version, later arguments ignored")
         << QStringList{"--version", "queens"} << version << true;
