@@ -142,8 +142,8 @@ void TestConflicts::solvedPlacementNamesTheTableEntry_data() {
 
     QTest::newRow("4: a solution") << ".Q../...Q/Q.../..Q." << false << "2413";
     QTest::newRow("4: its mirror image") << "..Q./Q.../...Q/.Q.." << false << "3142";
-    QTest::newRow("5: rows read from the top") << "Q..../..Q../....Q/.Q.../...Q." << false
-                                               << "13524";
+    QTest::newRow("5: rows read from the top")
+        << "Q..../..Q../....Q/.Q.../...Q." << false << "13524";
     QTest::newRow("empty board") << "..../..../..../...." << false << "";
     QTest::newRow("one queen short") << ".Q../...Q/Q.../...." << false << "";
     QTest::newRow("n queens, two in a row") << ".Q../...Q/Q..Q/...." << false << "";
@@ -153,8 +153,7 @@ void TestConflicts::solvedPlacementNamesTheTableEntry_data() {
         << "Q......./....Q.../.......Q/.....Q../..Q...../......Q./.Q....../...Q...." << false
         << "15863724";
     QTest::newRow("8 as Superdamen: knight contacts cross")
-        << "Q......./....Q.../.......Q/.....Q../..Q...../......Q./.Q....../...Q...." << true
-        << "";
+        << "Q......./....Q.../.......Q/.....Q../..Q...../......Q./.Q....../...Q...." << true << "";
     QTest::newRow("10 as Superdamen")
         << "..Q......./.....Q..../........Q./Q........./...Q....../......Q.../.........Q/"
            ".Q......../....Q...../.......Q.."

@@ -76,9 +76,8 @@ private slots:
                                 << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "PB1"};
         QTest::newRow("queens with a table")
             << 0 << true << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "LB1", "PB1"};
-        QTest::newRow("knight") << 1 << false
-                                << QStringList{"T2", "T3", "E1", "E2", "D2", "C4", "C5", "C6",
-                                               "C7", "PB1"};
+        QTest::newRow("knight") << 1 << false << QStringList{"T2", "T3", "E1", "E2", "D2",
+                                                             "C4", "C5", "C6", "C7", "PB1"};
     }
     void tabOrderFollowsTheScreen() {
         QFETCH(int, mode);
@@ -242,7 +241,7 @@ private slots:
         const QImage focused = f.screen(all);
         QCOMPARE(Surface(w), surface);
         const QRect cursor = SquareOnScreen(f.origin(8, 8), Square(1, 1));
-        QCOMPARE(focused.pixelColor(0, 0), highlight);                       // the frame
+        QCOMPARE(focused.pixelColor(0, 0), highlight); // the frame
         QCOMPARE(focused.pixelColor(all.width() / 2, all.height() - 1), highlight);
         QCOMPARE(focused.pixelColor(cursor.left() + 3, cursor.center().y()), highlight);
         QCOMPARE(focused.pixelColor(cursor.left(), cursor.center().y()), QColor(Qt::black));
@@ -274,9 +273,8 @@ private slots:
             const char* field;
             const char* typed;
             const char* applied;
-        } rows[] = {{"E1", "9", "1"},   {"E1", "+3", "3"}, {"E2", "0", "1"},
-                    {"E2", "abc", "abc"}, {"E2", "8", "8"}, {"T2", "20", "18"},
-                    {"T3", "7.5", "4"}};
+        } rows[] = {{"E1", "9", "1"}, {"E1", "+3", "3"},  {"E2", "0", "1"},  {"E2", "abc", "abc"},
+                    {"E2", "8", "8"}, {"T2", "20", "18"}, {"T3", "7.5", "4"}};
         for (const auto& row : rows) {
             QWidget* field = w.findChild<QWidget*>(QLatin1String(row.field));
             field->setFocus();

@@ -160,17 +160,34 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("next"); // empty: none
 
-        QTest::newRow("switched on: the next square") << 5 << 5 << "" << "1,1" << "2,1";
-        QTest::newRow("end of a row: the next row") << 5 << 5 << "" << "5,1" << "1,2";
-        QTest::newRow("last square: round to the first") << 5 << 5 << "" << "5,5" << "1,1";
-        QTest::newRow("wide board") << 6 << 4 << "" << "6,1" << "1,2";
-        QTest::newRow("after a corner: the first candidate") << 5 << 5 << "1,1" << "1,1" << "3,2";
-        QTest::newRow("from one candidate to the other") << 5 << 5 << "1,1" << "3,2" << "2,3";
-        QTest::newRow("from the last candidate round") << 5 << 5 << "1,1" << "2,3" << "3,2";
-        QTest::newRow("the one candidate under the cursor")
-            << 5 << 5 << FullTour << "4,4" << "4,4";
-        QTest::newRow("the one candidate") << 5 << 5 << FullTour << "5,5" << "4,4";
-        QTest::newRow("complete tour: none") << 5 << 5 << FullTour + " 4,4" << "1,1" << "";
+        QTest::newRow("switched on: the next square") << 5 << 5 << ""
+                                                      << "1,1"
+                                                      << "2,1";
+        QTest::newRow("end of a row: the next row") << 5 << 5 << ""
+                                                    << "5,1"
+                                                    << "1,2";
+        QTest::newRow("last square: round to the first") << 5 << 5 << ""
+                                                         << "5,5"
+                                                         << "1,1";
+        QTest::newRow("wide board") << 6 << 4 << ""
+                                    << "6,1"
+                                    << "1,2";
+        QTest::newRow("after a corner: the first candidate") << 5 << 5 << "1,1"
+                                                             << "1,1"
+                                                             << "3,2";
+        QTest::newRow("from one candidate to the other") << 5 << 5 << "1,1"
+                                                         << "3,2"
+                                                         << "2,3";
+        QTest::newRow("from the last candidate round") << 5 << 5 << "1,1"
+                                                       << "2,3"
+                                                       << "3,2";
+        QTest::newRow("the one candidate under the cursor") << 5 << 5 << FullTour << "4,4"
+                                                            << "4,4";
+        QTest::newRow("the one candidate") << 5 << 5 << FullTour << "5,5"
+                                           << "4,4";
+        QTest::newRow("complete tour: none") << 5 << 5 << FullTour + " 4,4"
+                                             << "1,1"
+                                             << "";
     }
     void nextCandidate() {
         QFETCH(int, cols);

@@ -677,8 +677,8 @@ private:
     void boardKey(Event& e) {
         MainWindow& f = w();
         static const std::pair<Qt::Key, const char*> keys[] = {
-            {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
-            {Qt::Key_Down, "Down"}, {Qt::Key_N, "N"},         {Qt::Key_Space, "Space"},
+            {Qt::Key_Left, "Left"},    {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},    {Qt::Key_N, "N"},         {Qt::Key_Space, "Space"},
             {Qt::Key_Return, "Return"}};
         const auto [key, name] = keys[m_rng.bounded(int(std::size(keys)))];
         note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
@@ -717,8 +717,7 @@ private:
             for (int j = i + 1; j < n; ++j) {
                 const QPoint a = queens[i], b = queens[j];
                 const int dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
-                if (dx == 0 || dy == 0 || dx == dy || (superQueens && KnightApart(a, b)))
-                    return {};
+                if (dx == 0 || dy == 0 || dx == dy || (superQueens && KnightApart(a, b))) return {};
             }
         QString placement(n, QLatin1Char(' '));
         for (const QPoint& q : queens)

@@ -46,13 +46,13 @@ void BoardCursor::paintEvent(QPaintEvent*) {
     }
     if (!m_square.isEmpty()) {
         // The square's outline is shared with its neighbours: the cursor stays inside it.
-        const QRect inner = m_square.adjusted(1 + CursorInset, 1 + CursorInset,
-                                              -2 - CursorInset, -2 - CursorInset);
+        const QRect inner =
+            m_square.adjusted(1 + CursorInset, 1 + CursorInset, -2 - CursorInset, -2 - CursorInset);
         painter.fillRect(inner.left(), inner.top(), inner.width(), CursorWidth, colour);
-        painter.fillRect(inner.left(), inner.bottom() - CursorWidth + 1, inner.width(),
-                         CursorWidth, colour);
+        painter.fillRect(inner.left(), inner.bottom() - CursorWidth + 1, inner.width(), CursorWidth,
+                         colour);
         painter.fillRect(inner.left(), inner.top(), CursorWidth, inner.height(), colour);
-        painter.fillRect(inner.right() - CursorWidth + 1, inner.top(), CursorWidth,
-                         inner.height(), colour);
+        painter.fillRect(inner.right() - CursorWidth + 1, inner.top(), CursorWidth, inner.height(),
+                         colour);
     }
 }

@@ -33,4 +33,3 @@ private:
 void onReturnKey(QWidget* target, std::function<void()> action) {
     new ReturnKeyFilter(target, std::move(action));
 }
-

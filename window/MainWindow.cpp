@@ -12,12 +12,12 @@
 #include "window/TourMode.h"
 
 #include <QClipboard>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <algorithm>
 
 MainWindow::MainWindow(int startMode, QWidget* parent)
     : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
@@ -143,8 +143,7 @@ void MainWindow::actOnSquare(Square square) {
 
 bool MainWindow::onBoardKey(const QKeyEvent& key) {
     if (!m_state.playing) return false;
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const BoardSize size = activeMode().boardSize();
     const auto moveBy = [&](int dc, int dr) {
         m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
@@ -204,8 +203,8 @@ void MainWindow::showCursor() {
     if (focused && m_state.playing) {
         const BoardSize size = activeMode().boardSize();
         // A size change since the last key leaves the cursor on the nearest square.
-        m_cursor = Square(std::min<int>(m_cursor.col, size.cols),
-                          std::min<int>(m_cursor.row, size.rows));
+        m_cursor =
+            Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
         const SquareBox box = SquareRect(boardOrigin(size), m_cursor);
         square = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
     }

@@ -14,8 +14,8 @@
 #include "toolkit/Throttle.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
-#include "window/ModeHost.h"
 #include "window/KeyActions.h"
+#include "window/ModeHost.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -245,8 +245,8 @@ void QueensMode::clickSquare(Square square) {
 QString QueensMode::solvedMessage() const {
     const PuzzleState& state = m_host.state();
     const bool superQueens = m_ui.superQueensCheck->isChecked();
-    const QString placement = QString::fromStdString(
-        queens::SolvedPlacement(state.cells, state.boardCols, superQueens));
+    const QString placement =
+        QString::fromStdString(queens::SolvedPlacement(state.cells, state.boardCols, superQueens));
     if (placement.isEmpty()) return {};
     return superQueens ? tr("Gelöst! Keine der %1 Superdamen ist bedroht. In der "
                             "Belegungstabelle steht diese Stellung als %2.")
@@ -270,7 +270,7 @@ std::vector<QWidget*> QueensMode::tabStops() const {
 void QueensMode::showListStop() {
     // An empty table shows no sign of the focus: Tab passes it by until it lists placements.
     m_ui.placementList->setFocusPolicy(m_ui.placementList->count() > 0 ? Qt::StrongFocus
-                                                                        : Qt::ClickFocus);
+                                                                       : Qt::ClickFocus);
 }
 
 void QueensMode::onSizeTyped() {

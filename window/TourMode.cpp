@@ -13,8 +13,8 @@
 #include "toolkit/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
-#include "window/ModeHost.h"
 #include "window/KeyActions.h"
+#include "window/ModeHost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -271,9 +271,9 @@ std::optional<Square> TourMode::nextCandidate(Square after) const {
 }
 
 std::vector<QWidget*> TourMode::tabStops() const {
-    return {m_ui.widthSpin,   m_ui.heightSpin,  m_ui.startColumnEdit, m_ui.startRowEdit,
-            m_ui.startButton, m_ui.puzzleCheck, m_ui.heuristicCheck,  m_ui.gapSearchCheck,
-            m_ui.noAnimationCheck};
+    return {m_ui.widthSpin,      m_ui.heightSpin,     m_ui.startColumnEdit,
+            m_ui.startRowEdit,   m_ui.startButton,    m_ui.puzzleCheck,
+            m_ui.heuristicCheck, m_ui.gapSearchCheck, m_ui.noAnimationCheck};
 }
 
 void TourMode::applyStartField(QLineEdit* field) {
