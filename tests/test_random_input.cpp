@@ -88,9 +88,9 @@ public:
         m_timer.stop();
         m_watch.stop();
         qInfo("%s seed %u: %d events, %d from inside runs; %d runs (%d stopped, %d counts "
-              "checked); puzzle reached %d",
+              "checked); puzzle reached %d, solved %d times",
               m_mode ? "springer" : "acht-damen", m_seed, m_events, m_nestedEvents, m_runs,
-              m_stoppedRuns, m_countsChecked, m_longestPuzzle);
+              m_stoppedRuns, m_countsChecked, m_longestPuzzle, m_solved);
         return m_fault;
     }
 
@@ -668,8 +668,7 @@ private:
                         .arg(lastBefore)
                         .arg(f.puzzleState().lastMove));
         // Every press on a square changes the puzzle, so a solved one was not solved before.
-        if (f.puzzleState().playing && hit) e.messages << solvedMessage();
-        e.messages.removeAll(QString());
+        if (f.puzzleState().playing && hit) noteSolved(e);
     }
 
     // A key on the board: the arrows and N move only the cursor; Space and Return act on the
@@ -687,9 +686,15 @@ private:
         QTest::keyClick(findPaintBox(f, "PB1"), key);
         if (!acts && f.puzzleState().cells != before)
             return failNow(QStringLiteral("a cursor key changed the puzzle"));
-        if (acts && f.puzzleState().playing && f.puzzleState().cells != before)
-            e.messages << solvedMessage();
-        e.messages.removeAll(QString());
+        if (acts && f.puzzleState().playing && f.puzzleState().cells != before) noteSolved(e);
+    }
+
+    // A move on the board has solved the puzzle: its message is due.
+    void noteSolved(Event& e) {
+        const QString solved = solvedMessage();
+        if (solved.isEmpty()) return;
+        e.messages << solved;
+        ++m_solved;
     }
 
     // What the window must say when the puzzle on the board is solved, empty when it is not:
@@ -857,6 +862,7 @@ private:
     int m_countsChecked = 0;
     int m_heuristicRuns = 0;
     int m_longestPuzzle = 0;
+    int m_solved = 0;
 };
 
 QList<quint32> Seeds() {
