@@ -60,4 +60,15 @@ int OnwardCount(const Cells& cells, int cols, int rows, Square sq) {
     return count;
 }
 
+std::optional<Square> NextCandidate(const Cells& cells, int cols, int rows, Square sq) {
+    const int squares = cols * rows;
+    const int at = (sq.row - 1) * cols + (sq.col - 1);
+    for (int step = 1; step <= squares; ++step) {
+        const int i = (at + step) % squares;
+        const Square next(i % cols + 1, i / cols + 1);
+        if (CellAt(cells, next) == -1) return next;
+    }
+    return std::nullopt;
+}
+
 } // namespace knight

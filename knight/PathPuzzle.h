@@ -4,6 +4,7 @@
 #include "util/Square.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace knight {
 
@@ -19,5 +20,15 @@ void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, Square sq);
 
 // The knight squares of sq that lie on the board and are not taken (a candidate or empty).
 int OnwardCount(const Cells& cells, int cols, int rows, Square sq);
+
+// Every square of the board is taken: the path is a knight's tour.
+constexpr bool PathComplete(int32_t lastMove, int cols, int rows) {
+    return lastMove == cols * rows;
+}
+
+// The first candidate after sq in reading order (rows from the top, each from the left), going
+// round from the last square to the first; sq itself only when it is the one candidate. None
+// when the board has no candidate.
+std::optional<Square> NextCandidate(const Cells& cells, int cols, int rows, Square sq);
 
 } // namespace knight

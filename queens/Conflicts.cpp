@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/Conflicts.h"
 
+#include "queens/PlacementText.h"
+
+#include <array>
+
 namespace queens {
 namespace {
 
@@ -98,6 +102,20 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
         }
     }
     return crosses;
+}
+
+std::string SolvedPlacement(const Cells& cells, int n, bool superQueens) {
+    // n queens with no two in one row stand one in each row.
+    std::array<int, CellRows> queenCol{};
+    int queens = 0;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            if (hasQueen(cells, Square(c, r))) {
+                ++queens;
+                queenCol[r] = c;
+            }
+    if (queens != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
+    return PlacementText(queenCol.data(), n);
 }
 
 } // namespace queens

@@ -86,9 +86,9 @@ public:
         m_timer.stop();
         m_watch.stop();
         qInfo("%s seed %u: %d events, %d from inside runs; %d runs (%d stopped, %d counts "
-              "checked); puzzle reached %d",
+              "checked); puzzle reached %d, solved %d times",
               m_mode ? "springer" : "acht-damen", m_seed, m_events, m_nestedEvents, m_runs,
-              m_stoppedRuns, m_countsChecked, m_longestPuzzle);
+              m_stoppedRuns, m_countsChecked, m_longestPuzzle, m_solved);
         return m_fault;
     }
 
@@ -123,6 +123,7 @@ private:
                 {5, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T1"), sizeText(10, 16)); }},
                 {3, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T1")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
+                {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
                 {1, [this](Event& e) { closeRequest(e); }},
             };
@@ -142,6 +143,7 @@ private:
                 {1, [this](Event& e) { editKey(e, findEdit(w(), "E1")); }},
                 {1, [this](Event& e) { editKey(e, findEdit(w(), "E2")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
+                {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
                 {1, [this](Event& e) { closeRequest(e); }},
             };
@@ -663,6 +665,71 @@ private:
             failNow(QStringLiteral("the press changed the puzzle wrongly (lastMove %1 -> %2)")
                         .arg(lastBefore)
                         .arg(f.puzzleState().lastMove));
+        // Every press on a square changes the puzzle, so a solved one was not solved before.
+        if (f.puzzleState().playing && hit) noteSolved(e);
+    }
+
+    // A key on the board: the arrows and N move only the cursor; Space and Return act on the
+    // cursor's square as a press does (the invariants check the puzzle's rules).
+    void boardKey(Event& e) {
+        MainWindow& f = w();
+        static const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Left, "Left"},    {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},    {Qt::Key_N, "N"},         {Qt::Key_Space, "Space"},
+            {Qt::Key_Return, "Return"}};
+        const auto [key, name] = keys[m_rng.bounded(int(std::size(keys)))];
+        note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
+        const Cells before = f.puzzleState().cells;
+        const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
+        QTest::keyClick(findPaintBox(f, "PB1"), key);
+        if (!acts && f.puzzleState().cells != before)
+            return failNow(QStringLiteral("a cursor key changed the puzzle"));
+        if (acts && f.puzzleState().playing && f.puzzleState().cells != before) noteSolved(e);
+    }
+
+    // A move on the board has solved the puzzle: its message is due.
+    void noteSolved(Event& e) {
+        const QString solved = solvedMessage();
+        if (solved.isEmpty()) return;
+        e.messages << solved;
+        ++m_solved;
+    }
+
+    // What the window must say when the puzzle on the board is solved, empty when it is not:
+    // n queens of which none attacks another (as "Superdamen" none a knight's move from another
+    // either), named by their columns from the top row down; every square of the path taken.
+    QString solvedMessage() {
+        const MainWindow& f = w();
+        const PuzzleState& state = f.puzzleState();
+        if (!state.playing) return {};
+        if (m_mode == 1) {
+            const int squares = state.boardCols * state.boardRows;
+            if (state.lastMove != squares) return {};
+            return QStringLiteral("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 "
+                                  "Felder genau einmal.")
+                .arg(squares);
+        }
+        const int n = state.boardCols;
+        const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
+        QList<QPoint> queens;
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                if (state.cells[c][r] == 1) queens << QPoint(c, r);
+        if (queens.size() != n) return {};
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const QPoint a = queens[i], b = queens[j];
+                const int dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
+                if (dx == 0 || dy == 0 || dx == dy || (superQueens && KnightApart(a, b))) return {};
+            }
+        QString placement(n, QLatin1Char(' '));
+        for (const QPoint& q : queens)
+            placement[q.y() - 1] = QLatin1String("123456789ABCDEFG")[q.x() - 1];
+        return QStringLiteral("Gelöst! Keine der %1 %2 ist bedroht. In der Belegungstabelle "
+                              "steht diese Stellung als %3.")
+            .arg(n)
+            .arg(superQueens ? QStringLiteral("Superdamen") : QStringLiteral("Damen"))
+            .arg(placement);
     }
 
     void closeRequest(Event& e) {
@@ -793,6 +860,7 @@ private:
     int m_countsChecked = 0;
     int m_heuristicRuns = 0;
     int m_longestPuzzle = 0;
+    int m_solved = 0;
 };
 
 QList<quint32> Seeds() {

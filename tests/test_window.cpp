@@ -208,10 +208,10 @@ private slots:
     void tabOrderFollowsTheLayout_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("queens") << 0
-                                << QStringList{"C1", "C2", "C3", "D1", "T1", "CheckBox1", "LB1"};
-        QTest::newRow("knight") << 1 << QStringList{"C4", "C5", "C6", "E1", "E2",
-                                                    "M1", "C7", "D2", "T2", "T3"};
+        QTest::newRow("queens") << 0 << QStringList{"T1", "D1",        "C1",  "C2",
+                                                    "C3", "CheckBox1", "LB1", "PB1"};
+        QTest::newRow("knight") << 1 << QStringList{"T2", "T3", "E1", "E2", "D2",
+                                                    "C4", "C5", "C6", "C7", "PB1"};
     }
     void tabOrderFollowsTheLayout() {
         QFETCH(int, mode);

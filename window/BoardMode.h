@@ -3,8 +3,11 @@
 #include "util/Square.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 class Canvas;
+class QWidget;
 
 // The columns and rows of the board a mode shows.
 struct BoardSize {
@@ -56,8 +59,16 @@ public:
     virtual void startPuzzle() = 0;
     // The window closes during a run with a puzzle on: the puzzle box is cleared.
     virtual void clearPuzzleCheck() = 0;
-    // A click on a board square while a puzzle is on.
+    // A click on a board square while a puzzle is on (or Space on the cursor square).
     virtual void clickSquare(Square square) = 0;
+    // What the window says when the puzzle on the board is solved; empty while it is not.
+    virtual QString solvedMessage() const = 0;
+    // The square the cursor jumps to from after (the next the puzzle may take), if the puzzle
+    // has such squares.
+    virtual std::optional<Square> nextCandidate(Square after) const = 0;
+    // The settings panel's controls in their Tab order, top to bottom as the panel shows them;
+    // the board comes after them.
+    virtual std::vector<QWidget*> tabStops() const = 0;
     // The file name the save dialog suggests for a picture of the board.
     virtual QString pictureFileName() const = 0;
 };

@@ -7,6 +7,7 @@
 #include "toolkit/PaintBox.h"
 #include "painting/PictureFile.h"
 #include "toolkit/SaveDialog.h"
+#include "window/BoardCursor.h"
 #include "window/QueensMode.h"
 #include "window/TourMode.h"
 
@@ -14,7 +15,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QShortcut>
+#include <algorithm>
 
 MainWindow::MainWindow(int startMode, QWidget* parent)
     : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
@@ -29,6 +32,16 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     ModeHost& host = *this;
     m_queens = std::make_unique<QueensMode>(host, *this);
     m_tour = std::make_unique<TourMode>(host, *this);
+
+    // Tab goes through the settings top to bottom, then to the board, and round. A click on
+    // the board leaves the focus where it is, as it always has (a size field keeps its text).
+    m_frame.board->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> chain = activeMode().tabStops();
+    chain.push_back(m_frame.board);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    m_frame.board->installEventFilter(this);
+    m_cursorView = new BoardCursor(m_frame.board);
 
     connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::repaintBoard);
     connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
@@ -60,6 +73,8 @@ void MainWindow::showEvent(QShowEvent* event) {
         if (other != &activeMode()) other->hidePanel();
     activeMode().arrange();
     m_state.playing = false;
+    // The window opens with the focus on the first control of its settings.
+    activeMode().tabStops().front()->setFocus();
 }
 
 void MainWindow::endRun() {
@@ -96,24 +111,104 @@ void MainWindow::puzzleToggled() {
     if (!m_queens->puzzleChecked() && !m_tour->puzzleChecked()) {
         // The last picture stays on screen until the next repaint.
         m_state.playing = false;
+        showCursor();
         return;
     }
     m_state.playing = true;
     activeMode().startPuzzle();
 }
 
+BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
+    return BoardOriginFor(m_frame.board->width(), m_frame.board->height(), size.cols, size.rows);
+}
+
 void MainWindow::onBoardPressed(QPoint pos) {
     if (!m_state.playing) return;
     // Every mouse button acts alike, with or without modifier keys.
-    BoardMode& active = activeMode();
-    const BoardSize size = active.boardSize();
-    const std::optional<Square> hit = SquareAt(
-        pos.x(), pos.y(),
-        BoardOriginFor(m_frame.board->width(), m_frame.board->height(), size.cols, size.rows),
-        size.cols, size.rows);
+    const BoardSize size = activeMode().boardSize();
+    const std::optional<Square> hit =
+        SquareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
     if (!hit) return;
-    active.clickSquare(*hit);
+    m_cursor = *hit;
+    actOnSquare(*hit);
+}
+
+void MainWindow::actOnSquare(Square square) {
+    BoardMode& active = activeMode();
+    active.clickSquare(square);
     repaintBoard();
+    // One square changed, so a solved board cannot have been solved before this move.
+    if (const QString solved = active.solvedMessage(); !solved.isEmpty()) showMessage(solved);
+}
+
+bool MainWindow::onBoardKey(const QKeyEvent& key) {
+    if (!m_state.playing) return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const BoardSize size = activeMode().boardSize();
+    const auto moveBy = [&](int dc, int dr) {
+        m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
+                          std::clamp(m_cursor.row + dr, 1, size.rows));
+    };
+    switch (key.key()) {
+    case Qt::Key_Left:
+        moveBy(-1, 0);
+        break;
+    case Qt::Key_Right:
+        moveBy(1, 0);
+        break;
+    case Qt::Key_Up:
+        moveBy(0, -1);
+        break;
+    case Qt::Key_Down:
+        moveBy(0, 1);
+        break;
+    case Qt::Key_N:
+        moveBy(0, 0);
+        if (const std::optional<Square> next = activeMode().nextCandidate(m_cursor))
+            m_cursor = *next;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        moveBy(0, 0);
+        actOnSquare(m_cursor);
+        break;
+    default:
+        return false;
+    }
+    showCursor();
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_frame.board) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (onBoardKey(*static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            showCursor();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showCursor() {
+    const bool focused = m_frame.board->hasFocus();
+    QRect square;
+    if (focused && m_state.playing) {
+        const BoardSize size = activeMode().boardSize();
+        // A size change since the last key leaves the cursor on the nearest square.
+        m_cursor =
+            Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
+        const SquareBox box = SquareRect(boardOrigin(size), m_cursor);
+        square = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+    }
+    m_cursorView->showState(focused, square);
 }
 
 void MainWindow::repaintBoard() {
@@ -126,6 +221,8 @@ void MainWindow::repaintBoard() {
     m_frame.board->canvas().drawImage(0, 0, picture);
     // Shown at once: a search may start right after it without letting the event loop run.
     m_frame.board->present();
+    // The board's size or place may have changed.
+    showCursor();
 }
 
 void MainWindow::savePicture() {

@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <memory>
 
+class BoardCursor;
 class BoardMode;
+struct BoardSize;
+class QKeyEvent;
 
 // The program's one window: the frame around the board and the settings column, the run/stop
 // protocol and the shared state, over the queens mode (mode 0) or the knight's tour mode
@@ -36,6 +39,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ModeHost
@@ -47,6 +51,15 @@ private:
     void setRunning(bool running) override;
 
     void onBoardPressed(QPoint pos);
+    // The board's keys while a puzzle is on; false for a key the board leaves alone.
+    bool onBoardKey(const QKeyEvent& key);
+    // A click on the square, by the mouse or by Space on the cursor: the puzzle's move, the
+    // board repainted, and the message when that move has solved the puzzle.
+    void actOnSquare(Square square);
+    // Where the board of the mode shown stands in the board area.
+    BoardOrigin boardOrigin(BoardSize size) const;
+    // The focus frame and the cursor square on screen, after a change of either.
+    void showCursor();
     // The one place that chooses between the modes.
     BoardMode& activeMode();
 
@@ -54,6 +67,8 @@ private:
     friend struct WindowFixture;
 
     FrameControls m_frame;
+    BoardCursor* m_cursorView = nullptr;
+    Square m_cursor; // the keyboard's square, kept on the board shown
     PuzzleState m_state;
     BoardImages m_images;
     std::unique_ptr<BoardMode> m_queens;

@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
+#include "queens/Conflicts.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/MessageBox.h"
@@ -13,6 +14,7 @@
 #include "toolkit/Throttle.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
+#include "window/KeyActions.h"
 #include "window/ModeHost.h"
 
 #include <QCheckBox>
@@ -118,12 +120,7 @@ private:
 QueensMode::QueensMode(ModeHost& host, QWidget& window)
     : m_host(host), m_ui(buildQueensPanel(&window)) {
     const QueensControls& ui = m_ui;
-    QWidget::setTabOrder(ui.puzzleCheck, ui.animationCheck);
-    QWidget::setTabOrder(ui.animationCheck, ui.tableCheck);
-    QWidget::setTabOrder(ui.tableCheck, ui.startButton);
-    QWidget::setTabOrder(ui.startButton, ui.sizeSpin);
-    QWidget::setTabOrder(ui.sizeSpin, ui.superQueensCheck);
-    QWidget::setTabOrder(ui.superQueensCheck, ui.placementList);
+    showListStop();
 
     QWidget* context = ui.panel;
     QObject::connect(ui.startButton, &QPushButton::clicked, context,
@@ -133,6 +130,7 @@ QueensMode::QueensMode(ModeHost& host, QWidget& window)
     QObject::connect(ui.placementList, &ListBox::itemChosen, context,
                      [this] { showChosenPlacement(); });
     QObject::connect(ui.sizeSpin, &SpinEdit::editTextChanged, context, [this] { onSizeTyped(); });
+    onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
 }
 
 void QueensMode::arrange() {
@@ -182,6 +180,7 @@ void QueensMode::runComputation() {
         queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
         host.flush();
         m_ui.placementList->setItems(std::move(outcome.table));
+        showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
     }
@@ -229,6 +228,7 @@ void QueensMode::startPuzzle() {
         for (int r = 1; r <= state.boardCols; ++r)
             state.cells[c][r] = EmptyCell;
     m_ui.placementList->clear();
+    showListStop();
     // The emptied board stands behind the message box.
     m_host.repaintBoard();
     showMessage(m_ui.superQueensCheck->isChecked()
@@ -240,6 +240,37 @@ void QueensMode::startPuzzle() {
 void QueensMode::clickSquare(Square square) {
     int& cell = CellAt(m_host.state().cells, square);
     cell = cell == QueenCell ? EmptyCell : QueenCell;
+}
+
+QString QueensMode::solvedMessage() const {
+    const PuzzleState& state = m_host.state();
+    const bool superQueens = m_ui.superQueensCheck->isChecked();
+    const QString placement =
+        QString::fromStdString(queens::SolvedPlacement(state.cells, state.boardCols, superQueens));
+    if (placement.isEmpty()) return {};
+    return superQueens ? tr("Gelöst! Keine der %1 Superdamen ist bedroht. In der "
+                            "Belegungstabelle steht diese Stellung als %2.")
+                             .arg(state.boardCols)
+                             .arg(placement)
+                       : tr("Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle "
+                            "steht diese Stellung als %2.")
+                             .arg(state.boardCols)
+                             .arg(placement);
+}
+
+std::optional<Square> QueensMode::nextCandidate(Square) const {
+    return std::nullopt; // every square may take a queen
+}
+
+std::vector<QWidget*> QueensMode::tabStops() const {
+    return {m_ui.sizeSpin,   m_ui.startButton,      m_ui.puzzleCheck,  m_ui.animationCheck,
+            m_ui.tableCheck, m_ui.superQueensCheck, m_ui.placementList};
+}
+
+void QueensMode::showListStop() {
+    // An empty table shows no sign of the focus: Tab passes it by until it lists placements.
+    m_ui.placementList->setFocusPolicy(m_ui.placementList->count() > 0 ? Qt::StrongFocus
+                                                                       : Qt::ClickFocus);
 }
 
 void QueensMode::onSizeTyped() {

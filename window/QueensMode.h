@@ -27,6 +27,9 @@ public:
     void startPuzzle() override;
     void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
+    QString solvedMessage() const override;
+    std::optional<Square> nextCandidate(Square after) const override;
+    std::vector<QWidget*> tabStops() const override;
     QString pictureFileName() const override;
 
 private:
@@ -34,6 +37,8 @@ private:
     void showChosenPlacement();
     // Every text typed into the size field: stops a run and shows the empty board of that size.
     void onSizeTyped();
+    // The table is a Tab stop only while it lists placements.
+    void showListStop();
 
     ModeHost& m_host;
     QueensControls m_ui;

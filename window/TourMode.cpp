@@ -13,6 +13,7 @@
 #include "toolkit/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
+#include "window/KeyActions.h"
 #include "window/ModeHost.h"
 
 #include <QCheckBox>
@@ -105,11 +106,9 @@ QString notAWholeNumber(const QString& text) {
 
 TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTourPanel(&window)) {
     const TourControls& ui = m_ui;
-    QWidget* chain[] = {ui.puzzleCheck,  ui.heuristicCheck, ui.gapSearchCheck,   ui.startColumnEdit,
-                        ui.startRowEdit, ui.description,    ui.noAnimationCheck, ui.startButton,
-                        ui.widthSpin,    ui.heightSpin};
-    for (size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The description takes no keys, so Tab passes it by; a click still lets its text be
+    // selected and copied.
+    ui.description->setFocusPolicy(Qt::ClickFocus);
 
     QWidget* context = ui.panel;
     QObject::connect(ui.startButton, &QPushButton::clicked, context,
@@ -121,6 +120,9 @@ TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTo
     for (const SpinEdit* field : {ui.widthSpin, ui.heightSpin})
         QObject::connect(field, &SpinEdit::editTextChanged, context,
                          [this, field] { onSizeTyped(field); });
+    onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
+    for (QLineEdit* field : {ui.startColumnEdit, ui.startRowEdit})
+        onReturnKey(field, [this, field] { applyStartField(field); });
 }
 
 void TourMode::arrange() {
@@ -254,6 +256,34 @@ void TourMode::startPuzzle() {
 void TourMode::clickSquare(Square square) {
     PuzzleState& state = m_host.state();
     knight::ClickPath(state.cells, state.lastMove, state.boardCols, state.boardRows, square);
+}
+
+QString TourMode::solvedMessage() const {
+    const PuzzleState& state = m_host.state();
+    if (!knight::PathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
+    return tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.")
+        .arg(state.boardCols * state.boardRows);
+}
+
+std::optional<Square> TourMode::nextCandidate(Square after) const {
+    const PuzzleState& state = m_host.state();
+    return knight::NextCandidate(state.cells, state.boardCols, state.boardRows, after);
+}
+
+std::vector<QWidget*> TourMode::tabStops() const {
+    return {m_ui.widthSpin,      m_ui.heightSpin,     m_ui.startColumnEdit,
+            m_ui.startRowEdit,   m_ui.startButton,    m_ui.puzzleCheck,
+            m_ui.heuristicCheck, m_ui.gapSearchCheck, m_ui.noAnimationCheck};
+}
+
+void TourMode::applyStartField(QLineEdit* field) {
+    // As a run reads it: a whole number off the board becomes 1; any other text stays for the
+    // run to report.
+    const std::optional<int32_t> typed = ParseWholeNumber(field->text().toStdString());
+    if (!typed) return;
+    const PuzzleState& state = m_host.state();
+    const int side = field == m_ui.startColumnEdit ? state.boardCols : state.boardRows;
+    field->setText(QString::number(knight::ClampStart(*typed, side)));
 }
 
 void TourMode::onSizeTyped(const SpinEdit* field) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 class ModeHost;
+class QLineEdit;
 class QWidget;
 class TourDisplay;
 namespace knight {
@@ -32,6 +33,9 @@ public:
     void startPuzzle() override;
     void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
+    QString solvedMessage() const override;
+    std::optional<Square> nextCandidate(Square after) const override;
+    std::vector<QWidget*> tabStops() const override;
     QString pictureFileName() const override;
 
 private:
@@ -44,6 +48,8 @@ private:
     void endPuzzle();
     // Every text typed into a size field: ends the puzzle and shows the board of that size.
     void onSizeTyped(const SpinEdit* field);
+    // Return in a start field: the field shows the start square a run would take from it.
+    void applyStartField(QLineEdit* field);
 
     ModeHost& m_host;
     TourControls m_ui;
