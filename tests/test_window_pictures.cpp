@@ -174,7 +174,7 @@ private slots:
         {
             std::optional<FileSizeLimit> limit;
             if (!tmpfs) limit.emplace(4 * 1024);
-            CtrlKey(f.form->PB1, Qt::Key_S);
+            CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
         }
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: "
