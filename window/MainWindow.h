@@ -4,6 +4,7 @@
 #include "window/Layout.h"
 #include "window/ModeHost.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <memory>
 
@@ -25,6 +26,10 @@ public:
     bool running() const { return m_running; }
     const PuzzleState& puzzleState() const { return m_state; }
     const BoardImages& boardImages() const override { return m_images; }
+    // The icon of the program in that mode, as its desktop entry installs it.
+    static QIcon programIcon(int mode);
+    // The window's own light palette with dark texts, used under a dark desktop palette.
+    static QPalette designedPalette();
 
 public slots:
     void repaintBoard() override;
@@ -36,6 +41,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // ModeHost
@@ -46,7 +52,10 @@ private:
     void puzzleToggled() override;
     void setRunning(bool running) override;
 
+    void followDesktopPalette();
     void onBoardPressed(QPoint pos);
+    // The board area as a picture of its size in the window's coordinates.
+    QImage boardPicture();
     // The one place that chooses between the modes.
     BoardMode& activeMode();
 
