@@ -136,10 +136,11 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    QApplication::setApplicationDisplayName(QObject::tr("Acht-Damen-Problem"));
+    QApplication::setApplicationDisplayName(StartMode == 1 ? QObject::tr("Rösselsprung")
+                                                           : QObject::tr("Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
     MainWindow form(StartMode);
     // Centred on the screen.
     const QRect screen = form.screen()->availableGeometry();

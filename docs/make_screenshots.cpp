@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's window screenshots: each program in a typical state after a run, grabbed
 // from the window as it is painted. Run through scripts/make-screenshots.sh.
+//
+//   make-screenshots DIR [SUFFIX] [--dark]
+//
+// writes DIR/screenshot-queens SUFFIX.png and …-springer…; --dark runs the windows under the
+// Fusion style with a dark desktop palette.
+#include "DarkPalette.h"
 #include "window/MainWindow.h"
 #include "toolkit/ListBox.h"
 
@@ -8,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <cstdio>
 
@@ -47,9 +54,16 @@ bool TourShot(const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.removeAll(QStringLiteral("--dark")) > 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkDesktopPalette());
+    }
+    const QString dir = args.value(0, QStringLiteral("."));
+    const QString suffix = args.value(1);
     QApplication::setQuitOnLastWindowClosed(false);
-    const bool ok = QueensShot(QDir(dir).filePath("screenshot-queens.png")) &&
-                    TourShot(QDir(dir).filePath("screenshot-springer.png"));
+    const bool ok =
+        QueensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
+        TourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
     return ok ? 0 : 1;
 }

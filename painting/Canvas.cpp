@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -26,11 +27,27 @@ QFont verdanaFont(int pixelSize, bool bold) {
 Canvas::Canvas(QPaintDevice* device)
     : m_device(device),
       m_image(device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr),
-      m_font(verdanaFont(12)) {}
+      m_ratio(m_image ? m_image->devicePixelRatio() : 1.0), m_font(verdanaFont(12)) {}
+
+int Canvas::outlinePixels() const {
+    // A one-pixel outline stays whole device pixels wide, the same width for every line.
+    return std::max(1, qRound(m_ratio));
+}
+
+QRect Canvas::deviceBox(const QRect& box) const {
+    if (m_ratio == 1.0) return box;
+    // The outline of the last column starts where that column starts, so boxes that share an
+    // outline share it at every ratio.
+    const auto at = [this](int v) { return static_cast<int>(std::floor(v * m_ratio)); };
+    return QRect(QPoint(at(box.left()), at(box.top())),
+                 QPoint(at(box.right()) + outlinePixels() - 1,
+                        at(box.bottom()) + outlinePixels() - 1));
+}
 
 QRect Canvas::deviceRect() const {
     // The image's own size without a virtual call: the animations ask for every square.
-    if (m_image) return m_image->rect();
+    if (m_image && m_ratio == 1.0) return m_image->rect();
+    if (m_image) return QRect(QPoint(), m_image->deviceIndependentSize().toSize());
     // A vector device's own size says nothing about its coordinates (a view box may show any
     // part of them), so nothing is clipped there.
     constexpr int Far = 1 << 24;
@@ -66,6 +83,11 @@ void Canvas::flush() {
         m_painter.reset();
         m_penDirty = m_brushDirty = m_fontDirty = true;
     }
+}
+
+void Canvas::imageReplaced() {
+    flush();
+    if (m_image) m_ratio = m_image->devicePixelRatio();
 }
 
 QPainter& Canvas::painter() {
@@ -166,20 +188,24 @@ void Canvas::changed(const QRect& r) {
 // Draws an outlined, filled box straight in the pixel memory, each pixel written once: the
 // animations repaint many small squares, and a painter pass per square would cost more than
 // the search itself.
-void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill) {
+void Canvas::fastBox(const QRect& logicalBox, QRgb outline, QRgb fill) {
+    const QRect box = deviceBox(logicalBox);
     const QRect clipped = box.intersected(m_image->rect());
     if (clipped.isEmpty()) return;
+    const int line = outlinePixels();
     const int stride = static_cast<int>(m_image->bytesPerLine() / 4);
     QRgb* const bits = reinterpret_cast<QRgb*>(m_image->bits());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         QRgb* const row = bits + y * stride;
-        if (y == box.top() || y == box.bottom()) {
+        if (y < box.top() + line || y > box.bottom() - line) {
             std::fill(row + clipped.left(), row + clipped.right() + 1, outline);
             continue;
         }
         std::fill(row + clipped.left(), row + clipped.right() + 1, fill);
-        if (box.left() == clipped.left()) row[box.left()] = outline;
-        if (box.right() == clipped.right()) row[box.right()] = outline;
+        for (int x = box.left(); x < box.left() + line; ++x)
+            if (x >= clipped.left() && x <= clipped.right()) row[x] = outline;
+        for (int x = box.right() - line + 1; x <= box.right(); ++x)
+            if (x >= clipped.left() && x <= clipped.right()) row[x] = outline;
     }
 }
 
@@ -262,7 +288,8 @@ void Canvas::drawImage(int x, int y, const QImage& bitmap) {
     if (!m_image) {
         painter().drawImage(x, y, bitmap); // vector devices know no composition modes
     } else if (bitmap.format() == QImage::Format_RGB32 &&
-               m_image->format() == QImage::Format_RGB32) {
+               m_image->format() == QImage::Format_RGB32 && m_ratio == 1.0 &&
+               bitmap.devicePixelRatio() == 1.0) {
         // Plain row copies: the animations copy tokens by the thousand.
         const size_t bytes = static_cast<size_t>(target.width()) * 4;
         const qsizetype srcStride = bitmap.bytesPerLine();

@@ -10,7 +10,7 @@ run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev 
 # The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build and the names check, and checking
 # the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
 # and the job runners that scripts/check-distributed.sh runs the README's recipes on.
-test_packages=(libbenchmark-dev xvfb
+test_packages=(libbenchmark-dev xvfb x11-utils
                clang clang-tidy
                appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
                parallel slurm-wlm munge)

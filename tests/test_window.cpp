@@ -8,6 +8,8 @@
 #include "window/Layout.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,6 +177,51 @@ private slots:
         QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
         QVERIFY(!(f.form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    // Each program shows its own name and the icon its desktop entry installs.
+    void eachProgramItsOwnFace() {
+        WindowFixture queens(0), tour(1);
+        QCOMPARE(tour.form->windowTitle(), QStringLiteral("Rösselsprung"));
+        const QImage queenIcon = queens.form->windowIcon().pixmap(32).toImage();
+        const QImage knightIcon = tour.form->windowIcon().pixmap(32).toImage();
+        QVERIFY(!queenIcon.isNull());
+        QVERIFY(!knightIcon.isNull());
+        QVERIFY(queenIcon != knightIcon);
+    }
+
+    // Every control a person works says in a tooltip what it does.
+    void everyControlHasATooltip() {
+        WindowFixture queens(0), tour(1);
+        for (const ControlLayout& c : windowLayout()) {
+            if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox &&
+                c.kind != ControlKind::SpinEdit && c.kind != ControlKind::Edit &&
+                c.kind != ControlKind::ListBox)
+                continue;
+            const MainWindow& w = *(c.part == LayoutPart::Tour ? tour.form : queens.form);
+            QVERIFY2(!findControl<QWidget>(w, c.name)->toolTip().isEmpty(), c.name);
+        }
+    }
+
+    // Ctrl+C in the list of placements copies the board's picture like everywhere outside text
+    // fields; Ctrl+Shift+C copies the chosen placement's text.
+    void listCopiesPictureAndText() {
+        WindowFixture f(0);
+        findCheckBox(*f.form, "C2")->setChecked(false);
+        QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
+        QTRY_VERIFY(!f.form->running());
+        ListBox* list = findList(*f.form, "LB1");
+        list->setItemIndex(3);
+        emit list->itemChosen();
+        list->setFocus();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("vorher"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboard->mimeData()->hasImage());
+        QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32),
+                 findPaintBox(*f.form, "PB1")->surface().convertToFormat(QImage::Format_RGB32));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(), list->item(3));
     }
 
     void queensModeStartsIdleWithDefaults() {

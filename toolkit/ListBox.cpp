@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/ListBox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -84,7 +89,40 @@ void ListBox::setItemHeight(int pixels) {
     doItemsLayout();
 }
 
+bool ListBox::event(QEvent* event) {
+    // Ctrl+C is the window's (the board's picture), as everywhere outside text fields; the
+    // list's own copy of the entry's text has Ctrl+Shift+C and the context menu.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QListView::event(event);
+}
+
+void ListBox::copyItemText() {
+    const int index = itemIndex();
+    if (index >= 0) QGuiApplication::clipboard()->setText(item(index));
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Belegung als Text kopieren"), this, &ListBox::copyItemText);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setEnabled(itemIndex() >= 0);
+    menu.exec(event->globalPos());
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                   Qt::Key_C)) {
+        copyItemText();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore(); // left to the window
+        return;
+    }
     const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
     if (currentIndex() != before) emit itemChosen();

@@ -29,8 +29,14 @@ signals:
     // A mouse click on an entry, or a selection moved with the keyboard.
     void itemChosen();
 
+public slots:
+    // The chosen entry's text onto the clipboard (Ctrl+Shift+C, or the context menu).
+    void copyItemText();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TextListModel* m_model;

@@ -17,13 +17,32 @@ const QImage& PaintBox::surface() {
     return m_surface;
 }
 
+QImage PaintBox::blankSurface(QSize logicalSize, qreal ratio) {
+    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
 void PaintBox::resizeEvent(QResizeEvent*) {
-    if (m_surface.size() == size()) return;
+    if (m_surface.deviceIndependentSize().toSize() == size()) return;
     m_canvas.flush();
-    QImage bigger(size(), QImage::Format_RGB32);
-    bigger.fill(Qt::white);
+    QImage bigger = blankSurface(size(), m_surface.devicePixelRatio());
     QPainter(&bigger).drawImage(0, 0, m_surface);
-    m_surface = bigger;
+    setSurface(bigger);
+}
+
+void PaintBox::setSurface(const QImage& image) {
+    m_canvas.flush();
+    m_surface = image;
+    m_canvas.imageReplaced();
+}
+
+bool PaintBox::followScreenRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_surface.devicePixelRatio()) return false;
+    setSurface(blankSurface(size(), ratio));
+    return true;
 }
 
 void PaintBox::noteChanged(const QRect& r) {
@@ -46,6 +65,8 @@ void PaintBox::present() {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+    // On a screen of another pixel ratio the board is drawn anew at that resolution.
+    if (followScreenRatio()) m_painted = false;
     if (!m_painted) {
         m_painted = true;
         m_inPaint = true;
@@ -55,8 +76,15 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     m_canvas.flush();
     ++m_presentations;
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), m_surface, r);
+    const qreal ratio = m_surface.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        if (ratio == 1.0)
+            painter.drawImage(r.topLeft(), m_surface, r);
+        else
+            painter.drawImage(QRectF(r), m_surface,
+                              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio,
+                                     r.height() * ratio));
+    }
     m_updatePosted = false;
     m_dirty = QRect();
 }

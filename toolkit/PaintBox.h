@@ -9,7 +9,9 @@
 // The board surface: a widget holding an image the size of the widget. Drawing goes into the
 // image through canvas(); the widget only copies the image to the screen. What is drawn while
 // no messages are processed (a running search) is presented about every 16 ms, and at once by
-// present().
+// present(). The image has the device pixel ratio of the screen the box is on, so the board is
+// drawn at the screen's resolution in the box's own coordinates; on a screen of another ratio
+// the board is drawn anew.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ public:
 
 signals:
     // The surface is first needed: draw the board into it (from inside the first paint).
+    // Also when the box has moved to a screen of another pixel ratio.
     void surfaceNeeded();
     // A mouse button went down at pos, in the box's pixels.
     void pressed(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -51,6 +54,10 @@ protected:
 
 private:
     void noteChanged(const QRect& r);
+    static QImage blankSurface(QSize logicalSize, qreal ratio);
+    void setSurface(const QImage& image);
+    // Remakes the surface at the screen's ratio when that has changed; true then.
+    bool followScreenRatio();
 
     QImage m_surface;
     Canvas m_canvas;

@@ -48,6 +48,7 @@ struct ControlLayout {
     bool checked = false;     // check boxes
     int minimum = 0;          // spin edits: range; they start at 8
     int maximum = 0;
+    const char* toolTip = ""; // what the control does, in the MainWindow context
 };
 
 // The window's own objectName, the parent of the table's top control.

@@ -11,23 +11,28 @@
 #include "window/QueensMode.h"
 #include "window/TourMode.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QShortcut>
+#include <QSvgRenderer>
 #include <algorithm>
 
 MainWindow::MainWindow(int startMode, QWidget* parent)
     : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
     setObjectName(QLatin1String(WindowName));
-    setWindowTitle(tr("Acht-Damen-Problem"));
+    setWindowTitle(startMode == 1 ? tr("Rösselsprung") : tr("Acht-Damen-Problem"));
+    setWindowIcon(programIcon(startMode));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setFont(verdanaFont(12));
+    followDesktopPalette();
     m_frame = buildFrame(this);
     ModeHost& host = *this;
     m_queens = std::make_unique<QueensMode>(host, *this);
@@ -54,6 +59,57 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::followDesktopPalette() {
+    // The window keeps its designed light look, white panels around the white and silver
+    // board, under every desktop palette: a dark palette would put its light texts on those
+    // white panels. A light palette is used as it is.
+    const QPalette desktop = QApplication::palette();
+    if (desktop.color(QPalette::Window).lightness() >= 128 &&
+        desktop.color(QPalette::WindowText).lightness() < 128)
+        setPalette(QPalette());
+    else
+        setPalette(designedPalette());
+}
+
+QPalette MainWindow::designedPalette() {
+    QPalette light(QColor(239, 239, 239), Qt::white); // button, window
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    light.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    light.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    light.setColor(QPalette::ToolTipText, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        light.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    return light;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The desktop switched its palette (a dark theme at night).
+    if (event->type() == QEvent::ApplicationPaletteChange) followDesktopPalette();
+    QWidget::changeEvent(event);
+}
+
+QIcon MainWindow::programIcon(int mode) {
+    // The installed icon of the program's desktop entry: a queen, or a knight.
+    QSvgRenderer svg(mode == 1 ? QStringLiteral(":/icons/springer.svg")
+                               : QStringLiteral(":/icons/acht-damen.svg"));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
 
 BoardMode& MainWindow::activeMode() {
     if (m_mode == 1) return *m_tour;
@@ -212,11 +268,15 @@ void MainWindow::showCursor() {
 }
 
 void MainWindow::repaintBoard() {
-    QImage picture(m_frame.boardPanel->size(), QImage::Format_RGB32);
+    // At the surface's resolution, so that it is copied onto it pixel for pixel.
+    const qreal ratio = m_frame.board->surface().devicePixelRatio();
+    QImage picture((QSizeF(m_frame.boardPanel->size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     {
         Canvas canvas(&picture);
-        activeMode().paintBoard(canvas, picture.width(), picture.height());
+        activeMode().paintBoard(canvas, m_frame.boardPanel->width(),
+                                m_frame.boardPanel->height());
     }
     m_frame.board->canvas().drawImage(0, 0, picture);
     // Shown at once: a search may start right after it without letting the event loop run.
@@ -239,7 +299,7 @@ void MainWindow::savePicture() {
     }
     // The SVG embeds the surface as one picture of its size, so it shows exactly what the
     // PNG shows, whatever the board holds.
-    const QImage surface = m_frame.board->surface();
+    const QImage surface = boardPicture();
     const QString reason =
         writePicture(fileName, *format, surface.size(), surface.rect(),
                      [&surface](Canvas& canvas) { canvas.drawImage(0, 0, surface); });
@@ -250,5 +310,15 @@ void MainWindow::savePicture() {
 
 void MainWindow::copyPicture() {
     if (m_running) return;
-    QGuiApplication::clipboard()->setImage(m_frame.board->surface());
+    QGuiApplication::clipboard()->setImage(boardPicture());
+}
+
+QImage MainWindow::boardPicture() {
+    const QImage& surface = m_frame.board->surface();
+    if (surface.devicePixelRatio() == 1.0) return surface;
+    // A picture has the board area's size in pixels on every screen.
+    QImage picture = surface.scaled(m_frame.board->size(), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(1.0);
+    return picture;
 }

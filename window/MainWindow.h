@@ -4,6 +4,7 @@
 #include "window/Layout.h"
 #include "window/ModeHost.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <memory>
 
@@ -28,6 +29,10 @@ public:
     bool running() const { return m_running; }
     const PuzzleState& puzzleState() const { return m_state; }
     const BoardImages& boardImages() const override { return m_images; }
+    // The icon of the program in that mode, as its desktop entry installs it.
+    static QIcon programIcon(int mode);
+    // The window's own light palette with dark texts, used under a dark desktop palette.
+    static QPalette designedPalette();
 
 public slots:
     void repaintBoard() override;
@@ -40,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // ModeHost
@@ -50,6 +56,7 @@ private:
     void puzzleToggled() override;
     void setRunning(bool running) override;
 
+    void followDesktopPalette();
     void onBoardPressed(QPoint pos);
     // The board's keys while a puzzle is on; false for a key the board leaves alone.
     bool onBoardKey(const QKeyEvent& key);
@@ -60,6 +67,8 @@ private:
     BoardOrigin boardOrigin(BoardSize size) const;
     // The focus frame and the cursor square on screen, after a change of either.
     void showCursor();
+    // The board area as a picture of its size in the window's coordinates.
+    QImage boardPicture();
     // The one place that chooses between the modes.
     BoardMode& activeMode();
 
