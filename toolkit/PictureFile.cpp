@@ -9,20 +9,19 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PictureFile", text);
-}
-
 // Why a file could not be opened or written; the system's own texts are English here.
 QString FailureReason(const QString& fileName) {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return tr("der Ordner existiert nicht");
-    if (!folder.isDir()) return tr("der Ordner ist eine Datei");
-    if (file.isDir()) return tr("unter diesem Namen steht ein Ordner");
+    if (!folder.exists())
+        return QCoreApplication::translate("PictureFile", "der Ordner existiert nicht");
+    if (!folder.isDir())
+        return QCoreApplication::translate("PictureFile", "der Ordner ist eine Datei");
+    if (file.isDir())
+        return QCoreApplication::translate("PictureFile", "unter diesem Namen steht ein Ordner");
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return tr("keine Schreibberechtigung");
-    return tr("Schreibfehler");
+        return QCoreApplication::translate("PictureFile", "keine Schreibberechtigung");
+    return QCoreApplication::translate("PictureFile", "Schreibfehler");
 }
 
 } // namespace
