@@ -36,9 +36,9 @@ QByteArray helpText() {
                   "Sie die Damen\nselbst setzen.\n")
             : QT_TRANSLATE_NOOP(
                   "Application",
-                  "Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der jedes "
-                  "Feld\ngenau einmal betritt, mit der Heuristik oder vollständig mit Lückentest; "
-                  "auch als\nSpiel, in dem Sie den Weg selbst legen.\n");
+                  "Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der "
+                  "jedes Feld\ngenau einmal betritt, mit der Heuristik oder vollständig mit "
+                  "Lückentest; auch als\nSpiel, in dem Sie den Weg selbst legen.\n");
     return (text(QT_TRANSLATE_NOOP("Application", "Aufruf: %1 [OPTION]\n")).arg(ProgramName) +
             text(summary) +
             text(QT_TRANSLATE_NOOP("Application", "  -h, --help     diese Hilfe zeigen\n"
@@ -70,10 +70,23 @@ QString typedOption(const QStringList& arguments, const QString& name) {
 // take out of argv (with one dash or two), so that ours can be checked before QApplication
 // exists: without a display, building it ends the program.
 QStringList withoutQtOptions(const QStringList& arguments) {
-    static const QStringList withValue = {
-        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-        "-geometry", "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-style",
-        "-stylesheet", "-display", "-name", "-visual", "-qmljsdebugger"};
+    static const QStringList withValue = {"-platform",
+                                          "-platformpluginpath",
+                                          "-platformtheme",
+                                          "-plugin",
+                                          "-qwindowgeometry",
+                                          "-geometry",
+                                          "-qwindowtitle",
+                                          "-title",
+                                          "-qwindowicon",
+                                          "-icon",
+                                          "-session",
+                                          "-style",
+                                          "-stylesheet",
+                                          "-display",
+                                          "-name",
+                                          "-visual",
+                                          "-qmljsdebugger"};
     static const QStringList flags = {"-reverse", "-testability", "-widgetcount", "-nograb",
                                       "-dograb"};
     static const QStringList withEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
@@ -124,7 +137,8 @@ int main(int argc, char* argv[]) {
 
     // --help and --version are answered before QApplication exists, so they need no display.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     {
         QCommandLineParser parser;
         setUpParser(parser, help, version);

@@ -2,11 +2,10 @@
 #include "cli/Checkpoint.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/PartFile.h"
 #include "queens/Counter.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -20,7 +19,8 @@
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "cli",
     "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]\n"
     "                             [--json]\n"
     "        acht-damen-cli count --sum DATEI... [--json]\n"
@@ -46,8 +46,10 @@ constexpr const char* Usage =
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
-    "               Teile), parts (M). Eine Datei, die fehlt, nicht lesbar oder kein solches\n"
-    "               Ergebnis ist, und fehlende oder doppelte Teile beenden mit Status 2.\n";
+    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
+    "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
+    "               fehlende oder doppelte Teile und eine Summe über 64 Bit beenden mit\n"
+    "               Status 2.\n");
 
 constexpr int MaxThreads = 1024;
 
@@ -67,14 +69,19 @@ struct CountOptions {
 void parsePart(const std::string& text, CountOptions& options) {
     const size_t slash = text.find('/');
     if (slash == std::string::npos)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + " hat nicht die Form K/M");
-    const int32_t part = cli::parseWholeNumber(text.substr(0, slash), "Teil K");
-    const int32_t parts = cli::parseWholeNumber(text.substr(slash + 1), "Teilanzahl M");
+        throw cli::ArgumentError(cli::fill(cli::translate("cli", "Teil %1 hat nicht die Form K/M"),
+                                           {cli::quoted(text)}));
+    const int32_t part =
+        cli::parseWholeNumber(text.substr(0, slash), cli::translate("cli", "Teil K"));
+    const int32_t parts =
+        cli::parseWholeNumber(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
     if (parts < 1)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + ": M muss mindestens 1 sein");
+        throw cli::ArgumentError(cli::fill(
+            cli::translate("cli", "Teil %1: M muss mindestens 1 sein"), {cli::quoted(text)}));
     if (part < 1 || part > parts)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + ": K muss zwischen 1 und " +
-                                 std::to_string(parts) + " liegen");
+        throw cli::ArgumentError(
+            cli::fill(cli::translate("cli", "Teil %1: K muss zwischen 1 und %2 liegen"),
+                      {cli::quoted(text), std::to_string(parts)}));
     options.part = part;
     options.parts = parts;
 }
@@ -86,14 +93,16 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.sum = arguments.isSet("sum");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
-            options.threads = cli::parseWholeNumberIn(threads.text, "Threadanzahl", 1, MaxThreads);
+            options.threads = cli::parseWholeNumberIn(
+                threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())
-                throw cli::ArgumentError("'--checkpoint' braucht einen Dateinamen");
+                throw cli::ArgumentError(
+                    cli::translate("cli", "'--checkpoint' braucht einen Dateinamen"));
             options.checkpoint = checkpoint.text;
         });
     // An option that only a count takes, not --sum.
@@ -111,21 +120,24 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     }
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, "Brettgröße", queens::MinCountSize,
-                                                queens::MaxCountSize);
+            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                                queens::MinCountSize, queens::MaxCountSize);
         });
     if (sizes.size() >= 2)
-        arguments.fail(sizes[1].index,
-                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[1].text)));
+        arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
+                                           cli::translate("cli", "überzähliges Argument %1"),
+                                           {cli::quoted(sizes[1].text)})));
     if (options.sum && (!sizes.empty() || countOption))
         arguments.fail(arguments.end(),
-                       cli::ArgumentError("'--sum' nimmt nur Dateien und '--json', kein N und "
-                                          "keine Option des Zählens"));
+                       cli::ArgumentError(cli::translate(
+                           "cli", "'--sum' nimmt nur Dateien und '--json', kein N und "
+                                  "keine Option des Zählens")));
     else if (options.sum && options.files.empty())
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError("'--sum' braucht mindestens eine Datei"));
+        arguments.fail(arguments.end(), cli::ArgumentError(cli::translate(
+                                            "cli", "'--sum' braucht mindestens eine Datei")));
     else if (!options.sum && sizes.empty())
-        arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
     arguments.throwFirstError();
     return options;
 }
@@ -140,7 +152,8 @@ std::string durationText(double seconds) {
     else if (seconds < 2 * 86400)
         std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
     else
-        std::snprintf(text, sizeof text, "%.0f Tage", seconds / 86400);
+        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
+    if (seconds >= 2 * 86400) return cli::fill(cli::translate("cli", "%1 Tage"), {text});
     return text;
 }
 
@@ -156,12 +169,13 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
     const double runDone = static_cast<double>(done - resumed);
     const std::string left =
         done > resumed
-            ? "noch etwa " + durationText(seconds * static_cast<double>(tasks - done) / runDone)
-            : std::string("Restzeit noch unbekannt");
-    char text[160];
-    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %s vergangen, %s", n, bar.c_str(),
-                  share * 100.0, durationText(seconds).c_str(), left.c_str());
-    line.update(text);
+            ? cli::fill(cli::translate("cli", "noch etwa %1"),
+                        {durationText(seconds * static_cast<double>(tasks - done) / runDone)})
+            : cli::translate("cli", "Restzeit noch unbekannt");
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%3.0f", share * 100.0);
+    line.update(cli::fill(cli::translate("cli", "count %1 [%2] %3 %, %4 vergangen, %5"),
+                          {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
 // A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
@@ -201,7 +215,8 @@ int runCount(const CountOptions& options) {
     const double secondsBefore = checkpoint ? checkpoint->seconds : 0;
     const size_t resumed = checkpoint ? checkpoint->countedTasks() : 0;
 
-    const cli::InterruptWatch interruptWatch;
+    // The watch covers the run only: writing the result must stay interruptible.
+    std::optional<cli::InterruptWatch> interruptWatch(std::in_place);
     cli::ProgressLine line;
     const cli::Stopwatch stopwatch;
     double lastSaved = 0;
@@ -246,12 +261,15 @@ int runCount(const CountOptions& options) {
     line.clear();
     // Saved however the count ended: complete, the same command prints the result at once.
     const bool saved = !checkpoint || save();
-    if (outcome.stopped || interruptWatch.interrupted()) {
+    const bool interrupted = outcome.stopped || cli::InterruptWatch::interrupted();
+    interruptWatch.reset();
+    if (interrupted) {
         if (checkpoint && saved)
-            cli::printError("Prüfpunkt " + cli::quoted(options.checkpoint) + ": " +
-                            std::to_string(checkpoint->countedTasks()) + " von " +
-                            std::to_string(outcome.tasks) +
-                            " Aufgaben gezählt; derselbe Befehl zählt dort weiter");
+            cli::printError(cli::fill(
+                cli::translate("cli", "Prüfpunkt %1: %2 von %3 Aufgaben gezählt; derselbe Befehl "
+                                      "zählt dort weiter"),
+                {cli::quoted(options.checkpoint), std::to_string(checkpoint->countedTasks()),
+                 std::to_string(outcome.tasks)}));
         return cli::reportInterrupted();
     }
 
@@ -267,122 +285,23 @@ int runCount(const CountOptions& options) {
                              {"threads", threads},
                              {"part", QJsonArray{options.part, options.parts}}});
     } else {
-        out = "Belegungen: " + std::to_string(tally.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(tally.unique) + '\n';
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\n"),
+                        {std::to_string(tally.total), std::to_string(tally.unique)});
         if (options.parts > 1)
-            out += "Teil: " + std::to_string(options.part) + " von " +
-                   std::to_string(options.parts) + '\n';
-        out += "Sekunden: " + cli::secondsText(allSeconds) + '\n';
+            out += cli::fill(cli::translate("cli", "Teil: %1 von %2\n"),
+                             {std::to_string(options.part), std::to_string(options.parts)});
+        out += cli::fill(cli::translate("cli", "Sekunden: %1\n"), {cli::secondsText(allSeconds)});
     }
     const int written = cli::writeOutput(out);
     // The result is right, but the checkpoint that was asked for is not on the disk.
     return written == cli::ExitOk && !saved ? cli::ExitWriteFailed : written;
 }
 
-// One part's result as --json wrote it.
-struct PartResult {
-    std::string file;
-    int n = 0;
-    bool superQueens = false;
-    int64_t total = 0;
-    int64_t unique = 0;
-    double seconds = 0;
-    int part = 0;
-    int parts = 0;
-};
-
-// A problem with the files of --sum: reported with status 2, without the hint to --help.
-class SumError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-PartResult readPart(const std::string& file) {
-    QFile input(QString::fromStdString(file));
-    if (!input.open(QIODevice::ReadOnly))
-        throw SumError("Datei " + cli::quoted(file) + " lässt sich nicht lesen");
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(input.readAll(), &error);
-    const QJsonObject json = doc.object();
-    const QJsonArray part = json.value("part").toArray();
-    // Whole numbers within [min, max]; anything else, such as 8.5, a text or null, is not.
-    const auto whole = [](const QJsonValue& value, int64_t min, int64_t max) {
-        const int64_t number = value.toInteger(min - 1);
-        return number >= min && number <= max;
-    };
-    constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
-    constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-    const bool valid = error.error == QJsonParseError::NoError && doc.isObject() &&
-                       whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-                       json.value("super").isBool() && whole(json.value("total"), 0, Int64Max) &&
-                       whole(json.value("unique"), 0, Int64Max) &&
-                       json.value("seconds").toDouble(-1) >= 0 && part.size() == 2 &&
-                       whole(part.at(1), 1, Int32Max) &&
-                       whole(part.at(0), 1, part.at(1).toInteger());
-    if (!valid)
-        throw SumError("Datei " + cli::quoted(file) +
-                       " enthält kein Ergebnis von 'acht-damen-cli count --json'");
-    PartResult result;
-    result.file = file;
-    result.n = json.value("n").toInt();
-    result.superQueens = json.value("super").toBool();
-    result.total = json.value("total").toInteger();
-    result.unique = json.value("unique").toInteger();
-    result.seconds = json.value("seconds").toDouble();
-    result.part = part.at(0).toInt();
-    result.parts = part.at(1).toInt();
-    return result;
-}
-
-std::string kindText(bool superQueens) {
-    return superQueens ? "Superdamen" : "Damen";
-}
-
 int runSum(const CountOptions& options) {
-    std::vector<PartResult> results;
+    std::vector<cli::PartResult> results;
     for (const std::string& file : options.files)
-        results.push_back(readPart(file));
-
-    const PartResult& first = results.front();
-    std::map<int, const PartResult*> byPart;
-    PartResult sum = first;
-    sum.total = sum.unique = 0;
-    sum.seconds = 0;
-    for (const PartResult& result : results) {
-        if (result.n != first.n)
-            throw SumError("Datei " + cli::quoted(result.file) +
-                           " zählt für N = " + std::to_string(result.n) + ", Datei " +
-                           cli::quoted(first.file) + " für N = " + std::to_string(first.n));
-        if (result.superQueens != first.superQueens)
-            throw SumError("Datei " + cli::quoted(result.file) + " zählt " +
-                           kindText(result.superQueens) + ", Datei " + cli::quoted(first.file) +
-                           " " + kindText(first.superQueens));
-        if (result.parts != first.parts)
-            throw SumError("Datei " + cli::quoted(result.file) + " ist ein Teil von " +
-                           std::to_string(result.parts) + ", Datei " + cli::quoted(first.file) +
-                           " einer von " + std::to_string(first.parts));
-        const auto [it, added] = byPart.emplace(result.part, &result);
-        if (!added)
-            throw SumError("Teil " + std::to_string(result.part) + "/" +
-                           std::to_string(result.parts) + " kommt doppelt vor: in " +
-                           cli::quoted(it->second->file) + " und " + cli::quoted(result.file));
-        sum.total += result.total;
-        sum.unique += result.unique;
-        sum.seconds += result.seconds;
-    }
-    if (static_cast<int>(byPart.size()) != first.parts) {
-        // Names the first few missing parts; M may be large.
-        std::string missing;
-        int named = 0;
-        for (int k = 1; k <= first.parts && named < 5; ++k) {
-            if (byPart.count(k) != 0) continue;
-            missing +=
-                (named++ > 0 ? ", " : "") + std::to_string(k) + "/" + std::to_string(first.parts);
-        }
-        const int count = first.parts - static_cast<int>(byPart.size());
-        if (count > named) missing += " und " + std::to_string(count - named) + " weitere";
-        throw SumError("es fehlen Teile: " + missing);
-    }
+        results.push_back(cli::readPartFile(file));
+    const cli::PartSum sum = cli::sumParts(results);
 
     std::string out;
     if (options.json) {
@@ -393,10 +312,10 @@ int runSum(const CountOptions& options) {
                              {"seconds", cli::jsonSeconds(sum.seconds)},
                              {"parts", sum.parts}});
     } else {
-        out = "Belegungen: " + std::to_string(sum.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(sum.unique) + '\n' +
-              "Teile: " + std::to_string(sum.parts) + '\n' +
-              "Sekunden (Summe der Teile): " + cli::secondsText(sum.seconds) + '\n';
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\nTeile: "
+                                              "%3\nSekunden (Summe der Teile): %4\n"),
+                        {std::to_string(sum.total), std::to_string(sum.unique),
+                         std::to_string(sum.parts), cli::secondsText(sum.seconds)});
     }
     return cli::writeOutput(out);
 }
@@ -406,7 +325,7 @@ int runSum(const CountOptions& options) {
 int runCountCommand(const std::vector<std::string>& args) {
     cli::Arguments arguments(
         args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
-    if (arguments.helpWanted()) return cli::writeOutput(Usage);
+    if (arguments.helpWanted()) return cli::writeOutput(cli::translate("cli", Usage));
     CountOptions options;
     try {
         options = parseOptions(arguments);
@@ -416,7 +335,7 @@ int runCountCommand(const std::vector<std::string>& args) {
     if (options.sum) {
         try {
             return runSum(options);
-        } catch (const SumError& error) {
+        } catch (const cli::SumError& error) {
             cli::printError(error.what());
             return cli::ExitBadArguments;
         }
@@ -424,6 +343,6 @@ int runCountCommand(const std::vector<std::string>& args) {
     return runCount(options);
 }
 
-const char* countUsage() {
-    return Usage;
+std::string countUsage() {
+    return cli::translate("cli", Usage);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's window screenshots: each program in a typical state after a run, grabbed
-// from the window as it is painted. Run through scripts/make-screenshots.sh.
+// from the window as it is painted, in German and in English. Run through
+// scripts/make-screenshots.sh.
 #include "window/MainWindow.h"
 #include "toolkit/ListBox.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -49,7 +51,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QApplication::setQuitOnLastWindowClosed(false);
-    const bool ok = QueensShot(QDir(dir).filePath("screenshot-queens.png")) &&
-                    TourShot(QDir(dir).filePath("screenshot-springer.png"));
+    bool ok = QueensShot(QDir(dir).filePath("screenshot-queens.png")) &&
+              TourShot(QDir(dir).filePath("screenshot-springer.png"));
+    // The same under the English translation the programs load for an English user.
+    QTranslator english;
+    if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
+    QCoreApplication::installTranslator(&english);
+    ok = ok && QueensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
+         TourShot(QDir(dir).filePath("screenshot-springer-en.png"));
     return ok ? 0 : 1;
 }

@@ -342,6 +342,8 @@ private slots:
                                           << "der Ordner ist eine Datei";
         QTest::newRow("a folder of that name") << "ordner.png"
                                                << "unter diesem Namen steht ein Ordner";
+        QTest::newRow("a name too long") << QString(300, QLatin1Char('x')) + ".png"
+                                         << "der Name ist zu lang";
     }
     void unwritableFile() {
         QFETCH(QString, name);
@@ -364,6 +366,38 @@ private slots:
                  qPrintable(result.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QDir(dir.filePath(QStringLiteral("ordner.png"))).isEmpty());
+    }
+
+    // The tool speaks only through its own messages, also where Qt would add its own notes (run
+    // from cron or CI, without XDG_RUNTIME_DIR) or libpng its own error.
+    void onlyItsOwnMessages_data() {
+        QTest::addColumn<QStringList>("args"); // FILE: a picture in a fresh folder
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err"); // %1: the picture's path
+        QTest::newRow("queens") << QStringList{"queens", "8", "-o", "FILE"} << 0 << "";
+        QTest::newRow("tour, SVG")
+            << QStringList{"tour", "6", "6", "--gap", "-o", "FILE.svg"} << 0 << "";
+        QTest::newRow("a file that cannot be written")
+            << QStringList{"queens", "8", "-o", "FILE/fehlt.png"} << 1
+            << "acht-damen-cli: Die Datei '%1/fehlt.png' konnte nicht geschrieben werden: der "
+               "Ordner existiert nicht\n";
+    }
+    void onlyItsOwnMessages() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("bild.png"));
+        args.replaceInStrings(QStringLiteral("FILE"), picture);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CLI_PATH), QStringList{QStringLiteral("render")} << args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err.arg(picture));
     }
 
     void helpTexts() {

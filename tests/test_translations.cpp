@@ -80,8 +80,7 @@ QStringList shownTexts(const QWidget& window) {
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (const auto* label = qobject_cast<const QLabel*>(w)) texts << label->text();
         if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
-        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
-            texts << memo->toPlainText();
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) texts << memo->toPlainText();
     }
     return texts;
 }
@@ -169,7 +168,8 @@ private slots:
             QVERIFY2(it->finished, qPrintable("not finished: " + where));
             QVERIFY2(!it->translation.isEmpty(), qPrintable("no translation: " + where));
             QSet<QString> inSource, inTranslation;
-            for (const auto& m : placeholder.globalMatch(it.key().second)) inSource << m.captured();
+            for (const auto& m : placeholder.globalMatch(it.key().second))
+                inSource << m.captured();
             for (const auto& m : placeholder.globalMatch(it->translation))
                 inTranslation << m.captured();
             QVERIFY2(inSource == inTranslation, qPrintable("placeholders differ: " + where));
@@ -204,9 +204,9 @@ private slots:
         QVERIFY(!asked.isEmpty());
         for (const Entry& e : asked) {
             const auto it = entries.constFind(e);
-            QVERIFY2(it != entries.cend() && it->finished,
-                     qPrintable("not in the .ts file, or unfinished: " + e.first + ": " +
-                                e.second));
+            QVERIFY2(
+                it != entries.cend() && it->finished,
+                qPrintable("not in the .ts file, or unfinished: " + e.first + ": " + e.second));
         }
     }
 
@@ -215,16 +215,23 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("expected"); // texts the window shows, among others
         QTest::addColumn<QString>("message");      // the puzzle's prompt
-        QTest::newRow("queens")
-            << 0
-            << QStringList{"Eight Queens Puzzle", "   Settings", "Board size", "Simulation",
-                           "Play mode", "Animation", "Placement table", "Super queens",
-                           "Placements", "0,00 s"}
-            << "Place 8 queens on the board!";
+        QTest::newRow("queens") << 0 << QStringList{"Eight Queens Puzzle", "   Settings",
+                                                    "Board size",          "Simulation",
+                                                    "Play mode",           "Animation",
+                                                    "Placement table",     "Super queens",
+                                                    "Placements",          "0,00 s"}
+                                << "Place 8 queens on the board!";
         QTest::newRow("knight's tour")
             << 1
-            << QStringList{"Eight Queens Puzzle", "   Settings", "Width", "Height",
-                           "Start square", "Compute", "Play mode", "Heuristic", "Gap search",
+            << QStringList{"Eight Queens Puzzle",
+                           "   Settings",
+                           "Width",
+                           "Height",
+                           "Start square",
+                           "Compute",
+                           "Play mode",
+                           "Heuristic",
+                           "Gap search",
                            "No animation",
                            "Move a knight so \nthat on its way it \ntouches every \nsquare of "
                            "the \nchessboard exactly \nonce."}

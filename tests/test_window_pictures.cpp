@@ -2,6 +2,9 @@
 // Ctrl+S and Ctrl+C in both window programs: the board area's picture into a file or onto the
 // clipboard, text copied in text fields, nothing during a run, no state changed.
 #include "WindowFixture.h"
+#if defined(Q_OS_LINUX)
+#include "FullDisk.h"
+#endif
 #include "toolkit/SaveDialog.h"
 #include "toolkit/SpinEdit.h"
 
@@ -13,6 +16,8 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -123,6 +128,62 @@ private slots:
         const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
         QCOMPARE(f.messages, QStringList{message.arg(target)});
         QVERIFY(QDir(save.dir.path()).isEmpty());
+    }
+
+    // A disk that fills up while the picture is written: the German reason in the message box,
+    // the old file as it was, no temporary file left. Two seams: a file size limit (anywhere)
+    // and a small, nearly full tmpfs (root only, as in CI).
+    void ctrlSOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("freeKiB"); // on a full tmpfs; -1: under a size limit of 4 KiB
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("queens, PNG, size limit") << 0 << "alt.png" << -1
+                                                 << "die Datei ist zu groß";
+        QTest::newRow("tour, SVG, size limit") << 1 << "alt.svg" << -1
+                                               << "die Datei ist zu groß";
+        QTest::newRow("queens, PNG, disk full") << 0 << "alt.png" << 0
+                                                << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("tour, SVG, 4 KiB free") << 1 << "alt.svg" << 4
+                                               << "kein Platz mehr auf dem Gerät";
+    }
+    void ctrlSOnAFullDiskKeepsTheOldFile() {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(int, freeKiB);
+        QFETCH(QString, reason);
+#if !defined(Q_OS_LINUX)
+        QSKIP("both seams are Linux's");
+#else
+        const bool tmpfs = freeKiB >= 0;
+        SmallDisk disk(64);
+        if (tmpfs && !disk.available()) QSKIP("no tmpfs can be mounted here (needs root)");
+        WindowFixture f(mode);
+        SaveAnswer save;
+        const QString folder = tmpfs ? disk.folder() : save.dir.path();
+        save.answer = QDir(folder).filePath(name);
+        QFile old(save.answer);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("OLD\n") == 4);
+        old.close();
+        if (tmpfs) disk.fillUpTo(freeKiB);
+        const auto listing = [&folder] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = listing();
+
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!tmpfs) limit.emplace(4 * 1024);
+            CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
+        }
+        QCOMPARE(f.messages,
+                 QStringList{QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: "
+                                            "%2.")
+                                 .arg(QDir::toNativeSeparators(save.answer), reason)});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("OLD\n"));
+        QCOMPARE(listing(), before);
+#endif
     }
 
     // Ctrl+C puts the surface on the clipboard as a picture; in a text field it copies the

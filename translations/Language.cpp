@@ -10,17 +10,19 @@ Language languageFor(const QStringList& uiLanguages) {
         // Qt names the C and POSIX locales "C"; a name it does not know is AnyLanguage.
         if (name == QLatin1String("C") || name == QLatin1String("POSIX")) return Language::German;
         switch (QLocale(name).language()) {
-        case QLocale::German: return Language::German;
-        case QLocale::English: return Language::English;
-        default: break; // a language without a translation: the user's next choice may have one
+        case QLocale::German:
+            return Language::German;
+        case QLocale::English:
+            return Language::English;
+        default:
+            break; // a language without a translation: the user's next choice may have one
         }
     }
     return Language::German;
 }
 
 Translations::Translations() : m_language(languageFor(QLocale::system().uiLanguages())) {
-    if (m_language == Language::English &&
-        !m_ours.load(QStringLiteral(":/i18n/acht-damen_en.qm")))
+    if (m_language == Language::English && !m_ours.load(QStringLiteral(":/i18n/acht-damen_en.qm")))
         m_language = Language::German;
 }
 
