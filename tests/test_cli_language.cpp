@@ -145,7 +145,7 @@ private slots:
         QTest::newRow("sum of a missing file")
             << QStringList{"count", "--sum", "DIR/teil.json"} << 2 << ""
             << "acht-damen-cli: file 'DIR/teil.json' cannot be read: the file or its folder "
-               "does not exist\nHelp: acht-damen-cli count --help\n";
+               "does not exist\n";
     }
     void englishResultsAndMessages() {
         QFETCH(QStringList, args);

@@ -26,7 +26,7 @@ const QString Close = QStringLiteral("\u27E7");
 class PseudoTranslator final : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override {
-        if (!source) return {};
+        if (!source || !*source) return {}; // an empty caption stays empty
         m_asked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
         return Open + QString::fromUtf8(source) + Close;
     }
@@ -57,7 +57,7 @@ QHash<Entry, TsEntry> readTs() {
     QHash<Entry, TsEntry> entries;
     QString context, source;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
