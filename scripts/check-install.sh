@@ -77,11 +77,13 @@ for f in "$root"/share/man/man*/* "$root"/share/man/de/man*/*; do
     zgrep -q "$version" "$f" || fail "man page ${f#"$work/stage"} does not name version $version"
 done
 
-# man chooses the page of the user's language: English by default, German for a German user.
-for lang in en_US de_DE; do
-    want=$([ "$lang" = en_US ] && echo "SYNOPSIS" || echo "ÜBERSICHT")
-    page=$(LANG=$lang.UTF-8 LC_ALL= LANGUAGE= MANWIDTH=80 man -M "$root/share/man" acht-damen-cli 2>/dev/null) || true
-    grep -q "$want" <<<"$page" || fail "man acht-damen-cli under LANG=$lang.UTF-8 does not show $want"
+# man finds the page of the user's language: English by default, German for a German user
+# (LANGUAGE, which man-db reads also where no German locale is installed).
+for page in acht-damen-cli springer acht-damen; do
+    en=$(MANPATH="$root/share/man" LANGUAGE=en LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
+    de=$(MANPATH="$root/share/man" LANGUAGE=de LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
+    [[ "$en" == "$root/share/man/man"* ]] || fail "man -w $page in English finds '$en'"
+    [[ "$de" == "$root/share/man/de/man"* ]] || fail "man -w $page in German finds '$de'"
 done
 
 step "licence and changelog"
