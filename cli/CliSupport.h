@@ -17,7 +17,8 @@
 namespace cli {
 
 // A text of the tool, German in the source, in the user's language: English for an English
-// user, else German. lupdate finds every call by its name; context is always "cli".
+// user, else German. lupdate finds every call by its name: the context and the source must be
+// written out ("cli" for the tool's own texts), or marked with QT_TRANSLATE_NOOP where they stand.
 std::string translate(const char* context, const char* source);
 
 // Into the application object, where there is one, for the texts that come from Qt code (a
