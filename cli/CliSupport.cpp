@@ -168,15 +168,24 @@ void installTranslations() {
 }
 
 std::string fill(std::string pattern, std::initializer_list<std::string_view> args) {
-    // From the highest number down, so that %1 does not take the start of %10.
-    for (size_t k = args.size(); k >= 1; --k) {
-        const std::string marker = '%' + std::to_string(k);
-        const std::string_view arg = *(args.begin() + (k - 1));
-        for (size_t at = pattern.find(marker); at != std::string::npos;
-             at = pattern.find(marker, at + arg.size()))
-            pattern.replace(at, marker.size(), arg);
+    // One pass from the left, so that an argument holding "%1" (a file name) stays as it is.
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        size_t digits = i + 1;
+        while (digits < pattern.size() && digits - i <= 2 && pattern[digits] >= '0' &&
+               pattern[digits] <= '9')
+            ++digits;
+        const size_t k = pattern[i] == '%' && digits > i + 1
+                             ? std::stoul(pattern.substr(i + 1, digits - i - 1))
+                             : 0;
+        if (k >= 1 && k <= args.size()) {
+            out += *(args.begin() + (k - 1));
+            i = digits - 1;
+        } else {
+            out += pattern[i];
+        }
     }
-    return pattern;
+    return out;
 }
 
 std::string systemErrorText(int error) {
