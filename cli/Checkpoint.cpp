@@ -54,16 +54,16 @@ bool readCountedBits(const QJsonValue& value, CountCheckpoint& checkpoint) {
 std::string failureReason(const QString& fileName) {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return "der Ordner existiert nicht";
-    if (!folder.isDir()) return "der Ordner ist eine Datei";
-    if (file.isDir()) return "unter diesem Namen steht ein Ordner";
+    if (!folder.exists()) return translate("cli", "der Ordner existiert nicht");
+    if (!folder.isDir()) return translate("cli", "der Ordner ist eine Datei");
+    if (file.isDir()) return translate("cli", "unter diesem Namen steht ein Ordner");
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return "keine Schreibberechtigung";
-    return "Schreibfehler";
+        return translate("cli", "keine Schreibberechtigung");
+    return translate("cli", "Schreibfehler");
 }
 
 std::string kindText(bool superQueens) {
-    return superQueens ? "Superdamen" : "Damen";
+    return superQueens ? translate("cli", "Superdamen") : translate("cli", "Damen");
 }
 
 std::string partText(const CountCheckpoint& checkpoint) {
@@ -100,7 +100,8 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     if (!QFileInfo::exists(fileName)) return std::nullopt;
     QFile input(fileName);
     if (!input.open(QIODevice::ReadOnly))
-        throw CheckpointError("Der Prüfpunkt " + cli::quoted(file) + " lässt sich nicht lesen");
+        throw CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen"), {cli::quoted(file)}));
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(input.readAll(), &error);
     const QJsonObject json = doc.object();
@@ -112,8 +113,9 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     };
     constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
     constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-    const CheckpointError notACheckpoint("Die Datei " + cli::quoted(file) +
-                                         " ist kein Prüfpunkt von 'acht-damen-cli count'");
+    const CheckpointError notACheckpoint(
+        fill(translate("cli", "Die Datei %1 ist kein Prüfpunkt von 'acht-damen-cli count'"),
+             {cli::quoted(file)}));
     const bool valid =
         error.error == QJsonParseError::NoError && doc.isObject() &&
         json.value("checkpoint").toString() == QLatin1String(Kind) &&
@@ -143,24 +145,26 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
 
 void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                     const std::string& file) {
-    const std::string start =
-        "Der Prüfpunkt " + cli::quoted(file) + " gehört zu einer anderen Zählung: ";
+    const auto otherCount = [&file](const std::string& difference) {
+        return CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 gehört zu einer anderen Zählung: %2"),
+                 {cli::quoted(file), difference}));
+    };
     if (saved.n != wanted.n)
-        throw CheckpointError(start + "N = " + std::to_string(saved.n) +
-                              ", nicht N = " + std::to_string(wanted.n));
+        throw otherCount(fill(translate("cli", "N = %1, nicht N = %2"),
+                              {std::to_string(saved.n), std::to_string(wanted.n)}));
     if (saved.superQueens != wanted.superQueens)
-        throw CheckpointError(start + kindText(saved.superQueens) + ", nicht " +
-                              kindText(wanted.superQueens));
+        throw otherCount(fill(translate("cli", "%1, nicht %2"),
+                              {kindText(saved.superQueens), kindText(wanted.superQueens)}));
     if (saved.part != wanted.part || saved.parts != wanted.parts)
-        throw CheckpointError(start + "Teil " + partText(saved) + ", nicht Teil " +
-                              partText(wanted));
+        throw otherCount(
+            fill(translate("cli", "Teil %1, nicht Teil %2"), {partText(saved), partText(wanted)}));
     if (saved.counter != wanted.counter || saved.tasks != wanted.tasks)
-        throw CheckpointError("Der Prüfpunkt " + cli::quoted(file) +
-                              " stammt von einer anderen Version des Zählers (Version " +
-                              std::to_string(saved.counter) + " mit " +
-                              std::to_string(saved.tasks) + " Aufgaben, jetzt Version " +
-                              std::to_string(wanted.counter) + " mit " +
-                              std::to_string(wanted.tasks) + ")");
+        throw CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 stammt von einer anderen Version des Zählers "
+                                  "(Version %2 mit %3 Aufgaben, jetzt Version %4 mit %5)"),
+                 {cli::quoted(file), std::to_string(saved.counter), std::to_string(saved.tasks),
+                  std::to_string(wanted.counter), std::to_string(wanted.tasks)}));
 }
 
 void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
@@ -181,8 +185,9 @@ void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint)
     // QSaveFile writes a new file beside the old one and renames it over the old one only once
     // everything is written and flushed to the disk.
     if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() || !output.commit())
-        throw CheckpointError("Der Prüfpunkt " + cli::quoted(file) +
-                              " konnte nicht geschrieben werden: " + failureReason(fileName));
+        throw CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 konnte nicht geschrieben werden: %2"),
+                 {cli::quoted(file), failureReason(fileName)}));
 }
 
 } // namespace cli

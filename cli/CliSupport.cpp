@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliSupport.h"
 
+#include "translations/Language.h"
 #include "util/SystemError.h"
 #include "util/WholeNumber.h"
 
@@ -33,7 +34,8 @@ volatile std::sig_atomic_t interruptSignal = 0;
 
 // The signals a watch turns into a stop of the run.
 constexpr int WatchedSignals[] = {
-    SIGINT, SIGTERM,
+    SIGINT,
+    SIGTERM,
 #ifdef SIGHUP
     SIGHUP,
 #endif
@@ -59,10 +61,10 @@ bool stderrIsTerminal() {
 #endif
 }
 
-// The reason for a failed write of stdout, in German.
+// The reason for a failed write of stdout.
 std::string writeErrorText(int error) {
-    if (error == EBADF) return "die Standardausgabe ist geschlossen";
-    return SystemErrorText(error);
+    if (error == EBADF) return translate("cli", "die Standardausgabe ist geschlossen");
+    return systemErrorText(error);
 }
 
 // The length of the UTF-8 character text starts with, and its code point; 0 for none.
@@ -150,9 +152,57 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
+namespace {
+Translations& translations() {
+    static Translations t;
+    return t;
+}
+} // namespace
+
+std::string translate(const char* context, const char* source) {
+    return translations().text(context, source).toStdString();
+}
+
+void installTranslations() {
+    translations().install();
+}
+
+std::string fill(std::string pattern, std::initializer_list<std::string_view> args) {
+    // One pass from the left, so that an argument holding "%1" (a file name) stays as it is.
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        size_t digits = i + 1;
+        while (digits < pattern.size() && digits - i <= 2 && pattern[digits] >= '0' &&
+               pattern[digits] <= '9')
+            ++digits;
+        const size_t k = pattern[i] == '%' && digits > i + 1
+                             ? std::stoul(pattern.substr(i + 1, digits - i - 1))
+                             : 0;
+        if (k >= 1 && k <= args.size()) {
+            out += *(args.begin() + (k - 1));
+            i = digits - 1;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::string systemErrorText(int error) {
+    const std::string text = SystemErrorText(error);
+    if (text.rfind(SystemErrorNumberPrefix, 0) == 0)
+        return fill(
+            translate("SystemError", "Systemfehler %1"),
+            {std::string_view(text).substr(std::string_view(SystemErrorNumberPrefix).size())});
+    return translate("SystemError", text.c_str());
+}
+
 int reportArgumentError(const ArgumentError& error, std::string_view command) {
     printError(error.what());
-    std::cerr << "Hilfe: " << ProgramName << (command.empty() ? "" : " ") << command << " --help\n";
+    std::cerr << fill(translate("cli", "Hilfe: %1 --help"),
+                      {std::string(ProgramName) + (command.empty() ? "" : " ") +
+                       std::string(command)})
+              << '\n';
     return ExitBadArguments;
 }
 
@@ -167,7 +217,8 @@ int writeOutput(std::string_view text) {
     if (written == text.size() && flushed && !std::ferror(stdout)) return ExitOk;
     const int error = errno;
     if (error != EPIPE)
-        printError("Die Ausgabe konnte nicht geschrieben werden: " + writeErrorText(error));
+        printError(fill(translate("cli", "Die Ausgabe konnte nicht geschrieben werden: %1"),
+                        {writeErrorText(error)}));
     return ExitWriteFailed;
 }
 
@@ -208,12 +259,12 @@ bool InterruptWatch::interrupted() {
 
 int reportInterrupted() {
     const int signal = interruptSignal != 0 ? int(interruptSignal) : SIGINT;
-    std::string how = "Strg+C";
+    std::string how = translate("cli", "Strg+C");
     if (signal == SIGTERM) how = "SIGTERM";
 #ifdef SIGHUP
     if (signal == SIGHUP) how = "SIGHUP";
 #endif
-    printError("abgebrochen (" + how + "); es gibt kein Ergebnis");
+    printError(fill(translate("cli", "abgebrochen (%1); es gibt kein Ergebnis"), {how}));
     return 128 + signal;
 }
 
@@ -222,22 +273,23 @@ int32_t parseWholeNumber(std::string_view text, std::string_view what) {
     const std::string_view digits =
         text.substr(!text.empty() && (text[0] == '+' || text[0] == '-'));
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
-        throw ArgumentError(std::string(what) + " " + quoted(text) + " ist keine ganze Zahl");
+        throw ArgumentError(
+            fill(translate("cli", "%1 %2 ist keine ganze Zahl"), {what, quoted(text)}));
     if (const auto value = ParseWholeNumber(text)) return *value;
-    throw ArgumentError(std::string(what) + " " + quoted(text) +
-                        " liegt außerhalb des Zahlenbereichs");
+    throw ArgumentError(
+        fill(translate("cli", "%1 %2 liegt außerhalb des Zahlenbereichs"), {what, quoted(text)}));
 }
 
 int32_t parseWholeNumberIn(std::string_view text, std::string_view what, int32_t min, int32_t max) {
     const int32_t value = parseWholeNumber(text, what);
     if (value < min || value > max)
-        throw ArgumentError(std::string(what) + " " + quoted(text) + " liegt nicht zwischen " +
-                            std::to_string(min) + " und " + std::to_string(max));
+        throw ArgumentError(fill(translate("cli", "%1 %2 liegt nicht zwischen %3 und %4"),
+                                 {what, quoted(text), std::to_string(min), std::to_string(max)}));
     return value;
 }
 
 ArgumentError unknownOption(std::string_view option) {
-    return ArgumentError("unbekannte Option " + quoted(option));
+    return ArgumentError(fill(translate("cli", "unbekannte Option %1"), {quoted(option)}));
 }
 
 bool isHelpOption(std::string_view arg) {
@@ -286,8 +338,8 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Kno
                     ? knownOption(std::string_view(arg).substr(2, equals - 2))
                     : nullptr;
             fail(i, namesSwitchValues && given && given->valueCount == 0
-                        ? ArgumentError("Option " + quoted(arg.substr(0, equals)) +
-                                        " nimmt keinen Wert")
+                        ? ArgumentError(fill(translate("cli", "Option %1 nimmt keinen Wert"),
+                                             {quoted(arg.substr(0, equals))}))
                         : unknownOption(arg));
             continue;
         }
@@ -302,10 +354,11 @@ Arguments::Arguments(const std::vector<std::string>& args, const std::vector<Kno
         for (size_t k = 1; valuesGiven && k <= valueCount; ++k)
             valuesGiven = !isOption(args[i + k]);
         if (!valuesGiven) {
-            fail(i, ArgumentError("Option " + quoted(arg) +
-                                  (valueCount == 1 ? std::string(" braucht einen Wert")
-                                                   : std::string(" braucht zwei Werte: ") +
-                                                         known->valueNames)));
+            fail(i, ArgumentError(
+                        valueCount == 1
+                            ? fill(translate("cli", "Option %1 braucht einen Wert"), {quoted(arg)})
+                            : fill(translate("cli", "Option %1 braucht zwei Werte: %2"),
+                                   {quoted(arg), translate("cli", known->valueNames)})));
             continue;
         }
         m_uses.push_back({name, i, valueCount});

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,21 @@
 // What the commands of acht-damen-cli share: reading the arguments, argument errors, whole-number
 // arguments, JSON output and the progress line on stderr.
 namespace cli {
+
+// A text of the tool, German in the source, in the user's language: English for an English
+// user, else German. lupdate finds every call by its name: the context and the source must be
+// written out ("cli" for the tool's own texts), or marked with QT_TRANSLATE_NOOP where they stand.
+std::string translate(const char* context, const char* source);
+
+// Into the application object, where there is one, for the texts that come from Qt code (a
+// picture file's failure reasons).
+void installTranslations();
+
+// Why a file operation failed (SystemErrorText), in the user's language.
+std::string systemErrorText(int error);
+
+// pattern with %1, %2, ... replaced by args in order.
+std::string fill(std::string pattern, std::initializer_list<std::string_view> args);
 
 constexpr int ExitOk = 0;
 constexpr int ExitWriteFailed = 1;

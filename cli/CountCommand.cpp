@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "cli",
     "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]\n"
     "                             [--json]\n"
     "        acht-damen-cli count --sum DATEI... [--json]\n"
@@ -48,7 +49,7 @@ constexpr const char* Usage =
     "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
     "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
     "               fehlende oder doppelte Teile und eine Summe über 64 Bit beenden mit\n"
-    "               Status 2.\n";
+    "               Status 2.\n");
 
 constexpr int MaxThreads = 1024;
 
@@ -68,14 +69,19 @@ struct CountOptions {
 void parsePart(const std::string& text, CountOptions& options) {
     const size_t slash = text.find('/');
     if (slash == std::string::npos)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + " hat nicht die Form K/M");
-    const int32_t part = cli::parseWholeNumber(text.substr(0, slash), "Teil K");
-    const int32_t parts = cli::parseWholeNumber(text.substr(slash + 1), "Teilanzahl M");
+        throw cli::ArgumentError(cli::fill(cli::translate("cli", "Teil %1 hat nicht die Form K/M"),
+                                           {cli::quoted(text)}));
+    const int32_t part =
+        cli::parseWholeNumber(text.substr(0, slash), cli::translate("cli", "Teil K"));
+    const int32_t parts =
+        cli::parseWholeNumber(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
     if (parts < 1)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + ": M muss mindestens 1 sein");
+        throw cli::ArgumentError(cli::fill(
+            cli::translate("cli", "Teil %1: M muss mindestens 1 sein"), {cli::quoted(text)}));
     if (part < 1 || part > parts)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + ": K muss zwischen 1 und " +
-                                 std::to_string(parts) + " liegen");
+        throw cli::ArgumentError(
+            cli::fill(cli::translate("cli", "Teil %1: K muss zwischen 1 und %2 liegen"),
+                      {cli::quoted(text), std::to_string(parts)}));
     options.part = part;
     options.parts = parts;
 }
@@ -87,14 +93,16 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.sum = arguments.isSet("sum");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
-            options.threads = cli::parseWholeNumberIn(threads.text, "Threadanzahl", 1, MaxThreads);
+            options.threads = cli::parseWholeNumberIn(
+                threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())
-                throw cli::ArgumentError("'--checkpoint' braucht einen Dateinamen");
+                throw cli::ArgumentError(
+                    cli::translate("cli", "'--checkpoint' braucht einen Dateinamen"));
             options.checkpoint = checkpoint.text;
         });
     // An option that only a count takes, not --sum.
@@ -112,21 +120,24 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     }
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, "Brettgröße", queens::MinCountSize,
-                                                queens::MaxCountSize);
+            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                                queens::MinCountSize, queens::MaxCountSize);
         });
     if (sizes.size() >= 2)
-        arguments.fail(sizes[1].index,
-                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[1].text)));
+        arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
+                                           cli::translate("cli", "überzähliges Argument %1"),
+                                           {cli::quoted(sizes[1].text)})));
     if (options.sum && (!sizes.empty() || countOption))
         arguments.fail(arguments.end(),
-                       cli::ArgumentError("'--sum' nimmt nur Dateien und '--json', kein N und "
-                                          "keine Option des Zählens"));
+                       cli::ArgumentError(cli::translate(
+                           "cli", "'--sum' nimmt nur Dateien und '--json', kein N und "
+                                  "keine Option des Zählens")));
     else if (options.sum && options.files.empty())
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError("'--sum' braucht mindestens eine Datei"));
+        arguments.fail(arguments.end(), cli::ArgumentError(cli::translate(
+                                            "cli", "'--sum' braucht mindestens eine Datei")));
     else if (!options.sum && sizes.empty())
-        arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
     arguments.throwFirstError();
     return options;
 }
@@ -141,7 +152,8 @@ std::string durationText(double seconds) {
     else if (seconds < 2 * 86400)
         std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
     else
-        std::snprintf(text, sizeof text, "%.0f Tage", seconds / 86400);
+        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
+    if (seconds >= 2 * 86400) return cli::fill(cli::translate("cli", "%1 Tage"), {text});
     return text;
 }
 
@@ -157,12 +169,13 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
     const double runDone = static_cast<double>(done - resumed);
     const std::string left =
         done > resumed
-            ? "noch etwa " + durationText(seconds * static_cast<double>(tasks - done) / runDone)
-            : std::string("Restzeit noch unbekannt");
-    char text[160];
-    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %s vergangen, %s", n, bar.c_str(),
-                  share * 100.0, durationText(seconds).c_str(), left.c_str());
-    line.update(text);
+            ? cli::fill(cli::translate("cli", "noch etwa %1"),
+                        {durationText(seconds * static_cast<double>(tasks - done) / runDone)})
+            : cli::translate("cli", "Restzeit noch unbekannt");
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%3.0f", share * 100.0);
+    line.update(cli::fill(cli::translate("cli", "count %1 [%2] %3 %, %4 vergangen, %5"),
+                          {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
 // A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
@@ -252,10 +265,11 @@ int runCount(const CountOptions& options) {
     interruptWatch.reset();
     if (interrupted) {
         if (checkpoint && saved)
-            cli::printError("Prüfpunkt " + cli::quoted(options.checkpoint) + ": " +
-                            std::to_string(checkpoint->countedTasks()) + " von " +
-                            std::to_string(outcome.tasks) +
-                            " Aufgaben gezählt; derselbe Befehl zählt dort weiter");
+            cli::printError(cli::fill(
+                cli::translate("cli", "Prüfpunkt %1: %2 von %3 Aufgaben gezählt; derselbe Befehl "
+                                      "zählt dort weiter"),
+                {cli::quoted(options.checkpoint), std::to_string(checkpoint->countedTasks()),
+                 std::to_string(outcome.tasks)}));
         return cli::reportInterrupted();
     }
 
@@ -271,12 +285,12 @@ int runCount(const CountOptions& options) {
                              {"threads", threads},
                              {"part", QJsonArray{options.part, options.parts}}});
     } else {
-        out = "Belegungen: " + std::to_string(tally.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(tally.unique) + '\n';
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\n"),
+                        {std::to_string(tally.total), std::to_string(tally.unique)});
         if (options.parts > 1)
-            out += "Teil: " + std::to_string(options.part) + " von " +
-                   std::to_string(options.parts) + '\n';
-        out += "Sekunden: " + cli::secondsText(allSeconds) + '\n';
+            out += cli::fill(cli::translate("cli", "Teil: %1 von %2\n"),
+                             {std::to_string(options.part), std::to_string(options.parts)});
+        out += cli::fill(cli::translate("cli", "Sekunden: %1\n"), {cli::secondsText(allSeconds)});
     }
     const int written = cli::writeOutput(out);
     // The result is right, but the checkpoint that was asked for is not on the disk.
@@ -298,10 +312,10 @@ int runSum(const CountOptions& options) {
                              {"seconds", cli::jsonSeconds(sum.seconds)},
                              {"parts", sum.parts}});
     } else {
-        out = "Belegungen: " + std::to_string(sum.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(sum.unique) + '\n' +
-              "Teile: " + std::to_string(sum.parts) + '\n' +
-              "Sekunden (Summe der Teile): " + cli::secondsText(sum.seconds) + '\n';
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\nTeile: "
+                                              "%3\nSekunden (Summe der Teile): %4\n"),
+                        {std::to_string(sum.total), std::to_string(sum.unique),
+                         std::to_string(sum.parts), cli::secondsText(sum.seconds)});
     }
     return cli::writeOutput(out);
 }
@@ -311,7 +325,7 @@ int runSum(const CountOptions& options) {
 int runCountCommand(const std::vector<std::string>& args) {
     cli::Arguments arguments(
         args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
-    if (arguments.helpWanted()) return cli::writeOutput(Usage);
+    if (arguments.helpWanted()) return cli::writeOutput(cli::translate("cli", Usage));
     CountOptions options;
     try {
         options = parseOptions(arguments);
@@ -329,6 +343,6 @@ int runCountCommand(const std::vector<std::string>& args) {
     return runCount(options);
 }
 
-const char* countUsage() {
-    return Usage;
+std::string countUsage() {
+    return cli::translate("cli", Usage);
 }

@@ -29,12 +29,15 @@ public:
 
 // The file's bytes, at most MaxPartFileSize of them.
 std::string readSmallFile(const std::string& file) {
-    const std::string named = "Datei " + quoted(file);
-    if (file.empty()) throw SumError("leerer Dateiname: '--sum' braucht die Namen der Dateien");
+    const std::string named = quoted(file);
+    if (file.empty())
+        throw SumError(translate("cli", "leerer Dateiname: '--sum' braucht die Namen der Dateien"));
     errno = 0;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::fopen(file.c_str(), "rb"),
                                                                 &std::fclose);
-    if (!input) throw SumError(named + " lässt sich nicht lesen: " + SystemErrorText(errno));
+    if (!input)
+        throw SumError(fill(translate("cli", "Datei %1 lässt sich nicht lesen: %2"),
+                            {named, systemErrorText(errno)}));
     std::string bytes;
     char buffer[4096];
     while (true) {
@@ -42,11 +45,13 @@ std::string readSmallFile(const std::string& file) {
         const size_t n = std::fread(buffer, 1, sizeof buffer, input.get());
         bytes.append(buffer, n);
         if (bytes.size() > MaxPartFileSize)
-            throw SumError(named + " ist größer als " + std::to_string(MaxPartFileSize / 1024) +
-                           " KiB und damit kein Ergebnis von 'acht-damen-cli count --json'");
+            throw SumError(fill(translate("cli", "Datei %1 ist größer als %2 KiB und damit kein "
+                                                 "Ergebnis von 'acht-damen-cli count --json'"),
+                                {named, std::to_string(MaxPartFileSize / 1024)}));
         if (n == sizeof buffer) continue;
         if (std::ferror(input.get()))
-            throw SumError(named + " lässt sich nicht lesen: " + SystemErrorText(errno));
+            throw SumError(fill(translate("cli", "Datei %1 lässt sich nicht lesen: %2"),
+                                {named, systemErrorText(errno)}));
         return bytes;
     }
 }
@@ -124,8 +129,9 @@ public:
         return m_text.substr(start, m_pos - start);
     }
     [[noreturn]] void fail() const {
-        throw ContentError("kein JSON-Objekt, wie count --json es schreibt (Byte " +
-                           std::to_string(m_pos + 1) + ")");
+        throw ContentError(
+            fill(translate("cli", "kein JSON-Objekt, wie count --json es schreibt (Byte %1)"),
+                 {std::to_string(m_pos + 1)}));
     }
 
 private:
@@ -137,8 +143,8 @@ private:
 // leading zero, within [min, max].
 int64_t wholeValue(Scanner& scanner, const std::string& key, int64_t min, int64_t max) {
     const std::string_view text = scanner.number();
-    const std::string range = quoted(key) + " ist keine ganze Zahl von " + std::to_string(min) +
-                              " bis " + std::to_string(max);
+    const std::string range = fill(translate("cli", "%1 ist keine ganze Zahl von %2 bis %3"),
+                                   {quoted(key), std::to_string(min), std::to_string(max)});
     const bool plain = !text.empty() && text.find_first_not_of("0123456789") == text.npos &&
                        (text.size() == 1 || text.front() != '0');
     if (!plain) {
@@ -160,9 +166,10 @@ double secondsValue(Scanner& scanner) {
         if (error != std::errc() || end != text.data() + text.size()) value = -1;
     }
     if (!(value >= 0 && value <= MaxPartSeconds))
-        throw ContentError(quoted("seconds") + " ist keine Sekundenzahl von 0 bis " +
-                           std::to_string(static_cast<int64_t>(MaxPartSeconds)) + ": " +
-                           quoted(text.empty() ? scanner.word() : text));
+        throw ContentError(
+            fill(translate("cli", "%1 ist keine Sekundenzahl von 0 bis %2: %3"),
+                 {quoted("seconds"), std::to_string(static_cast<int64_t>(MaxPartSeconds)),
+                  quoted(text.empty() ? scanner.word() : text)}));
     return value;
 }
 
@@ -170,7 +177,8 @@ bool boolValue(Scanner& scanner, const std::string& key) {
     const std::string_view text = scanner.word();
     if (text == "true") return true;
     if (text == "false") return false;
-    throw ContentError(quoted(key) + " ist weder true noch false: " + quoted(text));
+    throw ContentError(
+        fill(translate("cli", "%1 ist weder true noch false: %2"), {quoted(key), quoted(text)}));
 }
 
 PartResult readContent(std::string_view text) {
@@ -185,8 +193,12 @@ PartResult readContent(std::string_view text) {
             const std::string key = scanner.key();
             scanner.expect(':');
             const auto it = seen.find(key);
-            if (it == seen.end()) throw ContentError("unbekannter Schlüssel " + quoted(key));
-            if (it->second) throw ContentError("Schlüssel " + quoted(key) + " kommt doppelt vor");
+            if (it == seen.end())
+                throw ContentError(
+                    fill(translate("cli", "unbekannter Schlüssel %1"), {quoted(key)}));
+            if (it->second)
+                throw ContentError(
+                    fill(translate("cli", "Schlüssel %1 kommt doppelt vor"), {quoted(key)}));
             it->second = true;
             if (key == "n")
                 result.n =
@@ -208,22 +220,24 @@ PartResult readContent(std::string_view text) {
                 result.parts = int(wholeValue(scanner, "part", 1, Int32Max));
                 scanner.expect(']');
                 if (result.part > result.parts)
-                    throw ContentError("Teil " + std::to_string(result.part) + " von " +
-                                       std::to_string(result.parts) + ": K ist größer als M");
+                    throw ContentError(
+                        fill(translate("cli", "Teil %1 von %2: K ist größer als M"),
+                             {std::to_string(result.part), std::to_string(result.parts)}));
             }
         } while (scanner.take(','));
         scanner.expect('}');
     }
     if (!scanner.atEnd()) scanner.fail();
     for (const auto& [key, found] : seen)
-        if (!found) throw ContentError("Schlüssel " + quoted(key) + " fehlt");
+        if (!found) throw ContentError(fill(translate("cli", "Schlüssel %1 fehlt"), {quoted(key)}));
     // Every essentially different placement is also one of all the placements.
-    if (result.unique > result.total) throw ContentError("'unique' ist größer als 'total'");
+    if (result.unique > result.total)
+        throw ContentError(translate("cli", "'unique' ist größer als 'total'"));
     return result;
 }
 
 std::string kindText(bool superQueens) {
-    return superQueens ? "Superdamen" : "Damen";
+    return superQueens ? translate("cli", "Superdamen") : translate("cli", "Damen");
 }
 
 } // namespace
@@ -235,8 +249,9 @@ PartResult readPartFile(const std::string& file) {
         result.file = file;
         return result;
     } catch (const ContentError& error) {
-        throw SumError("Datei " + quoted(file) +
-                       " enthält kein Ergebnis von 'acht-damen-cli count --json': " + error.what());
+        throw SumError(fill(translate("cli", "Datei %1 enthält kein Ergebnis von 'acht-damen-cli "
+                                             "count --json': %2"),
+                            {quoted(file), error.what()}));
     }
 }
 
@@ -249,26 +264,29 @@ PartSum sumParts(const std::vector<PartResult>& results) {
     sum.parts = first.parts;
     for (const PartResult& result : results) {
         if (result.n != first.n)
-            throw SumError("Datei " + quoted(result.file) +
-                           " zählt für N = " + std::to_string(result.n) + ", Datei " +
-                           quoted(first.file) + " für N = " + std::to_string(first.n));
+            throw SumError(fill(translate("cli", "Datei %1 zählt für N = %2, Datei %3 für N = %4"),
+                                {quoted(result.file), std::to_string(result.n), quoted(first.file),
+                                 std::to_string(first.n)}));
         if (result.superQueens != first.superQueens)
-            throw SumError("Datei " + quoted(result.file) + " zählt " +
-                           kindText(result.superQueens) + ", Datei " + quoted(first.file) + " " +
-                           kindText(first.superQueens));
+            throw SumError(fill(translate("cli", "Datei %1 zählt %2, Datei %3 %4"),
+                                {quoted(result.file), kindText(result.superQueens),
+                                 quoted(first.file), kindText(first.superQueens)}));
         if (result.parts != first.parts)
-            throw SumError("Datei " + quoted(result.file) + " ist ein Teil von " +
-                           std::to_string(result.parts) + ", Datei " + quoted(first.file) +
-                           " einer von " + std::to_string(first.parts));
+            throw SumError(
+                fill(translate("cli", "Datei %1 ist ein Teil von %2, Datei %3 einer von %4"),
+                     {quoted(result.file), std::to_string(result.parts), quoted(first.file),
+                      std::to_string(first.parts)}));
         const auto [it, added] = byPart.emplace(result.part, &result);
         if (!added)
-            throw SumError("Teil " + std::to_string(result.part) + "/" +
-                           std::to_string(result.parts) + " kommt doppelt vor: in " +
-                           quoted(it->second->file) + " und " + quoted(result.file));
+            throw SumError(fill(translate("cli", "Teil %1/%2 kommt doppelt vor: in %3 und %4"),
+                                {std::to_string(result.part), std::to_string(result.parts),
+                                 quoted(it->second->file), quoted(result.file)}));
         // Both are at least 0, so the sum fits exactly when it stays at most the maximum.
         if (result.total > Int64Max - sum.total || result.unique > Int64Max - sum.unique)
-            throw SumError("die Summe der Teile passt nicht in 64 Bit: mehr als " +
-                           std::to_string(Int64Max) + " Belegungen");
+            throw SumError(
+                fill(translate("cli",
+                               "die Summe der Teile passt nicht in 64 Bit: mehr als %1 Belegungen"),
+                     {std::to_string(Int64Max)}));
         sum.total += result.total;
         sum.unique += result.unique;
         sum.seconds += result.seconds;
@@ -283,8 +301,9 @@ PartSum sumParts(const std::vector<PartResult>& results) {
                 (named++ > 0 ? ", " : "") + std::to_string(k) + "/" + std::to_string(first.parts);
         }
         const int count = first.parts - static_cast<int>(byPart.size());
-        if (count > named) missing += " und " + std::to_string(count - named) + " weitere";
-        throw SumError("es fehlen Teile: " + missing);
+        if (count > named)
+            missing += fill(translate("cli", " und %1 weitere"), {std::to_string(count - named)});
+        throw SumError(fill(translate("cli", "es fehlen Teile: %1"), {missing}));
     }
     return sum;
 }

@@ -22,8 +22,8 @@ namespace cli {
 inline int startValue(const std::string& text, std::string_view what, int side) {
     const std::optional<int32_t> value = ParseWholeNumber(text);
     if (!value)
-        throw ArgumentError(std::string(what) + " " + quoted(text) +
-                            " ist keine gültige ganze Zahl");
+        throw ArgumentError(
+            fill(translate("cli", "%1 %2 ist keine gültige ganze Zahl"), {what, quoted(text)}));
     return knight::ClampStart(*value, side);
 }
 
@@ -55,11 +55,12 @@ public:
         // Reading the clock at every return from a deeper square would cost as much as the
         // search itself, so the line is looked at only every few thousand returns.
         if (m_line.active() && (++m_yields & 0xFFF) == 0 && m_line.due()) {
-            char text[128];
-            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %lld, Tiefe: %d, %.1f s",
-                          m_run.tourCols, m_run.tourRows, static_cast<long long>(m_run.steps),
-                          int(m_run.depth), m_stopwatch.seconds());
-            m_line.update(text);
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.1f", m_stopwatch.seconds());
+            m_line.update(
+                fill(translate("cli", "tour %1x%2: Schritte: %3, Tiefe: %4, %5 s"),
+                     {std::to_string(m_run.tourCols), std::to_string(m_run.tourRows),
+                      std::to_string(m_run.steps), std::to_string(m_run.depth), seconds}));
         }
     }
     void drawStats(const knight::TourRun& run) override {

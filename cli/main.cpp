@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
-    "        acht-damen-cli --version   zeigt die Version\n"
-    "Befehle:\n"
-    "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
-    "  tour     einen Rösselsprung suchen\n"
-    "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
-    "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
-    "  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt\n"
-    "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n";
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "cli", "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n"
+           "        acht-damen-cli --version   zeigt die Version\n"
+           "Befehle:\n"
+           "  queens   alle Belegungen des Damenproblems suchen und zählen\n"
+           "  tour     einen Rösselsprung suchen\n"
+           "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
+           "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
+           "  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt\n"
+           "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n");
 
 QtMessageHandler qtDefaultHandler = nullptr;
 
@@ -39,14 +39,14 @@ int main(int argc, char** argv) {
     qtDefaultHandler = qInstallMessageHandler(keepQtNotesOut);
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.empty()) {
-        std::cerr << Usage;
+        std::cerr << cli::translate("cli", Usage);
         return cli::ExitBadArguments;
     }
     const std::string& command = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cli::isHelpOption(command)) {
-        return cli::writeOutput(std::string(Usage) + '\n' + queensUsage() + '\n' + tourUsage() +
-                                '\n' + countUsage() + '\n' + renderUsage());
+        return cli::writeOutput(cli::translate("cli", Usage) + '\n' + queensUsage() + '\n' +
+                                tourUsage() + '\n' + countUsage() + '\n' + renderUsage());
     }
     if (command == "--version")
         return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n' +
@@ -55,6 +55,6 @@ int main(int argc, char** argv) {
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);
     if (command == "render") return runRenderCommand(rest);
-    return cli::reportArgumentError(
-        cli::ArgumentError("unbekannter Befehl " + cli::quoted(command)));
+    return cli::reportArgumentError(cli::ArgumentError(
+        cli::fill(cli::translate("cli", "unbekannter Befehl %1"), {cli::quoted(command)})));
 }

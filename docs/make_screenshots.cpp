@@ -4,8 +4,8 @@
 //
 //   make-screenshots DIR [SUFFIX] [--dark]
 //
-// writes DIR/screenshot-queens SUFFIX.png and …-springer…; --dark runs the windows under the
-// Fusion style with a dark desktop palette.
+// writes DIR/screenshot-queens SUFFIX.png and …-springer…, without a suffix also the English
+// windows (…-en.png); --dark runs the windows under the Fusion style with a dark desktop palette.
 #include "DarkPalette.h"
 #include "window/MainWindow.h"
 #include "toolkit/ListBox.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -62,8 +63,15 @@ int main(int argc, char* argv[]) {
     const QString dir = args.value(0, QStringLiteral("."));
     const QString suffix = args.value(1);
     QApplication::setQuitOnLastWindowClosed(false);
-    const bool ok =
-        QueensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
-        TourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
+    bool ok = QueensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
+              TourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
+    // The same under the English translation the programs load for an English user.
+    if (suffix.isEmpty()) {
+        QTranslator english;
+        if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
+        QCoreApplication::installTranslator(&english);
+        ok = ok && QueensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
+             TourShot(QDir(dir).filePath("screenshot-springer-en.png"));
+    }
     return ok ? 0 : 1;
 }

@@ -18,14 +18,15 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PictureFile", text);
-}
-
 // Why writing failed; error is errno right after the failed call.
 QString writeFailureReason(int error) {
-    if (error != 0) return QString::fromStdString(SystemErrorText(error));
-    return tr("Schreibfehler");
+    if (error != 0) {
+        const std::string text = SystemErrorText(error);
+        if (text.rfind(SystemErrorNumberPrefix, 0) == 0)
+            return QCoreApplication::translate("SystemError", "Systemfehler %1").arg(error);
+        return QCoreApplication::translate("SystemError", text.c_str());
+    }
+    return QCoreApplication::translate("PictureFile", "Schreibfehler");
 }
 
 // Why the file could not be opened; error is errno right after the failed open. The folder is
@@ -33,11 +34,14 @@ QString writeFailureReason(int error) {
 QString openFailureReason(const QString& fileName, int error) {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return tr("der Ordner existiert nicht");
-    if (!folder.isDir()) return tr("der Ordner ist eine Datei");
-    if (file.isDir()) return tr("unter diesem Namen steht ein Ordner");
+    if (!folder.exists())
+        return QCoreApplication::translate("PictureFile", "der Ordner existiert nicht");
+    if (!folder.isDir())
+        return QCoreApplication::translate("PictureFile", "der Ordner ist eine Datei");
+    if (file.isDir())
+        return QCoreApplication::translate("PictureFile", "unter diesem Namen steht ein Ordner");
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return tr("keine Schreibberechtigung");
+        return QCoreApplication::translate("PictureFile", "keine Schreibberechtigung");
     return writeFailureReason(error);
 }
 
@@ -84,13 +88,14 @@ std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
 }
 
 QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
-                      const std::function<void(Canvas&)>& paint,
-                      const std::function<bool()>& cancelled) {
+                     const std::function<void(Canvas&)>& paint,
+                     const std::function<bool()>& cancelled) {
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return openFailureReason(fileName, errno);
     const QByteArray data = encodePicture(format, size, area, paint);
-    if (data.isEmpty()) return tr("das Bild ließ sich nicht kodieren");
+    if (data.isEmpty())
+        return QCoreApplication::translate("PictureFile", "das Bild ließ sich nicht kodieren");
 
     // QSaveFile records neither a short write nor a failed flush as an error, and its commit()
     // would then put the cut file in place of the old one: every step is checked here, and on
@@ -113,7 +118,7 @@ QString writePicture(const QString& fileName, PictureFormat format, QSize size, 
 #endif
     if (cancelled && cancelled()) {
         file.cancelWriting();
-        return tr("abgebrochen");
+        return QCoreApplication::translate("PictureFile", "abgebrochen");
     }
     errno = 0;
     if (!file.commit()) return writeFailureReason(errno);

@@ -31,6 +31,8 @@ stem=invalid.acht_damen_problem
 expected=(bin/acht-damen bin/springer bin/acht-damen-cli
           share/man/man6/acht-damen.6.gz share/man/man6/springer.6.gz
           share/man/man1/acht-damen-cli.1.gz
+          share/man/de/man6/acht-damen.6.gz share/man/de/man6/springer.6.gz
+          share/man/de/man1/acht-damen-cli.1.gz
           share/doc/acht-damen-problem/copyright share/doc/acht-damen-problem/changelog.gz
           share/lintian/overrides/acht-damen-problem)
 for program in acht-damen springer; do
@@ -69,10 +71,19 @@ for f in "$root"/share/metainfo/*.xml; do
 done
 
 step "man pages"
-for f in "$root"/share/man/man*/*; do
+for f in "$root"/share/man/man*/* "$root"/share/man/de/man*/*; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$f" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "man page ${f#"$work/stage"}: $warnings"
     zgrep -q "$version" "$f" || fail "man page ${f#"$work/stage"} does not name version $version"
+done
+
+# man finds the page of the user's language: English by default, German for a German user
+# (LANGUAGE, which man-db reads also where no German locale is installed).
+for page in acht-damen-cli springer acht-damen; do
+    en=$(MANPATH="$root/share/man" LANGUAGE=en LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
+    de=$(MANPATH="$root/share/man" LANGUAGE=de LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
+    [[ "$en" == "$root/share/man/man"* ]] || fail "man -w $page in English finds '$en'"
+    [[ "$de" == "$root/share/man/de/man"* ]] || fail "man -w $page in German finds '$de'"
 done
 
 step "licence and changelog"

@@ -4,9 +4,10 @@
 #   scripts/setup.sh run    what building and running the programs needs (./run.sh)
 #   scripts/setup.sh test   that, and the tools of the tests, checks and benchmarks (./test.sh, CI)
 set -euo pipefail
-# Compiler and build, Qt, the font the window asks for, and Qt's own German texts.
-run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-              qt6-translations-l10n)
+# Compiler and build, Qt, Qt Linguist's tools (the English translation is built with the
+# programs), the font the window asks for, and Qt's own German texts.
+run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+              qt6-tools-dev qt6-l10n-tools fonts-dejavu-core qt6-translations-l10n)
 # The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build and the names check, and checking
 # the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
 # and the job runners that scripts/check-distributed.sh runs the README's recipes on.

@@ -275,8 +275,8 @@ private slots:
         findCheckBox(w, "C1")->setChecked(false);
         findCheckBox(w, "CheckBox1")->setChecked(true);
         findCheckBox(w, "C1")->setChecked(true);
-        QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spiefeld!",
-                                          "Positionieren Sie 4 Superdamen auf dem Spiefeld!"}));
+        QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spielfeld!",
+                                          "Positionieren Sie 4 Superdamen auf dem Spielfeld!"}));
         findCheckBox(w, "C1")->setChecked(false);
         QVERIFY(!w.puzzleState().playing);
     }

@@ -479,7 +479,7 @@ private:
         MainWindow& f = w();
         const bool turnsOn = box->isEnabled() && !box->isChecked();
         if (turnsOn && box == findCheckBox(f, "C1"))
-            e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spiefeld!")
+            e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spielfeld!")
                               .arg(f.puzzleState().boardCols)
                               .arg(findCheckBox(f, "CheckBox1")->isChecked()
                                        ? QStringLiteral("Superdamen")

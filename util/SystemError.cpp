@@ -3,46 +3,51 @@
 
 #include <cerrno>
 
+// Marks a text for lupdate; util has no Qt, and the text stays German here.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 std::string SystemErrorText(int error) {
     switch (error) {
     case ENOSPC:
-        return "kein Platz mehr auf dem Gerät";
+        return QT_TRANSLATE_NOOP("SystemError", "kein Platz mehr auf dem Gerät");
 #ifdef EDQUOT // not every system has disk quotas
     case EDQUOT:
-        return "das Kontingent ist erschöpft";
+        return QT_TRANSLATE_NOOP("SystemError", "das Kontingent ist erschöpft");
 #endif
     case EFBIG:
-        return "die Datei ist zu groß";
+        return QT_TRANSLATE_NOOP("SystemError", "die Datei ist zu groß");
     case EIO:
-        return "Ein-/Ausgabefehler";
+        return QT_TRANSLATE_NOOP("SystemError", "Ein-/Ausgabefehler");
     case ENAMETOOLONG:
-        return "der Name ist zu lang";
+        return QT_TRANSLATE_NOOP("SystemError", "der Name ist zu lang");
     case ENOENT:
-        return "die Datei oder ihr Ordner existiert nicht";
+        return QT_TRANSLATE_NOOP("SystemError", "die Datei oder ihr Ordner existiert nicht");
     case ENOTDIR:
-        return "ein Teil des Pfads ist kein Ordner";
+        return QT_TRANSLATE_NOOP("SystemError", "ein Teil des Pfads ist kein Ordner");
     case EISDIR:
-        return "unter diesem Namen steht ein Ordner";
+        return QT_TRANSLATE_NOOP("SystemError", "unter diesem Namen steht ein Ordner");
     case ELOOP:
-        return "die Verweise des Pfads bilden eine Schleife";
+        return QT_TRANSLATE_NOOP("SystemError", "die Verweise des Pfads bilden eine Schleife");
     case EACCES:
     case EPERM:
-        return "keine Berechtigung";
+        return QT_TRANSLATE_NOOP("SystemError", "keine Berechtigung");
     case EROFS:
-        return "das Dateisystem ist nur lesbar";
+        return QT_TRANSLATE_NOOP("SystemError", "das Dateisystem ist nur lesbar");
     case EMFILE:
     case ENFILE:
-        return "zu viele offene Dateien";
+        return QT_TRANSLATE_NOOP("SystemError", "zu viele offene Dateien");
     case ENOMEM:
-        return "nicht genug Speicher";
+        return QT_TRANSLATE_NOOP("SystemError", "nicht genug Speicher");
     case ENXIO:
     case ENODEV:
-        return "das Gerät gibt es nicht";
+        return QT_TRANSLATE_NOOP("SystemError", "das Gerät gibt es nicht");
 #ifdef ETXTBSY
     case ETXTBSY:
-        return "die Datei wird gerade ausgeführt";
+        return QT_TRANSLATE_NOOP("SystemError", "die Datei wird gerade ausgeführt");
 #endif
     default:
-        return "Systemfehler " + std::to_string(error);
+        return SystemErrorNumberPrefix + std::to_string(error);
     }
 }

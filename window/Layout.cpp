@@ -23,8 +23,6 @@ constexpr int SpringerHeight = 400; // the knight's panel at the bottom of the c
 constexpr int AchtHeight = 200;     // the queens panel above it, until the window is shown
 constexpr int AchtTop = ClientHeight - SpringerHeight - AchtHeight;
 
-#define TEXT(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 using K = ControlKind;
 using P = LayoutPart;
 
@@ -33,47 +31,45 @@ const std::array<ControlLayout, 37> Layout{{
     {.name = "P8", .kind = K::Panel, .part = P::Frame, .parent = nullptr, .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
     {.name = "P15", .kind = K::Panel, .part = P::Frame, .parent = "P8", .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
     {.name = "P10", .kind = K::Panel, .part = P::Frame, .parent = "P15", .place = {BoardAreaWidth, 0, ColumnWidth, ClientHeight}, .white = true},
-    {.name = "P12", .kind = K::CaptionPanel, .part = P::Frame, .parent = "P10", .place = {0, 0, ColumnWidth, HeaderHeight}, .caption = TEXT("   Einstellungen"), .white = true, .boldNavy = true},
+    {.name = "P12", .kind = K::CaptionPanel, .part = P::Frame, .parent = "P10", .place = {0, 0, ColumnWidth, HeaderHeight}, .caption = QT_TRANSLATE_NOOP("MainWindow", "   Einstellungen"), .white = true, .boldNavy = true},
     {.name = "acht", .kind = K::Panel, .part = P::Queens, .parent = "P10", .place = {0, AchtTop, ColumnWidth, AchtHeight}, .white = true},
     {.name = "P14", .kind = K::Panel, .part = P::Queens, .parent = "acht", .place = {0, 0, ColumnWidth, 211}, .white = true},
     {.name = "P13", .kind = K::Panel, .part = P::Queens, .parent = "acht", .place = {0, 211, 8, 0}, .white = true},
-    {.name = "L1", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {24, 16, -1, -1}, .caption = TEXT("Feldgröße")},
-    {.name = "L2", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {48, 93, -1, -1}, .caption = TEXT("0,00 s")},
-    {.name = "L3", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {8, 188, -1, -1}, .caption = TEXT("Belegungen"), .boldNavy = true},
+    {.name = "L1", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {24, 16, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Feldgröße")},
+    {.name = "L2", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {48, 93, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "0,00 s")},
+    {.name = "L3", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {8, 188, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Belegungen"), .boldNavy = true},
     {.name = "L4", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {96, 188, -1, -1}},
-    {.name = "D1", .kind = K::Button, .part = P::Queens, .parent = "P14", .place = {18, 62, 135, 25}, .caption = TEXT("Simulation"), .toolTip = TEXT("Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.")},
-    {.name = "C1", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 112, 97, 17}, .caption = TEXT("Spielmodus"), .toolTip = TEXT("Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.")},
-    {.name = "C2", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 128, 97, 17}, .caption = TEXT("Animation"), .checked = true, .toolTip = TEXT("Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.")},
-    {.name = "C3", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 144, 145, 17}, .caption = TEXT("Belegungstabelle"), .checked = true, .toolTip = TEXT("Trägt jede gefundene Belegung in die Liste unten ein.")},
-    {.name = "T1", .kind = K::SpinEdit, .part = P::Queens, .parent = "P14", .place = {96, 12, 49, 22}, .minimum = queens::MinBoardSize, .maximum = queens::MaxBoardSize, .toolTip = TEXT("Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.")},
-    {.name = "CheckBox1", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 162, 105, 17}, .caption = TEXT("Superdamen"), .toolTip = TEXT("Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.")},
-    {.name = "LB1", .kind = K::ListBox, .part = P::Queens, .parent = "acht", .place = {8, 211, ColumnWidth - 8, 0}, .white = true, .toolTip = TEXT("Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.")},
+    {.name = "D1", .kind = K::Button, .part = P::Queens, .parent = "P14", .place = {18, 62, 135, 25}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Simulation"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.")},
+    {.name = "C1", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 112, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Spielmodus"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.")},
+    {.name = "C2", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 128, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Animation"), .checked = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.")},
+    {.name = "C3", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 144, 145, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Belegungstabelle"), .checked = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Trägt jede gefundene Belegung in die Liste unten ein.")},
+    {.name = "T1", .kind = K::SpinEdit, .part = P::Queens, .parent = "P14", .place = {96, 12, 49, 22}, .minimum = queens::MinBoardSize, .maximum = queens::MaxBoardSize, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.")},
+    {.name = "CheckBox1", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 162, 105, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Superdamen"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.")},
+    {.name = "LB1", .kind = K::ListBox, .part = P::Queens, .parent = "acht", .place = {8, 211, ColumnWidth - 8, 0}, .white = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.")},
     {.name = "springer", .kind = K::Panel, .part = P::Tour, .parent = "P10", .place = {0, ClientHeight - SpringerHeight, ColumnWidth, SpringerHeight}, .white = true},
-    {.name = "L5", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {28, 12, -1, -1}, .caption = TEXT("Breite")},
-    {.name = "L7", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {28, 44, -1, -1}, .caption = TEXT("Höhe")},
-    {.name = "L6", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {8, 104, -1, -1}, .caption = TEXT("Startfeld")},
-    {.name = "L8", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {16, 128, -1, -1}, .caption = TEXT("X =")},
-    {.name = "L9", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {80, 128, -1, -1}, .caption = TEXT("Y =")},
-    {.name = "D2", .kind = K::Button, .part = P::Tour, .parent = "springer", .place = {24, 160, 113, 25}, .caption = TEXT("Berechnung"), .toolTip = TEXT("Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.")},
-    {.name = "C4", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 192, 97, 17}, .caption = TEXT("Spielmodus"), .toolTip = TEXT("Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.")},
-    {.name = "C5", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 208, 97, 17}, .caption = TEXT("Heuristik"), .toolTip = TEXT("Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.")},
-    {.name = "C6", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 224, 137, 17}, .caption = TEXT("Lückensuche"), .toolTip = TEXT("Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.")},
-    {.name = "E1", .kind = K::Edit, .part = P::Tour, .parent = "springer", .place = {40, 125, 26, 22}, .caption = "1", .toolTip = TEXT("Spalte des Startfelds, 1 bis zur Breite des Bretts.")},
-    {.name = "E2", .kind = K::Edit, .part = P::Tour, .parent = "springer", .place = {104, 125, 26, 22}, .caption = "1", .toolTip = TEXT("Reihe des Startfelds, 1 bis zur Höhe des Bretts.")},
+    {.name = "L5", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {28, 12, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Breite")},
+    {.name = "L7", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {28, 44, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Höhe")},
+    {.name = "L6", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {8, 104, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Startfeld")},
+    {.name = "L8", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {16, 128, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "X =")},
+    {.name = "L9", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {80, 128, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Y =")},
+    {.name = "D2", .kind = K::Button, .part = P::Tour, .parent = "springer", .place = {24, 160, 113, 25}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Berechnung"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.")},
+    {.name = "C4", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 192, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Spielmodus"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.")},
+    {.name = "C5", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 208, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Heuristik"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.")},
+    {.name = "C6", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 224, 137, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Lückensuche"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.")},
+    {.name = "E1", .kind = K::Edit, .part = P::Tour, .parent = "springer", .place = {40, 125, 26, 22}, .caption = "1", .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Spalte des Startfelds, 1 bis zur Breite des Bretts.")},
+    {.name = "E2", .kind = K::Edit, .part = P::Tour, .parent = "springer", .place = {104, 125, 26, 22}, .caption = "1", .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Reihe des Startfelds, 1 bis zur Höhe des Bretts.")},
     {.name = "M1", .kind = K::Memo, .part = P::Tour, .parent = "springer", .place = {8, 272, 153, 105},
-     .caption = TEXT("Ein Springer ist so zu \nziehen, dass er auf \ndem Weg jedes \nmögliche Feld des \n"
+     .caption = QT_TRANSLATE_NOOP("MainWindow", "Ein Springer ist so zu \nziehen, dass er auf \ndem Weg jedes \nmögliche Feld des \n"
                      "Schachbretts genau \neinmal berührt."),
      .white = true},
-    {.name = "C7", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 240, 129, 17}, .caption = TEXT("ohne Animation"), .toolTip = TEXT("Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.")},
-    {.name = "T2", .kind = K::SpinEdit, .part = P::Tour, .parent = "springer", .place = {96, 8, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = TEXT("Spalten des Bretts (4 bis 18).")},
-    {.name = "T3", .kind = K::SpinEdit, .part = P::Tour, .parent = "springer", .place = {96, 40, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = TEXT("Reihen des Bretts (4 bis 18).")},
+    {.name = "C7", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 240, 129, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "ohne Animation"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.")},
+    {.name = "T2", .kind = K::SpinEdit, .part = P::Tour, .parent = "springer", .place = {96, 8, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Spalten des Bretts (4 bis 18).")},
+    {.name = "T3", .kind = K::SpinEdit, .part = P::Tour, .parent = "springer", .place = {96, 40, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Reihen des Bretts (4 bis 18).")},
     {.name = "P11", .kind = K::Panel, .part = P::Frame, .parent = "P15", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
     {.name = "P3", .kind = K::Panel, .part = P::Frame, .parent = "P11", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
     {.name = "PB1", .kind = K::PaintBox, .part = P::Frame, .parent = "P3", .place = {0, 0, BoardAreaWidth, BoardAreaHeight}},
 }};
 // clang-format on
-
-#undef TEXT
 
 const QColor Navy(0, 0, 128);
 

@@ -232,8 +232,8 @@ void QueensMode::startPuzzle() {
     // The emptied board stands behind the message box.
     m_host.repaintBoard();
     showMessage(m_ui.superQueensCheck->isChecked()
-                    ? tr("Positionieren Sie %1 Superdamen auf dem Spiefeld!").arg(state.boardCols)
-                    : tr("Positionieren Sie %1 Damen auf dem Spiefeld!").arg(state.boardCols));
+                    ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(state.boardCols)
+                    : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(state.boardCols));
     m_host.repaintBoard();
 }
 
