@@ -61,6 +61,17 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>&apos;%1&apos; ist keine gültige ganze Zahl.</source>
         <translation>&apos;%1&apos; is not a valid whole number.</translation>
     </message>
+    <message>
+        <source>Rösselsprung</source>
+        <translation>Knight&apos;s Tour</translation>
+    </message>
+</context>
+<context>
+    <name>ListBox</name>
+    <message>
+        <source>Belegung als Text kopieren</source>
+        <translation>Copy placement as text</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -162,6 +173,74 @@ once.</translation>
         <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
         <translation>The picture could not be saved as “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
+        <translation>Finds every placement on the board; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
+        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
+        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
+    </message>
+    <message>
+        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
+        <translation>Lists every placement found in the table below.</translation>
+    </message>
+    <message>
+        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
+        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
+    </message>
+    <message>
+        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
+        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
+    </message>
+    <message>
+        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
+        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
+    </message>
+    <message>
+        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
+        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
+        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
+    </message>
+    <message>
+        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
+        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
+    </message>
+    <message>
+        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
+        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
+    </message>
+    <message>
+        <source>Spalte des Startfelds, 1 bis zur Breite des Bretts.</source>
+        <translation>Column of the start square, 1 up to the board&apos;s width.</translation>
+    </message>
+    <message>
+        <source>Reihe des Startfelds, 1 bis zur Höhe des Bretts.</source>
+        <translation>Row of the start square, 1 up to the board&apos;s height.</translation>
+    </message>
+    <message>
+        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
+        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
+    </message>
+    <message>
+        <source>Spalten des Bretts (4 bis 18).</source>
+        <translation>Columns of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Reihen des Bretts (4 bis 18).</source>
+        <translation>Rows of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Rösselsprung</source>
+        <translation>Knight&apos;s Tour</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -215,6 +294,14 @@ once.</translation>
     <message>
         <source>Positionieren Sie %1 Damen auf dem Spielfeld!</source>
         <translation>Place %1 queens on the board!</translation>
+    </message>
+    <message>
+        <source>Gelöst! Keine der %1 Superdamen ist bedroht. In der Belegungstabelle steht diese Stellung als %2.</source>
+        <translation>Solved! None of the %1 super queens is attacked. The placement table lists this placement as %2.</translation>
+    </message>
+    <message>
+        <source>Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle steht diese Stellung als %2.</source>
+        <translation>Solved! None of the %1 queens is attacked. The placement table lists this placement as %2.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +418,10 @@ once.</translation>
     <message>
         <source>Markieren Sie einen vollständigen Springerzug!</source>
         <translation>Mark a complete knight&apos;s tour!</translation>
+    </message>
+    <message>
+        <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
+        <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
     </message>
 </context>
 <context>
