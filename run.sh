@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds and starts the program: ./run.sh (queens) or ./run.sh springer (knight's tour).
+# Installs what building and running needs, if missing, builds and starts the program:
+# ./run.sh (queens) or ./run.sh springer (knight's tour).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/build.sh

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the project and runs the whole test suite.
+# Installs what is missing for the tests and checks too, builds the project and runs the whole
+# test suite.
 set -euo pipefail
 cd "$(dirname "$0")"
+scripts/setup.sh test
 scripts/build.sh
 cd build
 ctest --output-on-failure -j"$(nproc)"

@@ -1,36 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: one window in the mode this program was built for.
+#include "translations/Language.h"
 #include "util/Version.h"
-#include "window/TForm10.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 constexpr int StartMode = START_MODE; // 0 queens, 1 knight's tour
 constexpr char ProgramName[] = PROGRAM_NAME;
 
-constexpr const char* Summary =
-    StartMode == 0
-        ? "Sucht, zählt und zeigt alle Belegungen eines N x N-Bretts (N = 4 bis 16) mit N Damen,\n"
-          "die einander nicht schlagen; auch mit Superdamen und als Spiel, in dem Sie die Damen\n"
-          "selbst setzen.\n"
-        : "Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der jedes Feld\n"
-          "genau einmal betritt, mit der Heuristik oder vollständig mit Lückentest; auch als\n"
-          "Spiel, in dem Sie den Weg selbst legen.\n";
+// The texts of --help and of a wrong argument, read before the application exists.
+Translations& translations() {
+    static Translations t;
+    return t;
+}
+
+QString text(const char* source) {
+    return translations().text("Application", source);
+}
 
 QByteArray helpText() {
-    return QByteArray("Aufruf: ") + ProgramName + " [OPTION]\n" + Summary +
-           "  -h, --help     diese Hilfe zeigen\n"
-           "  -v, --version  die Version zeigen\n"
-           "Dazu versteht das Programm die Optionen von Qt, etwa -platform NAME oder -style NAME.\n";
+    const char* summary =
+        StartMode == 0
+            ? QT_TRANSLATE_NOOP(
+                  "Application",
+                  "Sucht, zählt und zeigt alle Belegungen eines N x N-Bretts (N = 4 bis 16) mit N "
+                  "Damen,\ndie einander nicht schlagen; auch mit Superdamen und als Spiel, in dem "
+                  "Sie die Damen\nselbst setzen.\n")
+            : QT_TRANSLATE_NOOP(
+                  "Application",
+                  "Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der "
+                  "jedes Feld\ngenau einmal betritt, mit der Heuristik oder vollständig mit "
+                  "Lückentest; auch als\nSpiel, in dem Sie den Weg selbst legen.\n");
+    return (text(QT_TRANSLATE_NOOP("Application", "Aufruf: %1 [OPTION]\n")).arg(ProgramName) +
+            text(summary) +
+            text(QT_TRANSLATE_NOOP("Application", "  -h, --help     diese Hilfe zeigen\n"
+                                                  "  -v, --version  die Version zeigen\n"
+                                                  "Dazu versteht das Programm die Optionen von "
+                                                  "Qt, etwa -platform NAME oder -style NAME.\n")))
+        .toLocal8Bit();
 }
 
 // Qt's options (-platform, -style, ...) are not ours; QApplication takes them out of argv.
@@ -51,10 +66,68 @@ QString typedOption(const QStringList& arguments, const QString& name) {
     return name;
 }
 
-int report(const QByteArray& message) {
-    std::fprintf(stderr, "%s: %s\nHilfe: %s --help\n", ProgramName, message.constData(),
-                 ProgramName);
+// The arguments without the options that QGuiApplication, QApplication and the X11 platform
+// take out of argv (with one dash or two), so that ours can be checked before QApplication
+// exists: without a display, building it ends the program.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue = {"-platform",
+                                          "-platformpluginpath",
+                                          "-platformtheme",
+                                          "-plugin",
+                                          "-qwindowgeometry",
+                                          "-geometry",
+                                          "-qwindowtitle",
+                                          "-title",
+                                          "-qwindowicon",
+                                          "-icon",
+                                          "-session",
+                                          "-style",
+                                          "-stylesheet",
+                                          "-display",
+                                          "-name",
+                                          "-visual",
+                                          "-qmljsdebugger"};
+    static const QStringList flags = {"-reverse", "-testability", "-widgetcount", "-nograb",
+                                      "-dograb"};
+    static const QStringList withEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+    QStringList left{arguments.value(0)};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(1) : argument;
+        const auto startsName = [&name](const QString& prefix) { return name.startsWith(prefix); };
+        if (withValue.contains(name))
+            ++i; // the value, whatever it looks like
+        else if (!flags.contains(name) &&
+                 std::none_of(withEquals.begin(), withEquals.end(), startsName))
+            left << argument;
+    }
+    return left;
+}
+
+int report(const QString& message) {
+    std::fputs((QStringLiteral("%1: %2\n").arg(ProgramName, message) +
+                text(QT_TRANSLATE_NOOP("Application", "Hilfe: %1 --help\n")).arg(ProgramName))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
     return 2;
+}
+
+// Status 2 after the message for an argument that is neither ours nor Qt's, else 0.
+int checkArguments(const QStringList& arguments, const QCommandLineOption& help,
+                   const QCommandLineOption& version) {
+    QCommandLineParser parser;
+    setUpParser(parser, help, version);
+    // (A value on our own options, such as --help=x, was answered before like the option.)
+    if (!parser.parse(arguments)) {
+        const QString typed = typedOption(arguments, parser.unknownOptionNames().value(0));
+        return report(text(QT_TRANSLATE_NOOP("Application", "unbekannte Option '%1'")).arg(typed));
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return report(text(QT_TRANSLATE_NOOP("Application", "unerwartetes Argument '%1'"))
+                          .arg(parser.positionalArguments().first()));
+    }
+    return 0;
 }
 } // namespace
 
@@ -64,7 +137,8 @@ int main(int argc, char* argv[]) {
 
     // --help and --version are answered before QApplication exists, so they need no display.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     {
         QCommandLineParser parser;
         setUpParser(parser, help, version);
@@ -74,38 +148,29 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (parser.isSet(version)) {
-            std::printf("%s %s\n", ProgramName, ProgramVersion);
+            std::printf("%s %s\n%s", ProgramName, ProgramVersion, LicenseNotice);
             return 0;
         }
     }
+    // A wrong argument is reported before a display is needed, so also where there is none.
+    if (const int status = checkArguments(withoutQtOptions(arguments), help, version))
+        return status;
 
     QApplication app(argc, argv);
-    // Whatever Qt left over is neither Qt's nor ours.
-    QCommandLineParser parser;
-    setUpParser(parser, help, version);
-    // (A value on our own options, such as --help=x, was answered above like the option.)
-    if (!parser.parse(QApplication::arguments())) {
-        const QString typed =
-            typedOption(QApplication::arguments(), parser.unknownOptionNames().value(0));
-        return report("unbekannte Option '" + typed.toLocal8Bit() + "'");
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return report("unerwartetes Argument '" +
-                      parser.positionalArguments().first().toLocal8Bit() + "'");
-    }
+    // Whatever Qt left over is neither Qt's nor ours: the X11-only options on another platform.
+    if (const int status = checkArguments(QApplication::arguments(), help, version)) return status;
 
-    // Qt's own texts (the file dialog, a text field's menu) in German like everything else;
-    // without Qt's translations installed they stay English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    // Our texts in English for an English user; else German, with Qt's own texts (the file
+    // dialog, a text field's menu) in German too where Qt's translations are installed.
+    translations().install();
 
-    QApplication::setApplicationDisplayName(QObject::tr("Acht-Damen-Problem"));
+    QApplication::setApplicationDisplayName(
+        StartMode == 1 ? QCoreApplication::translate("Application", "Rösselsprung")
+                       : QCoreApplication::translate("Application", "Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    TForm10 form(StartMode);
+    QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
+    MainWindow form(StartMode);
     // Centred on the screen.
     const QRect screen = form.screen()->availableGeometry();
     form.move(screen.center() - form.rect().center());

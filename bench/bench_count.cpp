@@ -37,7 +37,7 @@ constexpr int N = 16;
 // The command-line tool's host of `queens N`: no table, no animation, the progress points kept.
 class CliLikeHost : public queens::QueensHost {
 public:
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
     bool tableOn() override { return false; }
     void progress(int32_t solutionCount, uint32_t) override { m_last = solutionCount; }
 

@@ -14,7 +14,7 @@ namespace {
 // The window's run with the table on and the animation off.
 class TableHost : public queens::QueensHost {
 public:
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 };
 
 // The yardstick: bit masks, the first queen in the left half, each placement counted with its

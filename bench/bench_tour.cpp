@@ -11,7 +11,7 @@ namespace {
 // The search alone: the real tick counter, nothing drawn, no events.
 class QuietHooks : public knight::TourHooks {
 public:
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 };
 
 // Runs the search of one case per iteration and reports the squares entered per second.
@@ -22,7 +22,7 @@ void RunCase(benchmark::State& state, const TourBenchCase& benchCase, bool gapSe
     bool found = false;
     for (auto _ : state) {
         knight::PrepareRun(*run, benchCase.cols, benchCase.rows,
-                           knight::TourPos(benchCase.startCol, benchCase.startRow), GetTickCount());
+                           knight::TourPos(benchCase.startCol, benchCase.startRow), monotonicMs());
         knight::SearchTour(*run, gapSearch, hooks);
         entered += run->entered;
         found = run->found;

@@ -5,10 +5,10 @@
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
 #include "toolkit/SpinEdit.h"
+#include "toolkit/Throttle.h"
 #include "util/Ticks.h"
-#include "window/TForm10.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,11 +26,11 @@ double Seconds(Clock::time_point from) {
 }
 
 struct PlainQueensHost final : queens::QueensHost {
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 };
 
 struct PlainTourHooks final : knight::TourHooks {
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 };
 
 double CoreQueensSeconds(int n) {
@@ -46,7 +46,7 @@ std::pair<uint64_t, double> CoreGapSearch() {
     auto run = std::make_unique<knight::TourRun>();
     const TourBenchCase& c = GapReferenceCase;
     knight::PrepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow),
-                       GetTickCount());
+                       monotonicMs());
     const auto start = Clock::now();
     knight::SearchTour(*run, true, hooks);
     return {run->entered, Seconds(start)};
@@ -55,15 +55,16 @@ std::pair<uint64_t, double> CoreGapSearch() {
 void QueensWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     const int n = 14;
-    TForm10 form(0);
+    MainWindow form(0);
     form.show();
     QCoreApplication::processEvents();
-    form.C2->setChecked(animation);
-    form.T1->setText(QString::number(n));
+    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(animation);
+    form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(QString::number(n));
+    auto* startButton = form.findChild<QPushButton*>(QStringLiteral("D1"));
     double window = 0, core = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        form.D1->click();
+        startButton->click();
         window += Seconds(start);
         state.PauseTiming();
         core += CoreQueensSeconds(n);
@@ -80,21 +81,22 @@ BENCHMARK(QueensWindowRun)
 
 void GapSearchWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
-    TForm10 form(1);
+    MainWindow form(1);
     form.show();
     QCoreApplication::processEvents();
     const TourBenchCase& c = GapReferenceCase;
-    form.T2->setText(QString::number(c.cols));
-    form.T3->setText(QString::number(c.rows));
-    form.E1->setText(QString::number(c.startCol));
-    form.E2->setText(QString::number(c.startRow));
-    form.C6->setChecked(true);
-    form.C7->setChecked(!animation); // "ohne Animation"
+    form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QString::number(c.cols));
+    form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QString::number(c.rows));
+    form.findChild<QLineEdit*>(QStringLiteral("E1"))->setText(QString::number(c.startCol));
+    form.findChild<QLineEdit*>(QStringLiteral("E2"))->setText(QString::number(c.startRow));
+    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
+    form.findChild<QCheckBox*>(QStringLiteral("C7"))->setChecked(!animation); // "ohne Animation"
+    auto* startButton = form.findChild<QPushButton*>(QStringLiteral("D2"));
     double window = 0, core = 0;
     uint64_t entered = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        form.D2->click();
+        startButton->click();
         window += Seconds(start);
         state.PauseTiming();
         const auto [squares, seconds] = CoreGapSearch();
@@ -118,7 +120,7 @@ BENCHMARK(GapSearchWindowRun)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetMessageSink([](const QString&) {});
+    setMessageSink([](const QString&) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

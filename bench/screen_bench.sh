@@ -5,12 +5,12 @@
 #
 #   bench/screen_bench.sh [build-dir]          (REPEATS=5 for more runs of each; default 3)
 #
-# Needs xvfb (scripts/setup.sh installs it).
+# Needs xvfb (scripts/setup.sh test installs it).
 set -euo pipefail
 build="${1:-build}"
 run="$build/bench/window_run"
 [ -x "$run" ] || { echo "$run not found: build the project first" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "Xvfb not found: run scripts/setup.sh" >&2; exit 1; }
+command -v Xvfb >/dev/null || { echo "Xvfb not found: run scripts/setup.sh test" >&2; exit 1; }
 
 # A display number nobody uses yet.
 display=99

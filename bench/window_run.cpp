@@ -7,10 +7,10 @@
 //   window_run queens N anim|plain
 //   window_run gap COLS ROWS COL ROW anim|plain
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
-#include "window/TForm10.h"
+#include "toolkit/Throttle.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,33 +39,35 @@ int main(int argc, char** argv) {
     if (!queens && !gap) return Usage();
     const bool animated = args.last() == QLatin1String("anim");
     if (!animated && args.last() != QLatin1String("plain")) return Usage();
-    SetMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
-    TForm10 form(queens ? 0 : 1);
+    MainWindow form(queens ? 0 : 1);
     form.show();
-    QPushButton* start = queens ? form.D1 : form.D2;
+    // The controls by their names in the window's layout table.
+    auto* start = form.findChild<QPushButton*>(QLatin1String(queens ? "D1" : "D2"));
+    auto* board = form.findChild<PaintBox*>(QStringLiteral("PB1"));
     if (queens) {
-        form.T1->setText(args[1]);
-        form.C2->setChecked(animated);
+        form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(args[1]);
+        form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(animated);
     } else {
-        form.T2->setText(args[1]);
-        form.T3->setText(args[2]);
-        form.E1->setText(args[3]);
-        form.E2->setText(args[4]);
-        form.C6->setChecked(true);
-        form.C7->setChecked(!animated); // "ohne Animation"
+        form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(args[1]);
+        form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(args[2]);
+        form.findChild<QLineEdit*>(QStringLiteral("E1"))->setText(args[3]);
+        form.findChild<QLineEdit*>(QStringLiteral("E2"))->setText(args[4]);
+        form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
+        form.findChild<QCheckBox*>(QStringLiteral("C7"))->setChecked(!animated); // "ohne Animation"
     }
 
     // Started from the event loop once the window has been shown and painted, as by a click.
     QTimer::singleShot(500, &form, [&] {
-        const uint64_t before = form.PB1->presentations();
+        const uint64_t before = board->presentations();
         QElapsedTimer timer;
         timer.start();
         const std::clock_t cpuStart = std::clock();
         start->click();
         const double seconds = timer.nsecsElapsed() / 1e9;
         const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        const uint64_t frames = form.PB1->presentations() - before;
+        const uint64_t frames = board->presentations() - before;
         std::printf("%s %s %.2f s (cpu %.2f s) %llu presentations %.1f per s\n",
                     qPrintable(args.mid(0, args.size() - 1).join(' ')),
                     animated ? "animated" : "plain", seconds, cpuSeconds,

@@ -34,7 +34,7 @@ void DrawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QStri
 
 void DrawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch) {
     display.DrawTourResult(run);
-    if (gapSearch) display.DrawTourStats(run, GetTickCount());
+    if (gapSearch) display.DrawTourStats(run, monotonicMs());
     display.canvas().setFontBold(false);
 }
 
@@ -62,7 +62,7 @@ QRect LabelledBoardRect(int width, int height, int cols, int rows) {
     QImage scratch(1, 1, QImage::Format_RGB32);
     Canvas measure(&scratch);
     PrepareBoardCanvas(measure);
-    const int letterHeight = measure.TextHeight(QStringLiteral("A"));
+    const int letterHeight = measure.textHeight(QStringLiteral("A"));
     const BoardOrigin o = BoardOriginFor(width, height, cols, rows);
     const QPoint topLeft(o.boardLeft - RowNumbersLeft - Margin, o.boardTop - OutlineWidth - Margin);
     const QPoint bottomRight(SquareX(o, cols) + OutlineWidth + Margin,

@@ -2,7 +2,7 @@
 #pragma once
 #include "board/BoardView.h"
 #include "board/Geometry.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 #include <QRect>
 #include <QString>

@@ -7,20 +7,20 @@ void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int ro
     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
     for (int c = 1; c <= cols; ++c) {
         const Square bottom(c, rows);
-        canvas.TextOut(SquareLeft(origin, bottom) + 15,
-                       SquareTop(origin, bottom) + SquareSize + LettersBelow,
-                       QString(QChar(bottom.columnLetter())));
+        canvas.drawText(SquareLeft(origin, bottom) + 15,
+                        SquareTop(origin, bottom) + SquareSize + LettersBelow,
+                        QString(QChar(bottom.columnLetter())));
     }
     for (int r = 1; r <= rows; ++r) {
         const Square left(1, r);
-        canvas.TextOut(origin.boardLeft - RowNumbersLeft, SquareTop(origin, left) + 12,
-                       QString::number(left.rowLabel(rows)));
+        canvas.drawText(origin.boardLeft - RowNumbersLeft, SquareTop(origin, left) + 12,
+                        QString::number(left.rowLabel(rows)));
     }
 }
 
 void DrawCentredText(Canvas& canvas, int x, int y, const QString& text) {
-    const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
-    canvas.TextOut(x + SquareSize / 2 - w / 2, y + SquareSize / 2 - h / 2, text);
+    const int w = canvas.textWidth(text), h = canvas.textHeight(text);
+    canvas.drawText(x + SquareSize / 2 - w / 2, y + SquareSize / 2 - h / 2, text);
 }
 
 QString WholeNumberText(int value) {

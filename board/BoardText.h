@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "board/Geometry.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 // Texts on and around the boards.
 

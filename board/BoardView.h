@@ -4,7 +4,17 @@
 
 #include <QImage>
 
-// What the board painting reads of the window's state.
+// The pictures the boards are painted with.
+struct BoardImages {
+    QImage tokenSilver; // 25 x 25, for the silver squares
+    QImage tokenWhite;  // 25 x 25, for the white squares
+    QImage texture;     // the paper texture around the board
+};
+
+// The program's own pictures, in the formats the painting's fast paths expect.
+BoardImages loadBoardImages();
+
+// What the board painting reads of a state.
 struct BoardView {
     int boardCols = 8;
     int boardRows = 8;
@@ -16,3 +26,9 @@ struct BoardView {
     bool superQueens = false; // "Superdamen" ticked: knight contacts are conflicts too
     bool heuristic = false;   // "Heuristik" ticked: candidates show their onward moves
 };
+
+// The view of a board of cols x rows squares with the puzzle's cells (shown when playing),
+// painted with images; the window and the command-line tool build their views alike. The view
+// refers to cells and images, which must outlive it.
+BoardView makeBoardView(int cols, int rows, const Cells& cells, bool playing,
+                        const BoardImages& images);

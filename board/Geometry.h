@@ -8,6 +8,10 @@
 // animation and click mapping uses these, so the picture and the mouse always agree.
 constexpr int SquareSize = 40;
 
+// The window's board area, left of its settings column: every picture of a board has this size.
+constexpr int BoardAreaWidth = 838;
+constexpr int BoardAreaHeight = 729;
+
 struct BoardOrigin {
     int boardLeft;
     int boardTop;

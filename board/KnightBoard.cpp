@@ -12,7 +12,7 @@ void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int
     else
         canvas.setBrushPicture(texture);
     const SquareBox box = SquareRect(origin, sq);
-    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+    canvas.rectangle(box.left, box.top, box.right, box.bottom);
 }
 
 void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view) {
@@ -22,7 +22,7 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
     canvas.setBrushPicture(*view.texture);
     canvas.setPenColor(Qt::black);
     canvas.setPenWidth(2);
-    canvas.Rectangle(origin.boardLeft, origin.boardTop, origin.boardLeft + SquareSize * cols + 2,
+    canvas.rectangle(origin.boardLeft, origin.boardTop, origin.boardLeft + SquareSize * cols + 2,
                      origin.boardTop + SquareSize * rows + 2);
 
     canvas.setPenWidth(1);
@@ -31,7 +31,7 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
         for (int r = 1; r <= rows; ++r)
             if (SquareIsLight(Square(c, r), cols)) {
                 const SquareBox box = SquareRect(origin, Square(c, r));
-                canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+                canvas.rectangle(box.left, box.top, box.right, box.bottom);
             }
 
     DrawBoardLabels(canvas, origin, cols, rows);
@@ -45,9 +45,9 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
                 const Square sq(c, r);
                 const int v = CellAt(cells, sq);
                 const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
-                if (v == -1) {
+                if (v == CandidateCell) {
                     canvas.setBrushColor(Red);
-                    canvas.Ellipse(x + 4, y + 4, x + 37, y + 37);
+                    canvas.ellipse(x + 4, y + 4, x + 37, y + 37);
                     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
                     if (view.heuristic) {
                         canvas.setFontColor(Yellow);

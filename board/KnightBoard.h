@@ -2,7 +2,7 @@
 #pragma once
 #include "board/BoardView.h"
 #include "board/Geometry.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 // The knight's tour board: texture, white light squares, labels and, while the path puzzle is
 // on, its candidates (red disks, optionally with their onward moves) and move numbers.

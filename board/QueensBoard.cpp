@@ -8,13 +8,13 @@
 void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int n) {
     canvas.setBrushColor(SquareIsLight(sq, n) ? QColor(Qt::white) : Silver);
     const SquareBox box = SquareRect(origin, sq);
-    canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+    canvas.rectangle(box.left, box.top, box.right, box.bottom);
 }
 
 void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
                     const QImage& tokenSilver, const QImage& tokenWhite) {
-    canvas.Draw(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
-                SquareIsLight(sq, n) ? tokenWhite : tokenSilver);
+    canvas.drawImage(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
+                     SquareIsLight(sq, n) ? tokenWhite : tokenSilver);
 }
 
 void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view) {
@@ -30,7 +30,7 @@ void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& vi
     const Cells& cells = *view.cells;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
-            if (cells[c][r] == 1)
+            if (cells[c][r] == QueenCell)
                 DrawQueenToken(canvas, origin, Square(c, r), n, *view.tokenSilver,
                                *view.tokenWhite);
     MarkConflicts(canvas, origin, view);
@@ -47,6 +47,6 @@ void MarkConflicts(Canvas& canvas, const BoardOrigin& origin, const BoardView& v
 
 void DrawCross(Canvas& canvas, const BoardOrigin& origin, Square sq) {
     const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
-    canvas.Line(x + 4, y + 4, x + 36, y + 36);
-    canvas.Line(x + 36, y + 4, x + 4, y + 36);
+    canvas.line(x + 4, y + 4, x + 36, y + 36);
+    canvas.line(x + 36, y + 4, x + 4, y + 36);
 }

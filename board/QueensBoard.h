@@ -2,7 +2,7 @@
 #pragma once
 #include "board/BoardView.h"
 #include "board/Geometry.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 // The queens board: squares, labels and, while the placing puzzle is on, its queens and crosses.
 void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view);

@@ -35,17 +35,17 @@ void TourDisplay::squareLabel(Square sq, const QString& text) {
 void TourDisplay::DrawTourStats(const knight::TourRun& run, uint32_t now) {
     m_canvas.setBrushColor(Qt::white);
     const uint32_t elapsed = now - runTick;
-    m_canvas.TextOut(10, StatsTop,
-                     QCoreApplication::translate("TourDisplay", "Zeit: %1 s")
-                         .arg(QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2))));
-    m_canvas.TextOut(210, StatsTop,
-                     QCoreApplication::translate("TourDisplay", "Schritte: %1").arg(run.steps));
-    m_canvas.TextOut(410, StatsTop,
-                     QCoreApplication::translate("TourDisplay", "Tiefe: %1").arg(run.depth));
+    m_canvas.drawText(10, StatsTop,
+                      QCoreApplication::translate("TourDisplay", "Zeit: %1 s")
+                          .arg(QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2))));
+    m_canvas.drawText(210, StatsTop,
+                      QCoreApplication::translate("TourDisplay", "Schritte: %1").arg(run.steps));
+    m_canvas.drawText(410, StatsTop,
+                      QCoreApplication::translate("TourDisplay", "Tiefe: %1").arg(run.depth));
 }
 
 bool TourDisplay::TourStatsOverlapBoard() {
-    return boardTop < StatsTop + m_canvas.TextHeight(QString());
+    return boardTop < StatsTop + m_canvas.textHeight(QString());
 }
 
 void TourDisplay::DrawTourResult(const knight::TourRun& run) {

@@ -2,7 +2,7 @@
 #pragma once
 #include "board/Geometry.h"
 #include "knight/TourModel.h"
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 #include <QImage>
 #include <array>

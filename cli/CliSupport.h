@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QCommandLineParser>
 #include <QJsonObject>
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +15,21 @@
 // What the commands of acht-damen-cli share: reading the arguments, argument errors, whole-number
 // arguments, JSON output and the progress line on stderr.
 namespace cli {
+
+// A text of the tool, German in the source, in the user's language: English for an English
+// user, else German. lupdate finds every call by its name: the context and the source must be
+// written out ("cli" for the tool's own texts), or marked with QT_TRANSLATE_NOOP where they stand.
+std::string translate(const char* context, const char* source);
+
+// Into the application object, where there is one, for the texts that come from Qt code (a
+// picture file's failure reasons).
+void installTranslations();
+
+// Why a file operation failed (SystemErrorText), in the user's language.
+std::string systemErrorText(int error);
+
+// pattern with %1, %2, ... replaced by args in order.
+std::string fill(std::string pattern, std::initializer_list<std::string_view> args);
 
 constexpr int ExitOk = 0;
 constexpr int ExitWriteFailed = 1;
@@ -27,8 +42,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The text in single quotes, the way messages name an argument: 'abc'.
+// The text in single quotes, the way messages name an argument: 'abc'. What must not reach the
+// terminal as it is comes escaped: control characters as \x1b, bytes that are no UTF-8 as \xff,
+// invisible format characters and separators as \ufeff.
 std::string quoted(std::string_view text);
+
+// The length in bytes of the UTF-8 character that text starts with; 0 when it starts with a byte
+// that begins no valid UTF-8 character (or text is empty).
+size_t characterLength(std::string_view text);
+
+// True when text is valid UTF-8 throughout.
+bool isValidUtf8(std::string_view text);
 
 // Prints "acht-damen-cli: <message>" and a hint to the command's --help on stderr; returns
 // ExitBadArguments.
@@ -42,8 +66,11 @@ void printError(std::string_view message);
 // A reader that went away (a closed pipe, as with | head) ends the tool quietly.
 int writeOutput(std::string_view text);
 
-// Ctrl+C during a run. While a watch lives, SIGINT only raises a flag that the run polls, so
-// the run can end cleanly; the previous handling comes back when the watch ends.
+// Ctrl+C (SIGINT), a job runner's time limit (SIGTERM) and a closed terminal (SIGHUP) during a
+// run. While a watch lives, each of them only records itself for the run to poll, so the run can
+// end cleanly; a signal ignored when the watch begins (as under nohup) stays ignored, and the
+// previous handling comes back when the watch ends. A watch covers the run only, not the writing
+// of its result: a write blocked on a full pipe must stay interruptible.
 class InterruptWatch {
 public:
     InterruptWatch();
@@ -51,11 +78,12 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    // True once SIGINT has arrived while this watch lived.
+    // True once one of the signals has arrived while this watch lived.
     static bool interrupted();
 };
 
-// Says on stderr that the run was stopped and that there is no result; returns ExitInterrupted.
+// Says on stderr which signal stopped the run and that there is no result (the caller has cleared
+// its progress line); returns 128 + that signal (130 for Ctrl+C), as shells report it.
 int reportInterrupted();
 
 // The whole number in text: an optional sign and decimal digits only, nothing else, within the
@@ -85,9 +113,11 @@ struct KnownOption {
     char shortName = 0;
 };
 
-// One command's arguments, read by QCommandLineParser, with the place of every value on the
-// command line. A command checks the values it takes and reports the first bad argument in the
-// order given, the one a reader meets first, wherever the check happens.
+// One command's arguments, read in one pass in the order typed, with the place of every value on
+// the command line. A command checks the values it takes and reports the first bad argument in
+// the order given, the one a reader meets first, wherever the check happens. (QCommandLineParser
+// cannot take negative numbers as values, an option with two values, or report in German and in
+// the order typed, so it does not read here.)
 class Arguments {
 public:
     // A value and its place in args (what is missing is at end()).
@@ -133,7 +163,6 @@ private:
         size_t valueCount = 0;
     };
 
-    QCommandLineParser m_parser;
     std::vector<std::string> m_args;
     std::vector<Use> m_uses; // in order
     std::vector<Value> m_positionals;

@@ -11,8 +11,8 @@ int runCountCommand(const std::vector<std::string>& args);
 // Creates the GUI application that painting needs (offscreen unless QT_QPA_PLATFORM is set).
 int runRenderCommand(const std::vector<std::string>& args);
 
-// The text that --help prints for each command.
-const char* queensUsage();
-const char* tourUsage();
-const char* countUsage();
-const char* renderUsage();
+// The text that --help prints for each command, in the user's language.
+std::string queensUsage();
+std::string tourUsage();
+std::string countUsage();
+std::string renderUsage();

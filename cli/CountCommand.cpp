@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Checkpoint.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/PartFile.h"
 #include "queens/Counter.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -19,8 +21,10 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--json]\n"
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "cli",
+    "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]\n"
+    "                             [--json]\n"
     "        acht-damen-cli count --sum DATEI... [--json]\n"
     "  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die\n"
     "  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts\n"
@@ -32,15 +36,24 @@ constexpr const char* Usage =
     "  --part K/M   nur den K-ten von M Teilen zählen (1 <= K <= M): Teil K nimmt jede M-te der\n"
     "               festen Aufgaben der Zählung, von der K-ten an; die Ergebnisse der M Teile,\n"
     "               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung\n"
+    "  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu\n"
+    "               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;\n"
+    "               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.\n"
+    "               Ein Prüfpunkt einer anderen Zählung (N, Art, Teil, Version des Zählers)\n"
+    "               wird abgelehnt (Status 2). Nach dem Ende bleibt er vollständig stehen:\n"
+    "               derselbe Befehl gibt dann gleich das Ergebnis aus\n"
     "  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique\n"
-    "               (wesentlich verschiedene), seconds, threads, part ([K, M]); der Anteil\n"
-    "               eines Teils an den wesentlich verschiedenen kann auf Achtel enden, dann\n"
-    "               steht deren Zahl in uniqueEighths (Text: \"12345 3/8\")\n"
+    "               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe\n"
+    "               zusammen), threads, part ([K, M]); der Anteil eines Teils an den\n"
+    "               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl\n"
+    "               in uniqueEighths (Text: \"12345 3/8\")\n"
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
-    "               Teile), parts (M). Eine Datei, die fehlt, nicht lesbar oder kein solches\n"
-    "               Ergebnis ist, und fehlende oder doppelte Teile beenden mit Status 2.\n";
+    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
+    "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
+    "               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe\n"
+    "               über 64 Bit beenden mit Status 2.\n");
 
 constexpr int MaxThreads = 1024;
 
@@ -52,6 +65,7 @@ struct CountOptions {
     int parts = 1;
     bool json = false;
     bool sum = false;
+    std::string checkpoint; // empty: none
     std::vector<std::string> files;
 };
 
@@ -59,14 +73,19 @@ struct CountOptions {
 void parsePart(const std::string& text, CountOptions& options) {
     const size_t slash = text.find('/');
     if (slash == std::string::npos)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + " hat nicht die Form K/M");
-    const int32_t part = cli::parseWholeNumber(text.substr(0, slash), "Teil K");
-    const int32_t parts = cli::parseWholeNumber(text.substr(slash + 1), "Teilanzahl M");
+        throw cli::ArgumentError(cli::fill(cli::translate("cli", "Teil %1 hat nicht die Form K/M"),
+                                           {cli::quoted(text)}));
+    const int32_t part =
+        cli::parseWholeNumber(text.substr(0, slash), cli::translate("cli", "Teil K"));
+    const int32_t parts =
+        cli::parseWholeNumber(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
     if (parts < 1)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + ": M muss mindestens 1 sein");
+        throw cli::ArgumentError(cli::fill(
+            cli::translate("cli", "Teil %1: M muss mindestens 1 sein"), {cli::quoted(text)}));
     if (part < 1 || part > parts)
-        throw cli::ArgumentError("Teil " + cli::quoted(text) + ": K muss zwischen 1 und " +
-                                 std::to_string(parts) + " liegen");
+        throw cli::ArgumentError(
+            cli::fill(cli::translate("cli", "Teil %1: K muss zwischen 1 und %2 liegen"),
+                      {cli::quoted(text), std::to_string(parts)}));
     options.part = part;
     options.parts = parts;
 }
@@ -78,13 +97,21 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.sum = arguments.isSet("sum");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
-            options.threads = cli::parseWholeNumberIn(threads.text, "Threadanzahl", 1, MaxThreads);
+            options.threads = cli::parseWholeNumberIn(
+                threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
+    for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
+        arguments.check(checkpoint.index, [&] {
+            if (checkpoint.text.empty())
+                throw cli::ArgumentError(
+                    cli::translate("cli", "'--checkpoint' braucht einen Dateinamen"));
+            options.checkpoint = checkpoint.text;
+        });
     // An option that only a count takes, not --sum.
-    const bool countOption =
-        arguments.isSet("super") || arguments.isSet("threads") || arguments.isSet("part");
+    const bool countOption = arguments.isSet("super") || arguments.isSet("threads") ||
+                             arguments.isSet("part") || arguments.isSet("checkpoint");
 
     // Values after --sum are its files; before it, or without it, the board size.
     const size_t sumIndex = arguments.firstIndex("sum");
@@ -97,34 +124,37 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     }
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, "Brettgröße", queens::MinCountSize,
-                                                queens::MaxCountSize);
+            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                                queens::MinCountSize, queens::MaxCountSize);
         });
     if (sizes.size() >= 2)
-        arguments.fail(sizes[1].index,
-                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[1].text)));
+        arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
+                                           cli::translate("cli", "überzähliges Argument %1"),
+                                           {cli::quoted(sizes[1].text)})));
     if (options.sum && (!sizes.empty() || countOption))
         arguments.fail(arguments.end(),
-                       cli::ArgumentError("'--sum' nimmt nur Dateien und '--json', kein N und "
-                                          "keine Option des Zählens"));
+                       cli::ArgumentError(cli::translate(
+                           "cli", "'--sum' nimmt nur Dateien und '--json', kein N und "
+                                  "keine Option des Zählens")));
     else if (options.sum && options.files.empty())
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError("'--sum' braucht mindestens eine Datei"));
+        arguments.fail(arguments.end(), cli::ArgumentError(cli::translate(
+                                            "cli", "'--sum' braucht mindestens eine Datei")));
     else if (!options.sum && sizes.empty())
-        arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
     arguments.throwFirstError();
     // More parts than tasks would leave parts with nothing to count: a job array wasted.
     if (!options.sum && options.parts > 1) {
         const size_t tasks = queens::CountTasks(options.n, options.superQueens).size();
         if (static_cast<size_t>(options.parts) > tasks)
             arguments.fail(arguments.firstIndex("part"),
-                           cli::ArgumentError("Teil " + cli::quoted(std::to_string(options.part) +
-                                                                    "/" + std::to_string(options.parts)) +
-                                              ": count " + std::to_string(options.n) +
-                                              (options.superQueens ? " --super" : "") + " hat nur " +
-                                              std::to_string(tasks) +
-                                              " Aufgaben, M darf höchstens " +
-                                              std::to_string(tasks) + " sein"));
+                           cli::ArgumentError(cli::fill(
+                               cli::translate("cli", "Teil %1: count %2 hat nur %3 Aufgaben, M "
+                                                     "darf höchstens %3 sein"),
+                               {cli::quoted(std::to_string(options.part) + "/" +
+                                            std::to_string(options.parts)),
+                                std::to_string(options.n) + (options.superQueens ? " --super" : ""),
+                                std::to_string(tasks)})));
         arguments.throwFirstError();
     }
     return options;
@@ -140,33 +170,46 @@ std::string durationText(double seconds) {
     else if (seconds < 2 * 86400)
         std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
     else
-        std::snprintf(text, sizeof text, "%.0f Tage", seconds / 86400);
+        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
+    if (seconds >= 2 * 86400) return cli::fill(cli::translate("cli", "%1 Tage"), {text});
     return text;
 }
 
 // The progress bar on a terminal: share of the part's tasks done, time gone and time left.
-void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, double seconds) {
+// resumed: the tasks counted by earlier runs, which the estimate of the time left leaves out.
+void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, size_t resumed,
+                  double seconds) {
     if (!line.due()) return;
     constexpr int Width = 24;
     const double share = tasks == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(tasks);
     std::string bar(static_cast<size_t>(share * Width), '#');
     bar.resize(Width, '.');
-    const std::string left = done > 0 ? "noch etwa " + durationText(seconds * (1.0 - share) / share)
-                                      : std::string("Restzeit noch unbekannt");
-    char text[160];
-    std::snprintf(text, sizeof text, "count %d [%s] %3.0f %%, %s vergangen, %s", n, bar.c_str(),
-                  share * 100.0, durationText(seconds).c_str(), left.c_str());
-    line.update(text);
+    const double runDone = static_cast<double>(done - resumed);
+    const std::string left =
+        done > resumed
+            ? cli::fill(cli::translate("cli", "noch etwa %1"),
+                        {durationText(seconds * static_cast<double>(tasks - done) / runDone)})
+            : cli::translate("cli", "Restzeit noch unbekannt");
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%3.0f", share * 100.0);
+    line.update(cli::fill(cli::translate("cli", "count %1 [%2] %3 %, %4 vergangen, %5"),
+                          {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
-// Gigabytes with one decimal, as the German texts write them.
+// Gigabytes with one decimal.
 std::string gigabytesText(uint64_t bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / 1e9);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result + " GB";
+    const uint64_t tenths = (bytes + 50'000'000) / 100'000'000;
+    return cli::fill(cli::translate("cli", "%1,%2 GB"),
+                     {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
+
+// A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
+// has counted as many tasks as this variable says, so that a test can interrupt a count at a
+// known point.
+constexpr const char* InterruptAfterVariable = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
+
+// How often a running count saves its checkpoint.
+constexpr double CheckpointSeconds = 60;
 
 int runCount(const CountOptions& options) {
     const int threads = options.threads > 0
@@ -178,163 +221,132 @@ int runCount(const CountOptions& options) {
     const uint64_t physical = static_cast<uint64_t>(sysconf(_SC_PHYS_PAGES)) *
                               static_cast<uint64_t>(sysconf(_SC_PAGE_SIZE));
     if (needed > physical / 10 * 9) {
-        cli::printError("count " + std::to_string(options.n) + " braucht etwa " +
-                        gigabytesText(needed) + " Arbeitsspeicher, dieser Rechner hat " +
-                        gigabytesText(physical));
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3"),
+            {std::to_string(options.n), gigabytesText(needed), gigabytesText(physical)}));
         return cli::ExitBadArguments;
     }
-    const cli::InterruptWatch interruptWatch;
+
+    // The count continues from its checkpoint, or starts one; writing it at once shows that
+    // the file can be written before any work is at stake.
+    std::optional<cli::CountCheckpoint> checkpoint;
+    if (!options.checkpoint.empty()) {
+        const cli::CountCheckpoint wanted =
+            cli::EmptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
+        try {
+            checkpoint = cli::ReadCheckpoint(options.checkpoint);
+            if (checkpoint) cli::CheckSameCount(*checkpoint, wanted, options.checkpoint);
+        } catch (const cli::CheckpointError& error) {
+            cli::printError(error.what());
+            return cli::ExitBadArguments;
+        }
+        if (!checkpoint) checkpoint = wanted;
+        try {
+            cli::WriteCheckpoint(options.checkpoint, *checkpoint);
+        } catch (const cli::CheckpointError& error) {
+            cli::printError(error.what());
+            return cli::ExitWriteFailed;
+        }
+    }
+    const double secondsBefore = checkpoint ? checkpoint->seconds : 0;
+    const size_t resumed = checkpoint ? checkpoint->countedTasks() : 0;
+
+    // The watch covers the run only: writing the result must stay interruptible.
+    std::optional<cli::InterruptWatch> interruptWatch(std::in_place);
     cli::ProgressLine line;
     const cli::Stopwatch stopwatch;
+    double lastSaved = 0;
+    // Saves the checkpoint; false, after a message, when it could not be written.
+    const auto save = [&] {
+        checkpoint->seconds = secondsBefore + stopwatch.seconds();
+        try {
+            cli::WriteCheckpoint(options.checkpoint, *checkpoint);
+            return true;
+        } catch (const cli::CheckpointError& error) {
+            line.clear();
+            cli::printError(error.what());
+            return false;
+        }
+    };
+
+    queens::CountResume resume;
+    const int interruptAfter = qEnvironmentVariableIntValue(InterruptAfterVariable);
+    int countedNow = 0;
+    if (checkpoint) {
+        resume.counted = checkpoint->counted;
+        resume.finished = [&](size_t index, const queens::CountTally& tally) {
+            checkpoint->counted[index] = true;
+            checkpoint->tally += tally;
+            if (++countedNow == interruptAfter) std::raise(SIGINT);
+        };
+    }
     const queens::CountOutcome outcome = queens::CountPlacements(
         {options.n, options.superQueens, threads, options.part, options.parts},
         [&](size_t done, size_t tasks) {
-            showProgress(line, options.n, done, tasks, stopwatch.seconds());
+            showProgress(line, options.n, done, tasks, resumed, stopwatch.seconds());
+            // A checkpoint that cannot be written is tried again a minute later; the count goes
+            // on meanwhile.
+            if (checkpoint && stopwatch.seconds() - lastSaved >= CheckpointSeconds) {
+                lastSaved = stopwatch.seconds();
+                save();
+            }
             return cli::InterruptWatch::interrupted();
-        });
+        },
+        resume);
     const double seconds = stopwatch.seconds();
     line.clear();
-    if (outcome.stopped || interruptWatch.interrupted()) return cli::reportInterrupted();
+    // Saved however the count ended: complete, the same command prints the result at once.
+    const bool saved = !checkpoint || save();
+    const bool interrupted = outcome.stopped || cli::InterruptWatch::interrupted();
+    interruptWatch.reset();
+    if (interrupted) {
+        if (checkpoint && saved)
+            cli::printError(cli::fill(
+                cli::translate("cli", "Prüfpunkt %1: %2 von %3 Aufgaben gezählt; derselbe Befehl "
+                                      "zählt dort weiter"),
+                {cli::quoted(options.checkpoint), std::to_string(checkpoint->countedTasks()),
+                 std::to_string(outcome.tasks)}));
+        return cli::reportInterrupted();
+    }
 
     // A part's share of the essentially different placements may end in eighths; the parts of a
     // count add up to a whole number.
-    const int64_t eighths = outcome.tally.uniqueEighths;
+    const queens::CountTally tally = checkpoint ? checkpoint->tally : outcome.tally;
+    const double allSeconds = checkpoint ? checkpoint->seconds : seconds;
+    const int64_t eighths = tally.uniqueEighths;
     std::string out;
     if (options.json) {
         QJsonObject json{{"n", options.n},
                          {"super", options.superQueens},
-                         {"total", qint64(outcome.tally.total)},
-                         {"unique", qint64(outcome.tally.unique)},
-                         {"seconds", cli::jsonSeconds(seconds)},
+                         {"total", qint64(tally.total)},
+                         {"unique", qint64(tally.unique)},
+                         {"seconds", cli::jsonSeconds(allSeconds)},
                          {"threads", threads},
                          {"part", QJsonArray{options.part, options.parts}}};
         if (eighths != 0) json.insert("uniqueEighths", qint64(eighths));
         out = cli::jsonLine(json);
     } else {
-        out = "Belegungen: " + std::to_string(outcome.tally.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(outcome.tally.unique) +
-              (eighths != 0 ? " " + std::to_string(eighths) + "/8" : std::string()) + '\n';
+        const std::string unique =
+            eighths != 0 ? cli::fill(cli::translate("cli", "%1 %2/8"),
+                                     {std::to_string(tally.unique), std::to_string(eighths)})
+                         : std::to_string(tally.unique);
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\n"),
+                        {std::to_string(tally.total), unique});
         if (options.parts > 1)
-            out += "Teil: " + std::to_string(options.part) + " von " +
-                   std::to_string(options.parts) + '\n';
-        out += "Sekunden: " + cli::secondsText(seconds) + '\n';
+            out += cli::fill(cli::translate("cli", "Teil: %1 von %2\n"),
+                             {std::to_string(options.part), std::to_string(options.parts)});
+        out += cli::fill(cli::translate("cli", "Sekunden: %1\n"), {cli::secondsText(allSeconds)});
     }
-    return cli::writeOutput(out);
-}
-
-// One part's result as --json wrote it.
-struct PartResult {
-    std::string file;
-    int n = 0;
-    bool superQueens = false;
-    int64_t total = 0;
-    int64_t unique = 0;
-    int64_t uniqueEighths = 0;
-    double seconds = 0;
-    int part = 0;
-    int parts = 0;
-};
-
-// A problem with the files of --sum: reported with status 2, without the hint to --help.
-class SumError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-PartResult readPart(const std::string& file) {
-    QFile input(QString::fromStdString(file));
-    if (!input.open(QIODevice::ReadOnly))
-        throw SumError("Datei " + cli::quoted(file) + " lässt sich nicht lesen");
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(input.readAll(), &error);
-    const QJsonObject json = doc.object();
-    const QJsonArray part = json.value("part").toArray();
-    // Whole numbers within [min, max]; anything else, such as 8.5, a text or null, is not.
-    const auto whole = [](const QJsonValue& value, int64_t min, int64_t max) {
-        const int64_t number = value.toInteger(min - 1);
-        return number >= min && number <= max;
-    };
-    constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
-    constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-    const bool valid = error.error == QJsonParseError::NoError && doc.isObject() &&
-                       whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-                       json.value("super").isBool() && whole(json.value("total"), 0, Int64Max) &&
-                       whole(json.value("unique"), 0, Int64Max) &&
-                       (!json.contains("uniqueEighths") ||
-                        whole(json.value("uniqueEighths"), 1, 7)) &&
-                       json.value("seconds").toDouble(-1) >= 0 && part.size() == 2 &&
-                       whole(part.at(1), 1, Int32Max) &&
-                       whole(part.at(0), 1, part.at(1).toInteger());
-    if (!valid)
-        throw SumError("Datei " + cli::quoted(file) +
-                       " enthält kein Ergebnis von 'acht-damen-cli count --json'");
-    PartResult result;
-    result.file = file;
-    result.n = json.value("n").toInt();
-    result.superQueens = json.value("super").toBool();
-    result.total = json.value("total").toInteger();
-    result.unique = json.value("unique").toInteger();
-    result.uniqueEighths = json.value("uniqueEighths").toInteger(0);
-    result.seconds = json.value("seconds").toDouble();
-    result.part = part.at(0).toInt();
-    result.parts = part.at(1).toInt();
-    return result;
-}
-
-std::string kindText(bool superQueens) {
-    return superQueens ? "Superdamen" : "Damen";
+    const int written = cli::writeOutput(out);
+    // The result is right, but the checkpoint that was asked for is not on the disk.
+    return written == cli::ExitOk && !saved ? cli::ExitWriteFailed : written;
 }
 
 int runSum(const CountOptions& options) {
-    std::vector<PartResult> results;
+    std::vector<cli::PartResult> results;
     for (const std::string& file : options.files)
-        results.push_back(readPart(file));
-
-    const PartResult& first = results.front();
-    std::map<int, const PartResult*> byPart;
-    PartResult sum = first;
-    sum.total = sum.unique = sum.uniqueEighths = 0;
-    sum.seconds = 0;
-    for (const PartResult& result : results) {
-        if (result.n != first.n)
-            throw SumError("Datei " + cli::quoted(result.file) +
-                           " zählt für N = " + std::to_string(result.n) + ", Datei " +
-                           cli::quoted(first.file) + " für N = " + std::to_string(first.n));
-        if (result.superQueens != first.superQueens)
-            throw SumError("Datei " + cli::quoted(result.file) + " zählt " +
-                           kindText(result.superQueens) + ", Datei " + cli::quoted(first.file) +
-                           " " + kindText(first.superQueens));
-        if (result.parts != first.parts)
-            throw SumError("Datei " + cli::quoted(result.file) + " ist ein Teil von " +
-                           std::to_string(result.parts) + ", Datei " + cli::quoted(first.file) +
-                           " einer von " + std::to_string(first.parts));
-        const auto [it, added] = byPart.emplace(result.part, &result);
-        if (!added)
-            throw SumError("Teil " + std::to_string(result.part) + "/" +
-                           std::to_string(result.parts) + " kommt doppelt vor: in " +
-                           cli::quoted(it->second->file) + " und " + cli::quoted(result.file));
-        sum.total += result.total;
-        sum.unique += result.unique;
-        sum.uniqueEighths += result.uniqueEighths;
-        sum.seconds += result.seconds;
-    }
-    if (static_cast<int>(byPart.size()) != first.parts) {
-        // Names the first few missing parts; M may be large.
-        std::string missing;
-        int named = 0;
-        for (int k = 1; k <= first.parts && named < 5; ++k) {
-            if (byPart.count(k) != 0) continue;
-            missing +=
-                (named++ > 0 ? ", " : "") + std::to_string(k) + "/" + std::to_string(first.parts);
-        }
-        const int count = first.parts - static_cast<int>(byPart.size());
-        if (count > named) missing += " und " + std::to_string(count - named) + " weitere";
-        throw SumError("es fehlen Teile: " + missing);
-    }
-    sum.unique += sum.uniqueEighths / 8;
-    if (sum.uniqueEighths % 8 != 0)
-        throw SumError("die Teile ergeben keine ganze Zahl wesentlich verschiedener Belegungen: "
-                       "sie stammen nicht aus derselben Zählung");
+        results.push_back(cli::readPartFile(file));
+    const cli::PartSum sum = cli::sumParts(results);
 
     std::string out;
     if (options.json) {
@@ -345,10 +357,10 @@ int runSum(const CountOptions& options) {
                              {"seconds", cli::jsonSeconds(sum.seconds)},
                              {"parts", sum.parts}});
     } else {
-        out = "Belegungen: " + std::to_string(sum.total) + '\n' +
-              "Wesentlich verschiedene: " + std::to_string(sum.unique) + '\n' +
-              "Teile: " + std::to_string(sum.parts) + '\n' +
-              "Sekunden (Summe der Teile): " + cli::secondsText(sum.seconds) + '\n';
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\nTeile: "
+                                              "%3\nSekunden (Summe der Teile): %4\n"),
+                        {std::to_string(sum.total), std::to_string(sum.unique),
+                         std::to_string(sum.parts), cli::secondsText(sum.seconds)});
     }
     return cli::writeOutput(out);
 }
@@ -356,8 +368,9 @@ int runSum(const CountOptions& options) {
 } // namespace
 
 int runCountCommand(const std::vector<std::string>& args) {
-    cli::Arguments arguments(args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"sum"}});
-    if (arguments.helpWanted()) return cli::writeOutput(Usage);
+    cli::Arguments arguments(
+        args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
+    if (arguments.helpWanted()) return cli::writeOutput(cli::translate("cli", Usage));
     CountOptions options;
     try {
         options = parseOptions(arguments);
@@ -367,7 +380,7 @@ int runCountCommand(const std::vector<std::string>& args) {
     if (options.sum) {
         try {
             return runSum(options);
-        } catch (const SumError& error) {
+        } catch (const cli::SumError& error) {
             cli::printError(error.what());
             return cli::ExitBadArguments;
         }
@@ -375,6 +388,6 @@ int runCountCommand(const std::vector<std::string>& args) {
     return runCount(options);
 }
 
-const char* countUsage() {
-    return Usage;
+std::string countUsage() {
+    return cli::translate("cli", Usage);
 }

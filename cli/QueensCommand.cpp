@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "cli",
     "Aufruf: acht-damen-cli queens N [--super] [--table] [--json]\n"
     "  Sucht alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen,\n"
     "  wie die Simulation des Fensters (ohne Animation), und gibt Anzahl und Zeit aus.\n"
@@ -20,7 +21,7 @@ constexpr const char* Usage =
     "  --table    auch die Belegungstabelle ausgeben (sortiert, höchstens 100000 Einträge,\n"
     "             eine je Zeile)\n"
     "  --json     ein JSON-Objekt ausgeben: n, super, count, seconds, progress (die Anzahlen,\n"
-    "             bei denen das Fenster Zeit und Anzahl anzeigt) und mit --table table\n";
+    "             bei denen das Fenster Zeit und Anzahl anzeigt) und mit --table table\n");
 
 struct QueensOptions {
     int n = 0;
@@ -35,15 +36,18 @@ QueensOptions parseOptions(cli::Arguments& arguments) {
     options.table = arguments.isSet("table");
     options.json = arguments.isSet("json");
     const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
-    if (sizes.empty()) arguments.fail(arguments.end(), cli::ArgumentError("Brettgröße N fehlt"));
+    if (sizes.empty())
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, "Brettgröße", queens::MinBoardSize,
-                                                queens::MaxBoardSize);
+            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                                queens::MinBoardSize, queens::MaxBoardSize);
         });
     if (sizes.size() >= 2)
-        arguments.fail(sizes[1].index,
-                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[1].text)));
+        arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
+                                           cli::translate("cli", "überzähliges Argument %1"),
+                                           {cli::quoted(sizes[1].text)})));
     arguments.throwFirstError();
     return options;
 }
@@ -53,16 +57,16 @@ class CliQueensHost : public queens::QueensHost {
 public:
     CliQueensHost(int n, bool wantTable) : m_n(n), m_wantTable(wantTable) {}
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
     bool yieldStopped() override { return cli::InterruptWatch::interrupted(); }
     bool tableOn() override { return m_wantTable; }
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         m_progress.push_back(solutionCount);
         if (m_line.due()) {
-            char text[96];
-            std::snprintf(text, sizeof text, "queens %d: %d Belegungen, %.1f s", m_n, solutionCount,
-                          elapsedMs / 1000.0);
-            m_line.update(text);
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.1f", elapsedMs / 1000.0);
+            m_line.update(cli::fill(cli::translate("cli", "queens %1: %2 Belegungen, %3 s"),
+                                    {std::to_string(m_n), std::to_string(solutionCount), seconds}));
         }
     }
 
@@ -80,7 +84,7 @@ private:
 
 int runQueensCommand(const std::vector<std::string>& args) {
     cli::Arguments arguments(args, {{"super"}, {"table"}, {"json"}});
-    if (arguments.helpWanted()) return cli::writeOutput(Usage);
+    if (arguments.helpWanted()) return cli::writeOutput(queensUsage());
     QueensOptions options;
     try {
         options = parseOptions(arguments);
@@ -88,13 +92,17 @@ int runQueensCommand(const std::vector<std::string>& args) {
         return cli::reportArgumentError(error, "queens");
     }
 
-    const cli::InterruptWatch interruptWatch;
     CliQueensHost host(options.n, options.table);
-    const cli::Stopwatch stopwatch;
-    const queens::QueensOutcome outcome = queens::RunQueens(options.n, options.superQueens, host);
-    const double seconds = stopwatch.seconds();
-    host.clearLine();
-    if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    queens::QueensOutcome outcome;
+    double seconds = 0;
+    {
+        const cli::InterruptWatch interruptWatch;
+        const cli::Stopwatch stopwatch;
+        outcome = queens::RunQueens(options.n, options.superQueens, host);
+        seconds = stopwatch.seconds();
+        host.clearLine();
+        if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    }
 
     std::string out;
     if (options.json) {
@@ -114,8 +122,8 @@ int runQueensCommand(const std::vector<std::string>& args) {
         }
         out = cli::jsonLine(object);
     } else {
-        out = "Belegungen: " + std::to_string(outcome.solutionCount) + '\n' +
-              "Sekunden: " + cli::secondsText(seconds) + '\n';
+        out = cli::fill(cli::translate("cli", "Belegungen: %1\nSekunden: %2\n"),
+                        {std::to_string(outcome.solutionCount), cli::secondsText(seconds)});
         if (options.table) {
             for (const std::string& text : outcome.table) {
                 out += text;
@@ -126,6 +134,6 @@ int runQueensCommand(const std::vector<std::string>& args) {
     return cli::writeOutput(out);
 }
 
-const char* queensUsage() {
-    return Usage;
+std::string queensUsage() {
+    return cli::translate("cli", Usage);
 }

@@ -1,49 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardPicture.h"
+#include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/TourSupport.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "resources/Pictures.h"
-#include "toolkit/PictureFile.h"
-#include "window/Layout.h"
+#include "painting/PictureFile.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
 
 namespace {
 
-const std::string& usageText() {
-    static const std::string text =
-        "Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]\n"
-        "                              -o DATEI\n"
-        "        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]\n"
-        "                              [--crop] -o DATEI\n"
-        "  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des\n"
-        "  Fensters (" +
-        std::to_string(BoardAreaWidth) + " x " + std::to_string(BoardAreaHeight) +
-        " Pixel).\n"
-        "  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine\n"
-        "                    Belegung der Tabelle\n"
-        "  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, \"1\" bis "
-        "\"9\",\n"
-        "                    dann \"A\" bis \"G\" für 10 bis 16 (etwa 15863724); ohne: das leere "
-        "Brett\n"
-        "  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot\n"
-        "                    durchgestrichen\n"
-        "  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht\n"
-        "  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und\n"
-        "                    zeichnet das Brett wie das Fenster nach der Berechnung: die\n"
-        "                    Zugnummern oder \"-X-\", nach der Lückensuche mit der Statistikzeile\n"
-        "  --start C R, --gap, --budget MS\n"
-        "                    wie beim Befehl tour\n"
-        "  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand\n"
-        "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg\n"
-        "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik)\n";
-    return text;
+std::string usageText() {
+    return cli::fill(
+        cli::translate(
+            "cli",
+            "Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] "
+            "[--crop]\n"
+            "                              -o DATEI\n"
+            "        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget "
+            "MS]\n"
+            "                              [--crop] -o DATEI\n"
+            "  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des\n"
+            "  Fensters (%1 x %2 Pixel).\n"
+            "  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf "
+            "eine\n"
+            "                    Belegung der Tabelle\n"
+            "  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, \"1\" bis "
+            "\"9\",\n"
+            "                    dann \"A\" bis \"G\" für 10 bis 16 (etwa 15863724); ohne: das "
+            "leere "
+            "Brett\n"
+            "  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot\n"
+            "                    durchgestrichen\n"
+            "  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht\n"
+            "  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) "
+            "und\n"
+            "                    zeichnet das Brett wie das Fenster nach der Berechnung: die\n"
+            "                    Zugnummern oder \"-X-\", nach der Lückensuche mit der "
+            "Statistikzeile\n"
+            "  --start C R, --gap, --budget MS\n"
+            "                    wie beim Befehl tour\n"
+            "  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand\n"
+            "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg\n"
+            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik)\n"),
+        {std::to_string(BoardAreaWidth), std::to_string(BoardAreaHeight)});
 }
 
 enum class Kind { Queens, Tour };
@@ -68,23 +75,31 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-// The placement text must give one column of the board for each of its n rows.
-void checkPlacement(const QString& placement, int n) {
-    const std::string shown = cli::quoted(text(placement));
-    for (const QChar ch : placement) {
-        const int col = ch.unicode() < 128 ? ColumnOfChar(static_cast<char>(ch.unicode())) : 0;
-        const std::string what = cli::quoted(text(QString(ch)));
+// The placement text must give one column of the board for each of its n rows. It is checked
+// byte for byte as typed: a character that is no column is named whole, a byte-order mark too.
+void checkPlacement(const std::string& placement, int n) {
+    const std::string shown = cli::quoted(placement);
+    for (size_t i = 0; i < placement.size();) {
+        const size_t length = std::max<size_t>(1, cli::characterLength(placement.substr(i)));
+        const int col = length == 1 ? ColumnOfChar(placement[i]) : 0;
+        const std::string what = cli::quoted(placement.substr(i, length));
         if (col == 0)
-            throw cli::ArgumentError("Belegung " + shown + ": " + what +
-                                     " steht für keine Spalte (erlaubt sind 1 bis 9 und A bis G)");
+            throw cli::ArgumentError(cli::fill(
+                cli::translate("cli",
+                               "Belegung %1: %2 steht für keine Spalte (erlaubt sind 1 bis 9 "
+                               "und A bis G)"),
+                {shown, what}));
         if (col > n)
-            throw cli::ArgumentError("Belegung " + shown + ": Spalte " + what +
-                                     " liegt außerhalb des Bretts mit " + std::to_string(n) +
-                                     " Spalten");
+            throw cli::ArgumentError(cli::fill(
+                cli::translate("cli", "Belegung %1: Spalte %2 liegt außerhalb des Bretts mit %3 "
+                                      "Spalten"),
+                {shown, what, std::to_string(n)}));
+        i += length;
     }
-    if (placement.size() != n)
-        throw cli::ArgumentError("Belegung " + shown + " hat " + std::to_string(placement.size()) +
-                                 " Zeichen, das Brett " + std::to_string(n) + " Zeilen");
+    if (placement.size() != size_t(n))
+        throw cli::ArgumentError(
+            cli::fill(cli::translate("cli", "Belegung %1 hat %2 Zeichen, das Brett %3 Zeilen"),
+                      {shown, std::to_string(placement.size()), std::to_string(n)}));
 }
 
 RenderOptions parseOptions(cli::Arguments& arguments) {
@@ -92,13 +107,15 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
     const std::vector<cli::Arguments::Value> positional = arguments.positionals();
     const std::string kind = positional.empty() ? std::string() : positional.front().text;
     if (positional.empty())
-        arguments.fail(arguments.end(), cli::ArgumentError("Bildart fehlt: queens oder tour"));
+        arguments.fail(arguments.end(), cli::ArgumentError(cli::translate(
+                                            "cli", "Bildart fehlt: queens oder tour")));
     else if (kind == "tour")
         options.kind = Kind::Tour;
     else if (kind != "queens")
-        arguments.fail(
-            positional.front().index,
-            cli::ArgumentError("unbekannte Bildart " + cli::quoted(kind) + " (queens oder tour)"));
+        arguments.fail(positional.front().index,
+                       cli::ArgumentError(cli::fill(
+                           cli::translate("cli", "unbekannte Bildart %1 (queens oder tour)"),
+                           {cli::quoted(kind)})));
     // Without a kind there is no telling which sizes and options belong.
     if (kind == "queens" || kind == "tour") {
         const bool queens = options.kind == Kind::Queens;
@@ -110,31 +127,38 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
             if (arguments.isSet(name) && forQueens != queens)
                 arguments.fail(
                     arguments.firstIndex(name),
-                    cli::ArgumentError("Option " + cli::quoted(std::string("--") + name) +
-                                       " gilt nur für render " + (forQueens ? "queens" : "tour")));
+                    cli::ArgumentError(cli::fill(
+                        cli::translate("cli", "Option %1 gilt nur für render %2"),
+                        {cli::quoted(std::string("--") + name), forQueens ? "queens" : "tour"})));
 
         const size_t sizes = queens ? 1 : 2;
         for (size_t i = 1; i < positional.size(); ++i)
             arguments.check(positional[i].index, [&] {
                 const std::string& value = positional[i].text;
                 if (i > sizes)
-                    throw cli::ArgumentError("überzähliges Argument " + cli::quoted(value));
+                    throw cli::ArgumentError(cli::fill(
+                        cli::translate("cli", "überzähliges Argument %1"), {cli::quoted(value)}));
                 if (queens)
-                    options.cols = options.rows = cli::parseWholeNumberIn(
-                        value, "Brettgröße", queens::MinBoardSize, queens::MaxBoardSize);
+                    options.cols = options.rows =
+                        cli::parseWholeNumberIn(value, cli::translate("cli", "Brettgröße"),
+                                                queens::MinBoardSize, queens::MaxBoardSize);
                 else if (i == 1)
-                    options.cols = cli::parseWholeNumberIn(value, "Spaltenzahl", knight::MinSide,
-                                                           knight::MaxSide);
+                    options.cols =
+                        cli::parseWholeNumberIn(value, cli::translate("cli", "Spaltenzahl"),
+                                                knight::MinSide, knight::MaxSide);
                 else
-                    options.rows = cli::parseWholeNumberIn(value, "Zeilenzahl", knight::MinSide,
-                                                           knight::MaxSide);
+                    options.rows =
+                        cli::parseWholeNumberIn(value, cli::translate("cli", "Zeilenzahl"),
+                                                knight::MinSide, knight::MaxSide);
             });
         if (positional.size() < 2)
             arguments.fail(
                 arguments.end(),
-                cli::ArgumentError(queens ? "Brettgröße N fehlt" : "Spaltenzahl SPALTEN fehlt"));
+                cli::ArgumentError(queens ? cli::translate("cli", "Brettgröße N fehlt")
+                                          : cli::translate("cli", "Spaltenzahl SPALTEN fehlt")));
         else if (positional.size() < sizes + 1)
-            arguments.fail(arguments.end(), cli::ArgumentError("Zeilenzahl ZEILEN fehlt"));
+            arguments.fail(arguments.end(),
+                           cli::ArgumentError(cli::translate("cli", "Zeilenzahl ZEILEN fehlt")));
 
         // The last --placement counts; it needs a valid size to be checked against.
         const std::vector<cli::Arguments::Value> placement = arguments.values("placement");
@@ -142,25 +166,28 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
             options.placement = QString::fromStdString(placement.back().text);
             if (options.cols != 0)
                 arguments.check(placement.back().index,
-                                [&] { checkPlacement(options.placement, options.cols); });
+                                [&] { checkPlacement(placement.back().text, options.cols); });
         }
         options.puzzle = arguments.isSet("puzzle");
         options.superQueens = arguments.isSet("super");
         options.gap = arguments.isSet("gap");
         for (const cli::Arguments::Value& budget : arguments.values("budget"))
             arguments.check(budget.index, [&] {
-                options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
-                    budget.text, "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
+                options.budget = static_cast<uint32_t>(
+                    cli::parseWholeNumberIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
+                                            std::numeric_limits<int32_t>::max()));
             });
         const std::vector<cli::Arguments::Value> start = arguments.values("start");
         if (!queens && start.size() >= 2) { // the last --start C R counts
             const cli::Arguments::Value& col = start[start.size() - 2];
             const cli::Arguments::Value& row = start.back();
             arguments.check(col.index, [&] {
-                options.startCol = cli::startValue(col.text, "Startspalte", options.cols);
+                options.startCol =
+                    cli::startValue(col.text, cli::translate("cli", "Startspalte"), options.cols);
             });
             arguments.check(row.index, [&] {
-                options.startRow = cli::startValue(row.text, "Startzeile", options.rows);
+                options.startRow =
+                    cli::startValue(row.text, cli::translate("cli", "Startzeile"), options.rows);
             });
         }
     }
@@ -168,14 +195,22 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
 
     const std::vector<cli::Arguments::Value> output = arguments.values("output");
     if (output.empty())
-        arguments.fail(arguments.end(), cli::ArgumentError("Bilddatei fehlt: -o DATEI"));
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Bilddatei fehlt: -o DATEI")));
     else
         arguments.check(output.back().index, [&] {
+            // Qt names files in UTF-8: other bytes would become another name.
+            if (!cli::isValidUtf8(output.back().text))
+                throw cli::ArgumentError(cli::fill(
+                    cli::translate("cli", "Bilddatei %1: der Name ist kein gültiges UTF-8"),
+                    {cli::quoted(output.back().text)}));
             options.file = QString::fromStdString(output.back().text);
-            const std::optional<PictureFormat> format = PictureFormatOf(options.file);
+            const std::optional<PictureFormat> format = pictureFormatOf(options.file);
             if (!format)
-                throw cli::ArgumentError("Bilddatei " + cli::quoted(output.back().text) +
-                                         ": unbekannter Dateityp (erlaubt sind .png und .svg)");
+                throw cli::ArgumentError(cli::fill(
+                    cli::translate("cli", "Bilddatei %1: unbekannter Dateityp (erlaubt sind .png "
+                                          "und .svg)"),
+                    {cli::quoted(output.back().text)}));
             options.format = *format;
         });
     arguments.throwFirstError();
@@ -191,7 +226,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
                               {"puzzle"},
                               {"super"},
                               {"gap"},
-                              {"start", 2, "Spalte und Zeile"},
+                              {"start", 2, QT_TRANSLATE_NOOP("cli", "Spalte und Zeile")},
                               {"budget", 1},
                               {"crop"}},
                              true);
@@ -203,24 +238,21 @@ int runRenderCommand(const std::vector<std::string>& args) {
         return cli::reportArgumentError(error, "render");
     }
 
+    // Ctrl+C, SIGTERM or SIGHUP at any point, in the search, the painting or the writing, ends
+    // the command with no file.
+    const cli::InterruptWatch interruptWatch;
+
     // Painting needs fonts, so a GUI application, without a display unless one is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "acht-damen-cli";
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
+    cli::installTranslations();
 
-    const QImage tokenSilver = TokenSilverPicture().convertToFormat(QImage::Format_RGB32);
-    const QImage tokenWhite = TokenWhitePicture().convertToFormat(QImage::Format_RGB32);
-    const QImage texture = TexturePicture();
+    const BoardImages images = loadBoardImages();
     Cells cells{};
-    BoardView view;
-    view.boardCols = options.cols;
-    view.boardRows = options.rows;
-    view.cells = &cells;
-    view.tokenSilver = &tokenSilver;
-    view.tokenWhite = &tokenWhite;
-    view.texture = &texture;
+    BoardView view = makeBoardView(options.cols, options.rows, cells, false, images);
 
     std::function<void(Canvas&)> paint;
     auto run = std::make_unique<knight::TourRun>();
@@ -239,14 +271,14 @@ int runRenderCommand(const std::vector<std::string>& args) {
                                    options.placement);
         };
     } else {
-        const cli::InterruptWatch interruptWatch;
         run->timeBudget = options.budget;
-        cli::InterruptibleTourHooks hooks(*run);
-        runTick = GetTickCount();
+        const cli::Stopwatch stopwatch;
+        cli::ProgressTourHooks hooks(*run, stopwatch);
+        runTick = monotonicMs();
         knight::PrepareRun(*run, options.cols, options.rows,
-                           knight::TourPos(options.startCol, options.startRow), GetTickCount());
+                           knight::TourPos(options.startCol, options.startRow), monotonicMs());
         knight::SearchTour(*run, options.gap, hooks);
-        if (interruptWatch.interrupted()) return cli::reportInterrupted();
+        hooks.clearLine();
         paint = [&](Canvas& canvas) {
             PaintTourAfterRun(canvas, BoardAreaWidth, BoardAreaHeight, view, *run, options.gap,
                               runTick);
@@ -257,15 +289,20 @@ int runRenderCommand(const std::vector<std::string>& args) {
     const QRect area =
         options.crop ? LabelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
-    const QString reason = WritePicture(options.file, options.format, whole.size(), area, paint);
+    if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
+    // A signal up to the last moment drops the file; one after it finds the picture complete.
+    const QString reason = writePicture(options.file, options.format, whole.size(), area, paint,
+                                        &cli::InterruptWatch::interrupted);
+    if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) {
-        cli::printError("Die Datei " + cli::quoted(text(options.file)) +
-                        " konnte nicht geschrieben werden: " + text(reason));
+        cli::printError(
+            cli::fill(cli::translate("cli", "Die Datei %1 konnte nicht geschrieben werden: %2"),
+                      {cli::quoted(text(options.file)), text(reason)}));
         return cli::ExitWriteFailed;
     }
     return cli::ExitOk;
 }
 
-const char* renderUsage() {
-    return usageText().c_str();
+std::string renderUsage() {
+    return usageText();
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr const char* Usage =
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "cli",
     "Aufruf: acht-damen-cli tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS] [--json]\n"
     "  Sucht einen Rösselsprung wie die Berechnung des Fensters (ohne Animation) und gibt die\n"
     "  Zugnummern aus (Zeilen von oben, Spalten von links), oder \"-X-\" auf jedem Feld, wenn\n"
@@ -27,7 +28,7 @@ constexpr const char* Usage =
     "  --json           ein JSON-Objekt ausgeben: cols, rows, start (nach dem Begrenzen), search,\n"
     "                   found, grid (null ohne Rösselsprung), steps, depth, stats (die Paare aus\n"
     "                   Schritten und Tiefe, bei denen das Fenster seine Statistik zeigt),\n"
-    "                   entered (betretene Felder) und seconds\n";
+    "                   entered (betretene Felder) und seconds\n");
 
 struct TourOptions {
     int cols = 0;
@@ -50,62 +51,36 @@ TourOptions parseOptions(cli::Arguments& arguments) {
     }
     for (const cli::Arguments::Value& budget : arguments.values("budget"))
         arguments.check(budget.index, [&] {
-            options.budget = static_cast<uint32_t>(cli::parseWholeNumberIn(
-                budget.text, "Zeitbudget", 0, std::numeric_limits<int32_t>::max()));
+            options.budget = static_cast<uint32_t>(
+                cli::parseWholeNumberIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
+                                        std::numeric_limits<int32_t>::max()));
         });
     const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
     if (sizes.size() == 0)
-        arguments.fail(arguments.end(), cli::ArgumentError("Spaltenzahl SPALTEN fehlt"));
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Spaltenzahl SPALTEN fehlt")));
     if (sizes.size() == 1)
-        arguments.fail(arguments.end(), cli::ArgumentError("Zeilenzahl ZEILEN fehlt"));
+        arguments.fail(arguments.end(),
+                       cli::ArgumentError(cli::translate("cli", "Zeilenzahl ZEILEN fehlt")));
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.cols = cli::parseWholeNumberIn(sizes[0].text, "Spaltenzahl", knight::MinSide,
-                                                   knight::MaxSide);
+            options.cols =
+                cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Spaltenzahl"),
+                                        knight::MinSide, knight::MaxSide);
         });
     if (sizes.size() >= 2)
         arguments.check(sizes[1].index, [&] {
-            options.rows = cli::parseWholeNumberIn(sizes[1].text, "Zeilenzahl", knight::MinSide,
-                                                   knight::MaxSide);
+            options.rows =
+                cli::parseWholeNumberIn(sizes[1].text, cli::translate("cli", "Zeilenzahl"),
+                                        knight::MinSide, knight::MaxSide);
         });
     if (sizes.size() >= 3)
-        arguments.fail(sizes[2].index,
-                       cli::ArgumentError("überzähliges Argument " + cli::quoted(sizes[2].text)));
+        arguments.fail(sizes[2].index, cli::ArgumentError(cli::fill(
+                                           cli::translate("cli", "überzähliges Argument %1"),
+                                           {cli::quoted(sizes[2].text)})));
     arguments.throwFirstError();
     return options;
 }
-
-// The window's run without drawing: records the statistics points and shows progress on a
-// terminal.
-class CliTourHooks : public cli::InterruptibleTourHooks {
-public:
-    CliTourHooks(const knight::TourRun& run, const cli::Stopwatch& stopwatch)
-        : InterruptibleTourHooks(run), m_stopwatch(stopwatch) {}
-
-    void processMessages() override {
-        // Reading the clock at every return from a deeper square would cost as much as the
-        // search itself, so the line is looked at only every few thousand returns.
-        if (m_line.active() && (++m_yields & 0xFFF) == 0 && m_line.due()) {
-            char text[128];
-            std::snprintf(text, sizeof text, "tour %dx%d: Schritte: %lld, Tiefe: %d, %.1f s",
-                          m_run.tourCols, m_run.tourRows, static_cast<long long>(m_run.steps),
-                          int(m_run.depth), m_stopwatch.seconds());
-            m_line.update(text);
-        }
-    }
-    void drawStats(const knight::TourRun& run) override {
-        m_stats.emplace_back(run.steps, run.depth);
-    }
-
-    const std::vector<std::pair<int64_t, int32_t>>& stats() const { return m_stats; }
-    void clearLine() { m_line.clear(); }
-
-private:
-    const cli::Stopwatch& m_stopwatch;
-    std::vector<std::pair<int64_t, int32_t>> m_stats;
-    cli::ProgressLine m_line;
-    uint32_t m_yields = 0;
-};
 
 // The board as the result display shows it: one line per row, columns right-aligned.
 std::string boardText(const knight::TourRun& run) {
@@ -151,31 +126,38 @@ QJsonArray statsJson(const std::vector<std::pair<int64_t, int32_t>>& stats) {
 } // namespace
 
 int runTourCommand(const std::vector<std::string>& args) {
-    cli::Arguments arguments(args,
-                             {{"gap"}, {"json"}, {"start", 2, "Spalte und Zeile"}, {"budget", 1}});
-    if (arguments.helpWanted()) return cli::writeOutput(Usage);
+    cli::Arguments arguments(args, {{"gap"},
+                                    {"json"},
+                                    {"start", 2, QT_TRANSLATE_NOOP("cli", "Spalte und Zeile")},
+                                    {"budget", 1}});
+    if (arguments.helpWanted()) return cli::writeOutput(cli::translate("cli", Usage));
     TourOptions options;
     int startCol = 1;
     int startRow = 1;
     try {
         options = parseOptions(arguments);
-        startCol = cli::startValue(options.startCol, "Startspalte", options.cols);
-        startRow = cli::startValue(options.startRow, "Startzeile", options.rows);
+        startCol =
+            cli::startValue(options.startCol, cli::translate("cli", "Startspalte"), options.cols);
+        startRow =
+            cli::startValue(options.startRow, cli::translate("cli", "Startzeile"), options.rows);
     } catch (const cli::ArgumentError& error) {
         return cli::reportArgumentError(error, "tour");
     }
 
-    const cli::InterruptWatch interruptWatch;
     const auto run = std::make_unique<knight::TourRun>();
     run->timeBudget = options.budget;
     const cli::Stopwatch stopwatch;
-    CliTourHooks hooks(*run, stopwatch);
-    knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
-                       GetTickCount());
-    knight::SearchTour(*run, options.gap, hooks);
-    const double seconds = stopwatch.seconds();
-    hooks.clearLine();
-    if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    cli::ProgressTourHooks hooks(*run, stopwatch);
+    double seconds = 0;
+    {
+        const cli::InterruptWatch interruptWatch;
+        knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
+                           monotonicMs());
+        knight::SearchTour(*run, options.gap, hooks);
+        seconds = stopwatch.seconds();
+        hooks.clearLine();
+        if (interruptWatch.interrupted()) return cli::reportInterrupted();
+    }
 
     // Every square entered and not on the path has been taken back: for the exhaustive search
     // that is its own count of steps.
@@ -195,13 +177,14 @@ int runTourCommand(const std::vector<std::string>& args) {
                                  {"seconds", cli::jsonSeconds(seconds)}};
         out = cli::jsonLine(object);
     } else {
-        out = boardText(*run) + "Schritte: " + std::to_string(takenBack) + '\n' +
-              "Tiefe: " + std::to_string(run->depth) + '\n' +
-              "Sekunden: " + cli::secondsText(seconds) + '\n';
+        out = boardText(*run) +
+              cli::fill(cli::translate("cli", "Schritte: %1\nTiefe: %2\nSekunden: %3\n"),
+                        {std::to_string(takenBack), std::to_string(run->depth),
+                         cli::secondsText(seconds)});
     }
     return cli::writeOutput(out);
 }
 
-const char* tourUsage() {
-    return Usage;
+std::string tourUsage() {
+    return cli::translate("cli", Usage);
 }

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's window screenshots: each program in a typical state after a run, grabbed
 // from the window as it is painted. Run through scripts/make-screenshots.sh.
-#include "window/TForm10.h"
+//
+//   make-screenshots DIR [SUFFIX] [--dark]
+//
+// writes DIR/screenshot-queens SUFFIX.png and …-springer…, without a suffix also the English
+// windows (…-en.png); --dark runs the windows under the Fusion style with a dark desktop palette.
+#include "DarkPalette.h"
+#include "window/MainWindow.h"
 #include "toolkit/ListBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
 
-bool Save(TForm10& form, const QString& path) {
+bool Save(MainWindow& form, const QString& path) {
     QCoreApplication::processEvents();
     if (form.grab().save(path)) return true;
     std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
@@ -22,24 +30,24 @@ bool Save(TForm10& form, const QString& path) {
 
 // The 8 x 8 board after a run, with one listed placement shown.
 bool QueensShot(const QString& path) {
-    TForm10 form(0);
+    MainWindow form(0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.C2->setChecked(false); // the run without animation, then ticked again as by default
-    QTest::mouseClick(form.D1, Qt::LeftButton);
-    form.C2->setChecked(true);
-    form.LB1->setItemIndex(5);
-    form.LB1C(form.LB1);
+    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(false); // the run without animation, then ticked again as by default
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D1")), Qt::LeftButton);
+    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(true);
+    form.findChild<ListBox*>(QStringLiteral("LB1"))->setItemIndex(5);
+    emit form.findChild<ListBox*>(QStringLiteral("LB1"))->itemChosen();
     return Save(form, path);
 }
 
 // The 8 x 8 board after an animated exhaustive search with gap pruning from a1.
 bool TourShot(const QString& path) {
-    TForm10 form(1);
+    MainWindow form(1);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.C6->setChecked(true);
-    QTest::mouseClick(form.D2, Qt::LeftButton);
+    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D2")), Qt::LeftButton);
     return Save(form, path);
 }
 
@@ -47,9 +55,23 @@ bool TourShot(const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QStringList args = QApplication::arguments().mid(1);
+    if (args.removeAll(QStringLiteral("--dark")) > 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkDesktopPalette());
+    }
+    const QString dir = args.value(0, QStringLiteral("."));
+    const QString suffix = args.value(1);
     QApplication::setQuitOnLastWindowClosed(false);
-    const bool ok = QueensShot(QDir(dir).filePath("screenshot-queens.png")) &&
-                    TourShot(QDir(dir).filePath("screenshot-springer.png"));
+    bool ok = QueensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
+              TourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
+    // The same under the English translation the programs load for an English user.
+    if (suffix.isEmpty()) {
+        QTranslator english;
+        if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
+        QCoreApplication::installTranslator(&english);
+        ok = ok && QueensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
+             TourShot(QDir(dir).filePath("screenshot-springer-en.png"));
+    }
     return ok ? 0 : 1;
 }

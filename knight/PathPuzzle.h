@@ -4,11 +4,12 @@
 #include "util/Square.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace knight {
 
-// The knight path puzzle on cells (-1 candidate, 0 empty, k > 0 move k) of a cols x rows board;
-// lastMove is the number of squares taken.
+// The knight path puzzle on cells (CandidateCell, EmptyCell, k > 0 for the path's move k) of a
+// cols x rows board; lastMove is the number of squares taken.
 
 // Switch-on state: every board square a candidate, no square taken.
 void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows);
@@ -17,7 +18,17 @@ void StartPath(Cells& cells, int32_t& lastMove, int cols, int rows);
 // square, or leaves everything as it is on an empty square.
 void ClickPath(Cells& cells, int32_t& lastMove, int cols, int rows, Square sq);
 
-// The knight squares of sq that lie on the board and are not taken (value < 1).
+// The knight squares of sq that lie on the board and are not taken (a candidate or empty).
 int OnwardCount(const Cells& cells, int cols, int rows, Square sq);
+
+// Every square of the board is taken: the path is a knight's tour.
+constexpr bool PathComplete(int32_t lastMove, int cols, int rows) {
+    return lastMove == cols * rows;
+}
+
+// The first candidate after sq in reading order (rows from the top, each from the left), going
+// round from the last square to the first; sq itself only when it is the one candidate. None
+// when the board has no candidate.
+std::optional<Square> NextCandidate(const Cells& cells, int cols, int rows, Square sq);
 
 } // namespace knight

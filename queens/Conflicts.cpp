@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/Conflicts.h"
 
+#include "queens/PlacementText.h"
+
+#include <string>
+
 namespace queens {
 namespace {
 
@@ -11,7 +15,7 @@ constexpr int FirstSum = 2;
 constexpr int LastSum = 35;
 
 bool hasQueen(const Cells& cells, Square sq) {
-    return CellAt(cells, sq) == 1;
+    return CellAt(cells, sq) == QueenCell;
 }
 
 // Counts the queens met along one line and crosses every one after the first.
@@ -98,6 +102,20 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
         }
     }
     return crosses;
+}
+
+std::string SolvedPlacement(const Cells& cells, int n, bool superQueens) {
+    // n queens with no two in one row stand one in each row.
+    std::string text(static_cast<size_t>(n), ' ');
+    int queens = 0;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            if (hasQueen(cells, Square(c, r))) {
+                ++queens;
+                text[static_cast<size_t>(r - 1)] = ColumnChar(c);
+            }
+    if (queens != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
+    return text;
 }
 
 } // namespace queens

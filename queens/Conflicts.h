@@ -3,6 +3,7 @@
 #include "util/Cells.h"
 #include "util/Square.h"
 
+#include <string>
 #include <vector>
 
 namespace queens {
@@ -13,5 +14,9 @@ namespace queens {
 // and backward, rows, falling diagonals, rising diagonals), then the knight pass. A queen crossed
 // by several scans appears once per scan, as each scan draws its own cross.
 std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens);
+
+// The placing puzzle is solved when the board holds n queens and none of them is crossed out:
+// then the placement's text as the table lists it (PlacementText), else an empty text.
+std::string SolvedPlacement(const Cells& cells, int n, bool superQueens);
 
 } // namespace queens

@@ -347,23 +347,29 @@ bool TaskInPart(size_t index, int part, int parts) {
     return index % static_cast<size_t>(parts) == static_cast<size_t>(part - 1);
 }
 
-CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch) {
+CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch,
+                             const CountResume& resume) {
     assert(request.threads >= 1 && request.parts >= 1);
     assert(request.part >= 1 && request.part <= request.parts);
     const std::vector<CountTask> all = CountTasks(request.n, request.superQueens);
-    std::vector<CountTask> tasks;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (TaskInPart(i, request.part, request.parts)) tasks.push_back(all[i]);
+    std::vector<size_t> tasks; // indices in all
+    size_t partTasks = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!TaskInPart(i, request.part, request.parts)) continue;
+        ++partTasks;
+        if (i >= resume.counted.size() || !resume.counted[i]) tasks.push_back(i);
+    }
     // Sizes change along the list, so the tasks are taken in a scrambled order: then the share
     // of tasks done follows the share of the work, and the estimate of the time left holds.
     std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261216));
 
     std::atomic<size_t> next{0};
-    std::atomic<size_t> done{0};
+    std::atomic<size_t> done{partTasks - tasks.size()};
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable finished;
     CountTally tally;
+    std::vector<std::pair<size_t, CountTally>> reports; // finished tasks not yet reported
     int running = std::max(1, std::min(request.threads, static_cast<int>(tasks.size())));
 
     const auto work = [&] {
@@ -371,15 +377,31 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
         for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
              i = next++) {
             const CountTally counted =
-                CountOneTask(request.n, request.superQueens, tasks[i], &stop);
+                CountOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
             if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
             own += counted;
             done.fetch_add(1, std::memory_order_relaxed);
+            if (resume.finished) {
+                const std::lock_guard lock(mutex);
+                reports.emplace_back(tasks[i], counted);
+                finished.notify_all();
+            }
         }
         const std::lock_guard lock(mutex);
         tally += own;
         --running;
         finished.notify_all();
+    };
+    // Hands the finished tasks to resume.finished on this thread, outside the lock.
+    const auto report = [&] {
+        if (!resume.finished) return;
+        std::vector<std::pair<size_t, CountTally>> taken;
+        {
+            const std::lock_guard lock(mutex);
+            taken.swap(reports);
+        }
+        for (const auto& [index, counted] : taken)
+            resume.finished(index, counted);
     };
     std::vector<std::jthread> workers;
     for (int i = running; i > 0; --i)
@@ -387,16 +409,21 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
 
     std::unique_lock lock(mutex);
     while (running > 0) {
-        if (finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }))
-            break;
-        if (!watch) continue;
+        // Woken by every finished task that is to be reported, so that a stop asked for while
+        // reporting it takes effect at once even when tasks take only microseconds; otherwise
+        // every 100 ms for the progress.
+        finished.wait_for(lock, std::chrono::milliseconds(100),
+                          [&] { return running == 0 || !reports.empty(); });
+        if (running == 0) break;
         lock.unlock();
-        if (watch(done.load(std::memory_order_relaxed), tasks.size())) stop = true;
+        report();
+        if (watch && watch(done.load(std::memory_order_relaxed), partTasks)) stop = true;
         lock.lock();
     }
     lock.unlock();
     workers.clear();
-    return CountOutcome{tally, done.load() < tasks.size(), tasks.size()};
+    report();
+    return CountOutcome{tally, done.load() < partTasks, partTasks};
 }
 
 } // namespace queens

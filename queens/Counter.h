@@ -33,6 +33,12 @@ constexpr int HalvesFromSize = 16;
 // Whether the n by n board is counted by meeting in the middle.
 bool CountsByHalves(int n, bool superQueens);
 
+// The version of the tasks and of how a task is counted. It changes whenever CountTasks lists
+// other tasks or another order, or CountOneTask counts a task differently: what was saved of an
+// unfinished count is then refused, since its task indices and tallies mean something else.
+// Version 2: boards from HalvesFromSize on are counted by halves, with other tasks.
+constexpr int CounterVersion = 2;
+
 struct CountTask {
     // Counted by rows: the queens of the top rows (0-based columns) from which the task searches
     // the rest.
@@ -101,8 +107,21 @@ struct CountOutcome {
 // while the count runs. Returning true stops the count.
 using CountWatch = std::function<bool(size_t done, size_t tasks)>;
 
+// What a count continues from and what it tells as it goes, so that the caller can save an
+// unfinished count and continue it later.
+struct CountResume {
+    // By index in CountTasks: true for a task counted before, which is left out (and counts as
+    // done for the watch). May be shorter than the task list.
+    std::vector<bool> counted;
+    // Called on the calling thread once for every task this run counts to its end, with the
+    // task's index in CountTasks and its tally; never for a task cut short by a stop.
+    std::function<void(size_t index, const CountTally& tally)> finished;
+};
+
 // Counts the request's part with `threads` worker threads that take the part's tasks one at a
-// time, in a scrambled order.
-CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch = {});
+// time, in a scrambled order. With resume, the tasks counted before are left out: the outcome's
+// tally holds only the tasks of this run.
+CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch = {},
+                             const CountResume& resume = {});
 
 } // namespace queens

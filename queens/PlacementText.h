@@ -1,14 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <string>
 
-// The text of a placement on the n by n board: one character per row, top row first, giving the
-// 1-based column of the row's queen ("1".."9", then "A".."G" for 10..16).
-// queenCol[1..n] holds the columns (index 0 unused); 1 <= n <= 16, 1 <= queenCol[k] <= n.
-std::string PlacementText(const int* queenCol, int n);
-
-// The text of the left-right mirror image of the same placement (column c becomes n + 1 - c).
-std::string MirrorPlacementText(const int* queenCol, int n);
+// The characters of a placement's text: one per row, top row first, giving the 1-based column
+// of the row's queen ("1".."9", then "A".."G" for 10..16).
 
 // The character that stands for the 1-based column c (1..16).
 constexpr char ColumnChar(int c) {

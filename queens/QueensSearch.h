@@ -24,7 +24,7 @@ constexpr Square SquareOfRowBit(uint32_t bits, int r) {
 class QueensHost {
 public:
     virtual ~QueensHost() = default;
-    // Millisecond tick counter (GetTickCount).
+    // Millisecond tick counter (monotonicMs).
     virtual uint32_t ticks() = 0;
     // The yield check: process pending messages, then report whether the run has to stop.
     // Called on entering every row while the count is a multiple of 1000; once it has reported a

@@ -3,10 +3,12 @@
 # Checks what the project installs and packages: installs build/ into a staging folder, checks
 # that every expected file is there, validates the desktop entries, the AppStream metainfo and
 # the man pages, checks that the icon generator remakes the SVG icons, builds the Debian package,
-# checks its contents and control fields, unpacks it and runs the programs from it.
+# checks its contents and control fields, has lintian check it, unpacks it and runs the programs
+# from it.
 # Every failed check is named; the script ends with status 1 if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh test
 scripts/build.sh
 
 work=build/check-install
@@ -27,7 +29,12 @@ stem=invalid.acht_damen_problem
 
 # Every file the installation must hold, relative to the prefix.
 expected=(bin/acht-damen bin/springer bin/acht-damen-cli
-          share/man/man6/acht-damen.6 share/man/man6/springer.6 share/man/man1/acht-damen-cli.1)
+          share/man/man6/acht-damen.6.gz share/man/man6/springer.6.gz
+          share/man/man1/acht-damen-cli.1.gz
+          share/man/de/man6/acht-damen.6.gz share/man/de/man6/springer.6.gz
+          share/man/de/man1/acht-damen-cli.1.gz
+          share/doc/acht-damen-problem/copyright share/doc/acht-damen-problem/changelog.gz
+          share/lintian/overrides/acht-damen-problem)
 for program in acht-damen springer; do
     id="$stem.${program//-/_}"
     expected+=("share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
@@ -64,11 +71,29 @@ for f in "$root"/share/metainfo/*.xml; do
 done
 
 step "man pages"
-for f in "$root"/share/man/man*/*; do
+for f in "$root"/share/man/man*/* "$root"/share/man/de/man*/*; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$f" 2>&1 >/dev/null) || true
     [ -z "$warnings" ] || fail "man page ${f#"$work/stage"}: $warnings"
-    grep -q "$version" "$f" || fail "man page ${f#"$work/stage"} does not name version $version"
+    zgrep -q "$version" "$f" || fail "man page ${f#"$work/stage"} does not name version $version"
 done
+
+# man finds the page of the user's language: English by default, German for a German user
+# (LANGUAGE, which man-db reads also where no German locale is installed).
+for page in acht-damen-cli springer acht-damen; do
+    en=$(MANPATH="$root/share/man" LANGUAGE=en LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
+    de=$(MANPATH="$root/share/man" LANGUAGE=de LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
+    [[ "$en" == "$root/share/man/man"* ]] || fail "man -w $page in English finds '$en'"
+    [[ "$de" == "$root/share/man/de/man"* ]] || fail "man -w $page in German finds '$de'"
+done
+
+step "licence and changelog"
+cmp -s LICENSE /usr/share/common-licenses/GPL-3 || fail "LICENSE is not Debian's GPL-3 text"
+doc="$root/share/doc/acht-damen-problem"
+grep -qx "License: GPL-3.0+" "$doc/copyright" || fail "copyright names no GPL-3.0+ licence"
+# The newest entry is this version, and the file is what Debian's tools read.
+zcat "$doc/changelog.gz" > "$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "changelog.gz does not start with version $version"
 
 step "icons remade by resources/make_icons.py"
 python3 resources/make_icons.py --out "$work/icons"
@@ -91,21 +116,40 @@ else
     [ "$(field Package)" = acht-damen-problem ] || fail "package name: $(field Package)"
     [ "$(field Version)" = "$version" ] || fail "package version: $(field Version)"
     [ "$(field Maintainer)" = Acht-Damen-Problem ] || fail "maintainer: $(field Maintainer)"
+    [ "$(field Section)" = math ] || fail "section: $(field Section)"
     depends=$(field Depends)
     for d in fonts-dejavu-core libqt6widgets6 libqt6gui6 libqt6core6; do
         case ", $depends," in *", $d "* | *", $d,"*) ;; *) fail "$d not in Depends: $depends" ;; esac
     done
 
+    step "lintian"
+    # Every error, warning and note counts, overridden ones aside (each override gives its
+    # reason). Lintian's remark on stderr that it runs as root (as CI does) does not.
+    if ! report=$(lintian -I --fail-on none "$deb" 2>"$work/lintian.err"); then
+        fail "lintian failed: $(cat "$work/lintian.err")"
+    elif [ -n "$report" ]; then
+        fail "lintian -I reports:"$'\n'"$report"
+    fi
+
     step "programs from the unpacked package"
     dpkg-deb -x "$deb" "$work/unpacked"
     bin="$work/unpacked/usr/bin"
+    licence="License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"
     for program in acht-damen-cli acht-damen springer; do
         # No display: the window programs must answer --version before they need one.
         if out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$bin/$program" --version 2>&1); then
-            [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
+            [ "$(head -n 2 <<<"$out")" = "$program $version"$'\n'"$licence" ] ||
+                fail "$program --version printed '$out'"
         else
             fail "$program --version ended with status $?: $out"
         fi
+    done
+    # Nor does a wrong option need a display, whatever platform Qt would choose.
+    for program in acht-damen springer; do
+        status=0
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/$program" --bogus 2>&1) || status=$?
+        [ "$status" = 2 ] && [ "$(head -n 1 <<<"$out")" = "$program: unbekannte Option '--bogus'" ] ||
+            fail "$program --bogus without a display ended with status $status: $out"
     done
 fi
 

@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the program and the tests need, if any is missing.
+# Installs the Debian packages that are missing:
+#   scripts/setup.sh run    what building and running the programs needs (./run.sh)
+#   scripts/setup.sh test   that, and the tools of the tests, checks and benchmarks (./test.sh, CI)
 set -euo pipefail
-# The third line: the clang build, and checking and packaging the installation.
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core qt6-translations-l10n
-          libbenchmark-dev xvfb
-          clang appstream desktop-file-utils dpkg-dev fakeroot file man-db python3)
+# Compiler and build, Qt, Qt Linguist's tools (the English translation is built with the
+# programs), the font the window asks for, and Qt's own German texts.
+run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+              qt6-tools-dev qt6-l10n-tools fonts-dejavu-core qt6-translations-l10n)
+# The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build and the names check, and checking
+# the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
+# and the job runners that scripts/check-distributed.sh runs the README's recipes on.
+test_packages=(libbenchmark-dev xvfb x11-utils
+               clang clang-tidy
+               appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
+               parallel slurm-wlm munge)
+case "${1:-}" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "Aufruf: scripts/setup.sh run|test" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,7 +4,7 @@
 # runs the whole test suite there; any sanitizer report fails a test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DACHT_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 cd build-asan

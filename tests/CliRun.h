@@ -15,7 +15,12 @@ struct CliResult {
 inline CliResult RunCli(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(CLI_PATH), args);
-    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
+    if (!process.waitForFinished(60000)) {
+        // Not left running (a tool that reads without end would fill the memory).
+        process.kill();
+        process.waitForFinished();
+        qFatal("acht-damen-cli did not finish");
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};

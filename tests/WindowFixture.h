@@ -2,41 +2,87 @@
 #pragma once
 // A shown window in either mode, with every yield point processing events and message boxes
 // recorded instead of shown.
+#include "WhiteImage.h"
 #include "board/Geometry.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
-#include "window/TForm10.h"
+#include "toolkit/SpinEdit.h"
+#include "toolkit/Throttle.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+// The window's controls, found by the objectName the layout table gives each of them.
+template <typename Control> Control* findControl(const QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    if (!control) qFatal("no control %s of the expected kind", name);
+    return control;
+}
+inline QPushButton* findButton(const QWidget& w, const char* name) {
+    return findControl<QPushButton>(w, name);
+}
+inline QCheckBox* findCheckBox(const QWidget& w, const char* name) {
+    return findControl<QCheckBox>(w, name);
+}
+inline SpinEdit* findSpinEdit(const QWidget& w, const char* name) {
+    return findControl<SpinEdit>(w, name);
+}
+inline QLineEdit* findEdit(const QWidget& w, const char* name) {
+    return findControl<QLineEdit>(w, name);
+}
+inline QLabel* findLabel(const QWidget& w, const char* name) {
+    return findControl<QLabel>(w, name);
+}
+inline ListBox* findList(const QWidget& w, const char* name) {
+    return findControl<ListBox>(w, name);
+}
+inline PaintBox* findPaintBox(const QWidget& w, const char* name) {
+    return findControl<PaintBox>(w, name);
+}
+inline QPlainTextEdit* findMemo(const QWidget& w, const char* name) {
+    return findControl<QPlainTextEdit>(w, name);
+}
+inline QWidget* findPanel(const QWidget& w, const char* name) {
+    return findControl<QWidget>(w, name);
+}
+
 struct WindowFixture {
-    std::unique_ptr<TForm10> form;
+    std::unique_ptr<MainWindow> form;
     QStringList messages;
     MessageSink previousSink;
 
     explicit WindowFixture(int mode) {
-        SetProcessMessagesInterval(0);
+        setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
-        previousSink = SetMessageSink([this](const QString& text) { messages << text; });
-        form = std::make_unique<TForm10>(mode);
+        previousSink = setMessageSink([this](const QString& text) { messages << text; });
+        form = std::make_unique<MainWindow>(mode);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCoreApplication::processEvents();
     }
-    ~WindowFixture() { SetMessageSink(previousSink); }
+    ~WindowFixture() { setMessageSink(previousSink); }
 
-    QRgb pixel(int x, int y) const { return form->PB1->surface().pixel(x, y); }
+    // The window's shared state, for setting up what no click sequence reaches.
+    static PuzzleState& editState(MainWindow& window) { return window.m_state; }
+
+    QRgb pixel(int x, int y) const { return findPaintBox(*form, "PB1")->surface().pixel(x, y); }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
     // Where the paint box puts a board of cols x rows squares, and the squares with their outline.
     BoardOrigin origin(int cols, int rows) const {
-        return BoardOriginFor(form->PB1->width(), form->PB1->height(), cols, rows);
+        return BoardOriginFor(findPaintBox(*form, "PB1")->width(),
+                              findPaintBox(*form, "PB1")->height(), cols, rows);
     }
     QRect boardArea(int cols, int rows) const {
         const BoardOrigin o = origin(cols, rows);
@@ -53,7 +99,7 @@ struct WindowFixture {
     // What the screen shows of the paint box's area (under the offscreen platform: the window's
     // backing store, which holds what has been painted, not what is only drawn in the surface).
     QImage screen(const QRect& area) const {
-        const QRect r = area.translated(form->PB1->mapTo(form.get(), QPoint()));
+        const QRect r = area.translated(findPaintBox(*form, "PB1")->mapTo(form.get(), QPoint()));
         return form->screen()
             ->grabWindow(form->winId(), r.x(), r.y(), r.width(), r.height())
             .toImage()
@@ -64,7 +110,7 @@ struct WindowFixture {
         clickBoard(QPoint(x, y), button);
     }
     void clickBoard(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->PB1, button, Qt::NoModifier, p);
+        QTest::mouseClick(findPaintBox(*form, "PB1"), button, Qt::NoModifier, p);
     }
 };
 
@@ -83,7 +129,7 @@ inline void TypeText(QWidget* w, const QString& text, bool replace = true) {
 }
 
 // Runs action once, from inside a running search, as soon as ready() holds at a yield point.
-inline void DuringRun(TForm10& w, std::function<bool()> ready, std::function<void()> action) {
+inline void DuringRun(MainWindow& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {

@@ -80,7 +80,7 @@ private:
 // last gets its old square repainted and the new token.
 class QueensModel {
 public:
-    QueensModel(const QImage& board, const BoardOrigin& origin, const TForm10& form, int n)
+    QueensModel(const QImage& board, const BoardOrigin& origin, const MainWindow& form, int n)
         : m_image(board.copy()), m_canvas(&m_image), m_form(form), m_n(n), m_origin(origin),
           m_shown(n, -1) {}
 
@@ -90,8 +90,8 @@ public:
             if (c == m_shown[r]) continue;
             if (m_shown[r] >= 0)
                 PaintQueensSquare(m_canvas, m_origin, Square(m_shown[r] + 1, r + 1), m_n);
-            DrawQueenToken(m_canvas, m_origin, Square(c + 1, r + 1), m_n, m_form.tokenSilver,
-                           m_form.tokenWhite);
+            DrawQueenToken(m_canvas, m_origin, Square(c + 1, r + 1), m_n,
+                           m_form.boardImages().tokenSilver, m_form.boardImages().tokenWhite);
             m_shown[r] = c;
         }
     }
@@ -103,7 +103,7 @@ public:
 private:
     QImage m_image;
     Canvas m_canvas;
-    const TForm10& m_form;
+    const MainWindow& m_form;
     const int m_n;
     const BoardOrigin m_origin;
     std::vector<int> m_shown;
@@ -114,12 +114,12 @@ private:
 using TourEntry = LiteralTourSearch::Entry;
 
 // The knight board and start square of an exhaustive search ("Lückensuche"), animated.
-void SetUpGapSearch(TForm10& w, int cols, int rows, int startCol, int startRow) {
-    w.T2->setText(QString::number(cols));
-    w.T3->setText(QString::number(rows));
-    w.E1->setText(QString::number(startCol));
-    w.E2->setText(QString::number(startRow));
-    w.C6->setChecked(true);
+void SetUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRow) {
+    findSpinEdit(w, "T2")->setText(QString::number(cols));
+    findSpinEdit(w, "T3")->setText(QString::number(rows));
+    findEdit(w, "E1")->setText(QString::number(startCol));
+    findEdit(w, "E2")->setText(QString::number(startRow));
+    findCheckBox(w, "C6")->setChecked(true);
 }
 
 Trace<TourEntry> TourTrace(int cols, int rows, int startCol, int startRow) {
@@ -165,12 +165,12 @@ private:
             m_canvas.setBrushColor(Qt::white);
         else
             m_canvas.setBrushPicture(m_texture);
-        m_canvas.Rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
+        m_canvas.rectangle(x, y, x + SquareSize + 1, y + SquareSize + 1);
         if (number == 0) return;
         const QString text = QString::number(number);
         m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-        m_canvas.TextOut(x + SquareSize / 2 - m_canvas.TextWidth(text) / 2,
-                         y + SquareSize / 2 - m_canvas.TextHeight(text) / 2, text);
+        m_canvas.drawText(x + SquareSize / 2 - m_canvas.textWidth(text) / 2,
+                          y + SquareSize / 2 - m_canvas.textHeight(text) / 2, text);
     }
 
     QImage m_image;
@@ -207,7 +207,8 @@ int CompareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
             return;
         }
         ++next;
-        if (firstMismatch < 0 && f.form->PB1->surface().copy(area) != model.image().copy(area))
+        if (firstMismatch < 0 &&
+            findPaintBox(*f.form, "PB1")->surface().copy(area) != model.image().copy(area))
             firstMismatch = yields;
     });
     timer.start();
@@ -220,13 +221,13 @@ int CompareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
 
 // The tour board's squares below the statistics line, which the highest boards reach under.
 QRect TourArea(const WindowFixture& f, int cols, int rows) {
-    QImage image = NewBitmap(1, 1);
+    QImage image = whiteImage(1, 1);
     Canvas canvas(&image);
     canvas.setFontName(QStringLiteral("Verdana"));
     canvas.setFontSize(11);
     canvas.setFontBold(true);
     QRect area = f.boardArea(cols, rows);
-    area.setTop(std::max(area.top(), 10 + canvas.TextHeight(QString())));
+    area.setTop(std::max(area.top(), 10 + canvas.textHeight(QString())));
     return area;
 }
 
@@ -273,13 +274,13 @@ private slots:
         QFETCH(int, n);
         QFETCH(bool, superQueens);
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.T1->setText(QString::number(n));
-        w.CheckBox1->setChecked(superQueens);
-        const QImage board = w.PB1->surface().copy();
+        MainWindow& w = *f.form;
+        findSpinEdit(w, "T1")->setText(QString::number(n));
+        findCheckBox(w, "CheckBox1")->setChecked(superQueens);
+        const QImage board = findPaintBox(w, "PB1")->surface().copy();
         const Trace<QueensPlacement> trace = LiteralQueensSearch(n, superQueens).run();
         QueensModel model(board, f.origin(n, n), w, n);
-        const int yields = CompareAtEveryYield(f, w.D1, trace, model, board.rect());
+        const int yields = CompareAtEveryYield(f, findButton(w, "D1"), trace, model, board.rect());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
@@ -287,7 +288,7 @@ private slots:
         for (const auto& step : trace)
             if (const auto* p = std::get_if<QueensPlacement>(&step)) model.draw(*p);
         // The whole run drawn: the end shows the last placement.
-        QCOMPARE(w.PB1->surface(), model.image());
+        QCOMPARE(findPaintBox(w, "PB1")->surface(), model.image());
     }
 
     void tourBoardIsTheLiteralDrawing_data() {
@@ -306,14 +307,14 @@ private slots:
         QFETCH(int, startCol);
         QFETCH(int, startRow);
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetUpGapSearch(w, cols, rows, startCol, startRow);
-        const QImage board = w.PB1->surface().copy();
+        const QImage board = findPaintBox(w, "PB1")->surface().copy();
         const Trace<TourEntry> trace = TourTrace(cols, rows, startCol, startRow);
 
         const QRect area = TourArea(f, cols, rows);
         TourModel model(board, f.origin(cols, rows), cols);
-        const int yields = CompareAtEveryYield(f, w.D2, trace, model, area);
+        const int yields = CompareAtEveryYield(f, findButton(w, "D2"), trace, model, area);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
@@ -321,10 +322,10 @@ private slots:
 
         // The end: the result over the repainted board, as a run without animation leaves it,
         // no square of the animation drawn after it.
-        const QImage animatedEnd = w.PB1->surface().copy(area);
-        w.C7->setChecked(true); // "ohne Animation"
-        QTest::mouseClick(w.D2, Qt::LeftButton);
-        QCOMPARE(animatedEnd, w.PB1->surface().copy(area));
+        const QImage animatedEnd = findPaintBox(w, "PB1")->surface().copy(area);
+        findCheckBox(w, "C7")->setChecked(true); // "ohne Animation"
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QCOMPARE(animatedEnd, findPaintBox(w, "PB1")->surface().copy(area));
     }
 
     // Between two message processings the animation gathers what many entries draw, also on
@@ -345,18 +346,18 @@ private slots:
         QFETCH(int, startCol);
         QFETCH(int, startRow);
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetUpGapSearch(w, cols, rows, startCol, startRow);
-        const QImage board = w.PB1->surface().copy();
+        const QImage board = findPaintBox(w, "PB1")->surface().copy();
         const QRect area = TourArea(f, cols, rows);
         std::vector<TourEntry> entries;
         for (const auto& step : TourTrace(cols, rows, startCol, startRow))
             if (const auto* e = std::get_if<TourEntry>(&step)) entries.push_back(*e);
 
-        Presentations presented(*w.PB1, area);
-        SetProcessMessagesInterval(60 * 1000); // at most once during the run
-        QTest::mouseClick(w.D2, Qt::LeftButton);
-        SetProcessMessagesInterval(0);
+        Presentations presented(*findPaintBox(w, "PB1"), area);
+        setEventInterval(60 * 1000); // at most once during the run
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        setEventInterval(0);
 
         TourModel model(board, f.origin(cols, rows), cols);
         size_t next = 0;

@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         WindowFixture f(0);
-        f.form->T1->setText(QString::number(n));
+        findSpinEdit(*f.form, "T1")->setText(QString::number(n));
         const BoardOrigin o = f.origin(n, n);
         QCOMPARE(o.boardLeft, left);
         QCOMPARE(o.boardTop, top);
@@ -69,20 +69,22 @@ private slots:
 
     void puzzleTokensMatchTheirSquare() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.cells[1][1] = 1; // silver square (0 + 0 + 8 even)
-        w.cells[2][1] = 1; // white square, and in conflict with the first: both crossed
-        w.cells[5][2] = 1; // attacks neither
-        w.cells[4][4] = 5; // other values show nothing
-        w.zeichnen(nullptr);
+        MainWindow& w = *f.form;
+        WindowFixture::editState(w).cells[1][1] = 1; // silver square (0 + 0 + 8 even)
+        WindowFixture::editState(w).cells[2][1] =
+            1; // white square, and in conflict with the first: both crossed
+        WindowFixture::editState(w).cells[5][2] = 1; // attacks neither
+        WindowFixture::editState(w).cells[4][4] = 5; // other values show nothing
+        w.repaintBoard();
         const BoardOrigin o = f.origin(8, 8);
         QCOMPARE(f.pixel(At(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
-        w.playing = true;
-        w.zeichnen(nullptr);
-        const QImage& surface = w.PB1->surface();
+        WindowFixture::editState(w).playing = true;
+        w.repaintBoard();
+        const QImage& surface = findPaintBox(w, "PB1")->surface();
         QCOMPARE(surface.pixel(At(o, {1, 1}, 8 + 3, 8)), SilverRgb);
         // A queen in no conflict: exactly the token of its (white) square.
-        QCOMPARE(surface.copy(QRect(At(o, {5, 2}, 8, 8), QSize(25, 25))), w.tokenWhite);
+        QCOMPARE(surface.copy(QRect(At(o, {5, 2}, 8, 8), QSize(25, 25))),
+                 w.boardImages().tokenWhite);
         QCOMPARE(surface.pixel(At(o, {2, 1}, 8 + 3, 8)), White);
         QCOMPARE(surface.pixel(At(o, {1, 1}, 20, 20)), RedRgb); // cross centre
         QCOMPARE(surface.pixel(At(o, {2, 1}, 20, 20)), RedRgb);
@@ -105,8 +107,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, topLeftLight);
         WindowFixture f(1);
-        f.form->T2->setText(QString::number(cols));
-        f.form->T3->setText(QString::number(rows));
+        findSpinEdit(*f.form, "T2")->setText(QString::number(cols));
+        findSpinEdit(*f.form, "T3")->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
         const QImage texture = TexturePicture();
         for (int col = 1; col <= cols; ++col)
@@ -124,8 +126,8 @@ private slots:
 
     void knightPuzzleShowsDisksAndOnwardCounts() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
-        w.C4->setChecked(true);
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C4")->setChecked(true);
         QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});
         const BoardOrigin o = f.origin(8, 8);
         // Every square a red disk with a thin black rim.
@@ -135,7 +137,7 @@ private slots:
                 QCOMPARE(f.pixel(At(o, {col, row}, 20, 4)), Black);
             }
         // "Heuristik" repaints with the counts in yellow on the disks.
-        w.C5->setChecked(true);
+        findCheckBox(w, "C5")->setChecked(true);
         bool yellow = false;
         for (int y = 8; y < 33; ++y)
             for (int x = 8; x < 33; ++x)

@@ -2,11 +2,16 @@
 // acht-damen-cli count: output, JSON, parts summed with --sum, and refused arguments and files.
 #include "CliRun.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -228,24 +233,118 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
     QTest::newRow("no file") << QStringList{} << "'--sum' braucht mindestens eine Datei";
     QTest::newRow("eighths that make no whole number")
         << QStringList{"text:{\"n\": 16, \"super\": false, \"total\": 5, \"unique\": 0, "
-                       "\"uniqueEighths\": 3, \"seconds\": 0.0, \"part\": [1, 1]}"}
+                       "\"uniqueEighths\": 3, \"seconds\": 0.0, \"threads\": 1, \"part\": [1, 1]}"}
         << "keine ganze Zahl wesentlich verschiedener Belegungen";
     QTest::newRow("eighths beyond seven")
         << QStringList{"text:{\"n\": 16, \"super\": false, \"total\": 5, \"unique\": 0, "
-                       "\"uniqueEighths\": 8, \"seconds\": 0.0, \"part\": [1, 1]}"}
+                       "\"uniqueEighths\": 8, \"seconds\": 0.0, \"threads\": 1, \"part\": [1, 1]}"}
         << "enthält kein Ergebnis";
+
+    // A part as count --json writes it, with total, unique, seconds and part filled in.
+    const auto part = [](const char* total, const char* unique, const char* seconds,
+                         const char* part) {
+        return QStringLiteral("text:{\"n\":10,\"part\":%4,\"seconds\":%3,\"super\":false,"
+                              "\"threads\":2,\"total\":%1,\"unique\":%2}\n")
+            .arg(total, unique, seconds, part);
+    };
+    QTest::newRow("a sum beyond 64 bits")
+        << QStringList{part("9223372036854775807", "1", "0.5", "[1,2]"),
+                       part("1", "1", "0.5", "[2,2]")}
+        << "die Summe der Teile passt nicht in 64 Bit";
+    QTest::newRow("unique above total")
+        << QStringList{part("92", "93", "0.5", "[1,1]")} << "'unique' ist größer als 'total'";
+    QTest::newRow("a negative count")
+        << QStringList{part("-92", "12", "0.5", "[1,1]")}
+        << "'total' ist keine ganze Zahl von 0 bis 9223372036854775807: '-92'";
+    QTest::newRow("minus zero") << QStringList{part("92", "-0", "0.5", "[1,1]")}
+                                << "'unique' ist keine ganze Zahl von 0 bis "
+                                   "9223372036854775807: '-0'";
+    QTest::newRow("a count with an exponent")
+        << QStringList{part("1E2", "12", "0.5", "[1,1]")} << ": '1E2'";
+    QTest::newRow("a count with a fraction")
+        << QStringList{part("92.0", "12", "0.5", "[1,1]")} << ": '92.0'";
+    QTest::newRow("a count beyond 64 bits")
+        << QStringList{part("9223372036854775808", "12", "0.5", "[1,1]")}
+        << ": '9223372036854775808'";
+    QTest::newRow("a key twice")
+        << QStringList{"text:{\"n\":10,\"part\":[1,1],\"seconds\":0.5,\"super\":false,"
+                       "\"threads\":2,\"total\":724,\"unique\":92,\"total\":725}"}
+        << "Schlüssel 'total' kommt doppelt vor";
+    QTest::newRow("eighths twice")
+        << QStringList{"text:{\"n\":16,\"part\":[1,3],\"seconds\":0.5,\"super\":false,"
+                       "\"threads\":2,\"total\":4882126,\"unique\":610656,\"uniqueEighths\":6,"
+                       "\"uniqueEighths\":6}"}
+        << "Schlüssel 'uniqueEighths' kommt doppelt vor";
+    QTest::newRow("a key missing")
+        << QStringList{"text:{\"n\":10,\"part\":[1,1],\"seconds\":0.5,\"super\":false,"
+                       "\"total\":724,\"unique\":92}"}
+        << "Schlüssel 'threads' fehlt";
+    QTest::newRow("a key count --json does not write")
+        << QStringList{"text:{\"n\":10,\"part\":[1,1],\"seconds\":0.5,\"super\":false,"
+                       "\"threads\":2,\"total\":724,\"unique\":92,\"note\":1}"}
+        << "unbekannter Schlüssel 'note'";
+    QTest::newRow("seconds beyond any count")
+        << QStringList{part("92", "12", "1e308", "[1,1]")}
+        << "'seconds' ist keine Sekundenzahl von 0 bis 10000000000: '1e308'";
+    QTest::newRow("negative seconds") << QStringList{part("92", "12", "-1", "[1,1]")}
+                                      << "'seconds' ist keine Sekundenzahl";
+    QTest::newRow("seconds not a number") << QStringList{part("92", "12", "null", "[1,1]")}
+                                          << "'seconds' ist keine Sekundenzahl";
+    QTest::newRow("something after the object")
+        << QStringList{part("724", "92", "0.5", "[1,1]") + "{}"} << "kein JSON-Objekt";
+#if defined(Q_OS_UNIX)
+    QTest::newRow("an endless input") << QStringList{"/dev/zero"} << "ist größer als 64 KiB";
+#endif
+    QTest::newRow("a large file") << QStringList{"large"} << "ist größer als 64 KiB";
+    QTest::newRow("an empty name") << QStringList{"p1", "empty name"} << "leerer Dateiname";
+    QTest::newRow("a folder") << QStringList{"folder"}
+                              << "lässt sich nicht lesen: unter diesem Namen steht ein Ordner";
+    QTest::newRow("a missing file named as such")
+        << QStringList{"missing"}
+        << "lässt sich nicht lesen: die Datei oder ihr Ordner existiert nicht";
+#if defined(Q_OS_UNIX)
+    QTest::newRow("links in a loop")
+        << QStringList{"loop"}
+        << "lässt sich nicht lesen: die Verweise des Pfads bilden eine Schleife";
+    QTest::newRow("no permission to read") << QStringList{"unreadable"}
+                                           << "lässt sich nicht lesen: keine Berechtigung";
+#endif
 }
 
 void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount() {
     QFETCH(QStringList, files);
     QFETCH(QString, message);
 
-    // Parts of count 10 in 3 (p), and in 9 (q); count 9 (n), count 10 --super (s).
+    // Parts of count 10 in 3 (p), and in 9 (q); count 9 (n), count 10 --super (s); other
+    // texts, and files that are no part files.
     QStringList args{"count", "--sum"};
+    int texts = 0;
     for (const QString& file : files) {
-        const QString path = m_dir.filePath(file + ".json");
+        const QString path = file.startsWith("/") ? file : m_dir.filePath(file + ".json");
         if (file.startsWith("text:")) {
-            args << writeFile("other.json", file.mid(5).toUtf8());
+            args << writeFile(QStringLiteral("other%1.json").arg(++texts), file.mid(5).toUtf8());
+        } else if (file.startsWith("/")) {
+            args << file;
+        } else if (file == "empty name") {
+            args << QString();
+        } else if (file == "large") {
+            // A real part after more blanks than a part file ever holds.
+            const CliResult part = RunCli({"count", "8", "--json"});
+            args << writeFile("large.json", QByteArray(70 * 1024, ' ') + part.out.toUtf8());
+        } else if (file == "folder") {
+            QDir(m_dir.path()).mkpath("folder.json");
+            args << m_dir.filePath("folder.json");
+        } else if (file == "loop") {
+            QFile::remove(m_dir.filePath("loop.json"));
+            QVERIFY(QFile::link("loop.json", m_dir.filePath("loop.json")));
+            args << m_dir.filePath("loop.json");
+        } else if (file == "unreadable") {
+#if defined(Q_OS_UNIX)
+            if (geteuid() == 0) QSKIP("root reads every file");
+#endif
+            const QString unreadable = writeFile("unreadable.json", "{}");
+            QVERIFY(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+            args << unreadable;
         } else if (file == "missing" || QFile::exists(path)) {
             args << path;
         } else {
@@ -260,6 +359,10 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount() {
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message),
              qPrintable(result.err));
+    // Only the tool's own lines: nothing from Qt or the C library besides them.
+    for (const QString& line : result.err.split('\n', Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith("acht-damen-cli: ") || line.startsWith("Hilfe: "),
+                 qPrintable(result.err));
     QCOMPARE(result.out, QString());
 }
 
@@ -295,6 +398,12 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
     QTest::newRow("sum with a size") << QStringList{"count", "8", "--sum", "a.json"} << "'--sum'";
     QTest::newRow("sum with threads")
         << QStringList{"count", "--sum", "a.json", "--threads", "2"} << "'--sum'";
+    QTest::newRow("checkpoint value missing")
+        << QStringList{"count", "8", "--checkpoint"} << "'--checkpoint'";
+    QTest::newRow("checkpoint an empty name") << QStringList{"count", "8", "--checkpoint", ""}
+                                              << "'--checkpoint' braucht einen Dateinamen";
+    QTest::newRow("sum with a checkpoint")
+        << QStringList{"count", "--sum", "a.json", "--checkpoint", "c.json"} << "'--sum'";
 }
 
 void TestCliCount::badArgumentNamedWithStatus2() {
@@ -334,7 +443,8 @@ void TestCliCount::helpShowsUsage() {
     const CliResult result = RunCli(args);
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli count N [--super] [--threads T] [--part K/M] "
-                                 "[--json]\n        acht-damen-cli count --sum DATEI... [--json]"),
+                                 "[--checkpoint DATEI]\n                             [--json]\n"
+                                 "        acht-damen-cli count --sum DATEI... [--json]"),
              qPrintable(result.out));
 }
 

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// acht-damen-cli never loses its output silently: a failed write is reported with status 1, and
-// Ctrl+C on a terminal ends a run with status 130 and no partial result.
-#include <QElapsedTimer>
+// acht-damen-cli never loses its output silently: a failed write is reported with status 1 (a
+// picture on a full disk too, keeping the old one), and Ctrl+C, SIGTERM or SIGHUP end a run with
+// status 128 + the signal and no partial result.
+#include "FullDisk.h"
+
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -95,15 +101,36 @@ private slots:
         QCOMPARE(process.readAllStandardError(), QByteArray());
     }
 
+    // Ctrl+C, a job runner's time limit (SIGTERM) and a closed terminal (SIGHUP) alike: the
+    // progress line is cleared, the signal named, no result given (no picture written), and the
+    // status is 128 + the signal.
     void interruptOnTerminalStopsWithoutResult_data() {
-        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("args"); // FILE: a picture in a fresh folder
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("named");
 
-        QTest::newRow("exhaustive tour search") << QStringList{"tour", "18", "18", "--gap"};
-        QTest::newRow("queens") << QStringList{"queens", "16"};
-        QTest::newRow("count on every core") << QStringList{"count", "27"};
+        QTest::newRow("exhaustive tour search")
+            << QStringList{"tour", "18", "18", "--gap"} << SIGINT << "Strg+C";
+        QTest::newRow("queens") << QStringList{"queens", "16"} << SIGINT << "Strg+C";
+        QTest::newRow("count on every core") << QStringList{"count", "27"} << SIGINT << "Strg+C";
+        QTest::newRow("picture of an exhaustive tour search")
+            << QStringList{"render", "tour", "18", "18", "--gap", "-o", "FILE"} << SIGINT
+            << "Strg+C";
+        QTest::newRow("queens, SIGTERM") << QStringList{"queens", "16"} << SIGTERM << "SIGTERM";
+        QTest::newRow("count, SIGTERM") << QStringList{"count", "27"} << SIGTERM << "SIGTERM";
+        QTest::newRow("tour, SIGHUP")
+            << QStringList{"tour", "18", "18", "--gap"} << SIGHUP << "SIGHUP";
+        QTest::newRow("count, SIGHUP") << QStringList{"count", "27"} << SIGHUP << "SIGHUP";
+        QTest::newRow("picture of a tour search, SIGTERM")
+            << QStringList{"render", "tour", "18", "18", "--gap", "-o", "FILE"} << SIGTERM
+            << "SIGTERM";
     }
     void interruptOnTerminalStopsWithoutResult() {
         QFETCH(QStringList, args);
+        QFETCH(int, signal);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        args.replaceInStrings(QStringLiteral("FILE"), dir.filePath(QStringLiteral("bild.png")));
 
         int master = -1;
         int slave = -1;
@@ -117,18 +144,136 @@ private slots:
         // The progress line shows that the run is under way.
         QByteArray terminal = readTerminal(master, 30000);
         QVERIFY2(!terminal.isEmpty(), "no progress line");
-        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        ::kill(static_cast<pid_t>(process.processId()), signal);
         QVERIFY(process.waitForFinished(30000));
         terminal += readTerminal(master, 200);
         ::close(master);
 
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitCode(), 128 + signal);
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
         const QString err = QString::fromUtf8(terminal);
-        QVERIFY2(err.endsWith("\r\x1b[Kacht-damen-cli: abgebrochen (Strg+C); es gibt kein "
-                              "Ergebnis\r\n"),
+        QVERIFY2(err.endsWith(QStringLiteral("\r\x1b[Kacht-damen-cli: abgebrochen (%1); es gibt "
+                                             "kein Ergebnis\r\n")
+                                  .arg(named)),
                  qPrintable(err.toUtf8().toPercentEncoding(" :;()")));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // A signal ignored when the tool starts (as under nohup) does not stop a run.
+    void ignoredHangupDoesNotStopTheRun() {
+        int master = -1;
+        int slave = -1;
+        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        QProcess process;
+        process.setChildProcessModifier([slave] {
+            ::dup2(slave, STDERR_FILENO);
+            std::signal(SIGHUP, SIG_IGN);
+        });
+        process.start(QStringLiteral(CLI_PATH), {"count", "15", "--threads", "1"});
+        QVERIFY(process.waitForStarted());
+        ::close(slave);
+        QVERIFY2(!readTerminal(master, 30000).isEmpty(), "no progress line");
+        ::kill(static_cast<pid_t>(process.processId()), SIGHUP);
+        QVERIFY(process.waitForFinished(60000));
+        ::close(master);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().startsWith("Belegungen: 2279184\n"));
+    }
+
+    // Once the result is being written, Ctrl+C must still end the tool, even while the write
+    // waits for a reader that never reads.
+    void interruptEndsAWriteBlockedOnAFullPipe() {
+        int pipeEnds[2];
+        QVERIFY(::pipe(pipeEnds) == 0);
+        const int readEnd = pipeEnds[0];
+        const int writeEnd = pipeEnds[1];
+        QProcess process;
+        process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+        process.start(QStringLiteral(CLI_PATH), {"queens", "12", "--table"}); // 185 KB of table
+        QVERIFY(process.waitForStarted());
+        ::close(writeEnd);
+
+        // Once the pipe is full the tool can only wait in its write.
+        const int capacity = ::fcntl(readEnd, F_GETPIPE_SZ);
+        int filled = 0;
+        for (int wait = 0; wait < 3000 && filled < capacity; ++wait) {
+            ::ioctl(readEnd, FIONREAD, &filled);
+            if (filled < capacity) QThread::msleep(10);
+        }
+        QVERIFY2(filled >= capacity, "the pipe did not fill");
+
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        const bool ended = process.waitForFinished(10000);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+        ::close(readEnd);
+        QVERIFY2(ended, "Ctrl+C did not end the blocked write");
+        // The default action of SIGINT ends it: the shell sees status 130.
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), SIGINT);
+    }
+
+    // A full disk while a picture is written: status 1 and the reason, the old picture as it
+    // was, no temporary file left. Two seams: a file size limit (anywhere) and a small, nearly
+    // full tmpfs (root only, as in CI).
+    void fullDiskKeepsTheOldPicture_data() {
+        QTest::addColumn<QStringList>("args"); // FILE: the picture, which exists before
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("freeKiB"); // on a full tmpfs; -1: under a size limit of 4 KiB
+        QTest::addColumn<QString>("reason");
+
+        const QStringList queens{"render", "queens", "8", "--placement", "15863724", "-o", "FILE"};
+        const QStringList tour{"render", "tour", "18", "18", "-o", "FILE"};
+        QTest::newRow("PNG, size limit") << queens << "b.png" << -1 << "die Datei ist zu groß";
+        QTest::newRow("SVG, size limit") << tour << "t.svg" << -1 << "die Datei ist zu groß";
+        QTest::newRow("PNG, disk full")
+            << queens << "b.png" << 0 << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("SVG, 20 KiB free")
+            << tour << "t.svg" << 20 << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("large PNG, 20 KiB free")
+            << QStringList{"render", "tour", "18", "18", "--crop", "-o", "FILE"} << "t.png" << 20
+            << "kein Platz mehr auf dem Gerät";
+    }
+    void fullDiskKeepsTheOldPicture() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, name);
+        QFETCH(int, freeKiB);
+        QFETCH(QString, reason);
+
+        const bool tmpfs = freeKiB >= 0;
+        QTemporaryDir plainDir;
+        SmallDisk disk(64);
+        if (tmpfs && !disk.available()) QSKIP("no tmpfs can be mounted here (needs root)");
+        const QString folder = tmpfs ? disk.folder() : plainDir.path();
+        const QString target = QDir(folder).filePath(name);
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("OLD\n") == 4);
+        old.close();
+        if (tmpfs) disk.fillUpTo(freeKiB);
+        const auto listing = [&folder] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = listing();
+
+        QProcess process;
+        if (!tmpfs) process.setChildProcessModifier([] { FileSizeLimit::apply(4 * 1024); });
+        args.replaceInStrings(QStringLiteral("FILE"), target);
+        process.start(QStringLiteral(CLI_PATH), args);
+        QVERIFY(process.waitForFinished(60000));
+
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+                 QStringLiteral("acht-damen-cli: Die Datei '%1' konnte nicht geschrieben werden: "
+                                "%2\n")
+                     .arg(target, reason));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("OLD\n"));
+        QCOMPARE(listing(), before);
     }
 };
 

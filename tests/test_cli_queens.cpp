@@ -3,9 +3,11 @@
 #include "CliRun.h"
 #include "util/Version.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCliQueens : public QObject {
@@ -18,6 +20,8 @@ private slots:
     void jsonHasCountProgressAndTable();
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
+    void argumentsShownEscaped_data();
+    void argumentsShownEscaped();
     void helpShowsUsage_data();
     void helpShowsUsage();
     void versionPrinted_data();
@@ -152,6 +156,74 @@ void TestCliQueens::badArgumentNamedWithStatus2() {
     QCOMPARE(result.out, QString());
 }
 
+void TestCliQueens::argumentsShownEscaped_data() {
+    QTest::addColumn<QByteArrayList>("args"); // byte for byte, as a shell may pass them
+    QTest::addColumn<QString>("message");     // the first line on stderr
+
+    QTest::newRow("an escape sequence that sets the window title")
+        << QByteArrayList{"queens", "\x1b]0;T\x07"}
+        << "acht-damen-cli: Brettgröße '\\x1b]0;T\\x07' ist keine ganze Zahl";
+    QTest::newRow("bytes that are no UTF-8") << QByteArrayList{"queens", "8\xff\xc3"}
+                                             << "acht-damen-cli: Brettgröße '8\\xff\\xc3' ist "
+                                                "keine ganze Zahl";
+    QTest::newRow("a line break in a command")
+        << QByteArrayList{"da\nmen"} << "acht-damen-cli: unbekannter Befehl 'da\\x0amen'";
+    QTest::newRow("a C1 control character")
+        << QByteArrayList{"queens", "\xc2\x9b" "2J"}
+        << "acht-damen-cli: Brettgröße '\\u009b2J' ist keine ganze Zahl";
+    QTest::newRow("a direction mark in an option")
+        << QByteArrayList{"queens", "8", "--\xe2\x80\xaejson"}
+        << "acht-damen-cli: unbekannte Option '--\\u202ejson'";
+    QTest::newRow("letters beyond ASCII stay as they are")
+        << QByteArrayList{"queens", "acht-\xc3\xa4"}
+        << "acht-damen-cli: Brettgröße 'acht-ä' ist keine ganze Zahl";
+    QTest::newRow("a byte-order mark before a placement")
+        << QByteArrayList{"render", "queens", "8", "--placement", "\xef\xbb\xbf" "15863724",
+                          "-o", "b.png"}
+        << "acht-damen-cli: Belegung '\\ufeff15863724': '\\ufeff' steht für keine Spalte "
+           "(erlaubt sind 1 bis 9 und A bis G)";
+    QTest::newRow("a byte that is no UTF-8 in a placement")
+        << QByteArrayList{"render", "queens", "8", "--placement", "1586\xff", "-o", "b.png"}
+        << "acht-damen-cli: Belegung '1586\\xff': '\\xff' steht für keine Spalte (erlaubt "
+           "sind 1 bis 9 und A bis G)";
+    QTest::newRow("a picture name that is no UTF-8")
+        << QByteArrayList{"render", "queens", "8", "-o", "\xff.png"}
+        << "acht-damen-cli: Bilddatei '\\xff.png': der Name ist kein gültiges UTF-8";
+    QTest::newRow("a part file's name")
+        << QByteArrayList{"count", "--sum", "teil\x1b[2J.json"}
+        << "acht-damen-cli: Datei 'teil\\x1b[2J.json' lässt sich nicht lesen: die Datei oder "
+           "ihr Ordner existiert nicht";
+}
+
+// What a message quotes of an argument is shown so that the terminal only displays it: control
+// characters, bytes that are no UTF-8 and invisible format characters come escaped.
+void TestCliQueens::argumentsShownEscaped() {
+    QFETCH(QByteArrayList, args);
+    QFETCH(QString, message);
+
+    // QProcess passes arguments as UTF-8, so a shell turns octal escapes into the very bytes.
+    QString script = QStringLiteral("exec \"$0\"");
+    QStringList shellArgs{QStringLiteral("-c"), QString(), QStringLiteral(CLI_PATH)};
+    for (const QByteArray& arg : args) {
+        QString octal;
+        for (const char byte : arg)
+            octal += QStringLiteral("\\0%1").arg(uint(static_cast<unsigned char>(byte)), 3, 8,
+                                                 QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%b' '%1')\"").arg(octal);
+    }
+    shellArgs[1] = script;
+    QTemporaryDir dir; // a picture, should one be written by mistake, lands here
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral("/bin/sh"), shellArgs);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(QString::fromUtf8(err.left(err.indexOf('\n'))), message);
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
 void TestCliQueens::helpShowsUsage_data() {
     QTest::addColumn<QStringList>("args");
 
@@ -174,7 +246,13 @@ void TestCliQueens::versionPrinted_data() {
     QTest::addColumn<QString>("out");
     QTest::addColumn<bool>("whole"); // out is the whole output, else a part of it
 
-    const QString version = QStringLiteral("acht-damen-cli %1\n").arg(ProgramVersion);
+    const QString version =
+        QStringLiteral("acht-damen-cli %1\n"
+                       "License GPLv3+: GNU GPL version 3 or later "
+                       "<https://gnu.org/licenses/gpl.html>\n"
+                       "This is free software: you are free to change and redistribute it.\n"
+                       "There is NO WARRANTY, to the extent permitted by law.\n")
+            .arg(ProgramVersion);
     QTest::newRow("version") << QStringList{"--version"} << version << true;
     QTest::newRow("version, later arguments ignored")
         << QStringList{"--version", "queens"} << version << true;

@@ -7,6 +7,7 @@
 #include <utility>
 
 using queens::ConflictCrosses;
+using queens::SolvedPlacement;
 
 namespace {
 
@@ -48,6 +49,8 @@ private slots:
     void crossesComeInTheOrderOfTheScans_data();
     void crossesComeInTheOrderOfTheScans();
     void squaresBeyondTheBoardAreNotRead();
+    void solvedPlacementNamesTheTableEntry_data();
+    void solvedPlacementNamesTheTableEntry();
 };
 
 void TestConflicts::crossesEveryQueenInLineWithAnother_data() {
@@ -128,6 +131,42 @@ void TestConflicts::squaresBeyondTheBoardAreNotRead() {
     cells[5][5] = 1;
     cells[2][6] = 1;
     QVERIFY(ConflictCrosses(cells, 4, true).empty());
+}
+
+// Solved means n queens and not one crossed out; the answer is the placement's text, one column
+// character per row from the top, as the table of a run lists it.
+void TestConflicts::solvedPlacementNamesTheTableEntry_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<QString>("solved"); // empty: not solved
+
+    QTest::newRow("4: a solution") << ".Q../...Q/Q.../..Q." << false << "2413";
+    QTest::newRow("4: its mirror image") << "..Q./Q.../...Q/.Q.." << false << "3142";
+    QTest::newRow("5: rows read from the top")
+        << "Q..../..Q../....Q/.Q.../...Q." << false << "13524";
+    QTest::newRow("empty board") << "..../..../..../...." << false << "";
+    QTest::newRow("one queen short") << ".Q../...Q/Q.../...." << false << "";
+    QTest::newRow("n queens, two in a row") << ".Q../...Q/Q..Q/...." << false << "";
+    QTest::newRow("n queens, two on a diagonal") << "Q.../..Q./.Q../...Q" << false << "";
+    QTest::newRow("one queen more than n") << ".Q../...Q/Q.../..QQ" << false << "";
+    QTest::newRow("8: free of lines")
+        << "Q......./....Q.../.......Q/.....Q../..Q...../......Q./.Q....../...Q...." << false
+        << "15863724";
+    QTest::newRow("8 as Superdamen: knight contacts cross")
+        << "Q......./....Q.../.......Q/.....Q../..Q...../......Q./.Q....../...Q...." << true << "";
+    QTest::newRow("10 as Superdamen")
+        << "..Q......./.....Q..../........Q./Q........./...Q....../......Q.../.........Q/"
+           ".Q......../....Q...../.......Q.."
+        << true << "369147A258";
+}
+
+void TestConflicts::solvedPlacementNamesTheTableEntry() {
+    QFETCH(QString, board);
+    QFETCH(bool, superQueens);
+    QFETCH(QString, solved);
+
+    const int n = int(board.split('/').size());
+    QCOMPARE(QString::fromStdString(SolvedPlacement(cellsOf(board), n, superQueens)), solved);
 }
 
 QTEST_APPLESS_MAIN(TestConflicts)

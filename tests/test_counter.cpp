@@ -86,6 +86,8 @@ private slots:
     void partsAddUpToTheWhole_data();
     void partsAddUpToTheWhole();
     void watchSeesProgressAndStops();
+    void resumeLeavesOutCountedTasksAndReportsTheOthers_data();
+    void resumeLeavesOutCountedTasksAndReportsTheOthers();
 };
 
 void TestCounter::countsThePublishedNumbers_data() {
@@ -252,6 +254,68 @@ void TestCounter::watchSeesProgressAndStops() {
     QCOMPARE(outcome.tasks, tasks);
     QCOMPARE(seenTasks, tasks);
     QVERIFY(seenDone < tasks);
+}
+
+void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("superQueens");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("threads");
+
+    QTest::newRow("n=12, one thread") << 12 << false << 1 << 1 << 1;
+    QTest::newRow("n=13, a part, three threads") << 13 << false << 2 << 3 << 3;
+    QTest::newRow("n=14 super") << 14 << true << 1 << 1 << 2;
+}
+
+// Every third task counts as counted before: the count leaves exactly those out, reports every
+// other task of the part once with its own tally, and the tallies of both make the whole count.
+void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
+    QFETCH(int, n);
+    QFETCH(bool, superQueens);
+    QFETCH(int, part);
+    QFETCH(int, parts);
+    QFETCH(int, threads);
+
+    const std::vector<queens::CountTask> tasks = queens::CountTasks(n, superQueens);
+    queens::CountResume resume;
+    resume.counted.resize(tasks.size() - 2); // shorter: the last two are not counted
+    CountTally before;
+    size_t countedBefore = 0;
+    for (size_t i = 0; i < resume.counted.size(); i += 3) {
+        resume.counted[i] = true;
+        if (!queens::TaskInPart(i, part, parts)) continue;
+        before += queens::CountOneTask(n, superQueens, tasks[i]);
+        ++countedBefore;
+    }
+    std::vector<int> reported(tasks.size(), 0);
+    CountTally reportedTally;
+    resume.finished = [&](size_t index, const CountTally& tally) {
+        QVERIFY(index < tasks.size());
+        ++reported[index];
+        QCOMPARE(tally, queens::CountOneTask(n, superQueens, tasks[index]));
+        reportedTally += tally;
+    };
+    size_t firstDone = 0;
+    const CountOutcome outcome = CountPlacements(
+        {n, superQueens, threads, part, parts},
+        [&](size_t done, size_t) {
+            if (firstDone == 0) firstDone = done;
+            return false;
+        },
+        resume);
+
+    QVERIFY(!outcome.stopped);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const bool counted = i < resume.counted.size() && resume.counted[i];
+        QCOMPARE(reported[i], queens::TaskInPart(i, part, parts) && !counted ? 1 : 0);
+    }
+    QCOMPARE(outcome.tally, reportedTally);
+    CountTally whole = before;
+    whole += outcome.tally;
+    QCOMPARE(whole, count(n, superQueens, 2, part, parts));
+    // The watch counts the tasks counted before as done.
+    if (firstDone != 0) QVERIFY(firstDone >= countedBefore);
 }
 
 QTEST_GUILESS_MAIN(TestCounter)

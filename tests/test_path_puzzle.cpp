@@ -151,6 +151,66 @@ private slots:
         const Cells cells = playedCells(cols, rows, clicks, last);
         QCOMPARE(OnwardCount(cells, cols, rows, Square(col, row)), count);
     }
+
+    // Reading order from the square after the cursor, round from the last square to the first.
+    void nextCandidate_data() {
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("next"); // empty: none
+
+        QTest::newRow("switched on: the next square") << 5 << 5 << ""
+                                                      << "1,1"
+                                                      << "2,1";
+        QTest::newRow("end of a row: the next row") << 5 << 5 << ""
+                                                    << "5,1"
+                                                    << "1,2";
+        QTest::newRow("last square: round to the first") << 5 << 5 << ""
+                                                         << "5,5"
+                                                         << "1,1";
+        QTest::newRow("wide board") << 6 << 4 << ""
+                                    << "6,1"
+                                    << "1,2";
+        QTest::newRow("after a corner: the first candidate") << 5 << 5 << "1,1"
+                                                             << "1,1"
+                                                             << "3,2";
+        QTest::newRow("from one candidate to the other") << 5 << 5 << "1,1"
+                                                         << "3,2"
+                                                         << "2,3";
+        QTest::newRow("from the last candidate round") << 5 << 5 << "1,1"
+                                                       << "2,3"
+                                                       << "3,2";
+        QTest::newRow("the one candidate under the cursor") << 5 << 5 << FullTour << "4,4"
+                                                            << "4,4";
+        QTest::newRow("the one candidate") << 5 << 5 << FullTour << "5,5"
+                                           << "4,4";
+        QTest::newRow("complete tour: none") << 5 << 5 << FullTour + " 4,4"
+                                             << "1,1"
+                                             << "";
+    }
+    void nextCandidate() {
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        QFETCH(QString, clicks);
+        QFETCH(QString, from);
+        QFETCH(QString, next);
+        int32_t last = 0;
+        const Cells cells = playedCells(cols, rows, clicks, last);
+        const QStringList at = from.split(',');
+        const std::optional<Square> found =
+            NextCandidate(cells, cols, rows, Square(at[0].toInt(), at[1].toInt()));
+        QCOMPARE(found ? QStringLiteral("%1,%2").arg(found->col).arg(found->row) : QString(), next);
+    }
+
+    void completeWhenEverySquareIsTaken() {
+        int32_t last = 0;
+        playedCells(5, 5, FullTour, last);
+        QVERIFY(!PathComplete(last, 5, 5));
+        playedCells(5, 5, FullTour + " 4,4", last);
+        QVERIFY(PathComplete(last, 5, 5));
+        QVERIFY(!PathComplete(last, 6, 5));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestPathPuzzle)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "queens/PlacementText.h"
+#include "PlacementText.h"
+#include "PublishedCounts.h"
 #include "queens/QueensSearch.h"
 
 #include <QTest>
@@ -57,8 +58,8 @@ public:
         for (size_t i = 0; i < records.size(); ++i) {
             const Record& rec = records[i];
             if (rec.countAfter > queens::TableLimit || !take(int(i))) continue;
-            texts.push_back(PlacementText(rec.queenCol.data(), m_n));
-            if (rec.mirrorCounted) texts.push_back(MirrorPlacementText(rec.queenCol.data(), m_n));
+            texts.push_back(placementText(rec.queenCol.data(), m_n));
+            if (rec.mirrorCounted) texts.push_back(mirrorPlacementText(rec.queenCol.data(), m_n));
         }
         std::sort(texts.begin(), texts.end());
         return texts;
@@ -234,12 +235,10 @@ void TestQueensSearch::completeRunCountsEveryPlacement_data() {
     QTest::addColumn<bool>("superQueens");
     QTest::addColumn<int>("count");
 
-    const int plain[] = {2, 10, 4, 40, 92, 352, 724, 2680, 14200, 73712};
     for (int n = 4; n <= 13; ++n)
-        QTest::addRow("n=%d", n) << n << false << plain[n - 4];
-    const int super[] = {0, 0, 0, 0, 0, 0, 4, 44, 156, 1876, 5180};
+        QTest::addRow("n=%d", n) << n << false << static_cast<int>(QueensPlacements[n]);
     for (int n = 4; n <= 14; ++n)
-        QTest::addRow("n=%d super", n) << n << true << super[n - 4];
+        QTest::addRow("n=%d super", n) << n << true << static_cast<int>(SuperQueensPlacements[n]);
 }
 
 // Also the table of a complete run: one valid text per placement, each with its mirror image.

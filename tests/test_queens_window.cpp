@@ -35,10 +35,10 @@ QList<int> TokenColumns(WindowFixture& f, int n) {
     return columns;
 }
 
-void StartRun(TForm10& w, int n, bool superQueens = false) {
-    w.T1->setText(QString::number(n));
-    w.CheckBox1->setChecked(superQueens);
-    QTest::mouseClick(w.D1, Qt::LeftButton);
+void StartRun(MainWindow& w, int n, bool superQueens = false) {
+    findSpinEdit(w, "T1")->setText(QString::number(n));
+    findCheckBox(w, "CheckBox1")->setChecked(superQueens);
+    QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
 }
 
 } // namespace
@@ -48,17 +48,18 @@ class QueensWindowTest : public QObject {
 private slots:
     void completeRunCountsListsAndEndsIdle() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         StartRun(w, 8);
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
-        QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
-        QCOMPARE(w.L4->text(), QStringLiteral("92"));
-        QCOMPARE(w.L2->text(), QStringLiteral("0,00 s")); // fewer than 2000: left as it was
-        QCOMPARE(w.LB1->count(), 92);
-        QCOMPARE(w.LB1->item(0), QStringLiteral("15863724"));
-        QCOMPARE(w.LB1->item(91), QStringLiteral("84136275"));
-        QVERIFY(w.LB1->itemIndex() == -1);
+        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
+        QCOMPARE(findLabel(w, "L2")->text(),
+                 QStringLiteral("0,00 s")); // fewer than 2000: left as it was
+        QCOMPARE(findList(w, "LB1")->count(), 92);
+        QCOMPARE(findList(w, "LB1")->item(0), QStringLiteral("15863724"));
+        QCOMPARE(findList(w, "LB1")->item(91), QStringLiteral("84136275"));
+        QVERIFY(findList(w, "LB1")->itemIndex() == -1);
         // The animation leaves one token per row: the last placement recorded, which is
         // also the search's last with its first queen in column 4.
         const QList<int> columns = TokenColumns(f, 8);
@@ -85,25 +86,25 @@ private slots:
         QFETCH(QStringList, table);
         WindowFixture f(0);
         StartRun(*f.form, n, superQueens);
-        QCOMPARE(f.form->L4->text(), count);
-        QCOMPARE(Items(f.form->LB1), table);
+        QCOMPARE(findLabel(*f.form, "L4")->text(), count);
+        QCOMPARE(Items(findList(*f.form, "LB1")), table);
     }
 
     void progressLabelsAtTwoThousand() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         StartRun(w, 4); // a table that the next run must empty
-        w.C2->setChecked(false);
-        w.C3->setChecked(false);
+        findCheckBox(w, "C2")->setChecked(false);
+        findCheckBox(w, "C3")->setChecked(false);
         StartRun(w, 11);
-        QCOMPARE(w.L4->text(), QStringLiteral("2680"));
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2680"));
         // Seconds with at most one decimal, a full stop and no trailing zero ("0.8 s", "3 s").
         QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9]\\d*)(\\.\\d)? s$"))
-                     .match(w.L2->text())
+                     .match(findLabel(w, "L2")->text())
                      .hasMatch(),
-                 qPrintable(w.L2->text()));
-        QVERIFY(!w.L2->text().endsWith(QStringLiteral(".0 s")));
-        QCOMPARE(w.LB1->count(), 0); // no table without "Belegungstabelle"
+                 qPrintable(findLabel(w, "L2")->text()));
+        QVERIFY(!findLabel(w, "L2")->text().endsWith(QStringLiteral(".0 s")));
+        QCOMPARE(findList(w, "LB1")->count(), 0); // no table without "Belegungstabelle"
         // Without animation the board stays as the start repainted it.
         QVERIFY(TokenColumns(f, 11).count(0) == 11);
     }
@@ -114,20 +115,20 @@ private slots:
     // "Belegungstabelle" off there freezes both from the next placement on.
     void animationShowsTheLatestPlacementAndBothSwitchesAreFollowed() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         QList<int> shown;
         DuringRun(
-            w, [&] { return w.L4->text() == QLatin1String("2000"); },
+            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
             [&] {
                 shown = TokenColumns(f, 11);
-                w.C2->setChecked(false);
-                w.C3->setChecked(false);
+                findCheckBox(w, "C2")->setChecked(false);
+                findCheckBox(w, "C3")->setChecked(false);
             });
         StartRun(w, 11);
-        QCOMPARE(w.L4->text(), QStringLiteral("2680"));
-        QCOMPARE(w.LB1->count(), 2000);
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2680"));
+        QCOMPARE(findList(w, "LB1")->count(), 2000);
         QList<int> expected;
-        for (QChar ch : w.LB1->item(999))
+        for (QChar ch : findList(w, "LB1")->item(999))
             expected << ColumnOfChar(ch.toLatin1());
         QCOMPARE(shown, expected);
         QCOMPARE(TokenColumns(f, 11), expected);
@@ -136,22 +137,23 @@ private slots:
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
     void stopClickEndsTheRunAtAMultipleOfAThousand() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         bool puzzleLocked = false;
         DuringRun(
-            w, [&] { return w.L4->text() == QLatin1String("2000"); },
+            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
             [&] {
-                puzzleLocked = !w.C1->isEnabled();
-                QTest::mouseClick(w.D1, Qt::LeftButton);
-                QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
-                QTest::mouseClick(w.D1, Qt::LeftButton); // must not start a run inside the run
+                puzzleLocked = !findCheckBox(w, "C1")->isEnabled();
+                QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+                QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
+                QTest::mouseClick(findButton(w, "D1"),
+                                  Qt::LeftButton); // must not start a run inside the run
             });
         StartRun(w, 12);
         QVERIFY(puzzleLocked);
-        QVERIFY(w.stopped);
-        QVERIFY(w.C1->isEnabled());
-        QCOMPARE(w.L4->text(), QStringLiteral("2000"));
-        const QStringList items = Items(w.LB1);
+        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(findCheckBox(w, "C1")->isEnabled());
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2000"));
+        const QStringList items = Items(findList(w, "LB1"));
         QCOMPARE(items.size(), 2000);
         QStringList sorted = items;
         sorted.sort();
@@ -160,14 +162,14 @@ private slots:
 
     void sizeChangeStopsTheRunWhichKeepsItsOwnBoard() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         DuringRun(
-            w, [&] { return w.L4->text() == QLatin1String("2000"); },
-            [&] { w.T1->setText(QStringLiteral("6")); });
+            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
+            [&] { findSpinEdit(w, "T1")->setText(QStringLiteral("6")); });
         StartRun(w, 12);
-        QCOMPARE(w.boardCols, 6);
-        QCOMPARE(w.L4->text().toInt() % 1000, 0);
-        QCOMPARE(w.LB1->item(0).size(), 12);
+        QCOMPARE(w.puzzleState().boardCols, 6);
+        QCOMPARE(findLabel(w, "L4")->text().toInt() % 1000, 0);
+        QCOMPARE(findList(w, "LB1")->item(0).size(), 12);
         // After the stop nothing more is drawn: the 6 x 6 board stands empty.
         QCOMPARE(TokenColumns(f, 6), QList<int>(6, 0));
     }
@@ -176,39 +178,41 @@ private slots:
     // steps have filled the table and the count.
     void closeDuringARunStopsItAndFinishesItsEndSteps() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         QApplication::setQuitOnLastWindowClosed(true);
         DuringRun(
-            w, [&] { return w.L4->text() == QLatin1String("4000"); }, [&] { w.close(); });
+            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("4000"); },
+            [&] { w.close(); });
         QTimer::singleShot(0, &w, [&] { StartRun(w, 12); });
         const int status = QApplication::exec();
         QApplication::setQuitOnLastWindowClosed(false);
         QCOMPARE(status, 0);
         QVERIFY(!w.isVisible());
-        QVERIFY(w.stopped);
-        QCOMPARE(w.L4->text(), QStringLiteral("4000"));
-        QCOMPARE(w.LB1->count(), 4000);
+        QVERIFY(w.puzzleState().stopped);
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("4000"));
+        QCOMPARE(findList(w, "LB1")->count(), 4000);
     }
 
     void replayDrawsTheEntryOnTheCurrentBoard() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         StartRun(w, 8);
-        w.T1->setText(QStringLiteral("10")); // the table stays
-        QCOMPARE(w.LB1->count(), 92);
-        QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {}, w.LB1->itemRect(0).center());
+        findSpinEdit(w, "T1")->setText(QStringLiteral("10")); // the table stays
+        QCOMPARE(findList(w, "LB1")->count(), 92);
+        QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
+                          findList(w, "LB1")->itemRect(0).center());
         QCOMPARE(TokenColumns(f, 10), (QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0}));
 
         // Back on a smaller board, columns beyond it draw nothing.
         StartRun(w, 10, true);
-        w.T1->setText(QStringLiteral("8"));
-        w.LB1->setItemIndex(0); // 369147A258
-        w.LB1C(w.LB1);
+        findSpinEdit(w, "T1")->setText(QStringLiteral("8"));
+        findList(w, "LB1")->setItemIndex(0); // 369147A258
+        emit findList(w, "LB1")->itemChosen();
         QCOMPARE(TokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
 
         // Nothing selected: the board is only repainted.
-        w.LB1->setItemIndex(-1);
-        w.LB1C(w.LB1);
+        findList(w, "LB1")->setItemIndex(-1);
+        emit findList(w, "LB1")->itemChosen();
         QCOMPARE(TokenColumns(f, 8), QList<int>(8, 0));
     }
 
@@ -236,11 +240,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<int>, columns);
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.T1->setText(QString::number(n));
-        w.LB1->setItems({text.toStdString()});
-        QImage expected = w.PB1->surface().copy();
-        QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {}, w.LB1->itemRect(0).center());
+        MainWindow& w = *f.form;
+        findSpinEdit(w, "T1")->setText(QString::number(n));
+        findList(w, "LB1")->setItems({text.toStdString()});
+        QImage expected = findPaintBox(w, "PB1")->surface().copy();
+        QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
+                          findList(w, "LB1")->itemRect(0).center());
         QCOMPARE(TokenColumns(f, n), columns);
         const BoardOrigin o = f.origin(n, n);
         QPainter painter(&expected);
@@ -249,30 +254,31 @@ private slots:
             const QPoint corner = WindowFixture::squareCorner(o, Square(columns[r], r + 1));
             const bool white = expected.pixel(corner + QPoint(3, 3)) == White;
             painter.drawImage(corner + QPoint(TokenOffset, TokenOffset),
-                              white ? w.tokenWhite : w.tokenSilver);
+                              white ? w.boardImages().tokenWhite : w.boardImages().tokenSilver);
         }
         painter.end();
-        const QString difference = FirstDifference(w.PB1->surface(), expected, expected.rect());
+        const QString difference =
+            FirstDifference(findPaintBox(w, "PB1")->surface(), expected, expected.rect());
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("unexpected pixel at ") + difference));
     }
 
     void placingPuzzleAsksForQueensAndEmptiesTheTable() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         StartRun(w, 4);
-        w.cells[1][1] = 1;
-        w.C1->setChecked(true);
-        QVERIFY(w.playing);
-        QCOMPARE(w.LB1->count(), 0);
-        QCOMPARE(w.cells[1][1], 0);
-        w.C1->setChecked(false);
-        w.CheckBox1->setChecked(true);
-        w.C1->setChecked(true);
-        QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spiefeld!",
-                                          "Positionieren Sie 4 Superdamen auf dem Spiefeld!"}));
-        w.C1->setChecked(false);
-        QVERIFY(!w.playing);
+        WindowFixture::editState(w).cells[1][1] = 1;
+        findCheckBox(w, "C1")->setChecked(true);
+        QVERIFY(w.puzzleState().playing);
+        QCOMPARE(findList(w, "LB1")->count(), 0);
+        QCOMPARE(w.puzzleState().cells[1][1], 0);
+        findCheckBox(w, "C1")->setChecked(false);
+        findCheckBox(w, "CheckBox1")->setChecked(true);
+        findCheckBox(w, "C1")->setChecked(true);
+        QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spielfeld!",
+                                          "Positionieren Sie 4 Superdamen auf dem Spielfeld!"}));
+        findCheckBox(w, "C1")->setChecked(false);
+        QVERIFY(!w.puzzleState().playing);
     }
 
     // A click belongs to the square right of (below) a border line; the last line is outside.
@@ -296,24 +302,24 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.C1->setChecked(true);
-        const Cells before = w.cells;
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C1")->setChecked(true);
+        const Cells before = w.puzzleState().cells;
         const BoardOrigin o = f.origin(8, 8);
         f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
         Cells expected = before;
         if (column) expected[column][row] = 1;
-        QVERIFY(w.cells == expected);
+        QVERIFY(w.puzzleState().cells == expected);
         if (column) {
             f.clickBoard(o.boardLeft + dx, o.boardTop + dy); // a second click takes the queen away
-            QVERIFY(w.cells == before);
+            QVERIFY(w.puzzleState().cells == before);
         }
     }
 
     void conflictsAreCrossedKnightContactsOnlyForSuperQueens() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.C1->setChecked(true);
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C1")->setChecked(true);
         const BoardOrigin o = f.origin(8, 8);
         auto click = [&](Square sq) { f.clickBoard(WindowFixture::squareCentre(o, sq)); };
         auto crossed = [&](Square sq) {
@@ -322,17 +328,17 @@ private slots:
         click({1, 1});
         click({3, 2}); // a knight's move away, no common line
         QVERIFY(!crossed({1, 1}) && !crossed({3, 2}));
-        w.CheckBox1->setChecked(true); // repaints nothing by itself
+        findCheckBox(w, "CheckBox1")->setChecked(true); // repaints nothing by itself
         QVERIFY(!crossed({1, 1}));
         click({8, 8}); // same diagonal as (1, 1); the next repaint also applies "Superdamen"
         QVERIFY(crossed({1, 1}) && crossed({3, 2}) && crossed({8, 8}));
-        w.CheckBox1->setChecked(false);
+        findCheckBox(w, "CheckBox1")->setChecked(false);
         click({8, 8});
         QVERIFY(!crossed({1, 1}) && !crossed({3, 2}));
         // Clearing "Spielmodus" leaves the picture until the next repaint.
         click({1, 3});
         QVERIFY(crossed({1, 1}) && crossed({1, 3}));
-        w.C1->setChecked(false);
+        findCheckBox(w, "C1")->setChecked(false);
         QVERIFY(crossed({1, 1}));
         f.clickBoard(WindowFixture::squareCentre(o, {6, 6})); // ignored: no puzzle
         QVERIFY(crossed({1, 1}));
@@ -340,12 +346,12 @@ private slots:
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.C1->setChecked(true);
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C1")->setChecked(true);
         StartRun(w, 4);
-        QVERIFY(!w.C1->isChecked());
-        QVERIFY(!w.playing);
-        QCOMPARE(w.L4->text(), QStringLiteral("2"));
+        QVERIFY(!findCheckBox(w, "C1")->isChecked());
+        QVERIFY(!w.puzzleState().playing);
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2"));
     }
 };
 

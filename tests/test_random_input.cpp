@@ -3,6 +3,7 @@
 // close requests, fired while idle and from inside the message processing of running searches.
 // After every event the window must keep what it promises. A failing seed is printed with the
 // events that led to the fault; RANDOM_INPUT_SEED=<seed> replays that one seed in both programs.
+#include "PublishedCounts.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "toolkit/ListBox.h"
@@ -35,12 +36,9 @@ constexpr int MaxHeuristicRuns = 3;
 
 // Placements on the n x n board, plain and as "Superdamen"; -1 where no count is known here.
 int KnownCount(int n, bool superQueens) {
-    static const int plain[] = {2,    10,    4,     40,     92,      352,     724,
-                                2680, 14200, 73712, 365596, 2279184, 14772512};
-    static const int super[] = {0, 0, 0, 0, 0, 0, 4, 44, 156, 1876, 5180};
-    const size_t i = n - 4;
-    if (!superQueens) return plain[i];
-    return i < std::size(super) ? super[i] : -1;
+    const auto i = static_cast<size_t>(n);
+    if (!superQueens) return static_cast<int>(QueensPlacements.at(i));
+    return i < SuperQueensPlacements.size() ? static_cast<int>(SuperQueensPlacements[i]) : -1;
 }
 
 // What a person may type into a number field besides plain numbers.
@@ -88,9 +86,9 @@ public:
         m_timer.stop();
         m_watch.stop();
         qInfo("%s seed %u: %d events, %d from inside runs; %d runs (%d stopped, %d counts "
-              "checked); puzzle reached %d",
+              "checked); puzzle reached %d, solved %d times",
               m_mode ? "springer" : "acht-damen", m_seed, m_events, m_nestedEvents, m_runs,
-              m_stoppedRuns, m_countsChecked, m_longestPuzzle);
+              m_stoppedRuns, m_countsChecked, m_longestPuzzle, m_solved);
         return m_fault;
     }
 
@@ -110,40 +108,42 @@ private:
         bool startFieldsTyped = false;
     };
 
-    TForm10& w() { return *m_f.form; }
+    MainWindow& w() { return *m_f.form; }
 
     void buildCatalogue() {
         if (m_mode == 0) {
             m_catalogue = {
-                {6, [this](Event& e) { clickRunButton(e, w().D1); }},
-                {3, [this](Event& e) { clickBox(e, w().C1); }},
-                {2, [this](Event& e) { clickBox(e, w().C2); }},
-                {2, [this](Event& e) { clickBox(e, w().C3); }},
-                {2, [this](Event& e) { clickBox(e, w().CheckBox1); }},
+                {6, [this](Event& e) { clickRunButton(e, findButton(w(), "D1")); }},
+                {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "C1")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C2")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C3")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "CheckBox1")); }},
                 {3, [this](Event& e) { clickListEntry(e); }},
                 {2, [this](Event& e) { listKey(e); }},
-                {5, [this](Event& e) { typeInto(e, w().T1, sizeText(10, 16)); }},
-                {3, [this](Event& e) { spinKey(e, w().T1); }},
+                {5, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T1"), sizeText(10, 16)); }},
+                {3, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T1")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
+                {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
                 {1, [this](Event& e) { closeRequest(e); }},
             };
         } else {
             m_catalogue = {
-                {6, [this](Event& e) { clickRunButton(e, w().D2); }},
-                {3, [this](Event& e) { clickBox(e, w().C4); }},
-                {2, [this](Event& e) { clickBox(e, w().C5); }},
-                {2, [this](Event& e) { clickBox(e, w().C6); }},
-                {2, [this](Event& e) { clickBox(e, w().C7); }},
-                {3, [this](Event& e) { typeInto(e, w().T2, sizeText(8, 18)); }},
-                {3, [this](Event& e) { typeInto(e, w().T3, sizeText(8, 18)); }},
-                {2, [this](Event& e) { spinKey(e, w().T2); }},
-                {2, [this](Event& e) { spinKey(e, w().T3); }},
-                {3, [this](Event& e) { typeInto(e, w().E1, startText()); }},
-                {3, [this](Event& e) { typeInto(e, w().E2, startText()); }},
-                {1, [this](Event& e) { editKey(e, w().E1); }},
-                {1, [this](Event& e) { editKey(e, w().E2); }},
+                {6, [this](Event& e) { clickRunButton(e, findButton(w(), "D2")); }},
+                {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "C4")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C5")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C6")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C7")); }},
+                {3, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T2"), sizeText(8, 18)); }},
+                {3, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T3"), sizeText(8, 18)); }},
+                {2, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T2")); }},
+                {2, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T3")); }},
+                {3, [this](Event& e) { typeInto(e, findEdit(w(), "E1"), startText()); }},
+                {3, [this](Event& e) { typeInto(e, findEdit(w(), "E2"), startText()); }},
+                {1, [this](Event& e) { editKey(e, findEdit(w(), "E1")); }},
+                {1, [this](Event& e) { editKey(e, findEdit(w(), "E2")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
+                {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
                 {1, [this](Event& e) { closeRequest(e); }},
             };
@@ -159,7 +159,7 @@ private:
         const int index = m_events++;
         if (!action) {
             const auto weight = [this](const Action& a) {
-                return w().playing ? a.puzzleWeight : a.weight;
+                return w().puzzleState().playing ? a.puzzleWeight : a.weight;
             };
             int total = 0;
             for (const Action& a : m_catalogue)
@@ -198,12 +198,12 @@ private:
                           e.messages.join(QStringLiteral(" | "))));
         if (const QString broken = invariants(inRun); !broken.isEmpty()) fail(index, e, broken);
         if (inRun) {
-            m_run.stopSeen |= w().stopped;
-            m_run.tableOff |= !w().C3->isChecked();
+            m_run.stopSeen |= w().puzzleState().stopped;
+            m_run.tableOff |= !findCheckBox(w(), "C3")->isChecked();
         }
-        if (w().playing)
-            m_longestPuzzle =
-                std::max(m_longestPuzzle, m_mode == 0 ? queensPlaced() : w().lastMove);
+        if (w().puzzleState().playing)
+            m_longestPuzzle = std::max(m_longestPuzzle,
+                                       m_mode == 0 ? queensPlaced() : w().puzzleState().lastMove);
     }
 
     // The timer: runs at every message processing, and acts only inside a run.
@@ -211,7 +211,7 @@ private:
         if (m_depth != 1 || !w().running()) return;
         const bool stopping = !m_fault.isEmpty() || m_events >= EventsPerSeed;
         if (stopping || m_run.quiet) {
-            if (stopping && !w().stopped) {
+            if (stopping && !w().puzzleState().stopped) {
                 m_run.stopSeen = true;
                 QTest::mouseClick(runButton(), Qt::LeftButton);
             }
@@ -219,103 +219,119 @@ private:
         }
         if (m_rng.bounded(m_run.odds) != 0) return;
         if (++m_run.events > MaxEventsPerRun) {
-            if (!w().stopped) step(&m_stopClick); // long enough: as a person would stop it
+            if (!w().puzzleState().stopped)
+                step(&m_stopClick); // long enough: as a person would stop it
             return;
         }
         ++m_nestedEvents;
         step();
     }
 
-    QPushButton* runButton() { return m_mode == 0 ? w().D1 : w().D2; }
+    QPushButton* runButton() { return m_mode == 0 ? findButton(w(), "D1") : findButton(w(), "D2"); }
 
     // --- The checks -----------------------------------------------------------------------
 
     QString invariants(bool inRun) {
-        TForm10& f = w();
-        if (f.mode != m_mode) return QStringLiteral("mode is %1").arg(f.mode);
+        MainWindow& f = w();
+        if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(f.mode());
         if (m_mode == 0) {
-            if (f.boardCols != RoundAndClamp(f.T1->value(), 4, 16))
+            if (f.puzzleState().boardCols !=
+                roundAndClamp(findSpinEdit(f, "T1")->typedNumber(), 4, 16))
                 return QStringLiteral("board size %1 with T1 showing '%2'")
-                    .arg(f.boardCols)
-                    .arg(f.T1->text());
+                    .arg(f.puzzleState().boardCols)
+                    .arg(findSpinEdit(f, "T1")->text());
         } else {
-            if (f.boardCols != RoundAndClamp(f.T2->value(), 4, 18) ||
-                f.boardRows != RoundAndClamp(f.T3->value(), 4, 18))
+            if (f.puzzleState().boardCols !=
+                    roundAndClamp(findSpinEdit(f, "T2")->typedNumber(), 4, 18) ||
+                f.puzzleState().boardRows !=
+                    roundAndClamp(findSpinEdit(f, "T3")->typedNumber(), 4, 18))
                 return QStringLiteral("board %1 x %2 with T2, T3 showing '%3', '%4'")
-                    .arg(f.boardCols)
-                    .arg(f.boardRows)
-                    .arg(f.T2->text(), f.T3->text());
-            if (f.tourCols < 4 || f.tourCols > 18 || f.tourRows < 4 || f.tourRows > 18)
-                return QStringLiteral("tour board %1 x %2").arg(f.tourCols).arg(f.tourRows);
+                    .arg(f.puzzleState().boardCols)
+                    .arg(f.puzzleState().boardRows)
+                    .arg(findSpinEdit(f, "T2")->text(), findSpinEdit(f, "T3")->text());
+            if (f.puzzleState().tourCols < 4 || f.puzzleState().tourCols > 18 ||
+                f.puzzleState().tourRows < 4 || f.puzzleState().tourRows > 18)
+                return QStringLiteral("tour board %1 x %2")
+                    .arg(f.puzzleState().tourCols)
+                    .arg(f.puzzleState().tourRows);
         }
 
-        const QString d1 = f.D1->text(), d2 = f.D2->text();
+        const QString d1 = findButton(f, "D1")->text(), d2 = findButton(f, "D2")->text();
         const bool abortShown =
             m_mode == 0 ? d1 == QLatin1String("Abbruch") : d2 == QLatin1String("Abbruch");
         const bool otherIdle =
             m_mode == 0 ? d2 == QLatin1String("Berechnung") : d1 == QLatin1String("Simulation");
         const bool captionsIdle =
             d1 == QLatin1String("Simulation") && d2 == QLatin1String("Berechnung");
-        if (f.stopped ? !captionsIdle : !(abortShown && otherIdle))
+        if (f.puzzleState().stopped ? !captionsIdle : !(abortShown && otherIdle))
             return QStringLiteral("captions '%1', '%2' while stopped is %3")
-                .arg(d1, d2, f.stopped ? QStringLiteral("true") : QStringLiteral("false"));
-        if (!f.stopped && !f.running()) return QStringLiteral("stopped is false without a run");
+                .arg(d1, d2,
+                     f.puzzleState().stopped ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!f.puzzleState().stopped && !f.running())
+            return QStringLiteral("stopped is false without a run");
 
         if (inRun) {
             if (!f.running())
                 return QStringLiteral("the run is no longer marked as running while it still "
                                       "runs: a second run has ended inside it");
-            if (f.C1->isEnabled() || f.C4->isEnabled())
+            if (findCheckBox(f, "C1")->isEnabled() || findCheckBox(f, "C4")->isEnabled())
                 return QStringLiteral("a puzzle box is enabled during a run");
-            if (m_mode == 1 && (f.T2->isEnabled() || f.T3->isEnabled() || f.C5->isEnabled()))
+            if (m_mode == 1 &&
+                (findSpinEdit(f, "T2")->isEnabled() || findSpinEdit(f, "T3")->isEnabled() ||
+                 findCheckBox(f, "C5")->isEnabled()))
                 return QStringLiteral("a board control is enabled during a tour run");
         } else {
-            if (f.running() || !f.stopped) return QStringLiteral("a run outlives its event");
-            if (!f.C1->isEnabled() || !f.C4->isEnabled() || !f.T2->isEnabled() ||
-                !f.T3->isEnabled() || !f.C5->isEnabled())
+            if (f.running() || !f.puzzleState().stopped)
+                return QStringLiteral("a run outlives its event");
+            if (!findCheckBox(f, "C1")->isEnabled() || !findCheckBox(f, "C4")->isEnabled() ||
+                !findSpinEdit(f, "T2")->isEnabled() || !findSpinEdit(f, "T3")->isEnabled() ||
+                !findCheckBox(f, "C5")->isEnabled())
                 return QStringLiteral("a control stays disabled after the run");
         }
 
-        if (f.playing != (f.C1->isChecked() || f.C4->isChecked()))
+        if (f.puzzleState().playing !=
+            (findCheckBox(f, "C1")->isChecked() || findCheckBox(f, "C4")->isChecked()))
             return QStringLiteral("playing is %1 with C1 %2 and C4 %3")
-                .arg(f.playing)
-                .arg(f.C1->isChecked())
-                .arg(f.C4->isChecked());
-        if (f.playing && f.running()) return QStringLiteral("a puzzle is on during a run");
-        if (f.playing) return m_mode == 0 ? queensCellsBroken() : pathBroken();
+                .arg(f.puzzleState().playing)
+                .arg(findCheckBox(f, "C1")->isChecked())
+                .arg(findCheckBox(f, "C4")->isChecked());
+        if (f.puzzleState().playing && f.running())
+            return QStringLiteral("a puzzle is on during a run");
+        if (f.puzzleState().playing) return m_mode == 0 ? queensCellsBroken() : pathBroken();
         return {};
     }
 
     int queensPlaced() {
         int placed = 0;
-        for (int c = 1; c <= w().boardCols; ++c)
-            for (int r = 1; r <= w().boardCols; ++r)
-                placed += w().cells[c][r] == 1;
+        for (int c = 1; c <= w().puzzleState().boardCols; ++c)
+            for (int r = 1; r <= w().puzzleState().boardCols; ++r)
+                placed += w().puzzleState().cells[c][r] == 1;
         return placed;
     }
 
     QString queensCellsBroken() {
-        const int n = w().boardCols;
+        const int n = w().puzzleState().boardCols;
         for (int c = 1; c <= n; ++c)
             for (int r = 1; r <= n; ++r)
-                if (w().cells[c][r] != 0 && w().cells[c][r] != 1)
+                if (w().puzzleState().cells[c][r] != 0 && w().puzzleState().cells[c][r] != 1)
                     return QStringLiteral("queens square %1, %2 holds %3")
                         .arg(c)
                         .arg(r)
-                        .arg(w().cells[c][r]);
+                        .arg(w().puzzleState().cells[c][r]);
         return {};
     }
 
     // The numbers 1..lastMove once each, a knight's move apart in turn; the candidates exactly
     // the free knight squares of the last one, or every square before the first move.
     QString pathBroken() {
-        const TForm10& f = w();
-        const int cols = f.boardCols, rows = f.boardRows, last = f.lastMove;
+        const MainWindow& f = w();
+        const int cols = f.puzzleState().boardCols, rows = f.puzzleState().boardRows,
+                  last = f.puzzleState().lastMove;
         if (last < 0 || last > cols * rows) return QStringLiteral("lastMove is %1").arg(last);
         QList<std::optional<QPoint>> at(last + 1);
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = f.cells[c][r];
+                const int v = f.puzzleState().cells[c][r];
                 if (v < -1 || v > last)
                     return QStringLiteral("square %1, %2 holds %3 with lastMove %4")
                         .arg(c)
@@ -334,7 +350,7 @@ private:
         }
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = f.cells[c][r];
+                const int v = f.puzzleState().cells[c][r];
                 const bool expected = last == 0 || (v < 1 && KnightApart(*at[last], {c, r}));
                 if ((v == -1) != expected)
                     return QStringLiteral("square %1, %2 %3 a candidate")
@@ -364,15 +380,17 @@ private:
 
     // Start, or stop, the run of the window's mode.
     void clickRunButton(Event& e, QPushButton* button) {
-        TForm10& f = w();
+        MainWindow& f = w();
         if (m_depth > 1) {
             note(e, QStringLiteral("click %1 inside the run").arg(button->objectName()));
             QTest::mouseClick(button, Qt::LeftButton);
-            if (!f.stopped) failNow(QStringLiteral("a click on the button did not stop the run"));
+            if (!f.puzzleState().stopped)
+                failNow(QStringLiteral("a click on the button did not stop the run"));
             return;
         }
-        if (m_mode == 1 && !f.C6->isChecked() && m_heuristicRuns >= MaxHeuristicRuns) {
-            clickBox(e, f.C6); // enough runs that cannot be watched from inside
+        if (m_mode == 1 && !findCheckBox(f, "C6")->isChecked() &&
+            m_heuristicRuns >= MaxHeuristicRuns) {
+            clickBox(e, findCheckBox(f, "C6")); // enough runs that cannot be watched from inside
             return;
         }
         m_run = RunWatch();
@@ -385,19 +403,19 @@ private:
     }
 
     void startQueens(Event& e) {
-        TForm10& f = w();
-        const int n = f.boardCols;
-        const bool superQueens = f.CheckBox1->isChecked();
+        MainWindow& f = w();
+        const int n = f.puzzleState().boardCols;
+        const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
         const int known = KnownCount(n, superQueens);
         m_run.quiet = (n <= 13 || superQueens) && m_rng.bounded(2) == 0;
         m_run.odds = 1 << (1 + 2 * m_rng.bounded(3)); // 2, 8 or 32
-        m_run.tableOff = !f.C3->isChecked();
+        m_run.tableOff = !findCheckBox(f, "C3")->isChecked();
         note(e, QStringLiteral("click D1: run n = %1%2%3")
                     .arg(n)
                     .arg(superQueens ? QStringLiteral(" Superdamen") : QString())
                     .arg(m_run.quiet ? QStringLiteral(", left alone") : QString()));
-        QTest::mouseClick(f.D1, Qt::LeftButton);
-        const int count = f.L4->text().toInt();
+        QTest::mouseClick(findButton(f, "D1"), Qt::LeftButton);
+        const int count = findLabel(f, "L4")->text().toInt();
         if (!m_run.stopSeen && known >= 0) {
             ++m_countsChecked;
             if (count != known)
@@ -406,23 +424,25 @@ private:
         }
         if (m_run.stopSeen && count % 1000 != 0)
             return failNow(QStringLiteral("the stopped run counted %1").arg(count));
-        if (!m_run.tableOff && count <= 100000 && f.LB1->count() != count)
-            return failNow(
-                QStringLiteral("the table holds %1 of %2").arg(f.LB1->count()).arg(count));
-        for (int i = 1; i < std::min(f.LB1->count(), 20000); ++i)
-            if (f.LB1->item(i - 1) >= f.LB1->item(i))
+        if (!m_run.tableOff && count <= 100000 && findList(f, "LB1")->count() != count)
+            return failNow(QStringLiteral("the table holds %1 of %2")
+                               .arg(findList(f, "LB1")->count())
+                               .arg(count));
+        for (int i = 1; i < std::min(findList(f, "LB1")->count(), 20000); ++i)
+            if (findList(f, "LB1")->item(i - 1) >= findList(f, "LB1")->item(i))
                 return failNow(
                     QStringLiteral("table entries %1 and %2 out of order").arg(i - 1).arg(i));
-        if (f.C1->isChecked()) failNow(QStringLiteral("the run left the puzzle on"));
+        if (findCheckBox(f, "C1")->isChecked())
+            failNow(QStringLiteral("the run left the puzzle on"));
     }
 
     void startTour(Event& e) {
-        TForm10& f = w();
-        const int cols = f.boardCols, rows = f.boardRows;
-        const QString e1 = f.E1->text(), e2 = f.E2->text();
+        MainWindow& f = w();
+        const int cols = f.puzzleState().boardCols, rows = f.puzzleState().boardRows;
+        const QString e1 = findEdit(f, "E1")->text(), e2 = findEdit(f, "E2")->text();
         const auto c = ParseWholeNumber(e1.toStdString());
         const auto r = ParseWholeNumber(e2.toStdString());
-        const bool gap = f.C6->isChecked();
+        const bool gap = findCheckBox(f, "C6")->isChecked();
         m_run.quiet = !gap || cols * rows <= 25;
         m_run.odds = 1 << (1 + 2 * m_rng.bounded(3));
         if (c && r && !gap) ++m_heuristicRuns;
@@ -438,29 +458,33 @@ private:
                     .arg(cols)
                     .arg(rows)
                     .arg(e1, e2));
-        QTest::mouseClick(f.D2, Qt::LeftButton);
-        if (f.C4->isChecked()) return failNow(QStringLiteral("the run left the puzzle on"));
-        if (f.tourCols != cols || f.tourRows != rows)
-            return failNow(
-                QStringLiteral("the run took the board %1 x %2").arg(f.tourCols).arg(f.tourRows));
+        QTest::mouseClick(findButton(f, "D2"), Qt::LeftButton);
+        if (findCheckBox(f, "C4")->isChecked())
+            return failNow(QStringLiteral("the run left the puzzle on"));
+        if (f.puzzleState().tourCols != cols || f.puzzleState().tourRows != rows)
+            return failNow(QStringLiteral("the run took the board %1 x %2")
+                               .arg(f.puzzleState().tourCols)
+                               .arg(f.puzzleState().tourRows));
         if (m_run.startFieldsTyped) return;
         const auto clamp = [](int v, int side) { return v < 1 || v > side ? 1 : v; };
         const QString expectedE1 = c && r ? QString::number(clamp(*c, cols)) : e1;
         const QString expectedE2 = c && r ? QString::number(clamp(*r, rows)) : e2;
-        if (f.E1->text() != expectedE1 || f.E2->text() != expectedE2)
+        if (findEdit(f, "E1")->text() != expectedE1 || findEdit(f, "E2")->text() != expectedE2)
             failNow(QStringLiteral("start fields '%1', '%2' after the run, expected '%3', '%4'")
-                        .arg(f.E1->text(), f.E2->text(), expectedE1, expectedE2));
+                        .arg(findEdit(f, "E1")->text(), findEdit(f, "E2")->text(), expectedE1,
+                             expectedE2));
     }
 
     void clickBox(Event& e, QCheckBox* box) {
-        TForm10& f = w();
+        MainWindow& f = w();
         const bool turnsOn = box->isEnabled() && !box->isChecked();
-        if (turnsOn && box == f.C1)
-            e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spiefeld!")
-                              .arg(f.boardCols)
-                              .arg(f.CheckBox1->isChecked() ? QStringLiteral("Superdamen")
-                                                            : QStringLiteral("Damen"));
-        if (turnsOn && box == f.C4)
+        if (turnsOn && box == findCheckBox(f, "C1"))
+            e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spielfeld!")
+                              .arg(f.puzzleState().boardCols)
+                              .arg(findCheckBox(f, "CheckBox1")->isChecked()
+                                       ? QStringLiteral("Superdamen")
+                                       : QStringLiteral("Damen"));
+        if (turnsOn && box == findCheckBox(f, "C4"))
             e.messages << QStringLiteral("Markieren Sie einen vollständigen Springerzug!");
         note(e, QStringLiteral("click %1 (%2%3)")
                     .arg(box->objectName())
@@ -471,14 +495,15 @@ private:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         if (box->isChecked() != (box->isEnabled() ? !before : before))
             return failNow(QStringLiteral("the click did not toggle the box"));
-        if (turnsOn && box == f.C1 && (queensPlaced() != 0 || f.LB1->count() != 0))
+        if (turnsOn && box == findCheckBox(f, "C1") &&
+            (queensPlaced() != 0 || findList(f, "LB1")->count() != 0))
             failNow(QStringLiteral("the puzzle starts with %1 queens and %2 table entries")
                         .arg(queensPlaced())
-                        .arg(f.LB1->count()));
+                        .arg(findList(f, "LB1")->count()));
     }
 
     void clickListEntry(Event& e) {
-        ListBox* list = w().LB1;
+        ListBox* list = findList(w(), "LB1");
         if (list->count() == 0) {
             const QPoint p(int(m_rng.bounded(list->viewport()->width())),
                            int(m_rng.bounded(list->viewport()->height())));
@@ -492,7 +517,8 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->itemRect(index).center());
         if (list->itemIndex() != index)
             return failNow(QStringLiteral("entry %1 selected").arg(list->itemIndex()));
-        if (w().C1->isChecked()) failNow(QStringLiteral("the replay left the puzzle on"));
+        if (findCheckBox(w(), "C1")->isChecked())
+            failNow(QStringLiteral("the replay left the puzzle on"));
     }
 
     void listKey(Event& e) {
@@ -500,7 +526,7 @@ private:
                                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
         const Qt::Key key = keys[m_rng.bounded(int(std::size(keys)))];
         note(e, QStringLiteral("key %1 in the table").arg(QKeySequence(key).toString()));
-        QTest::keyClick(w().LB1, key);
+        QTest::keyClick(findList(w(), "LB1"), key);
     }
 
     QString sizeText(int likely, int most) {
@@ -519,7 +545,8 @@ private:
         note(e, QStringLiteral("type '%1' into %2%3")
                     .arg(text, field->objectName(),
                          replace ? QString() : QStringLiteral(" at the cursor")));
-        if (field == w().E1 || field == w().E2) m_run.startFieldsTyped = true;
+        if (field == findEdit(w(), "E1") || field == findEdit(w(), "E2"))
+            m_run.startFieldsTyped = true;
         TypeText(field, text, replace);
     }
 
@@ -570,12 +597,14 @@ private:
         };
         const int width = SquareSize * cols, height = SquareSize * rows;
         // The path puzzle is aimed at mostly: a path grows only on its few candidates.
-        if (w().playing && m_rng.bounded(4) < (m_mode == 0 ? 1 : 3)) {
+        if (w().puzzleState().playing && m_rng.bounded(4) < (m_mode == 0 ? 1 : 3)) {
             QList<Square> marked;
             const bool taken = m_mode == 0 || m_rng.bounded(8) == 0;
             for (int c = 1; c <= cols; ++c)
                 for (int r = 1; r <= rows; ++r)
-                    if (taken ? w().cells[c][r] > 0 : w().cells[c][r] == -1) marked << Square(c, r);
+                    if (taken ? w().puzzleState().cells[c][r] > 0
+                              : w().puzzleState().cells[c][r] == -1)
+                        marked << Square(c, r);
             if (!marked.isEmpty()) return inside(marked[m_rng.bounded(int(marked.size()))]);
         }
         switch (m_rng.bounded(4)) {
@@ -592,13 +621,15 @@ private:
                 return {o.boardLeft - 1 - m_rng.bounded(60), o.boardTop + m_rng.bounded(height)};
             return {o.boardLeft + m_rng.bounded(width), o.boardTop + height + m_rng.bounded(60)};
         default:
-            return {m_rng.bounded(w().PB1->width()), m_rng.bounded(w().PB1->height())};
+            return {m_rng.bounded(findPaintBox(w(), "PB1")->width()),
+                    m_rng.bounded(findPaintBox(w(), "PB1")->height())};
         }
     }
 
     void pressBoard(Event& e) {
-        TForm10& f = w();
-        const int cols = f.boardCols, rows = m_mode == 0 ? f.boardCols : f.boardRows;
+        MainWindow& f = w();
+        const int cols = f.puzzleState().boardCols,
+                  rows = m_mode == 0 ? f.puzzleState().boardCols : f.puzzleState().boardRows;
         const BoardOrigin o = m_f.origin(cols, rows);
         const QPoint p = boardPoint(o, cols, rows);
         static const std::pair<Qt::MouseButton, const char*> buttons[] = {
@@ -612,46 +643,111 @@ private:
                     .arg(p.x())
                     .arg(p.y()));
 
-        const Cells before = f.cells;
-        const int lastBefore = f.lastMove;
-        QTest::mousePress(f.PB1, button, modifier, p);
-        QTest::mouseRelease(f.PB1, button, modifier, p);
+        const Cells before = f.puzzleState().cells;
+        const int lastBefore = f.puzzleState().lastMove;
+        QTest::mousePress(findPaintBox(f, "PB1"), button, modifier, p);
+        QTest::mouseRelease(findPaintBox(f, "PB1"), button, modifier, p);
 
         const std::optional<Square> hit = SquareAt(p.x(), p.y(), o, cols, rows);
         Cells expected = before;
         int expectedLast = lastBefore;
-        if (f.playing && hit) {
+        if (f.puzzleState().playing && hit) {
             const int v = CellAt(before, *hit);
             if (m_mode == 0) {
                 CellAt(expected, *hit) = v == 1 ? 0 : 1;
             } else if (v != 0) {
                 // The path rule itself is checked by the invariants; here only its length.
-                expected = f.cells;
+                expected = f.puzzleState().cells;
                 expectedLast = v == -1 ? lastBefore + 1 : v - 1;
             }
         }
-        if (f.cells != expected || f.lastMove != expectedLast)
+        if (f.puzzleState().cells != expected || f.puzzleState().lastMove != expectedLast)
             failNow(QStringLiteral("the press changed the puzzle wrongly (lastMove %1 -> %2)")
                         .arg(lastBefore)
-                        .arg(f.lastMove));
+                        .arg(f.puzzleState().lastMove));
+        // Every press on a square changes the puzzle, so a solved one was not solved before.
+        if (f.puzzleState().playing && hit) noteSolved(e);
+    }
+
+    // A key on the board: the arrows and N move only the cursor; Space and Return act on the
+    // cursor's square as a press does (the invariants check the puzzle's rules).
+    void boardKey(Event& e) {
+        MainWindow& f = w();
+        static const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Left, "Left"},    {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},    {Qt::Key_N, "N"},         {Qt::Key_Space, "Space"},
+            {Qt::Key_Return, "Return"}};
+        const auto [key, name] = keys[m_rng.bounded(int(std::size(keys)))];
+        note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
+        const Cells before = f.puzzleState().cells;
+        const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
+        QTest::keyClick(findPaintBox(f, "PB1"), key);
+        if (!acts && f.puzzleState().cells != before)
+            return failNow(QStringLiteral("a cursor key changed the puzzle"));
+        if (acts && f.puzzleState().playing && f.puzzleState().cells != before) noteSolved(e);
+    }
+
+    // A move on the board has solved the puzzle: its message is due.
+    void noteSolved(Event& e) {
+        const QString solved = solvedMessage();
+        if (solved.isEmpty()) return;
+        e.messages << solved;
+        ++m_solved;
+    }
+
+    // What the window must say when the puzzle on the board is solved, empty when it is not:
+    // n queens of which none attacks another (as "Superdamen" none a knight's move from another
+    // either), named by their columns from the top row down; every square of the path taken.
+    QString solvedMessage() {
+        const MainWindow& f = w();
+        const PuzzleState& state = f.puzzleState();
+        if (!state.playing) return {};
+        if (m_mode == 1) {
+            const int squares = state.boardCols * state.boardRows;
+            if (state.lastMove != squares) return {};
+            return QStringLiteral("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 "
+                                  "Felder genau einmal.")
+                .arg(squares);
+        }
+        const int n = state.boardCols;
+        const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
+        QList<QPoint> queens;
+        for (int c = 1; c <= n; ++c)
+            for (int r = 1; r <= n; ++r)
+                if (state.cells[c][r] == 1) queens << QPoint(c, r);
+        if (queens.size() != n) return {};
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j) {
+                const QPoint a = queens[i], b = queens[j];
+                const int dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
+                if (dx == 0 || dy == 0 || dx == dy || (superQueens && KnightApart(a, b))) return {};
+            }
+        QString placement(n, QLatin1Char(' '));
+        for (const QPoint& q : queens)
+            placement[q.y() - 1] = QLatin1String("123456789ABCDEFG")[q.x() - 1];
+        return QStringLiteral("Gelöst! Keine der %1 %2 ist bedroht. In der Belegungstabelle "
+                              "steht diese Stellung als %3.")
+            .arg(n)
+            .arg(superQueens ? QStringLiteral("Superdamen") : QStringLiteral("Damen"))
+            .arg(placement);
     }
 
     void closeRequest(Event& e) {
-        TForm10& f = w();
-        const bool wasRunning = f.running(), wasPlaying = f.playing;
+        MainWindow& f = w();
+        const bool wasRunning = f.running(), wasPlaying = f.puzzleState().playing;
         note(e, QStringLiteral("close request%1")
                     .arg(wasRunning ? QStringLiteral(" during a run") : QString()));
         f.close();
         if (f.isVisible()) return failNow(QStringLiteral("the window is still shown"));
-        if (wasRunning && (!f.stopped || f.playing))
+        if (wasRunning && (!f.puzzleState().stopped || f.puzzleState().playing))
             return failNow(QStringLiteral("closing did not stop the run"));
-        if (!wasRunning && f.playing != wasPlaying)
+        if (!wasRunning && f.puzzleState().playing != wasPlaying)
             return failNow(QStringLiteral("closing while idle changed the puzzle"));
         if (m_depth > 1 || m_rng.bounded(2)) {
             f.show(); // inside a run the window must survive its close
             if (m_depth == 1) activate();
         } else {
-            m_f.form = std::make_unique<TForm10>(m_mode);
+            m_f.form = std::make_unique<MainWindow>(m_mode);
             activate();
         }
     }
@@ -660,7 +756,7 @@ private:
     // a message for an ending that is no picture's) or onto the clipboard, unless a text field
     // takes Ctrl+C; during a run nothing happens. The board and the state stay as they were.
     void pictureKey(Event& e) {
-        TForm10& f = w();
+        MainWindow& f = w();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
         const bool save = m_rng.bounded(2) == 0;
         static const char* const names[] = {"", "bild.png", "bild.svg", "bild.bmp"};
@@ -679,30 +775,34 @@ private:
                                          "werden als PNG (.png) oder SVG (.svg) gespeichert.")
                               .arg(QDir::toNativeSeparators(path));
         QStringList offered;
-        const SaveNameSource previous = SetSaveNameSource([&](const QString& suggested) {
+        const SaveNameSource previous = setSaveNameSource([&](const QString& suggested) {
             offered << suggested;
             return name.isEmpty() ? QString() : path;
         });
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
-        const QImage before = f.PB1->surface().convertToFormat(QImage::Format_RGB32);
-        const Cells cells = f.cells;
-        const int lastMove = f.lastMove, listed = f.LB1->count(), selected = f.LB1->itemIndex();
-        const bool playing = f.playing, stopped = f.stopped;
+        const QImage before =
+            findPaintBox(f, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
+        const Cells cells = f.puzzleState().cells;
+        const int lastMove = f.puzzleState().lastMove, listed = findList(f, "LB1")->count(),
+                  selected = findList(f, "LB1")->itemIndex();
+        const bool playing = f.puzzleState().playing, stopped = f.puzzleState().stopped;
 
         QTest::keyClick(target, save ? Qt::Key_S : Qt::Key_C, Qt::ControlModifier);
-        SetSaveNameSource(previous);
+        setSaveNameSource(previous);
 
-        if (f.PB1->surface().convertToFormat(QImage::Format_RGB32) != before)
+        if (findPaintBox(f, "PB1")->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));
-        if (f.cells != cells || f.lastMove != lastMove || f.LB1->count() != listed ||
-            f.LB1->itemIndex() != selected || f.playing != playing || f.stopped != stopped)
+        if (f.puzzleState().cells != cells || f.puzzleState().lastMove != lastMove ||
+            findList(f, "LB1")->count() != listed || findList(f, "LB1")->itemIndex() != selected ||
+            f.puzzleState().playing != playing || f.puzzleState().stopped != stopped)
             return failNow(QStringLiteral("the key changed the state"));
         if (save) {
             const QString expected =
-                m_mode == 0
-                    ? QStringLiteral("damen-%1.png").arg(f.boardCols)
-                    : QStringLiteral("springer-%1x%2.png").arg(f.boardCols).arg(f.boardRows);
+                m_mode == 0 ? QStringLiteral("damen-%1.png").arg(f.puzzleState().boardCols)
+                            : QStringLiteral("springer-%1x%2.png")
+                                  .arg(f.puzzleState().boardCols)
+                                  .arg(f.puzzleState().boardRows);
             if (offered != (idle ? QStringList{expected} : QStringList{}))
                 return failNow(QStringLiteral("save dialog offered [%1]").arg(offered.join(u',')));
             const bool written = idle && (name.endsWith(QLatin1String(".png")) ||
@@ -760,6 +860,7 @@ private:
     int m_countsChecked = 0;
     int m_heuristicRuns = 0;
     int m_longestPuzzle = 0;
+    int m_solved = 0;
 };
 
 QList<quint32> Seeds() {

@@ -42,22 +42,22 @@ QRect TimeCell() {
     Canvas canvas(&scratch);
     canvas.setFontSize(11);
     canvas.setFontBold(true);
-    return {0, 10, 210, canvas.TextHeight(QString())};
+    return {0, 10, 210, canvas.textHeight(QString())};
 }
 
 // Whether the cell shows "Zeit: <t> s", as the window writes it, for some t up to 5 s.
 bool ShowsATime(const QImage& picture) {
     const QRect cell = TimeCell();
     for (int ms = 0; ms <= 5000; ms += 10) {
-        QImage alone = NewBitmap(picture.width(), picture.height());
+        QImage alone = whiteImage(picture.width(), picture.height());
         {
             Canvas canvas(&alone);
             canvas.setFontName(QStringLiteral("Verdana"));
             canvas.setFontSize(11);
             canvas.setFontBold(true);
-            canvas.TextOut(10, 10,
-                           QStringLiteral("Zeit: %1 s")
-                               .arg(QString::fromStdString(NumberText(ms / 1000.0, 1, 2))));
+            canvas.drawText(10, 10,
+                            QStringLiteral("Zeit: %1 s")
+                                .arg(QString::fromStdString(NumberText(ms / 1000.0, 1, 2))));
         }
         if (alone.copy(cell) == picture.copy(cell)) return true;
     }
@@ -123,40 +123,42 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QStringList, args);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         if (mode == 0) {
             const int n = args[1].toInt();
-            TypeText(w.T1, args[1]);
+            TypeText(findSpinEdit(w, "T1"), args[1]);
             const qsizetype at = args.indexOf(QStringLiteral("--placement")) + 1;
             if (args.contains(QStringLiteral("--puzzle"))) {
-                w.CheckBox1->setChecked(args.contains(QStringLiteral("--super")));
-                QTest::mouseClick(w.C1, Qt::LeftButton);
+                findCheckBox(w, "CheckBox1")->setChecked(args.contains(QStringLiteral("--super")));
+                QTest::mouseClick(findCheckBox(w, "C1"), Qt::LeftButton);
                 const BoardOrigin o = f.origin(n, n);
                 for (int r = 0; r < n; ++r)
                     f.clickBoard(
                         WindowFixture::squareCentre(o, Square(args[at].at(r).digitValue(), r + 1)));
             } else {
-                w.C2->setChecked(false);
-                QTest::mouseClick(w.D1, Qt::LeftButton);
+                findCheckBox(w, "C2")->setChecked(false);
+                QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
                 // "list:K" clicks entry K; "list:end" clicks the first and goes to the end.
                 const bool toEnd = args[at] == QLatin1String("list:end");
                 const int item = toEnd ? 0 : args[at].mid(5).toInt();
-                QTest::mouseClick(w.LB1->viewport(), Qt::LeftButton, {},
-                                  w.LB1->itemRect(item).center());
-                if (toEnd) QTest::keyClick(w.LB1, Qt::Key_End);
-                QCOMPARE(w.LB1->itemIndex(), toEnd ? w.LB1->count() - 1 : item);
-                args[at] = w.LB1->item(w.LB1->itemIndex());
+                QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
+                                  findList(w, "LB1")->itemRect(item).center());
+                if (toEnd) QTest::keyClick(findList(w, "LB1"), Qt::Key_End);
+                QCOMPARE(findList(w, "LB1")->itemIndex(),
+                         toEnd ? findList(w, "LB1")->count() - 1 : item);
+                args[at] = findList(w, "LB1")->item(findList(w, "LB1")->itemIndex());
             }
         } else {
-            TypeText(w.T2, args[1]);
-            TypeText(w.T3, args[2]);
+            TypeText(findSpinEdit(w, "T2"), args[1]);
+            TypeText(findSpinEdit(w, "T3"), args[2]);
             const qsizetype start = args.indexOf(QStringLiteral("--start"));
-            TypeText(w.E1, start > 0 ? args[start + 1] : QStringLiteral("1"));
-            TypeText(w.E2, start > 0 ? args[start + 2] : QStringLiteral("1"));
-            w.C6->setChecked(args.contains(QStringLiteral("--gap")));
-            QTest::mouseClick(w.D2, Qt::LeftButton);
+            TypeText(findEdit(w, "E1"), start > 0 ? args[start + 1] : QStringLiteral("1"));
+            TypeText(findEdit(w, "E2"), start > 0 ? args[start + 2] : QStringLiteral("1"));
+            findCheckBox(w, "C6")->setChecked(args.contains(QStringLiteral("--gap")));
+            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         }
-        const QImage window = w.PB1->surface().convertToFormat(QImage::Format_RGB32);
+        const QImage window =
+            findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
         const QImage rendered = Render(args, file(QStringLiteral("same.png")));
         QCOMPARE(rendered.size(), window.size());
         // The time of a gap search is the one thing the two runs cannot share.
@@ -238,7 +240,7 @@ private slots:
         QSvgRenderer renderer(file(name));
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox().size(), png.size()); // drawn 1:1 into the PNG's size
-        QImage drawn = NewBitmap(png.width(), png.height());
+        QImage drawn = whiteImage(png.width(), png.height());
         {
             QPainter painter(&drawn);
             renderer.render(&painter);
@@ -340,6 +342,8 @@ private slots:
                                           << "der Ordner ist eine Datei";
         QTest::newRow("a folder of that name") << "ordner.png"
                                                << "unter diesem Namen steht ein Ordner";
+        QTest::newRow("a name too long") << QString(300, QLatin1Char('x')) + ".png"
+                                         << "der Name ist zu lang";
     }
     void unwritableFile() {
         QFETCH(QString, name);
@@ -362,6 +366,38 @@ private slots:
                  qPrintable(result.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QDir(dir.filePath(QStringLiteral("ordner.png"))).isEmpty());
+    }
+
+    // The tool speaks only through its own messages, also where Qt would add its own notes (run
+    // from cron or CI, without XDG_RUNTIME_DIR) or libpng its own error.
+    void onlyItsOwnMessages_data() {
+        QTest::addColumn<QStringList>("args"); // FILE: a picture in a fresh folder
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err"); // %1: the picture's path
+        QTest::newRow("queens") << QStringList{"queens", "8", "-o", "FILE"} << 0 << "";
+        QTest::newRow("tour, SVG")
+            << QStringList{"tour", "6", "6", "--gap", "-o", "FILE.svg"} << 0 << "";
+        QTest::newRow("a file that cannot be written")
+            << QStringList{"queens", "8", "-o", "FILE/fehlt.png"} << 1
+            << "acht-damen-cli: Die Datei '%1/fehlt.png' konnte nicht geschrieben werden: der "
+               "Ordner existiert nicht\n";
+    }
+    void onlyItsOwnMessages() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("bild.png"));
+        args.replaceInStrings(QStringLiteral("FILE"), picture);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(CLI_PATH), QStringList{QStringLiteral("render")} << args);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err.arg(picture));
     }
 
     void helpTexts() {

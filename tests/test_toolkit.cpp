@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stand-in platform layer: the drawing rules the board painting relies on, and the controls'
-// event behaviour the handlers expect.
-#include "toolkit/Canvas.h"
+// The toolkit: the drawing rules the board painting relies on, and the controls' event
+// behaviour the handlers expect.
+#include "WhiteImage.h"
+#include "painting/Canvas.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
-#include "toolkit/NumberConversion.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
+#include "toolkit/Throttle.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,11 +16,11 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 private slots:
     void rectangleOutlineLiesInsideTheExclusiveBox() {
-        QImage image = NewBitmap(20, 20);
+        QImage image = whiteImage(20, 20);
         {
             Canvas canvas(&image);
             canvas.setBrushColor(QColor(192, 192, 192));
-            canvas.Rectangle(2, 3, 12, 9); // outline on x 2 and 11, y 3 and 8
+            canvas.rectangle(2, 3, 12, 9); // outline on x 2 and 11, y 3 and 8
         }
         QCOMPARE(image.pixel(2, 3), qRgb(0, 0, 0));
         QCOMPARE(image.pixel(11, 8), qRgb(0, 0, 0));
@@ -36,11 +36,11 @@ private slots:
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
                 pattern.setPixel(x, y, qRgb(x * 10, y * 10, 0));
-        QImage image = NewBitmap(20, 20);
+        QImage image = whiteImage(20, 20);
         {
             Canvas canvas(&image);
             canvas.setBrushPicture(pattern);
-            canvas.Rectangle(5, 5, 15, 15);
+            canvas.rectangle(5, 5, 15, 15);
         }
         QCOMPARE(image.pixel(5, 5), qRgb(0, 0, 0));   // outline
         QCOMPARE(image.pixel(14, 14), qRgb(0, 0, 0)); // outline, last pixel inside the box
@@ -51,11 +51,11 @@ private slots:
     }
 
     void ellipseStaysInsideItsBox() {
-        QImage image = NewBitmap(50, 50);
+        QImage image = whiteImage(50, 50);
         {
             Canvas canvas(&image);
             canvas.setBrushColor(Qt::red);
-            canvas.Ellipse(4, 4, 37, 37);
+            canvas.ellipse(4, 4, 37, 37);
         }
         QCOMPARE(image.pixel(20, 20), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(20, 4), qRgb(0, 0, 0));        // rim at the top
@@ -67,11 +67,11 @@ private slots:
         QImage token(3, 2, QImage::Format_RGB32);
         token.fill(qRgb(1, 2, 3));
         token.setPixel(2, 1, qRgb(9, 9, 9));
-        QImage image = NewBitmap(10, 10);
+        QImage image = whiteImage(10, 10);
         {
             Canvas canvas(&image);
-            canvas.Draw(8, 8, token); // partly outside
-            canvas.Draw(0, 0, token);
+            canvas.drawImage(8, 8, token); // partly outside
+            canvas.drawImage(0, 0, token);
         }
         QCOMPARE(image.pixel(0, 0), qRgb(1, 2, 3));
         QCOMPARE(image.pixel(2, 1), qRgb(9, 9, 9));
@@ -80,14 +80,14 @@ private slots:
     }
 
     void textOnSolidBrushFillsItsCellAndClearBrushDoesNot() {
-        QImage image = NewBitmap(100, 40);
+        QImage image = whiteImage(100, 40);
         Canvas canvas(&image);
         canvas.setBrushColor(QColor(0, 0, 255));
-        canvas.TextOut(2, 2, QStringLiteral("Hg"));
-        const int w = canvas.TextWidth(QStringLiteral("Hg"));
-        const int h = canvas.TextHeight(QStringLiteral("Hg"));
+        canvas.drawText(2, 2, QStringLiteral("Hg"));
+        const int w = canvas.textWidth(QStringLiteral("Hg"));
+        const int h = canvas.textHeight(QStringLiteral("Hg"));
         canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-        canvas.TextOut(60, 2, QStringLiteral("Hg"));
+        canvas.drawText(60, 2, QStringLiteral("Hg"));
         canvas.flush();
         QVERIFY(w > 5 && h > 5);
         QCOMPARE(image.pixel(2, 2), qRgb(0, 0, 255)); // top-left corner of the cell
@@ -107,15 +107,16 @@ private slots:
         int paints = 0;
         QPoint pressed;
         Qt::MouseButton button = Qt::NoButton;
-        box.onPaint = [&] {
+        QObject::connect(&box, &PaintBox::surfaceNeeded, [&] {
             ++paints;
             box.canvas().setBrushColor(Qt::green);
-            box.canvas().Rectangle(0, 0, 10, 10);
-        };
-        box.onMouseDown = [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
-            button = b;
-            pressed = {x, y};
-        };
+            box.canvas().rectangle(0, 0, 10, 10);
+        });
+        QObject::connect(&box, &PaintBox::pressed,
+                         [&](QPoint pos, Qt::MouseButton b, Qt::KeyboardModifiers) {
+                             button = b;
+                             pressed = pos;
+                         });
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTRY_COMPARE(paints, 1);
@@ -137,7 +138,7 @@ private slots:
         QCoreApplication::processEvents();
         auto draw = [&] {
             for (int i = 0; i < 64; ++i)
-                box.canvas().Rectangle(0, 0, 10, 10);
+                box.canvas().rectangle(0, 0, 10, 10);
         };
         const uint64_t start = box.presentations();
         {
@@ -158,16 +159,16 @@ private slots:
         spin.setRange(4, 16);
         spin.setValue(8);
         QStringList seen;
-        spin.onChange = [&] { seen << spin.text(); };
+        QObject::connect(&spin, &SpinEdit::editTextChanged, [&] { seen << spin.text(); });
         for (const char* typed : {"3", "20", "abc", "7.5", "7,5", ""})
             spin.setText(QString::fromLatin1(typed));
         QCOMPARE(seen, (QStringList{"3", "20", "abc", "7.5", "7,5", ""}));
         spin.setText(QStringLiteral("abc"));
-        QCOMPARE(spin.value(), 4); // not a whole number: the minimum
+        QCOMPARE(spin.typedNumber(), 4); // not a whole number: the minimum
         spin.setText(QStringLiteral("7,5"));
-        QCOMPARE(spin.value(), 4);
+        QCOMPARE(spin.typedNumber(), 4);
         spin.setText(QStringLiteral("20"));
-        QCOMPARE(spin.value(), 20); // limits are the handlers' business
+        QCOMPARE(spin.typedNumber(), 20); // limits are the handlers' business
     }
 
     void spinEditArrowsStepFromTheShownNumber() {
@@ -195,7 +196,7 @@ private slots:
     void roundAndClamp() {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(RoundAndClamp(value, 4, 16), expected);
+        QCOMPARE(::roundAndClamp(value, 4, 16), expected);
     }
 
     // The handlers rely on it: setting a box from code runs its click handler, but only when
@@ -211,32 +212,35 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    void strToIntNamesTheTextInItsError() {
-        QCOMPARE(StrToInt(QStringLiteral(" -12")), -12);
-        try {
-            StrToInt(QStringLiteral("abc"));
-            QFAIL("no error");
-        } catch (const ConvertError& error) {
-            QCOMPARE(error.message(), QStringLiteral("'abc' ist keine gültige ganze Zahl."));
-        }
-        QVERIFY_THROWS_EXCEPTION(ConvertError, StrToInt(QString()));
-    }
-
     void messageSinkReplacesTheModalBox() {
         QStringList shown;
-        const MessageSink previous = SetMessageSink([&](const QString& text) { shown << text; });
-        ShowMessage(QStringLiteral("Hallo"));
-        SetMessageSink(previous);
+        const MessageSink previous = setMessageSink([&](const QString& text) { shown << text; });
+        showMessage(QStringLiteral("Hallo"));
+        setMessageSink(previous);
         QCOMPARE(shown, QStringList{QStringLiteral("Hallo")});
     }
 
-    void processMessagesWithoutIntervalHandlesPendingEvents() {
-        SetProcessMessagesInterval(0);
-        bool ran = false;
-        QMetaObject::invokeMethod(
-            this, [&] { ran = true; }, Qt::QueuedConnection);
-        ProcessMessages();
-        QVERIFY(ran);
+    void everyYieldPointProcessesEventsWithoutInterval() {
+        setEventInterval(0);
+        for (int i = 0; i < 3; ++i) {
+            bool ran = false;
+            QMetaObject::invokeMethod(
+                this, [&] { ran = true; }, Qt::QueuedConnection);
+            QVERIFY(eventsDue());
+            QCoreApplication::processEvents();
+            QVERIFY(ran);
+        }
+    }
+
+    // A throttle reads the clock only every few calls, and then asks for its interval.
+    void throttleChecksTheClockEveryFewCalls() {
+        Throttle throttle(4, 0, 0);
+        QCOMPARE((QList<bool>{throttle.due(), throttle.due(), throttle.due(), throttle.due()}),
+                 (QList<bool>{false, false, false, true}));
+        Throttle slow(1, 60 * 1000);
+        QVERIFY(!slow.due());
+        slow.setRate(1, 0);
+        QVERIFY(slow.due());
     }
 };
 

@@ -14,12 +14,12 @@
 
 namespace {
 
-void SetBoard(TForm10& w, int cols, int rows, const char* startCol = "1",
+void SetBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {
-    w.T2->setText(QString::number(cols));
-    w.T3->setText(QString::number(rows));
-    w.E1->setText(QString::fromLatin1(startCol));
-    w.E2->setText(QString::fromLatin1(startRow));
+    findSpinEdit(w, "T2")->setText(QString::number(cols));
+    findSpinEdit(w, "T3")->setText(QString::number(rows));
+    findEdit(w, "E1")->setText(QString::fromLatin1(startCol));
+    findEdit(w, "E2")->setText(QString::fromLatin1(startRow));
 }
 
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
@@ -87,15 +87,15 @@ class TourWindowTest : public QObject {
 private slots:
     void heuristicRunShowsATourWithoutStatistics() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
-        QTest::mouseClick(w.D2, Qt::LeftButton);
-        QVERIFY(w.stopped);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
-        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(w.tourCols, 5);
-        QCOMPARE(w.tourRows, 5);
-        QCOMPARE(w.lastMove, 0);
+        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(w.puzzleState().tourCols, 5);
+        QCOMPARE(w.puzzleState().tourRows, 5);
+        QCOMPARE(w.puzzleState().lastMove, 0);
         QCOMPARE(InkedSquares(f, 5, 5), 25);
         QVERIFY(!StatsLineShown(f));
     }
@@ -105,20 +105,20 @@ private slots:
     // run before.
     void heuristicSearchRunsInFrontOfThePlainBoard() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
         QCoreApplication::processEvents();
         const QRect board = f.boardArea(5, 5);
         const QImage plain = f.screen(board);
-        QCOMPARE(plain, w.PB1->surface().copy(board));
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QCOMPARE(plain, findPaintBox(w, "PB1")->surface().copy(board));
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(f.screen(board) != plain); // the tour's numbers
         // The run writes the start square back as "1" right before its search begins.
         QImage shownAtStart;
-        TypeText(w.E2, QStringLiteral("+1"));
+        TypeText(findEdit(w, "E2"), QStringLiteral("+1"));
         const QMetaObject::Connection watch = QObject::connect(
-            w.E2, &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+            findEdit(w, "E2"), &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QObject::disconnect(watch);
         QVERIFY(!shownAtStart.isNull());
         QVERIFY2(shownAtStart == plain,
@@ -130,9 +130,9 @@ private slots:
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 6, 5);
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         const int tour[5][6] = {{1, 10, 19, 26, 7, 12},
                                 {20, 27, 8, 11, 18, 25},
                                 {9, 2, 17, 24, 13, 6},
@@ -154,12 +154,12 @@ private slots:
 
     void exhaustiveRunEndsWithItsStatisticsLine() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 4, 4);
-        w.C6->setChecked(true);
-        w.C7->setChecked(true);
-        QTest::mouseClick(w.D2, Qt::LeftButton); // no tour: "-X-" everywhere
-        QVERIFY(w.stopped);
+        findCheckBox(w, "C6")->setChecked(true);
+        findCheckBox(w, "C7")->setChecked(true);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // no tour: "-X-" everywhere
+        QVERIFY(w.puzzleState().stopped);
         QCOMPARE(InkedSquares(f, 4, 4), 16);
         QVERIFY(StatsLineShown(f));
     }
@@ -185,27 +185,27 @@ private slots:
         QFETCH(bool, exhaustive);
         QFETCH(bool, animated);
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, cols, rows);
-        w.C6->setChecked(exhaustive);
-        w.C7->setChecked(!animated);
-        const QImage plain = w.PB1->surface().copy();
+        findCheckBox(w, "C6")->setChecked(exhaustive);
+        findCheckBox(w, "C7")->setChecked(!animated);
+        const QImage plain = findPaintBox(w, "PB1")->surface().copy();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         const qint64 ms = clock.elapsed();
-        const QImage shown = w.PB1->surface().copy();
+        const QImage shown = findPaintBox(w, "PB1")->surface().copy();
 
         // The texts drawn by themselves, each compared on its cell.
-        QImage alone = NewBitmap(plain.width(), plain.height());
+        QImage alone = whiteImage(plain.width(), plain.height());
         Canvas canvas(&alone);
         canvas.setFontName(QStringLiteral("Verdana"));
         canvas.setFontSize(11);
         canvas.setFontBold(true);
         auto drawnAlike = [&](int x, const QString& text) -> std::optional<QRect> {
-            canvas.TextOut(x, 10, text);
+            canvas.drawText(x, 10, text);
             canvas.flush();
-            const QRect cell(x, 10, canvas.TextWidth(text), canvas.TextHeight(text));
+            const QRect cell(x, 10, canvas.textWidth(text), canvas.textHeight(text));
             if (shown.copy(cell) != alone.copy(cell)) return std::nullopt;
             return cell;
         };
@@ -231,7 +231,7 @@ private slots:
         }
         // Beside the texts (and glyphs that reach a little beyond their cells) and the board,
         // the line's band shows the plain board.
-        const QRect band(0, 10, shown.width(), canvas.TextHeight(QString()));
+        const QRect band(0, 10, shown.width(), canvas.textHeight(QString()));
         const QRect board = f.boardArea(cols, rows);
         for (int y = band.top(); y <= band.bottom(); ++y)
             for (int x = band.left(); x <= band.right(); ++x) {
@@ -274,16 +274,16 @@ private slots:
         QFETCH(QString, col);
         QFETCH(QString, row);
         WindowFixture f(1);
-        TForm10& w = *f.form;
-        TypeText(w.E1, typedCol);
-        TypeText(w.E2, typedRow);
-        QTest::mouseClick(w.D2, Qt::LeftButton);
-        QCOMPARE(w.E1->text(), col);
-        QCOMPARE(w.E2->text(), row);
+        MainWindow& w = *f.form;
+        TypeText(findEdit(w, "E1"), typedCol);
+        TypeText(findEdit(w, "E2"), typedRow);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QCOMPARE(findEdit(w, "E1")->text(), col);
+        QCOMPARE(findEdit(w, "E2")->text(), row);
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
-        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
         QCOMPARE(InkedSquares(f, 8, 8), 64); // the tour's numbers
     }
 
@@ -324,42 +324,42 @@ private slots:
         QFETCH(QString, typedRow);
         QFETCH(QString, named);
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
-        TypeText(w.E1, typedCol);
-        TypeText(w.E2, typedRow);
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        TypeText(findEdit(w, "E1"), typedCol);
+        TypeText(findEdit(w, "E2"), typedRow);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(named)});
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
-        QVERIFY(w.T2->isEnabled() && w.C4->isEnabled());
-        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(w.E1->text(), typedCol);
-        QCOMPARE(w.E2->text(), typedRow);
-        TypeText(w.E1, QStringLiteral("02"));
-        TypeText(w.E2, QStringLiteral("1"));
-        QTest::mouseClick(w.D2, Qt::LeftButton);
-        QCOMPARE(w.E1->text(), QStringLiteral("2")); // a run has started and ended
+        QVERIFY(findSpinEdit(w, "T2")->isEnabled() && findCheckBox(w, "C4")->isEnabled());
+        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findEdit(w, "E1")->text(), typedCol);
+        QCOMPARE(findEdit(w, "E2")->text(), typedRow);
+        TypeText(findEdit(w, "E1"), QStringLiteral("02"));
+        TypeText(findEdit(w, "E2"), QStringLiteral("1"));
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QCOMPARE(findEdit(w, "E1")->text(), QStringLiteral("2")); // a run has started and ended
         QCOMPARE(f.messages.size(), 1);
     }
 
     void animationDrawsThePathAsTheSearchGoes() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
-        w.C6->setChecked(true);
+        findCheckBox(w, "C6")->setChecked(true);
         int drawnAtFirstYield = -1;
         // The first yield follows the first dead end, at a depth of 9: squares 1 to 9 numbered.
         DuringRun(
             w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 9);
 
-        w.C7->setChecked(true); // "ohne Animation"
+        findCheckBox(w, "C7")->setChecked(true); // "ohne Animation"
         DuringRun(
             w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 0);
     }
 
@@ -367,9 +367,9 @@ private slots:
     // square on; unchecking it lets the animation follow the search again.
     void animationSwitchFollowedDuringTheRun() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
-        w.C6->setChecked(true);
+        findCheckBox(w, "C6")->setChecked(true);
         int yields = 0;
         QImage paused, later, resumed;
         const QRect board = f.boardArea(5, 5);
@@ -378,17 +378,17 @@ private slots:
             [&] {
                 ++yields;
                 if (yields == 1) {
-                    w.C7->setChecked(true);
-                    paused = w.PB1->surface().copy(board);
+                    findCheckBox(w, "C7")->setChecked(true);
+                    paused = findPaintBox(w, "PB1")->surface().copy(board);
                 }
                 if (yields == 20) {
-                    later = w.PB1->surface().copy(board);
-                    w.C7->setChecked(false);
+                    later = findPaintBox(w, "PB1")->surface().copy(board);
+                    findCheckBox(w, "C7")->setChecked(false);
                 }
                 return yields == 40;
             },
-            [&] { resumed = w.PB1->surface().copy(board); });
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+            [&] { resumed = findPaintBox(w, "PB1")->surface().copy(board); });
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(yields, 40);
         QVERIFY(later == paused);
         QVERIFY(resumed != paused);
@@ -396,49 +396,54 @@ private slots:
 
     void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 8, 8);
-        w.C6->setChecked(true);
+        findCheckBox(w, "C6")->setChecked(true);
         bool locked = false;
         int clicks = 0;
         DuringRun(
-            w, [&] { return w.D2->text() == QLatin1String("Abbruch") && ++clicks > 50; },
+            w,
             [&] {
-                locked = !w.T2->isEnabled() && !w.T3->isEnabled() && !w.C4->isEnabled();
-                QTest::mouseClick(w.D2, Qt::LeftButton);
-                QVERIFY(w.stopped);
-                QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
-                QTest::mouseClick(w.D2, Qt::LeftButton); // while unwinding: ignored
+                return findButton(w, "D2")->text() == QLatin1String("Abbruch") && ++clicks > 50;
+            },
+            [&] {
+                locked = !findSpinEdit(w, "T2")->isEnabled() &&
+                         !findSpinEdit(w, "T3")->isEnabled() && !findCheckBox(w, "C4")->isEnabled();
+                QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+                QVERIFY(w.puzzleState().stopped);
+                QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+                QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // while unwinding: ignored
             });
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(locked);
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
-        QVERIFY(w.T2->isEnabled());
+        QVERIFY(findSpinEdit(w, "T2")->isEnabled());
         QCOMPARE(InkedSquares(f, 8, 8), 64); // "-X-" on every square
         QVERIFY(StatsLineShown(f));
     }
 
     void closeDuringTheSearchEndsIt() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 8, 8);
-        w.C6->setChecked(true);
+        findCheckBox(w, "C6")->setChecked(true);
         DuringRun(
-            w, [&] { return w.D2->text() == QLatin1String("Abbruch"); }, [&] { w.close(); });
-        QTest::mouseClick(w.D2, Qt::LeftButton);
+            w, [&] { return findButton(w, "D2")->text() == QLatin1String("Abbruch"); },
+            [&] { w.close(); });
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
     }
 
     void pathPuzzleByClicks() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
-        w.C4->setChecked(true);
-        QVERIFY(w.playing);
-        QCOMPARE(w.lastMove, 0);
+        findCheckBox(w, "C4")->setChecked(true);
+        QVERIFY(w.puzzleState().playing);
+        QCOMPARE(w.puzzleState().lastMove, 0);
         QCOMPARE(InkedSquares(f, 5, 5), 25); // a disk on every square
         const BoardOrigin o = f.origin(5, 5);
         auto click = [&](int col, int row) {
@@ -448,56 +453,56 @@ private slots:
             QList<QPoint> list;
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 5; ++c)
-                    if (w.cells[c][r] == -1) list << QPoint(c, r);
+                    if (w.puzzleState().cells[c][r] == -1) list << QPoint(c, r);
             return list;
         };
         click(1, 1);
-        QCOMPARE(w.cells[1][1], 1);
+        QCOMPARE(w.puzzleState().cells[1][1], 1);
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(4, 4); // empty, not a candidate: nothing changes
-        QCOMPARE(w.lastMove, 1);
+        QCOMPARE(w.puzzleState().lastMove, 1);
         click(3, 2);
         click(5, 3);
-        QCOMPARE(w.lastMove, 3);
-        QCOMPARE(w.cells[5][3], 3);
+        QCOMPARE(w.puzzleState().lastMove, 3);
+        QCOMPARE(w.puzzleState().cells[5][3], 3);
         click(3, 2); // take back to just before move 2
-        QCOMPARE(w.lastMove, 1);
-        QCOMPARE(w.cells[5][3], 0);
+        QCOMPARE(w.puzzleState().lastMove, 1);
+        QCOMPARE(w.puzzleState().cells[5][3], 0);
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(1, 1); // the whole path
-        QCOMPARE(w.lastMove, 0);
+        QCOMPARE(w.puzzleState().lastMove, 0);
         QCOMPARE(candidates().size(), 25);
 
         // A size change ends the puzzle.
-        w.T3->setText(QStringLiteral("6"));
-        QVERIFY(!w.playing);
-        QVERIFY(!w.C4->isChecked());
+        findSpinEdit(w, "T3")->setText(QStringLiteral("6"));
+        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!findCheckBox(w, "C4")->isChecked());
         QCOMPARE(f.messages.size(), 1);
 
         // On a board higher than wide, clicks still find their square: the bottom-right corner,
         // at its last pixel inside the grid.
-        w.C4->setChecked(true);
+        findCheckBox(w, "C4")->setChecked(true);
         const BoardOrigin tall = f.origin(5, 6);
         f.clickBoard(WindowFixture::squareCorner(tall, {5, 6}) +
                      QPoint(SquareSize - 1, SquareSize - 1));
-        QCOMPARE(w.lastMove, 1);
-        QCOMPARE(w.cells[5][6], 1);
+        QCOMPARE(w.puzzleState().lastMove, 1);
+        QCOMPARE(w.puzzleState().cells[5][6], 1);
         QList<QPoint> tallCandidates;
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 5; ++c)
-                if (w.cells[c][r] == -1) tallCandidates << QPoint(c, r);
+                if (w.puzzleState().cells[c][r] == -1) tallCandidates << QPoint(c, r);
         QCOMPARE(tallCandidates, (QList<QPoint>{{4, 4}, {3, 5}}));
     }
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         SetBoard(w, 5, 5);
-        w.C4->setChecked(true);
-        QTest::mouseClick(w.D2, Qt::LeftButton);
-        QVERIFY(!w.playing);
-        QVERIFY(!w.C4->isChecked());
-        QCOMPARE(w.mode, 1);
+        findCheckBox(w, "C4")->setChecked(true);
+        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!findCheckBox(w, "C4")->isChecked());
+        QCOMPARE(w.mode(), 1);
     }
 };
 

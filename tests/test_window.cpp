@@ -4,11 +4,12 @@
 #include "board/Geometry.h"
 #include "toolkit/SpinEdit.h"
 
-#include "toolkit/ImageHolder.h"
 #include "toolkit/ListBox.h"
 #include "window/Layout.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,8 +83,8 @@ private slots:
     // The window is built from its layout table: every control with its parent, place, caption,
     // font, colour and setting, as it stands before the window is first shown.
     void everyControlIsBuiltFromTheLayoutTable() {
-        TForm10 form(0);
-        for (const ControlLayout& c : WindowLayout()) {
+        MainWindow form(0);
+        for (const ControlLayout& c : windowLayout()) {
             const QString name = QString::fromLatin1(c.name);
             auto* w = form.findChild<QWidget*>(name);
             QVERIFY2(w, c.name);
@@ -109,7 +110,6 @@ private slots:
                 QCOMPARE(spin->maximum(), c.maximum);
                 QCOMPARE(spin->text(), QStringLiteral("8"));
             }
-            if (c.picture) QCOMPARE(static_cast<ImageHolder*>(w)->picture(), c.picture());
         }
     }
 
@@ -123,22 +123,23 @@ private slots:
     void puzzleStateStandsBehindItsMessageBox() {
         QFETCH(int, mode);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         const int n = 5;
-        const BoardOrigin o = BoardOriginFor(w.PB1->width(), w.PB1->height(), n, n);
+        const BoardOrigin o =
+            BoardOriginFor(findPaintBox(w, "PB1")->width(), findPaintBox(w, "PB1")->height(), n, n);
         auto squareCentre = [&](int col, int row) {
             return f.pixel(WindowFixture::squareCentre(o, {col, row}));
         };
         // The picture before: a replayed placement, or a tour's move numbers.
         if (mode == 0) {
-            w.T1->setText(QString::number(n));
-            QTest::mouseClick(w.D1, Qt::LeftButton);
-            w.LB1->setItemIndex(0); // 13524
-            w.LB1C(w.LB1);
+            findSpinEdit(w, "T1")->setText(QString::number(n));
+            QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+            findList(w, "LB1")->setItemIndex(0); // 13524
+            emit findList(w, "LB1")->itemChosen();
         } else {
-            w.T2->setText(QString::number(n));
-            w.T3->setText(QString::number(n));
-            QTest::mouseClick(w.D2, Qt::LeftButton);
+            findSpinEdit(w, "T2")->setText(QString::number(n));
+            findSpinEdit(w, "T3")->setText(QString::number(n));
+            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         }
         int shownBefore = 0;
         for (int col = 1; col <= n; ++col)
@@ -147,17 +148,17 @@ private slots:
                     squareCentre(col, row) != White && squareCentre(col, row) != SilverRgb;
         QVERIFY(shownBefore > 0);
 
-        const uint64_t presented = w.PB1->presentations();
+        const uint64_t presented = findPaintBox(w, "PB1")->presentations();
         QList<QRgb> behindTheBox;
         bool presentedBeforeTheBox = false;
-        SetMessageSink([&](const QString& text) {
+        setMessageSink([&](const QString& text) {
             f.messages << text;
-            presentedBeforeTheBox = w.PB1->presentations() > presented;
+            presentedBeforeTheBox = findPaintBox(w, "PB1")->presentations() > presented;
             for (int col = 1; col <= n; ++col)
                 for (int row = 1; row <= n; ++row)
                     behindTheBox << squareCentre(col, row);
         });
-        (mode == 0 ? w.C1 : w.C4)->setChecked(true);
+        (mode == 0 ? findCheckBox(w, "C1") : findCheckBox(w, "C4"))->setChecked(true);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(presentedBeforeTheBox);
         for (int i = 0; i < behindTheBox.size(); ++i) {
@@ -178,41 +179,86 @@ private slots:
         QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
+    // Each program shows its own name and the icon its desktop entry installs.
+    void eachProgramItsOwnFace() {
+        WindowFixture queens(0), tour(1);
+        QCOMPARE(tour.form->windowTitle(), QStringLiteral("Rösselsprung"));
+        const QImage queenIcon = queens.form->windowIcon().pixmap(32).toImage();
+        const QImage knightIcon = tour.form->windowIcon().pixmap(32).toImage();
+        QVERIFY(!queenIcon.isNull());
+        QVERIFY(!knightIcon.isNull());
+        QVERIFY(queenIcon != knightIcon);
+    }
+
+    // Every control a person works says in a tooltip what it does.
+    void everyControlHasATooltip() {
+        WindowFixture queens(0), tour(1);
+        for (const ControlLayout& c : windowLayout()) {
+            if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox &&
+                c.kind != ControlKind::SpinEdit && c.kind != ControlKind::Edit &&
+                c.kind != ControlKind::ListBox)
+                continue;
+            const MainWindow& w = *(c.part == LayoutPart::Tour ? tour.form : queens.form);
+            QVERIFY2(!findControl<QWidget>(w, c.name)->toolTip().isEmpty(), c.name);
+        }
+    }
+
+    // Ctrl+C in the list of placements copies the board's picture like everywhere outside text
+    // fields; Ctrl+Shift+C copies the chosen placement's text.
+    void listCopiesPictureAndText() {
+        WindowFixture f(0);
+        findCheckBox(*f.form, "C2")->setChecked(false);
+        QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
+        QTRY_VERIFY(!f.form->running());
+        ListBox* list = findList(*f.form, "LB1");
+        list->setItemIndex(3);
+        emit list->itemChosen();
+        list->setFocus();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("vorher"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboard->mimeData()->hasImage());
+        QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32),
+                 findPaintBox(*f.form, "PB1")->surface().convertToFormat(QImage::Format_RGB32));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(), list->item(3));
+    }
+
     void queensModeStartsIdleWithDefaults() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        QCOMPARE(w.mode, 0);
-        QVERIFY(w.stopped);
-        QVERIFY(!w.playing);
-        QCOMPARE(w.boardCols, 8);
-        QVERIFY(w.C2->isChecked() && w.C3->isChecked());
-        QVERIFY(!w.C1->isChecked() && !w.CheckBox1->isChecked());
-        QVERIFY(w.acht->isVisible());
-        QVERIFY(!w.springer->isVisible());
-        QCOMPARE(w.LB1->count(), 0);
-        QCOMPARE(w.tokenSilver.size(), QSize(25, 25));
-        QCOMPARE(w.tokenWhite.size(), QSize(25, 25));
+        MainWindow& w = *f.form;
+        QCOMPARE(w.mode(), 0);
+        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(!w.puzzleState().playing);
+        QCOMPARE(w.puzzleState().boardCols, 8);
+        QVERIFY(findCheckBox(w, "C2")->isChecked() && findCheckBox(w, "C3")->isChecked());
+        QVERIFY(!findCheckBox(w, "C1")->isChecked() && !findCheckBox(w, "CheckBox1")->isChecked());
+        QVERIFY(findPanel(w, "acht")->isVisible());
+        QVERIFY(!findPanel(w, "springer")->isVisible());
+        QCOMPARE(findList(w, "LB1")->count(), 0);
+        QCOMPARE(w.boardImages().tokenSilver.size(), QSize(25, 25));
+        QCOMPARE(w.boardImages().tokenWhite.size(), QSize(25, 25));
     }
 
     void knightModeShowsItsPanelBelowAnEmptyColumn() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
-        QCOMPARE(w.mode, 1);
-        QVERIFY(!w.acht->isVisible());
-        QVERIFY(w.springer->isVisible());
-        QCOMPARE(w.M1->toPlainText().split(QLatin1Char('\n')),
+        MainWindow& w = *f.form;
+        QCOMPARE(w.mode(), 1);
+        QVERIFY(!findPanel(w, "acht")->isVisible());
+        QVERIFY(findPanel(w, "springer")->isVisible());
+        QCOMPARE(findMemo(w, "M1")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Ein Springer ist so zu ", "ziehen, dass er auf ", "dem Weg jedes ",
                               "mögliche Feld des ", "Schachbretts genau ", "einmal berührt."}));
-        QVERIFY(w.M1->isReadOnly());
+        QVERIFY(findMemo(w, "M1")->isReadOnly());
     }
 
     void tabOrderFollowsTheLayout_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("queens") << 0
-                                << QStringList{"C1", "C2", "C3", "D1", "T1", "CheckBox1", "LB1"};
-        QTest::newRow("knight") << 1 << QStringList{"C4", "C5", "C6", "E1", "E2",
-                                                    "M1", "C7", "D2", "T2", "T3"};
+        QTest::newRow("queens") << 0 << QStringList{"T1", "D1",        "C1",  "C2",
+                                                    "C3", "CheckBox1", "LB1", "PB1"};
+        QTest::newRow("knight") << 1 << QStringList{"T2", "T3", "E1", "E2", "D2",
+                                                    "C4", "C5", "C6", "C7", "PB1"};
     }
     void tabOrderFollowsTheLayout() {
         QFETCH(int, mode);
@@ -286,14 +332,18 @@ private slots:
         QFETCH(int, size);
         const bool queens = field == QLatin1String("T1");
         WindowFixture f(queens ? 0 : 1);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         auto* spin = w.findChild<SpinEdit*>(field);
-        int& boardSize = field == QLatin1String("T3") ? w.boardRows : w.boardCols;
+        const int& boardSize =
+            field == QLatin1String("T3") ? w.puzzleState().boardRows : w.puzzleState().boardCols;
         TypeText(spin, typed);
         QCOMPARE(spin->text(), typed);
         QCOMPARE(boardSize, size);
-        if (!queens) QCOMPARE(field == QLatin1String("T2") ? w.boardRows : w.boardCols, 8);
-        QVERIFY(w.stopped);
+        if (!queens)
+            QCOMPARE(field == QLatin1String("T2") ? w.puzzleState().boardRows
+                                                  : w.puzzleState().boardCols,
+                     8);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
         QVERIFY(f.messages.isEmpty());
         // The board is repainted at the new size: queens, its top-left grid corner is black and
@@ -303,7 +353,7 @@ private slots:
             QCOMPARE(f.pixel(o.boardLeft, o.boardTop), Black);
             QCOMPARE(f.pixel(o.boardLeft - 1, o.boardTop + 1), White);
         } else {
-            const QRect board = f.boardArea(w.boardCols, w.boardRows);
+            const QRect board = f.boardArea(w.puzzleState().boardCols, w.puzzleState().boardRows);
             QCOMPARE(f.pixel(board.right() + 1, board.top() + 20), Black);
             QCOMPARE(f.pixel(board.right() + 2, board.top() + 20), White);
             QCOMPARE(f.pixel(board.left() + 20, board.bottom() + 1), Black);
@@ -315,67 +365,67 @@ private slots:
 
     void sizeArrowsStepTheBoard() {
         WindowFixture f(0);
-        f.form->T1->stepBy(1);
-        QCOMPARE(f.form->boardCols, 9);
-        f.form->T1->setText(QStringLiteral("16"));
-        f.form->T1->stepBy(1);
-        QCOMPARE(f.form->boardCols, 16);
+        findSpinEdit(*f.form, "T1")->stepBy(1);
+        QCOMPARE(f.form->puzzleState().boardCols, 9);
+        findSpinEdit(*f.form, "T1")->setText(QStringLiteral("16"));
+        findSpinEdit(*f.form, "T1")->stepBy(1);
+        QCOMPARE(f.form->puzzleState().boardCols, 16);
     }
 
     void knightSizeFieldsSetColumnsAndRows() {
         WindowFixture f(1);
-        f.form->T2->setText(QStringLiteral("20"));
-        f.form->T3->setText(QStringLiteral("5"));
-        QCOMPARE(f.form->boardCols, 18);
-        QCOMPARE(f.form->boardRows, 5);
-        QCOMPARE(f.form->mode, 1);
+        findSpinEdit(*f.form, "T2")->setText(QStringLiteral("20"));
+        findSpinEdit(*f.form, "T3")->setText(QStringLiteral("5"));
+        QCOMPARE(f.form->puzzleState().boardCols, 18);
+        QCOMPARE(f.form->puzzleState().boardRows, 5);
+        QCOMPARE(f.form->mode(), 1);
     }
 
     void stopRequestRestoresBothCaptions() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         // As a running computation leaves them.
-        w.stopped = false;
-        w.D1->setText(QStringLiteral("Abbruch"));
-        w.D2->setText(QStringLiteral("Abbruch"));
-        QTest::mouseClick(w.D1, Qt::LeftButton);
-        QVERIFY(w.stopped);
-        QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
-        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(w.LB1->count(), 0); // a stop request starts nothing
+        WindowFixture::editState(w).stopped = false;
+        findButton(w, "D1")->setText(QStringLiteral("Abbruch"));
+        findButton(w, "D2")->setText(QStringLiteral("Abbruch"));
+        QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+        QVERIFY(w.puzzleState().stopped);
+        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
+        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findList(w, "LB1")->count(), 0); // a stop request starts nothing
     }
 
     void sizeChangeIsAStopRequest() {
         WindowFixture f(0);
-        TForm10& w = *f.form;
-        w.stopped = false;
-        w.D1->setText(QStringLiteral("Abbruch"));
-        w.T1->setText(QStringLiteral("10"));
-        QVERIFY(w.stopped);
-        QCOMPARE(w.D1->text(), QStringLiteral("Simulation"));
+        MainWindow& w = *f.form;
+        WindowFixture::editState(w).stopped = false;
+        findButton(w, "D1")->setText(QStringLiteral("Abbruch"));
+        findSpinEdit(w, "T1")->setText(QStringLiteral("10"));
+        QVERIFY(w.puzzleState().stopped);
+        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
     }
 
     void closingWhileIdleLeavesThePuzzleAsItIs() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
-        w.C4->setChecked(true);
-        QVERIFY(w.playing);
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C4")->setChecked(true);
+        QVERIFY(w.puzzleState().playing);
         QVERIFY(w.close());
         QVERIFY(!w.isVisible());
-        QVERIFY(w.playing);
-        QVERIFY(w.C4->isChecked());
+        QVERIFY(w.puzzleState().playing);
+        QVERIFY(findCheckBox(w, "C4")->isChecked());
     }
 
     void closingDuringARunStopsItAndEndsThePuzzle() {
         WindowFixture f(1);
-        TForm10& w = *f.form;
-        w.C4->setChecked(true);
-        w.stopped = false; // as during a run
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C4")->setChecked(true);
+        WindowFixture::editState(w).stopped = false; // as during a run
         QVERIFY(w.close());
-        QVERIFY(w.stopped);
-        QVERIFY(!w.playing);
-        QVERIFY(!w.C4->isChecked());
-        QCOMPARE(w.D2->text(), QStringLiteral("Berechnung"));
+        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!findCheckBox(w, "C4")->isChecked());
+        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
     }
 };
 

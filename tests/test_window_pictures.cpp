@@ -2,6 +2,9 @@
 // Ctrl+S and Ctrl+C in both window programs: the board area's picture into a file or onto the
 // clipboard, text copied in text fields, nothing during a run, no state changed.
 #include "WindowFixture.h"
+#if defined(Q_OS_LINUX)
+#include "FullDisk.h"
+#endif
 #include "toolkit/SaveDialog.h"
 #include "toolkit/SpinEdit.h"
 
@@ -14,6 +17,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 // Answers the save dialog with a name in a folder of its own, and remembers what it offered.
@@ -24,16 +29,16 @@ struct SaveAnswer {
     SaveNameSource previous;
 
     SaveAnswer() {
-        previous = SetSaveNameSource([this](const QString& suggested) {
+        previous = setSaveNameSource([this](const QString& suggested) {
             offered << suggested;
             return QDir(dir.path()).filePath(answer);
         });
     }
-    ~SaveAnswer() { SetSaveNameSource(previous); }
+    ~SaveAnswer() { setSaveNameSource(previous); }
 };
 
-QImage Surface(TForm10& w) {
-    return w.PB1->surface().convertToFormat(QImage::Format_RGB32);
+QImage Surface(MainWindow& w) {
+    return findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
 void CtrlKey(QWidget* target, Qt::Key key) {
@@ -71,18 +76,18 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, offered);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         if (mode == 0) {
-            TypeText(w.T1, size);
+            TypeText(findSpinEdit(w, "T1"), size);
         } else {
-            TypeText(w.T2, size.section(QLatin1Char('x'), 0, 0));
-            TypeText(w.T3, size.section(QLatin1Char('x'), 1, 1));
-            QTest::mouseClick(w.D2, Qt::LeftButton);
+            TypeText(findSpinEdit(w, "T2"), size.section(QLatin1Char('x'), 0, 0));
+            TypeText(findSpinEdit(w, "T3"), size.section(QLatin1Char('x'), 1, 1));
+            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         }
         SaveAnswer save;
         save.answer = answer;
         const QImage before = Surface(w);
-        CtrlKey(w.PB1, Qt::Key_S);
+        CtrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
         QCOMPARE(save.offered, QStringList{offered});
         QCOMPARE(f.messages, QStringList());
         QCOMPARE(Surface(w), before);
@@ -92,7 +97,7 @@ private slots:
             QSvgRenderer renderer(written);
             QVERIFY(renderer.isValid());
             QCOMPARE(renderer.viewBox(), before.rect());
-            saved = NewBitmap(before.width(), before.height());
+            saved = whiteImage(before.width(), before.height());
             QPainter painter(&saved);
             renderer.render(&painter);
         } else {
@@ -119,10 +124,66 @@ private slots:
         WindowFixture f(0);
         SaveAnswer save;
         save.answer = answer;
-        CtrlKey(f.form->PB1, Qt::Key_S);
+        CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
         const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
         QCOMPARE(f.messages, QStringList{message.arg(target)});
         QVERIFY(QDir(save.dir.path()).isEmpty());
+    }
+
+    // A disk that fills up while the picture is written: the German reason in the message box,
+    // the old file as it was, no temporary file left. Two seams: a file size limit (anywhere)
+    // and a small, nearly full tmpfs (root only, as in CI).
+    void ctrlSOnAFullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("freeKiB"); // on a full tmpfs; -1: under a size limit of 4 KiB
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("queens, PNG, size limit") << 0 << "alt.png" << -1
+                                                 << "die Datei ist zu groß";
+        QTest::newRow("tour, SVG, size limit") << 1 << "alt.svg" << -1
+                                               << "die Datei ist zu groß";
+        QTest::newRow("queens, PNG, disk full") << 0 << "alt.png" << 0
+                                                << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("tour, SVG, 4 KiB free") << 1 << "alt.svg" << 4
+                                               << "kein Platz mehr auf dem Gerät";
+    }
+    void ctrlSOnAFullDiskKeepsTheOldFile() {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(int, freeKiB);
+        QFETCH(QString, reason);
+#if !defined(Q_OS_LINUX)
+        QSKIP("both seams are Linux's");
+#else
+        const bool tmpfs = freeKiB >= 0;
+        SmallDisk disk(64);
+        if (tmpfs && !disk.available()) QSKIP("no tmpfs can be mounted here (needs root)");
+        WindowFixture f(mode);
+        SaveAnswer save;
+        const QString folder = tmpfs ? disk.folder() : save.dir.path();
+        save.answer = QDir(folder).filePath(name);
+        QFile old(save.answer);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("OLD\n") == 4);
+        old.close();
+        if (tmpfs) disk.fillUpTo(freeKiB);
+        const auto listing = [&folder] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = listing();
+
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!tmpfs) limit.emplace(4 * 1024);
+            CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
+        }
+        QCOMPARE(f.messages,
+                 QStringList{QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: "
+                                            "%2.")
+                                 .arg(QDir::toNativeSeparators(save.answer), reason)});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("OLD\n"));
+        QCOMPARE(listing(), before);
+#endif
     }
 
     // Ctrl+C puts the surface on the clipboard as a picture; in a text field it copies the
@@ -140,10 +201,10 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, field);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
-        QWidget* target = w.PB1;
+        QWidget* target = findPaintBox(w, "PB1");
         if (!field.isEmpty()) {
             target = w.findChild<QWidget*>(field);
             QVERIFY(target);
@@ -172,30 +233,30 @@ private slots:
     void bothIgnoredDuringARun() {
         QFETCH(int, mode);
         WindowFixture f(mode);
-        TForm10& w = *f.form;
+        MainWindow& w = *f.form;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         SaveAnswer save;
         save.answer = QStringLiteral("bild.png");
         bool pressed = false;
-        QPushButton* start = mode == 0 ? w.D1 : w.D2;
+        QPushButton* start = mode == 0 ? findButton(w, "D1") : findButton(w, "D2");
         DuringRun(
             w, [&] { return w.running(); },
             [&] {
-                CtrlKey(w.PB1, Qt::Key_S);
-                CtrlKey(w.PB1, Qt::Key_C);
+                CtrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
+                CtrlKey(findPaintBox(w, "PB1"), Qt::Key_C);
                 pressed = true;
                 QVERIFY(w.running());
                 QTest::mouseClick(start, Qt::LeftButton); // stop
             });
         if (mode == 0) {
-            TypeText(w.T1, QStringLiteral("12"));
+            TypeText(findSpinEdit(w, "T1"), QStringLiteral("12"));
         } else {
-            w.C6->setChecked(true);
+            findCheckBox(w, "C6")->setChecked(true);
         }
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(pressed);
-        QVERIFY(w.stopped);
+        QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
         QCOMPARE(save.offered, QStringList());
         QVERIFY(!clipboard->mimeData()->hasImage());

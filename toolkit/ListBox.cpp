@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/ListBox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -41,9 +46,7 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new TextListModel
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_delegate = new FixedHeightDelegate(this);
     setItemDelegate(m_delegate);
-    connect(this, &QListView::clicked, this, [this] {
-        if (onClick) onClick();
-    });
+    connect(this, &QListView::clicked, this, &ListBox::itemChosen);
 }
 
 void ListBox::setItems(std::vector<std::string> items) {
@@ -86,8 +89,41 @@ void ListBox::setItemHeight(int pixels) {
     doItemsLayout();
 }
 
+bool ListBox::event(QEvent* event) {
+    // Ctrl+C is the window's (the board's picture), as everywhere outside text fields; the
+    // list's own copy of the entry's text has Ctrl+Shift+C and the context menu.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QListView::event(event);
+}
+
+void ListBox::copyItemText() {
+    const int index = itemIndex();
+    if (index >= 0) QGuiApplication::clipboard()->setText(item(index));
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Belegung als Text kopieren"), this, &ListBox::copyItemText);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setEnabled(itemIndex() >= 0);
+    menu.exec(event->globalPos());
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                   Qt::Key_C)) {
+        copyItemText();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore(); // left to the window
+        return;
+    }
     const QModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
-    if (currentIndex() != before && onClick) onClick();
+    if (currentIndex() != before) emit itemChosen();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QListView>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,11 +25,18 @@ public:
     QRect itemRect(int index) const;
     void setItemHeight(int pixels);
 
-    // OnClick: a mouse click on an entry, or a selection moved with the keyboard.
-    std::function<void()> onClick;
+signals:
+    // A mouse click on an entry, or a selection moved with the keyboard.
+    void itemChosen();
+
+public slots:
+    // The chosen entry's text onto the clipboard (Ctrl+Shift+C, or the context menu).
+    void copyItemText();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TextListModel* m_model;

@@ -8,13 +8,13 @@ namespace {
 MessageSink messageSink;
 } // namespace
 
-MessageSink SetMessageSink(MessageSink sink) {
+MessageSink setMessageSink(MessageSink sink) {
     MessageSink previous = std::move(messageSink);
     messageSink = std::move(sink);
     return previous;
 }
 
-void ShowMessage(const QString& text) {
+void showMessage(const QString& text) {
     if (messageSink) {
         messageSink(text);
         return;

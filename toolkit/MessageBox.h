@@ -4,8 +4,8 @@
 #include <functional>
 
 // The modal message box with one OK button. Tests replace it with a recorder.
-void ShowMessage(const QString& text);
+void showMessage(const QString& text);
 
 using MessageSink = std::function<void(const QString&)>;
 // Returns the previous sink; an empty sink restores the real message box.
-MessageSink SetMessageSink(MessageSink sink);
+MessageSink setMessageSink(MessageSink sink);

@@ -6,7 +6,8 @@
 #include <QPainter>
 
 PaintBox::PaintBox(QWidget* parent)
-    : QWidget(parent), m_surface(NewBitmap(1, 1)), m_canvas(&m_surface) {
+    : QWidget(parent), m_surface(1, 1, QImage::Format_RGB32), m_canvas(&m_surface) {
+    m_surface.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.setChangeHandler([this](const QRect& r) { noteChanged(r); });
 }
@@ -16,12 +17,32 @@ const QImage& PaintBox::surface() {
     return m_surface;
 }
 
+QImage PaintBox::blankSurface(QSize logicalSize, qreal ratio) {
+    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    return image;
+}
+
 void PaintBox::resizeEvent(QResizeEvent*) {
-    if (m_surface.size() == size()) return;
+    if (m_surface.deviceIndependentSize().toSize() == size()) return;
     m_canvas.flush();
-    QImage bigger = NewBitmap(width(), height());
+    QImage bigger = blankSurface(size(), m_surface.devicePixelRatio());
     QPainter(&bigger).drawImage(0, 0, m_surface);
-    m_surface = bigger;
+    setSurface(bigger);
+}
+
+void PaintBox::setSurface(const QImage& image) {
+    m_canvas.flush();
+    m_surface = image;
+    m_canvas.imageReplaced();
+}
+
+bool PaintBox::followScreenRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_surface.devicePixelRatio()) return false;
+    setSurface(blankSurface(size(), ratio));
+    return true;
 }
 
 void PaintBox::noteChanged(const QRect& r) {
@@ -36,7 +57,7 @@ void PaintBox::noteChanged(const QRect& r) {
 }
 
 void PaintBox::present() {
-    m_presentClock.shown();
+    m_presentClock.mark();
     if (m_dirty.isEmpty() || !isVisible() || m_inPaint) return;
     const QRect region = m_dirty;
     m_dirty = QRect();
@@ -44,24 +65,30 @@ void PaintBox::present() {
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
+    // On a screen of another pixel ratio the board is drawn anew at that resolution.
+    if (followScreenRatio()) m_painted = false;
     if (!m_painted) {
         m_painted = true;
         m_inPaint = true;
-        if (onPaint) onPaint();
+        emit surfaceNeeded();
         m_inPaint = false;
     }
     m_canvas.flush();
     ++m_presentations;
     QPainter painter(this);
-    for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), m_surface, r);
+    const qreal ratio = m_surface.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        if (ratio == 1.0)
+            painter.drawImage(r.topLeft(), m_surface, r);
+        else
+            painter.drawImage(QRectF(r), m_surface,
+                              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio,
+                                     r.height() * ratio));
+    }
     m_updatePosted = false;
     m_dirty = QRect();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown) {
-        const QPoint p = event->position().toPoint();
-        onMouseDown(event->button(), event->modifiers(), p.x(), p.y());
-    }
+    emit pressed(event->position().toPoint(), event->button(), event->modifiers());
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "toolkit/Canvas.h"
-#include "toolkit/FrameClock.h"
+#include "painting/Canvas.h"
+#include "toolkit/Throttle.h"
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 // The board surface: a widget holding an image the size of the widget. Drawing goes into the
 // image through canvas(); the widget only copies the image to the screen. What is drawn while
 // no messages are processed (a running search) is presented about every 16 ms, and at once by
-// present().
+// present(). The image has the device pixel ratio of the screen the box is on, so the board is
+// drawn at the screen's resolution in the box's own coordinates; on a screen of another ratio
+// the board is drawn anew.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -19,11 +20,6 @@ public:
     Canvas& canvas() { return m_canvas; }
     // The surface as it stands now (what a person would see after the next present).
     const QImage& surface();
-
-    // OnPaint: called when the surface is first needed.
-    std::function<void()> onPaint;
-    // OnMouseDown: button, modifier keys, position in the box's pixels.
-    std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int, int)> onMouseDown;
 
     // Shows what has been drawn since the last present, at once (not from inside a paint).
     void present();
@@ -44,6 +40,13 @@ public:
         PaintBox& m_box;
     };
 
+signals:
+    // The surface is first needed: draw the board into it (from inside the first paint).
+    // Also when the box has moved to a screen of another pixel ratio.
+    void surfaceNeeded();
+    // A mouse button went down at pos, in the box's pixels.
+    void pressed(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +54,10 @@ protected:
 
 private:
     void noteChanged(const QRect& r);
+    static QImage blankSurface(QSize logicalSize, qreal ratio);
+    void setSurface(const QImage& image);
+    // Remakes the surface at the screen's ratio when that has changed; true then.
+    bool followScreenRatio();
 
     QImage m_surface;
     Canvas m_canvas;
@@ -58,7 +65,7 @@ private:
     bool m_updatePosted = false;
     bool m_painted = false;
     bool m_inPaint = false;
-    FrameClock m_presentClock{16, 0}; // the clock read every 16 draws
+    Throttle m_presentClock{16, FrameMs, 0}; // the clock read every 16 draws
     uint64_t m_presentations = 0;
     int m_holds = 0;
 };

@@ -8,13 +8,13 @@ namespace {
 SaveNameSource saveNameSource;
 } // namespace
 
-SaveNameSource SetSaveNameSource(SaveNameSource source) {
+SaveNameSource setSaveNameSource(SaveNameSource source) {
     SaveNameSource previous = std::move(saveNameSource);
     saveNameSource = std::move(source);
     return previous;
 }
 
-QString AskPictureFileName(QWidget* parent, const QString& suggestedName) {
+QString askPictureFileName(QWidget* parent, const QString& suggestedName) {
     if (saveNameSource) return saveNameSource(suggestedName);
     QFileDialog dialog(parent, QCoreApplication::translate("SaveDialog", "Bild speichern"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -7,8 +7,8 @@ class QWidget;
 
 // The dialog that asks where to save a picture, offering suggestedName; an empty answer when
 // the user cancels. Tests replace it with an answer of their own.
-QString AskPictureFileName(QWidget* parent, const QString& suggestedName);
+QString askPictureFileName(QWidget* parent, const QString& suggestedName);
 
 using SaveNameSource = std::function<QString(const QString& suggestedName)>;
 // Returns the previous source; an empty source restores the real dialog.
-SaveNameSource SetSaveNameSource(SaveNameSource source);
+SaveNameSource setSaveNameSource(SaveNameSource source);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-int RoundAndClamp(double value, int lo, int hi) {
+int roundAndClamp(double value, int lo, int hi) {
     if (std::isnan(value)) return lo;
     const double rounded = std::nearbyint(std::clamp(value, -1e9, 1e9)); // ties to even
     return std::clamp(static_cast<int>(rounded), lo, hi);
@@ -14,17 +14,11 @@ int RoundAndClamp(double value, int lo, int hi) {
 
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setKeyboardTracking(true);
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        if (onChange) onChange();
-    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::editTextChanged);
 }
 
-int SpinEdit::value() const {
+int SpinEdit::typedNumber() const {
     return ParseWholeNumber(lineEdit()->text().toStdString()).value_or(minimum());
-}
-
-QString SpinEdit::text() const {
-    return lineEdit()->text();
 }
 
 void SpinEdit::setText(const QString& text) {
@@ -40,11 +34,11 @@ void SpinEdit::fixup(QString&) const {}
 
 int SpinEdit::valueFromText(const QString&) const {
     // What the spin box settles on when it leaves the text: the number the handlers used.
-    return RoundAndClamp(value(), minimum(), maximum());
+    return roundAndClamp(typedNumber(), minimum(), maximum());
 }
 
 void SpinEdit::stepBy(int steps) {
-    const int v =
-        std::clamp(RoundAndClamp(value(), minimum(), maximum()) + steps, minimum(), maximum());
+    const int v = std::clamp(roundAndClamp(typedNumber(), minimum(), maximum()) + steps, minimum(),
+                             maximum());
     lineEdit()->setText(QString::number(v));
 }

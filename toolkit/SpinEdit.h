@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QSpinBox>
-#include <functional>
 
-// A whole-number spin edit whose change handler runs for every text the user types, also for
-// texts outside the limits or not a number at all; value() reads the text as it stands.
+// A whole-number spin edit that reports every text the user types, also texts outside the
+// limits or not a number at all; typedNumber() reads the text as it stands.
 class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:
@@ -12,14 +11,15 @@ public:
 
     // The whole number in the text; the minimum when the text is not a whole number (a decimal
     // fraction included). Not clamped: the handlers do that.
-    int value() const;
-    QString text() const;
+    int typedNumber() const;
     void setText(const QString& text);
-
-    std::function<void()> onChange;
 
     // The arrows: one step from the number shown, kept within the limits.
     void stepBy(int steps) override;
+
+signals:
+    // The text has changed, by typing, by the arrows or by setText().
+    void editTextChanged();
 
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
@@ -28,4 +28,4 @@ protected:
 };
 
 // Rounds to the nearest whole number, halves to the even neighbour, then limits to lo..hi.
-int RoundAndClamp(double value, int lo, int hi);
+int roundAndClamp(double value, int lo, int hi);

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <time.h>
 
-uint32_t GetTickCount() {
+uint32_t monotonicMs() {
     // The heuristic tour search reads this once per square entered, so its cost matters: the
     // coarse clock costs a few nanoseconds and is enough for milliseconds, steady_clock costs
     // several times more. steady_clock serves where there is no coarse clock.

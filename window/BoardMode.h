@@ -2,8 +2,12 @@
 #pragma once
 #include "util/Square.h"
 
+#include <QString>
+#include <optional>
+#include <vector>
+
 class Canvas;
-class QObject;
+class QWidget;
 
 // The columns and rows of the board a mode shows.
 struct BoardSize {
@@ -11,27 +15,60 @@ struct BoardSize {
     int rows;
 };
 
-// What differs between the window's two modes, the queens and the knight's tour. TForm10 keeps
-// the layout, the handlers, the shared state and the run/stop protocol, and hands each of these
-// to the mode shown.
+// One of the window's two modes, the queens or the knight's tour. A mode owns its settings
+// panel (built from its part of the layout table) and its handlers; it reaches the window only
+// through its ModeHost, and the window calls it only through this interface.
+//
+// A run lives inside a click handler: runComputation() returns when the run has ended. At its
+// yield points the run processes events, so any handler of the window may run nested inside it.
+// What may happen then, and what keeps a run sound:
+// - The run copies what it needs at its start (the board size, the start square, the switches
+//   it reads once) and never reads a size control again; a size change during a run stops it
+//   (queens) or is impossible (tour: its size fields are disabled), but never changes the
+//   board the run searches or draws on.
+// - A click on a start button during a run sets the stop flag (ModeHost::endRun); the run
+//   sees it at its next yield point and unwinds. No second run starts while one is still
+//   unwinding: the window ignores the start click until ModeHost::setRunning(false).
+// - The puzzle boxes are disabled during a run, so no puzzle starts under it; closing the
+//   window during a run stops it and ends the tour puzzle.
+// - Everything drawn by a run is on the board surface whenever events are processed, so a
+//   nested handler sees and draws on the picture a person would see.
+// - Ctrl+S and Ctrl+C do nothing while a run lasts.
 class BoardMode {
 public:
     virtual ~BoardMode() = default;
 
-    // When the window is shown: this mode's settings panel and board size.
+    // The window is first shown in this mode: the panel laid out and shown, the start board.
     virtual void arrange() = 0;
-    // The board the paint box shows now.
+    // The window shows the other mode.
+    virtual void hidePanel() = 0;
+    // The board the board surface shows now.
     virtual BoardSize boardSize() const = 0;
     // The board from the state alone, in an area of width x height pixels.
     virtual void paintBoard(Canvas& canvas, int width, int height) const = 0;
-    // A click on the start button while the window is idle: the whole computation, to its end.
+    // A start click while the window is idle: the whole computation, to its end.
     virtual void runComputation() = 0;
-    // A run of this mode starts (true) or has ended (false): locks what it keeps to itself.
-    virtual void runStateChanged(bool /*running*/) {}
-    // The puzzle has just been switched on.
-    virtual void startPuzzle(QObject* sender) = 0;
-    // A click on a board square while the puzzle is on.
+    // A run starts (true) or has ended (false); ownRun: the run is this mode's. Locks what
+    // must not change under the run.
+    virtual void runStateChanged(bool running, bool ownRun) = 0;
+    // The start button's caption back to the idle one.
+    virtual void showIdleCaption() = 0;
+    // Whether this mode's puzzle box is ticked.
+    virtual bool puzzleChecked() const = 0;
+    // The puzzle has just been switched on (by this mode's box or the other's).
+    virtual void startPuzzle() = 0;
+    // The window closes during a run with a puzzle on: the puzzle box is cleared.
+    virtual void clearPuzzleCheck() = 0;
+    // A click on a board square while a puzzle is on (or Space on the cursor square).
     virtual void clickSquare(Square square) = 0;
-    // A board-size control of this mode has changed.
-    virtual void sizeChanged(QObject* sender) = 0;
+    // What the window says when the puzzle on the board is solved; empty while it is not.
+    virtual QString solvedMessage() const = 0;
+    // The square the cursor jumps to from after (the next the puzzle may take), if the puzzle
+    // has such squares.
+    virtual std::optional<Square> nextCandidate(Square after) const = 0;
+    // The settings panel's controls in their Tab order, top to bottom as the panel shows them;
+    // the board comes after them.
+    virtual std::vector<QWidget*> tabStops() const = 0;
+    // The file name the save dialog suggests for a picture of the board.
+    virtual QString pictureFileName() const = 0;
 };

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QByteArray>
-#include <QHash>
+#include "board/Geometry.h"
+
 #include <QRect>
 #include <span>
 
-class QImage;
+class ListBox;
+class PaintBox;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QWidget;
+class SpinEdit;
 
-// The window's controls as its layout describes them: TForm10 is built from this table,
-// and the layout test reads the same table.
+// The window's controls as its layout describes them. The window and each mode build their
+// part of this one table; the layout test reads the same table. A control's objectName is its
+// name in the table.
 enum class ControlKind {
     Panel,
     CaptionPanel,
@@ -20,38 +28,94 @@ enum class ControlKind {
     Edit,
     Memo,
     ListBox,
-    PaintBox,
-    Image
+    PaintBox
 };
+
+// Who builds a control and holds it: the window's frame, or one mode's settings panel.
+enum class LayoutPart { Frame, Queens, Tour };
 
 struct ControlLayout {
     const char* name;
     ControlKind kind;
+    LayoutPart part;
     const char* parent; // nullptr: the window itself
     // Relative to the parent. Labels size themselves to their text: only their corner counts
-    // (width and height -1). Images are sized to their picture.
+    // (width and height -1).
     QRect place;
-    const char* caption = ""; // for translation in the TForm10 context (edit boxes: plain text)
+    const char* caption = ""; // for translation in the MainWindow context (edit boxes: plain text)
     bool white = false;       // white background
     bool boldNavy = false;    // the window's font in bold, navy
     bool checked = false;     // check boxes
     int minimum = 0;          // spin edits: range; they start at 8
     int maximum = 0;
-    QImage (*picture)() = nullptr; // images: the picture they hold
+    const char* toolTip = ""; // what the control does, in the MainWindow context
 };
 
-// Every control, parent before child, in the order they are built.
-std::span<const ControlLayout> WindowLayout();
+// The window's own objectName, the parent of the table's top control.
+inline constexpr char WindowName[] = "Form10";
 
-// Builds every control of the table into window, with every setting the table gives; by name.
-QHash<QByteArray, QWidget*> BuildControls(QWidget* window);
+// Every control, parent before child, in the order they are built within each part.
+std::span<const ControlLayout> windowLayout();
 
-// The window's client area, and the width of the settings column at its right.
-constexpr int ClientWidth = 1008;
-constexpr int ClientHeight = 729;
+// The frame: the white background, the settings column with its header, and the board area
+// with the board surface.
+struct FrameControls {
+    QWidget* background;
+    QWidget* content;
+    QWidget* settingsColumn;
+    QLabel* settingsHeader;
+    QWidget* boardPanel;
+    QWidget* boardBackground;
+    PaintBox* board;
+};
+
+// The queens settings: the size, the start button, the switches and the table of placements.
+struct QueensControls {
+    QWidget* panel;
+    QWidget* settingsBox;
+    QWidget* listMargin;
+    QLabel* sizeLabel;
+    QLabel* timeLabel;
+    QLabel* placementsCaption;
+    QLabel* placementCount;
+    QPushButton* startButton;
+    QCheckBox* puzzleCheck;
+    QCheckBox* animationCheck;
+    QCheckBox* tableCheck;
+    SpinEdit* sizeSpin;
+    QCheckBox* superQueensCheck;
+    ListBox* placementList;
+};
+
+// The knight's tour settings: the board's width and height, the start square, the start button,
+// the switches and the description.
+struct TourControls {
+    QWidget* panel;
+    QLabel* widthLabel;
+    QLabel* heightLabel;
+    QLabel* startLabel;
+    QLabel* startColumnLabel;
+    QLabel* startRowLabel;
+    QPushButton* startButton;
+    QCheckBox* puzzleCheck;
+    QCheckBox* heuristicCheck;
+    QCheckBox* gapSearchCheck;
+    QCheckBox* noAnimationCheck;
+    QLineEdit* startColumnEdit;
+    QLineEdit* startRowEdit;
+    QPlainTextEdit* description;
+    SpinEdit* widthSpin;
+    SpinEdit* heightSpin;
+};
+
+// Each builds its part of the table into window, with every setting the table gives. The modes'
+// panels go into the frame's settings column, so the frame is built first.
+FrameControls buildFrame(QWidget* window);
+QueensControls buildQueensPanel(QWidget* window);
+TourControls buildTourPanel(QWidget* window);
+
+// The window's client area, and the settings column at the right of the board area.
 constexpr int ColumnWidth = 170;
+constexpr int ClientWidth = BoardAreaWidth + ColumnWidth;
+constexpr int ClientHeight = BoardAreaHeight;
 constexpr int HeaderHeight = 26; // the column's header "   Einstellungen"
-// The board area left of the column, filled by the paint box PB1: every picture of a board has
-// this size.
-constexpr int BoardAreaWidth = ClientWidth - ColumnWidth;
-constexpr int BoardAreaHeight = ClientHeight;

@@ -5,17 +5,17 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
+#include "queens/Conflicts.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/FrameClock.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
+#include "toolkit/Throttle.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
-#include "window/Layout.h"
-#include "window/TForm10.h"
+#include "window/KeyActions.h"
+#include "window/ModeHost.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,27 +29,28 @@ namespace {
 //
 // The animation redraws a million squares a second on the larger boards, far more than a
 // screen shows. So the host notes, per square, what would be drawn on it last (the plain square
-// or the token) and puts only that on the paint box about once per screen frame (and shows it),
-// before every message processing (where other handlers may draw or look, and where the
-// platform shows what is drawn) and at the end of the run. Whenever anything can see the paint
-// box it shows exactly what drawing every square at once would show.
+// or the token) and puts only that on the board surface about once per screen frame (and shows
+// it), before every event processing (where other handlers may draw or look, and where the
+// platform shows what is drawn) and at the end of the run. Whenever anything can see the board
+// surface it shows exactly what drawing every square at once would show.
 class WindowQueensHost final : public queens::QueensHost {
 public:
-    WindowQueensHost(TForm10& form, const BoardOrigin& origin, int n)
-        : m_form(form), m_canvas(form.PB1->canvas()), m_origin(origin), m_n(n) {}
+    WindowQueensHost(ModeHost& host, const QueensControls& ui, const BoardOrigin& origin, int n)
+        : m_host(host), m_ui(ui), m_board(host.board()), m_canvas(m_board.canvas()),
+          m_images(host.boardImages()), m_origin(origin), m_n(n) {}
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
 
     bool yieldStopped() override {
-        if (m_yieldPoints.due()) {
+        if (eventsDue()) {
             drawPending();
-            ProcessDueMessages();
+            QCoreApplication::processEvents();
         }
-        return m_form.stopped;
+        return m_host.state().stopped;
     }
 
-    bool animationOn() override { return m_form.C2->isChecked(); }
-    bool tableOn() override { return m_form.C3->isChecked(); }
+    bool animationOn() override { return m_ui.animationCheck->isChecked(); }
+    bool tableOn() override { return m_ui.tableCheck->isChecked(); }
 
     // The old square of every changed row repainted plain, then its new token drawn, as bits.
     void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) override {
@@ -63,137 +64,219 @@ public:
         if (m_frameClock.due()) flush();
     }
 
-    // Puts what is pending on the paint box and shows it.
+    // Puts what is pending on the board surface and shows it.
     void flush() {
         if (!drawPending()) return;
-        m_form.PB1->present();
+        m_board.present();
     }
 
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         const uint32_t hundredths = elapsedMs / 10;
-        m_form.L2->setText(
-            TForm10::tr("%1 s").arg(QString::fromStdString(NumberText(hundredths / 100.0, 1, 1))));
-        m_form.L2->adjustSize();
-        m_form.L4->setText(QString::number(solutionCount));
-        m_form.L4->adjustSize();
+        m_ui.timeLabel->setText(QueensMode::tr("%1 s").arg(
+            QString::fromStdString(NumberText(hundredths / 100.0, 1, 1))));
+        m_ui.timeLabel->adjustSize();
+        m_ui.placementCount->setText(QString::number(solutionCount));
+        m_ui.placementCount->adjustSize();
     }
 
 private:
     static constexpr int NothingPending = queens::MaxBoardSize;
 
-    // Puts what is pending on the paint box; false when nothing was.
+    // Puts what is pending on the board surface; false when nothing was.
     bool drawPending() {
-        m_frameClock.shown();
+        m_frameClock.mark();
         if (m_pendingFrom == NothingPending) return false;
-        const PaintBox::PresentationHold hold(*m_form.PB1);
+        const PaintBox::PresentationHold hold(m_board);
         for (int r = m_pendingFrom; r < m_n; ++r) {
             for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
                 PaintQueensSquare(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n);
             for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
                 DrawQueenToken(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n,
-                               m_form.tokenSilver, m_form.tokenWhite);
+                               m_images.tokenSilver, m_images.tokenWhite);
             m_plain[r] = m_token[r] = 0;
         }
         m_pendingFrom = NothingPending;
         return true;
     }
 
-    TForm10& m_form;
+    ModeHost& m_host;
+    const QueensControls& m_ui;
+    PaintBox& m_board;
     Canvas& m_canvas;
+    const BoardImages& m_images;
     BoardOrigin m_origin;
     int m_n;
-    YieldPoints m_yieldPoints;
     // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
     // The first row with something pending (NothingPending: none); the rows above it have
     // nothing pending.
     int m_pendingFrom = NothingPending;
-    FrameClock m_frameClock{16}; // the clock read every 16 placements
+    Throttle m_frameClock{16, FrameMs}; // the clock read every 16 placements
 };
 
 } // namespace
 
+QueensMode::QueensMode(ModeHost& host, QWidget& window)
+    : m_host(host), m_ui(buildQueensPanel(&window)) {
+    const QueensControls& ui = m_ui;
+    showListStop();
+
+    QWidget* context = ui.panel;
+    QObject::connect(ui.startButton, &QPushButton::clicked, context,
+                     [this] { m_host.startOrStop(); });
+    QObject::connect(ui.puzzleCheck, &QCheckBox::toggled, context,
+                     [this] { m_host.puzzleToggled(); });
+    QObject::connect(ui.placementList, &ListBox::itemChosen, context,
+                     [this] { showChosenPlacement(); });
+    QObject::connect(ui.sizeSpin, &SpinEdit::editTextChanged, context, [this] { onSizeTyped(); });
+    onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
+}
+
 void QueensMode::arrange() {
-    TForm10& f = m_form;
-    f.boardCols = 8;
-    f.boardRows = 8;
-    f.acht->setGeometry(0, HeaderHeight, ColumnWidth, ClientHeight - HeaderHeight);
-    f.P13->setGeometry(0, 211, 8, f.acht->height() - 211);
-    f.LB1->setGeometry(8, 211, ColumnWidth - 8, f.acht->height() - 211);
-    f.acht->show();
-    f.C2->setChecked(true);
-    f.C3->setChecked(true);
-    f.springer->hide();
+    PuzzleState& state = m_host.state();
+    state.boardCols = 8;
+    state.boardRows = 8;
+    m_ui.panel->setGeometry(0, HeaderHeight, ColumnWidth, ClientHeight - HeaderHeight);
+    m_ui.listMargin->setGeometry(0, 211, 8, m_ui.panel->height() - 211);
+    m_ui.placementList->setGeometry(8, 211, ColumnWidth - 8, m_ui.panel->height() - 211);
+    m_ui.panel->show();
+    m_ui.animationCheck->setChecked(true);
+    m_ui.tableCheck->setChecked(true);
+}
+
+void QueensMode::hidePanel() {
+    m_ui.panel->hide();
 }
 
 BoardSize QueensMode::boardSize() const {
-    return {m_form.boardCols, m_form.boardCols};
+    const int n = m_host.state().boardCols;
+    return {n, n};
 }
 
 void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {
-    PaintQueensArea(canvas, width, height, m_form.boardView());
+    const PuzzleState& state = m_host.state();
+    BoardView view = makeBoardView(state.boardCols, state.boardRows, state.cells, state.playing,
+                                   m_host.boardImages());
+    view.superQueens = m_ui.superQueensCheck->isChecked();
+    PaintQueensArea(canvas, width, height, view);
 }
 
 void QueensMode::runComputation() {
-    TForm10& f = m_form;
-    f.C1->setChecked(false);
-    f.zeichnen(&f);
-    const bool superQueens = f.CheckBox1->isChecked();
-    // The run keeps its own size: a change of T1 during the run stops it but must not
-    // change the board it searches or draws on.
-    const int n = f.boardCols;
-    const BoardOrigin origin = BoardOriginFor(f.PB1->width(), f.PB1->height(), n, n);
-    f.stopped = false;
-    f.D1->setText(TForm10::tr("Abbruch"));
+    PuzzleState& state = m_host.state();
+    PaintBox& board = m_host.board();
+    m_ui.puzzleCheck->setChecked(false);
+    m_host.repaintBoard();
+    const bool superQueens = m_ui.superQueensCheck->isChecked();
+    // The run keeps its own size: a change of the size field during the run stops it but must
+    // not change the board it searches or draws on.
+    const int n = state.boardCols;
+    const BoardOrigin origin = BoardOriginFor(board.width(), board.height(), n, n);
+    state.stopped = false;
+    m_ui.startButton->setText(tr("Abbruch"));
     {
-        const TForm10::RunningScope running(f);
-        WindowQueensHost host(f, origin, n);
+        const RunningScope running(m_host);
+        WindowQueensHost host(m_host, m_ui, origin, n);
         queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
         host.flush();
-        f.LB1->setItems(std::move(outcome.table));
-        f.L4->setText(QString::number(outcome.solutionCount));
-        f.L4->adjustSize();
+        m_ui.placementList->setItems(std::move(outcome.table));
+        showListStop();
+        m_ui.placementCount->setText(QString::number(outcome.solutionCount));
+        m_ui.placementCount->adjustSize();
     }
-    f.simula();
-    f.PB1->present();
+    m_host.endRun();
+    board.present();
 }
 
-void QueensMode::showSelected() {
-    TForm10& f = m_form;
-    f.C1->setChecked(false);
-    const int n = f.boardCols;
-    const BoardOrigin origin = BoardOriginFor(f.PB1->width(), f.PB1->height(), n, n);
-    f.zeichnen(&f);
-    const int selected = f.LB1->itemIndex();
-    if (selected < 0) return;
-    DrawPlacement(f.PB1->canvas(), origin, n, f.LB1->item(selected), f.tokenSilver, f.tokenWhite);
+void QueensMode::runStateChanged(bool running, bool) {
+    // The puzzle cannot be switched on under a run.
+    m_ui.puzzleCheck->setEnabled(!running);
 }
 
-void QueensMode::startPuzzle(QObject* sender) {
-    TForm10& f = m_form;
-    for (int c = 1; c <= f.boardCols; ++c)
-        for (int r = 1; r <= f.boardCols; ++r)
-            f.cells[c][r] = 0;
-    f.LB1->clear();
+void QueensMode::showIdleCaption() {
+    m_ui.startButton->setText(tr("Simulation"));
+}
+
+bool QueensMode::puzzleChecked() const {
+    return m_ui.puzzleCheck->isChecked();
+}
+
+void QueensMode::clearPuzzleCheck() {
+    m_ui.puzzleCheck->setChecked(false);
+}
+
+QString QueensMode::pictureFileName() const {
+    return QStringLiteral("damen-%1.png").arg(m_host.state().boardCols);
+}
+
+void QueensMode::showChosenPlacement() {
+    m_ui.puzzleCheck->setChecked(false);
+    const int n = m_host.state().boardCols;
+    PaintBox& board = m_host.board();
+    const BoardOrigin origin = BoardOriginFor(board.width(), board.height(), n, n);
+    m_host.repaintBoard();
+    const int chosen = m_ui.placementList->itemIndex();
+    if (chosen < 0) return;
+    const BoardImages& images = m_host.boardImages();
+    DrawPlacement(board.canvas(), origin, n, m_ui.placementList->item(chosen), images.tokenSilver,
+                  images.tokenWhite);
+}
+
+void QueensMode::startPuzzle() {
+    PuzzleState& state = m_host.state();
+    for (int c = 1; c <= state.boardCols; ++c)
+        for (int r = 1; r <= state.boardCols; ++r)
+            state.cells[c][r] = EmptyCell;
+    m_ui.placementList->clear();
+    showListStop();
     // The emptied board stands behind the message box.
-    f.zeichnen(sender);
-    ShowMessage(
-        f.CheckBox1->isChecked()
-            ? TForm10::tr("Positionieren Sie %1 Superdamen auf dem Spiefeld!").arg(f.boardCols)
-            : TForm10::tr("Positionieren Sie %1 Damen auf dem Spiefeld!").arg(f.boardCols));
-    f.zeichnen(sender);
+    m_host.repaintBoard();
+    showMessage(m_ui.superQueensCheck->isChecked()
+                    ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(state.boardCols)
+                    : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(state.boardCols));
+    m_host.repaintBoard();
 }
 
 void QueensMode::clickSquare(Square square) {
-    int& cell = CellAt(m_form.cells, square);
-    cell = cell == 1 ? 0 : 1;
+    int& cell = CellAt(m_host.state().cells, square);
+    cell = cell == QueenCell ? EmptyCell : QueenCell;
 }
 
-void QueensMode::sizeChanged(QObject* sender) {
-    TForm10& f = m_form;
-    f.C1->setChecked(false);
-    f.simula();
-    f.boardCols = RoundAndClamp(f.T1->value(), queens::MinBoardSize, queens::MaxBoardSize);
-    f.zeichnen(sender);
+QString QueensMode::solvedMessage() const {
+    const PuzzleState& state = m_host.state();
+    const bool superQueens = m_ui.superQueensCheck->isChecked();
+    const QString placement =
+        QString::fromStdString(queens::SolvedPlacement(state.cells, state.boardCols, superQueens));
+    if (placement.isEmpty()) return {};
+    return superQueens ? tr("Gelöst! Keine der %1 Superdamen ist bedroht. In der "
+                            "Belegungstabelle steht diese Stellung als %2.")
+                             .arg(state.boardCols)
+                             .arg(placement)
+                       : tr("Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle "
+                            "steht diese Stellung als %2.")
+                             .arg(state.boardCols)
+                             .arg(placement);
+}
+
+std::optional<Square> QueensMode::nextCandidate(Square) const {
+    return std::nullopt; // every square may take a queen
+}
+
+std::vector<QWidget*> QueensMode::tabStops() const {
+    return {m_ui.sizeSpin,   m_ui.startButton,      m_ui.puzzleCheck,  m_ui.animationCheck,
+            m_ui.tableCheck, m_ui.superQueensCheck, m_ui.placementList};
+}
+
+void QueensMode::showListStop() {
+    // An empty table shows no sign of the focus: Tab passes it by until it lists placements.
+    m_ui.placementList->setFocusPolicy(m_ui.placementList->count() > 0 ? Qt::StrongFocus
+                                                                       : Qt::ClickFocus);
+}
+
+void QueensMode::onSizeTyped() {
+    m_ui.puzzleCheck->setChecked(false);
+    m_host.endRun();
+    m_host.state().boardCols =
+        roundAndClamp(m_ui.sizeSpin->typedNumber(), queens::MinBoardSize, queens::MaxBoardSize);
+    m_host.repaintBoard();
 }

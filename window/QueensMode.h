@@ -1,26 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/BoardMode.h"
+#include "window/Layout.h"
 
-class TForm10;
+#include <QCoreApplication>
 
-// The queens mode: the search as the window runs it (animation, progress, table), the replay of
-// a listed placement, the placing puzzle and the board size T1.
+class ModeHost;
+class QWidget;
+
+// The queens mode: the search as the window runs it (animation, progress, table), the replay
+// of a listed placement, the placing puzzle and the board size.
 class QueensMode final : public BoardMode {
+    Q_DECLARE_TR_FUNCTIONS(QueensMode)
 public:
-    explicit QueensMode(TForm10& form) : m_form(form) {}
+    // Builds the queens settings panel into window.
+    QueensMode(ModeHost& host, QWidget& window);
 
     void arrange() override;
+    void hidePanel() override;
     BoardSize boardSize() const override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     void runComputation() override;
-    void startPuzzle(QObject* sender) override;
+    void runStateChanged(bool running, bool ownRun) override;
+    void showIdleCaption() override;
+    bool puzzleChecked() const override;
+    void startPuzzle() override;
+    void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
-    void sizeChanged(QObject* sender) override;
-
-    // A click on a listed placement: the board with that placement on it.
-    void showSelected();
+    QString solvedMessage() const override;
+    std::optional<Square> nextCandidate(Square after) const override;
+    std::vector<QWidget*> tabStops() const override;
+    QString pictureFileName() const override;
 
 private:
-    TForm10& m_form;
+    // A click on a listed placement: the board with that placement on it.
+    void showChosenPlacement();
+    // Every text typed into the size field: stops a run and shows the empty board of that size.
+    void onSizeTyped();
+    // The table is a Tab stop only while it lists placements.
+    void showListStop();
+
+    ModeHost& m_host;
+    QueensControls m_ui;
 };

@@ -7,18 +7,18 @@
 #include "board/TourDisplay.h"
 #include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
-#include "toolkit/FrameClock.h"
-#include "toolkit/ImageHolder.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/MessagePump.h"
-#include "toolkit/NumberConversion.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
+#include "toolkit/Throttle.h"
 #include "util/Ticks.h"
-#include "window/TForm10.h"
+#include "util/WholeNumber.h"
+#include "window/KeyActions.h"
+#include "window/ModeHost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -27,28 +27,28 @@ namespace {
 // statistics line.
 //
 // The animation notes what each square entered would draw (see TourAnimation) and puts it on
-// the paint box about once per screen frame (and shows it), before every message processing
+// the board surface about once per screen frame (and shows it), before every event processing
 // (where other handlers may draw or look, and where the platform shows what is drawn), before a
-// statistics line that reaches onto the board and at the end of the search. Whenever anything can
-// see the paint box it shows exactly what drawing every square at once would show.
+// statistics line that reaches onto the board and at the end of the search. Whenever anything
+// can see the board surface it shows exactly what drawing every square at once would show.
 class WindowTourHooks final : public knight::TourHooks {
 public:
-    WindowTourHooks(TForm10& form, TourDisplay& display)
-        : m_form(form), m_display(display), m_animation(display), m_abort(TForm10::tr("Abbruch")),
-          m_animationOn(!form.C7->isChecked()) {
-        // "ohne Animation" can only change while messages are processed; follow it there
+    WindowTourHooks(ModeHost& host, const TourControls& ui, TourDisplay& display)
+        : m_host(host), m_ui(ui), m_display(display), m_animation(display),
+          m_abort(TourMode::tr("Abbruch")), m_animationOn(!ui.noAnimationCheck->isChecked()) {
+        // "ohne Animation" can only change while events are processed; follow it there
         // instead of asking the box at every square.
-        m_connection = QObject::connect(form.C7, &QCheckBox::toggled,
+        m_connection = QObject::connect(ui.noAnimationCheck, &QCheckBox::toggled,
                                         [this](bool checked) { m_animationOn = !checked; });
     }
     ~WindowTourHooks() override { QObject::disconnect(m_connection); }
 
-    uint32_t ticks() override { return GetTickCount(); }
+    uint32_t ticks() override { return monotonicMs(); }
     void enterSquare() override {
         // Once is enough: only a stop request sets the caption back, and after it the search
         // enters no square any more.
         if (m_captionShown) return;
-        m_form.D2->setText(m_abort);
+        m_ui.startButton->setText(m_abort);
         m_captionShown = true;
     }
     bool animationOn() override { return m_animationOn; }
@@ -57,148 +57,240 @@ public:
         if (m_frameClock.due()) showFrame();
     }
     void processMessages() override {
-        if (!m_yieldPoints.due()) return;
+        if (!eventsDue()) return;
         drawPending();
-        m_frameClock.shown(); // the platform shows it now
-        ProcessDueMessages();
+        m_frameClock.mark(); // the platform shows it now
+        QCoreApplication::processEvents();
     }
-    bool stopRequested() override { return m_form.stopped; }
+    bool stopRequested() override { return m_host.state().stopped; }
     void drawStats(const knight::TourRun& run) override {
         // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
         // the order does not matter, and the line comes too often to draw the squares for it.
         if (m_animation.pending() && m_display.TourStatsOverlapBoard()) drawPending();
-        m_display.DrawTourStats(run, GetTickCount());
+        m_display.DrawTourStats(run, monotonicMs());
     }
 
-    // Puts what the animation has noted on the paint box and shows it.
+    // Puts what the animation has noted on the board surface and shows it.
     void showFrame() {
-        m_frameClock.shown();
-        if (drawPending()) m_form.PB1->present();
+        m_frameClock.mark();
+        if (drawPending()) m_host.board().present();
     }
 
 private:
-    // Puts what the animation has noted on the paint box; false when nothing was noted.
+    // Puts what the animation has noted on the board surface; false when nothing was noted.
     bool drawPending() {
         if (!m_animation.pending()) return false;
-        const PaintBox::PresentationHold hold(*m_form.PB1);
+        const PaintBox::PresentationHold hold(m_host.board());
         m_animation.draw();
         return true;
     }
 
-    TForm10& m_form;
+    ModeHost& m_host;
+    const TourControls& m_ui;
     TourDisplay& m_display;
     TourAnimation m_animation;
     const QString m_abort;
     bool m_captionShown = false;
     bool m_animationOn;
-    YieldPoints m_yieldPoints;
-    FrameClock m_frameClock{64}; // the clock read every 64 squares entered
+    Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
 
+// The message for a start field's text that is not a whole number.
+QString notAWholeNumber(const QString& text) {
+    return QCoreApplication::translate("Application", "'%1' ist keine gültige ganze Zahl.")
+        .arg(text);
+}
+
 } // namespace
 
+TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTourPanel(&window)) {
+    const TourControls& ui = m_ui;
+    // The description takes no keys, so Tab passes it by; a click still lets its text be
+    // selected and copied.
+    ui.description->setFocusPolicy(Qt::ClickFocus);
+
+    QWidget* context = ui.panel;
+    QObject::connect(ui.startButton, &QPushButton::clicked, context,
+                     [this] { m_host.startOrStop(); });
+    QObject::connect(ui.puzzleCheck, &QCheckBox::toggled, context,
+                     [this] { m_host.puzzleToggled(); });
+    QObject::connect(ui.heuristicCheck, &QCheckBox::toggled, context,
+                     [this] { m_host.repaintBoard(); });
+    for (const SpinEdit* field : {ui.widthSpin, ui.heightSpin})
+        QObject::connect(field, &SpinEdit::editTextChanged, context,
+                         [this, field] { onSizeTyped(field); });
+    onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
+    for (QLineEdit* field : {ui.startColumnEdit, ui.startRowEdit})
+        onReturnKey(field, [this, field] { applyStartField(field); });
+}
+
 void TourMode::arrange() {
-    m_form.boardCols = 8;
-    m_form.boardRows = 8;
-    m_form.acht->hide();
+    PuzzleState& state = m_host.state();
+    state.boardCols = 8;
+    state.boardRows = 8;
+}
+
+void TourMode::hidePanel() {
+    m_ui.panel->hide();
 }
 
 BoardSize TourMode::boardSize() const {
-    return {m_form.boardCols, m_form.boardRows};
+    const PuzzleState& state = m_host.state();
+    return {state.boardCols, state.boardRows};
 }
 
 void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
-    PaintKnightArea(canvas, width, height, m_form.boardView());
+    const PuzzleState& state = m_host.state();
+    BoardView view = makeBoardView(state.boardCols, state.boardRows, state.cells, state.playing,
+                                   m_host.boardImages());
+    view.heuristic = m_ui.heuristicCheck->isChecked();
+    PaintKnightArea(canvas, width, height, view);
 }
 
-void TourMode::runStateChanged(bool running) {
-    // A tour run keeps its board and the paint box to itself.
-    for (QWidget* w : {static_cast<QWidget*>(m_form.T2), static_cast<QWidget*>(m_form.T3),
-                       static_cast<QWidget*>(m_form.C5)})
+void TourMode::runStateChanged(bool running, bool ownRun) {
+    // The puzzle cannot be switched on under a run.
+    m_ui.puzzleCheck->setEnabled(!running);
+    // A tour run keeps its board and the board surface to itself.
+    if (!ownRun) return;
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_ui.widthSpin), static_cast<QWidget*>(m_ui.heightSpin),
+          static_cast<QWidget*>(m_ui.heuristicCheck)})
         w->setEnabled(!running);
 }
 
-void TourMode::endPuzzle(QObject* sender) {
-    if (!m_form.playing) return;
-    m_form.playing = false;
-    m_form.C4->setChecked(false);
-    m_form.zeichnen(sender);
+void TourMode::showIdleCaption() {
+    m_ui.startButton->setText(tr("Berechnung"));
+}
+
+bool TourMode::puzzleChecked() const {
+    return m_ui.puzzleCheck->isChecked();
+}
+
+void TourMode::clearPuzzleCheck() {
+    m_ui.puzzleCheck->setChecked(false);
+}
+
+QString TourMode::pictureFileName() const {
+    const BoardSize size = boardSize();
+    return QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows);
+}
+
+void TourMode::endPuzzle() {
+    PuzzleState& state = m_host.state();
+    if (!state.playing) return;
+    state.playing = false;
+    m_ui.puzzleCheck->setChecked(false);
+    m_host.repaintBoard();
 }
 
 void TourMode::runComputation() {
-    endPuzzle(&m_form);
-    try {
-        StartTour();
-    } catch (const ConvertError& error) {
-        // Shown once the run has ended; the window is idle again afterwards, so the next click
-        // starts a run instead of stopping one that no longer exists.
-        ShowMessage(error.message());
-    }
-    m_form.simula();
+    endPuzzle();
+    // A start field that is not a whole number ends the run; its message is shown once the run
+    // has ended. The window is idle again afterwards, so the next click starts a run instead of
+    // stopping one that no longer exists.
+    if (const std::optional<QString> error = startTour()) showMessage(*error);
+    m_host.endRun();
 }
 
-void TourMode::StartTour() {
-    TForm10& f = m_form;
-    f.stopped = false;
+std::optional<QString> TourMode::startTour() {
+    PuzzleState& state = m_host.state();
+    PaintBox& board = m_host.board();
+    state.stopped = false;
     auto run = std::make_unique<knight::TourRun>();
     // The size fields are locked while the run lasts, so this one reading serves the board's
     // place, its square colours and the search.
-    f.tourCols = f.boardCols;
-    f.tourRows = f.boardRows;
+    state.tourCols = state.boardCols;
+    state.tourRows = state.boardRows;
     const BoardOrigin origin =
-        BoardOriginFor(f.PB1->width(), f.PB1->height(), f.tourCols, f.tourRows);
-    f.zeichnen(&f);
-    f.lastMove = 0;
-    TourDisplay display(f.PB1->canvas(), origin, f.tourCols, f.I7->picture(), GetTickCount());
+        BoardOriginFor(board.width(), board.height(), state.tourCols, state.tourRows);
+    m_host.repaintBoard();
+    state.lastMove = 0;
+    TourDisplay display(board.canvas(), origin, state.tourCols, m_host.boardImages().texture,
+                        monotonicMs());
     {
-        const TForm10::RunningScope running(f);
-        RunTour(*run, display);
-        f.D2->setText(TForm10::tr("Berechnung"));
+        const RunningScope running(m_host);
+        if (std::optional<QString> error = runTour(*run, display)) return error;
+        m_ui.startButton->setText(tr("Berechnung"));
     }
-    f.PB1->present();
+    board.present();
+    return std::nullopt;
 }
 
-void TourMode::RunTour(knight::TourRun& run, TourDisplay& display) {
-    TForm10& f = m_form;
-    PrepareTourCanvas(f.PB1->canvas());
-    // Both texts are converted before either is checked; a text that is not a whole number
-    // ends the run with the conversion error.
-    const int c = knight::ClampStart(StrToInt(f.E1->text()), f.tourCols);
-    const int r = knight::ClampStart(StrToInt(f.E2->text()), f.tourRows);
-    f.E1->setText(QString::number(c));
-    f.E2->setText(QString::number(r));
-    knight::PrepareRun(run, f.tourCols, f.tourRows, knight::TourPos(c, r), GetTickCount());
-    WindowTourHooks hooks(f, display);
-    knight::SearchTour(run, f.C6->isChecked(), hooks);
+std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& display) {
+    const PuzzleState& state = m_host.state();
+    PrepareTourCanvas(m_host.board().canvas());
+    // The texts are converted in order; the first that is not a whole number ends the run.
+    const QString colText = m_ui.startColumnEdit->text();
+    const std::optional<int32_t> startCol = ParseWholeNumber(colText.toStdString());
+    if (!startCol) return notAWholeNumber(colText);
+    const QString rowText = m_ui.startRowEdit->text();
+    const std::optional<int32_t> startRow = ParseWholeNumber(rowText.toStdString());
+    if (!startRow) return notAWholeNumber(rowText);
+    const int c = knight::ClampStart(*startCol, state.tourCols);
+    const int r = knight::ClampStart(*startRow, state.tourRows);
+    m_ui.startColumnEdit->setText(QString::number(c));
+    m_ui.startRowEdit->setText(QString::number(r));
+    knight::PrepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
+    WindowTourHooks hooks(m_host, m_ui, display);
+    knight::SearchTour(run, m_ui.gapSearchCheck->isChecked(), hooks);
     hooks.showFrame();
-    ShowTourResult(run, display);
+    showTourResult(run, display);
+    return std::nullopt;
 }
 
-void TourMode::ShowTourResult(const knight::TourRun& run, TourDisplay& display) {
-    m_form.zeichnen(&m_form);
-    DrawTourOutcome(display, run, m_form.C6->isChecked());
+void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
+    m_host.repaintBoard();
+    DrawTourOutcome(display, run, m_ui.gapSearchCheck->isChecked());
 }
 
-void TourMode::startPuzzle(QObject* sender) {
-    TForm10& f = m_form;
-    knight::StartPath(f.cells, f.lastMove, f.boardCols, f.boardRows);
+void TourMode::startPuzzle() {
+    PuzzleState& state = m_host.state();
+    knight::StartPath(state.cells, state.lastMove, state.boardCols, state.boardRows);
     // Every square a candidate stands behind the message box.
-    f.zeichnen(sender);
-    ShowMessage(TForm10::tr("Markieren Sie einen vollständigen Springerzug!"));
-    f.zeichnen(sender);
+    m_host.repaintBoard();
+    showMessage(tr("Markieren Sie einen vollständigen Springerzug!"));
+    m_host.repaintBoard();
 }
 
 void TourMode::clickSquare(Square square) {
-    knight::ClickPath(m_form.cells, m_form.lastMove, m_form.boardCols, m_form.boardRows, square);
+    PuzzleState& state = m_host.state();
+    knight::ClickPath(state.cells, state.lastMove, state.boardCols, state.boardRows, square);
 }
 
-void TourMode::sizeChanged(QObject* sender) {
-    TForm10& f = m_form;
-    endPuzzle(sender);
-    if (sender == f.T2)
-        f.boardCols = RoundAndClamp(f.T2->value(), knight::MinSide, knight::MaxSide);
-    if (sender == f.T3)
-        f.boardRows = RoundAndClamp(f.T3->value(), knight::MinSide, knight::MaxSide);
-    f.zeichnen(sender);
+QString TourMode::solvedMessage() const {
+    const PuzzleState& state = m_host.state();
+    if (!knight::PathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
+    return tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.")
+        .arg(state.boardCols * state.boardRows);
+}
+
+std::optional<Square> TourMode::nextCandidate(Square after) const {
+    const PuzzleState& state = m_host.state();
+    return knight::NextCandidate(state.cells, state.boardCols, state.boardRows, after);
+}
+
+std::vector<QWidget*> TourMode::tabStops() const {
+    return {m_ui.widthSpin,      m_ui.heightSpin,     m_ui.startColumnEdit,
+            m_ui.startRowEdit,   m_ui.startButton,    m_ui.puzzleCheck,
+            m_ui.heuristicCheck, m_ui.gapSearchCheck, m_ui.noAnimationCheck};
+}
+
+void TourMode::applyStartField(QLineEdit* field) {
+    // As a run reads it: a whole number off the board becomes 1; any other text stays for the
+    // run to report.
+    const std::optional<int32_t> typed = ParseWholeNumber(field->text().toStdString());
+    if (!typed) return;
+    const PuzzleState& state = m_host.state();
+    const int side = field == m_ui.startColumnEdit ? state.boardCols : state.boardRows;
+    field->setText(QString::number(knight::ClampStart(*typed, side)));
+}
+
+void TourMode::onSizeTyped(const SpinEdit* field) {
+    PuzzleState& state = m_host.state();
+    endPuzzle();
+    const int side = roundAndClamp(field->typedNumber(), knight::MinSide, knight::MaxSide);
+    if (field == m_ui.widthSpin) state.boardCols = side;
+    if (field == m_ui.heightSpin) state.boardRows = side;
+    m_host.repaintBoard();
 }

@@ -1,34 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/BoardMode.h"
+#include "window/Layout.h"
 
-class TForm10;
+#include <QCoreApplication>
+#include <optional>
+
+class ModeHost;
+class QLineEdit;
+class QWidget;
 class TourDisplay;
 namespace knight {
 struct TourRun;
 }
 
 // The knight's tour mode: the two searches as the window runs them (animation, statistics,
-// result), the path puzzle and the board size T2 x T3.
+// result), the path puzzle and the board's width and height.
 class TourMode final : public BoardMode {
+    Q_DECLARE_TR_FUNCTIONS(TourMode)
 public:
-    explicit TourMode(TForm10& form) : m_form(form) {}
+    // Builds the knight's tour settings panel into window.
+    TourMode(ModeHost& host, QWidget& window);
 
     void arrange() override;
+    void hidePanel() override;
     BoardSize boardSize() const override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     void runComputation() override;
-    void runStateChanged(bool running) override;
-    void startPuzzle(QObject* sender) override;
+    void runStateChanged(bool running, bool ownRun) override;
+    void showIdleCaption() override;
+    bool puzzleChecked() const override;
+    void startPuzzle() override;
+    void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
-    void sizeChanged(QObject* sender) override;
+    QString solvedMessage() const override;
+    std::optional<Square> nextCandidate(Square after) const override;
+    std::vector<QWidget*> tabStops() const override;
+    QString pictureFileName() const override;
 
 private:
-    void StartTour();
-    void RunTour(knight::TourRun& run, TourDisplay& display);
-    void ShowTourResult(const knight::TourRun& run, TourDisplay& display);
+    // The run from the size fields and the start fields; the message when a start field is not
+    // a whole number.
+    std::optional<QString> startTour();
+    std::optional<QString> runTour(knight::TourRun& run, TourDisplay& display);
+    void showTourResult(const knight::TourRun& run, TourDisplay& display);
     // Ends the path puzzle, as a run or a size change does.
-    void endPuzzle(QObject* sender);
+    void endPuzzle();
+    // Every text typed into a size field: ends the puzzle and shows the board of that size.
+    void onSizeTyped(const SpinEdit* field);
+    // Return in a start field: the field shows the start square a run would take from it.
+    void applyStartField(QLineEdit* field);
 
-    TForm10& m_form;
+    ModeHost& m_host;
+    TourControls m_ui;
 };

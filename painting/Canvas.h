@@ -11,7 +11,8 @@
 // A drawing surface with the classic pen/brush/font state, drawing into a QImage or any other
 // paint device (a vector picture). Rectangles and ellipses take a bounding box whose right and
 // bottom edges are exclusive; text is placed by the top-left corner of its cell. Shapes are not
-// antialiased.
+// antialiased. An image with a device pixel ratio is drawn on at its full resolution, in the
+// same coordinates as at ratio 1.
 //
 // On a vector device every drawing stays a shape, a text or a picture: lines lie on the middle
 // of the pixels they cover on an image, and what the picture brush fills becomes an embedded
@@ -39,15 +40,15 @@ public:
     void setFontBold(bool bold);
     void setFontColor(const QColor& color);
 
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void Ellipse(int x1, int y1, int x2, int y2);
-    void Line(int x1, int y1, int x2, int y2);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void line(int x1, int y1, int x2, int y2);
     // With a solid brush the text's cell is filled with the brush colour first.
-    void TextOut(int x, int y, const QString& text);
-    int TextWidth(const QString& text);
-    int TextHeight(const QString& text);
+    void drawText(int x, int y, const QString& text);
+    int textWidth(const QString& text);
+    int textHeight(const QString& text);
     // Opaque copy of a bitmap with its top-left corner at (x, y).
-    void Draw(int x, int y, const QImage& bitmap);
+    void drawImage(int x, int y, const QImage& bitmap);
 
     // Called with every rectangle the canvas has changed (for presenting it on screen).
     void setChangeHandler(std::function<void(const QRect&)> handler) {
@@ -55,6 +56,8 @@ public:
     }
     // Ends the painter so the image can be read or copied safely; drawing begins it again.
     void flush();
+    // The image drawn on was assigned another one (another size or pixel ratio).
+    void imageReplaced();
 
 private:
     QPainter& painter();
@@ -64,6 +67,10 @@ private:
     void changed(const QRect& r);
     void fastBox(const QRect& box, QRgb outline, QRgb fill);
     QRect deviceRect() const;
+    // A box in the canvas's coordinates as the device pixels its outline and fill cover, and
+    // the width of a one-pixel outline there.
+    QRect deviceBox(const QRect& box) const;
+    int outlinePixels() const;
     // Where a line of the pen's width is centred on a vector device, past the pixel's corner.
     double lineCentre() const;
     // The picture brush's texture as it lies under area, for devices without tiled brushes.
@@ -71,6 +78,7 @@ private:
 
     QPaintDevice* m_device;
     QImage* m_image; // the device when it is an image, else null
+    qreal m_ratio;   // the image's device pixels per canvas pixel
     std::unique_ptr<QPainter> m_painter;
     QRgb m_penColor = qRgb(0, 0, 0); // as pixels, so that boxes can be drawn straight into memory
     int m_penWidth = 1;
@@ -84,8 +92,7 @@ private:
     std::function<void(const QRect&)> m_changed;
 };
 
-// A new bitmap of the given size, 32 bits per pixel, white.
-QImage NewBitmap(int width, int height);
-
-// The font family list used wherever the program asks for Verdana (Debian has DejaVu Sans instead).
-QFont VerdanaFont(int pixelSize, bool bold = false);
+// Verdana where the system has it, else DejaVu Sans (Debian has no Verdana): the one family list
+// used wherever the program asks for Verdana.
+QStringList verdanaFamilies();
+QFont verdanaFont(int pixelSize, bool bold = false);

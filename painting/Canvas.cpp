@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Canvas.h"
+#include "painting/Canvas.h"
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -11,28 +12,42 @@ int PointsToPixels(int points) {
 }
 } // namespace
 
-QFont VerdanaFont(int pixelSize, bool bold) {
+QStringList verdanaFamilies() {
+    return {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+}
+
+QFont verdanaFont(int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(verdanaFamilies());
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
-QImage NewBitmap(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 Canvas::Canvas(QPaintDevice* device)
     : m_device(device),
       m_image(device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr),
-      m_font(VerdanaFont(12)) {}
+      m_ratio(m_image ? m_image->devicePixelRatio() : 1.0), m_font(verdanaFont(12)) {}
+
+int Canvas::outlinePixels() const {
+    // A one-pixel outline stays whole device pixels wide, the same width for every line.
+    return std::max(1, qRound(m_ratio));
+}
+
+QRect Canvas::deviceBox(const QRect& box) const {
+    if (m_ratio == 1.0) return box;
+    // The outline of the last column starts where that column starts, so boxes that share an
+    // outline share it at every ratio.
+    const auto at = [this](int v) { return static_cast<int>(std::floor(v * m_ratio)); };
+    return QRect(QPoint(at(box.left()), at(box.top())),
+                 QPoint(at(box.right()) + outlinePixels() - 1,
+                        at(box.bottom()) + outlinePixels() - 1));
+}
 
 QRect Canvas::deviceRect() const {
     // The image's own size without a virtual call: the animations ask for every square.
-    if (m_image) return m_image->rect();
+    if (m_image && m_ratio == 1.0) return m_image->rect();
+    if (m_image) return QRect(QPoint(), m_image->deviceIndependentSize().toSize());
     // A vector device's own size says nothing about its coordinates (a view box may show any
     // part of them), so nothing is clipped there.
     constexpr int Far = 1 << 24;
@@ -68,6 +83,11 @@ void Canvas::flush() {
         m_painter.reset();
         m_penDirty = m_brushDirty = m_fontDirty = true;
     }
+}
+
+void Canvas::imageReplaced() {
+    flush();
+    if (m_image) m_ratio = m_image->devicePixelRatio();
 }
 
 QPainter& Canvas::painter() {
@@ -141,7 +161,7 @@ void Canvas::setBrushPicture(const QImage& picture) {
 
 void Canvas::setFontName(const QString& name) {
     if (name == QLatin1String("Verdana"))
-        m_font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+        m_font.setFamilies(verdanaFamilies());
     else
         m_font.setFamilies({name});
     m_fontDirty = true;
@@ -168,24 +188,28 @@ void Canvas::changed(const QRect& r) {
 // Draws an outlined, filled box straight in the pixel memory, each pixel written once: the
 // animations repaint many small squares, and a painter pass per square would cost more than
 // the search itself.
-void Canvas::fastBox(const QRect& box, QRgb outline, QRgb fill) {
+void Canvas::fastBox(const QRect& logicalBox, QRgb outline, QRgb fill) {
+    const QRect box = deviceBox(logicalBox);
     const QRect clipped = box.intersected(m_image->rect());
     if (clipped.isEmpty()) return;
+    const int line = outlinePixels();
     const int stride = static_cast<int>(m_image->bytesPerLine() / 4);
     QRgb* const bits = reinterpret_cast<QRgb*>(m_image->bits());
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         QRgb* const row = bits + y * stride;
-        if (y == box.top() || y == box.bottom()) {
+        if (y < box.top() + line || y > box.bottom() - line) {
             std::fill(row + clipped.left(), row + clipped.right() + 1, outline);
             continue;
         }
         std::fill(row + clipped.left(), row + clipped.right() + 1, fill);
-        if (box.left() == clipped.left()) row[box.left()] = outline;
-        if (box.right() == clipped.right()) row[box.right()] = outline;
+        for (int x = box.left(); x < box.left() + line; ++x)
+            if (x >= clipped.left() && x <= clipped.right()) row[x] = outline;
+        for (int x = box.right() - line + 1; x <= box.right(); ++x)
+            if (x >= clipped.left() && x <= clipped.right()) row[x] = outline;
     }
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
@@ -210,7 +234,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     if (m_image)
         painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -221,7 +245,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-void Canvas::Line(int x1, int y1, int x2, int y2) {
+void Canvas::line(int x1, int y1, int x2, int y2) {
     if (m_image)
         painter().drawLine(x1, y1, x2, y2);
     else
@@ -232,15 +256,15 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
                 .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
 }
 
-int Canvas::TextWidth(const QString& text) {
+int Canvas::textWidth(const QString& text) {
     return QFontMetrics(m_font).horizontalAdvance(text);
 }
 
-int Canvas::TextHeight(const QString&) {
+int Canvas::textHeight(const QString&) {
     return QFontMetrics(m_font).height();
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
+void Canvas::drawText(int x, int y, const QString& text) {
     QPainter& p = painter();
     const QFontMetrics metrics(m_font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
@@ -258,13 +282,14 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     changed(cell.adjusted(-2, 0, 2, 0));
 }
 
-void Canvas::Draw(int x, int y, const QImage& bitmap) {
+void Canvas::drawImage(int x, int y, const QImage& bitmap) {
     const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(deviceRect());
     if (target.isEmpty()) return;
     if (!m_image) {
         painter().drawImage(x, y, bitmap); // vector devices know no composition modes
     } else if (bitmap.format() == QImage::Format_RGB32 &&
-               m_image->format() == QImage::Format_RGB32) {
+               m_image->format() == QImage::Format_RGB32 && m_ratio == 1.0 &&
+               bitmap.devicePixelRatio() == 1.0) {
         // Plain row copies: the animations copy tokens by the thousand.
         const size_t bytes = static_cast<size_t>(target.width()) * 4;
         const qsizetype srcStride = bitmap.bytesPerLine();

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "queens/Counter.h"
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// What count --checkpoint saves of an unfinished count, so that the same command continues it:
+// which tasks of the part are counted and their tally, with what identifies the count (N, kind,
+// part, counter version and number of tasks). The file is one JSON object, replaced as a whole.
+namespace cli {
+
+struct CountCheckpoint {
+    int counter = queens::CounterVersion;
+    int n = 0;
+    bool superQueens = false;
+    int part = 1;
+    int parts = 1;
+    size_t tasks = 0;          // all tasks of the count, of every part (CountTasks)
+    std::vector<bool> counted; // by index in CountTasks, tasks.size() entries
+    queens::CountTally tally;  // of the counted tasks
+    double seconds = 0;        // spent counting, all runs together
+
+    // The tasks of the part, and how many of them are counted.
+    size_t partTasks() const;
+    size_t countedTasks() const;
+};
+
+// A checkpoint that cannot be read, written or used; the message is German and names the file.
+class CheckpointError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A new checkpoint of the count, with no task counted.
+CountCheckpoint EmptyCheckpoint(int n, bool superQueens, int part, int parts);
+
+// The checkpoint in file, or nothing when there is no such file. Throws CheckpointError when the
+// file cannot be read or is no whole checkpoint.
+std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file);
+
+// Throws CheckpointError, naming the first difference, unless saved is of the same count as
+// wanted: the same N, kind and part, from the same counter version with the same tasks.
+void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
+                    const std::string& file);
+
+// Replaces file by the checkpoint as a whole: until the new one is complete on disk, the old one
+// stays. Throws CheckpointError with the reason.
+void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint);
+
+} // namespace cli

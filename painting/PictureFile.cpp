@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "painting/PictureFile.h"
+
+#include "util/SystemError.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cerrno>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Why writing failed; error is errno right after the failed call.
+QString writeFailureReason(int error) {
+    if (error != 0) {
+        const std::string text = SystemErrorText(error);
+        if (text.rfind(SystemErrorNumberPrefix, 0) == 0)
+            return QCoreApplication::translate("SystemError", "Systemfehler %1").arg(error);
+        return QCoreApplication::translate("SystemError", text.c_str());
+    }
+    return QCoreApplication::translate("PictureFile", "Schreibfehler");
+}
+
+// Why the file could not be opened; error is errno right after the failed open. The folder is
+// looked at first, since that names the cause better than the system's number for it.
+QString openFailureReason(const QString& fileName, int error) {
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QCoreApplication::translate("PictureFile", "der Ordner existiert nicht");
+    if (!folder.isDir())
+        return QCoreApplication::translate("PictureFile", "der Ordner ist eine Datei");
+    if (file.isDir())
+        return QCoreApplication::translate("PictureFile", "unter diesem Namen steht ein Ordner");
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return QCoreApplication::translate("PictureFile", "keine Schreibberechtigung");
+    return writeFailureReason(error);
+}
+
+// The whole picture as its file will hold it. Encoding into memory first means that every byte
+// reaches the file through the checked writes below, and an encoder never meets a failing write
+// (libpng would print its own English message on stderr).
+QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
+                         const std::function<void(Canvas&)>& paint) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PictureFormat::Png) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            Canvas canvas(&picture);
+            paint(canvas);
+        }
+        if (!picture.copy(area).save(&buffer, "PNG")) return {};
+    } else {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(96); // a pixel of the PNG is a pixel on a usual screen
+        generator.setSize(area.size());
+        generator.setViewBox(area);
+        generator.setTitle(QStringLiteral("Acht-Damen-Problem"));
+        Canvas canvas(&generator);
+        // The white area the raster picture starts from.
+        canvas.setPenColor(Qt::white);
+        canvas.setBrushColor(Qt::white);
+        canvas.rectangle(0, 0, size.width(), size.height());
+        canvas.setPenColor(Qt::black);
+        paint(canvas);
+    }
+    return data;
+}
+
+} // namespace
+
+std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
+    if (fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return PictureFormat::Png;
+    if (fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return PictureFormat::Svg;
+    return std::nullopt;
+}
+
+QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
+                     const std::function<void(Canvas&)>& paint,
+                     const std::function<bool()>& cancelled) {
+    QSaveFile file(fileName);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) return openFailureReason(fileName, errno);
+    const QByteArray data = encodePicture(format, size, area, paint);
+    if (data.isEmpty())
+        return QCoreApplication::translate("PictureFile", "das Bild ließ sich nicht kodieren");
+
+    // QSaveFile records neither a short write nor a failed flush as an error, and its commit()
+    // would then put the cut file in place of the old one: every step is checked here, and on
+    // any failure the save is cancelled (the destructor removes the temporary file).
+    const auto fail = [&file](int error) {
+        file.cancelWriting();
+        return writeFailureReason(error);
+    };
+    for (qint64 written = 0; written < data.size();) {
+        errno = 0;
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0) return fail(errno);
+        written += n;
+    }
+    errno = 0;
+    if (!file.flush()) return fail(errno);
+#if defined(Q_OS_UNIX)
+    // Some file systems report a full disk only when the data goes to the device.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL) return fail(errno);
+#endif
+    if (cancelled && cancelled()) {
+        file.cancelWriting();
+        return QCoreApplication::translate("PictureFile", "abgebrochen");
+    }
+    errno = 0;
+    if (!file.commit()) return writeFailureReason(errno);
+    return {};
+}

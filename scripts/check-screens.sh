@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the offscreen tests cannot see, on a real X display (Xvfb) at 200 %: each window program
+# maps a window whose WM_CLASS holds its desktop entry's StartupWMClass and whose title is the
+# entry's name.
+#
+#   scripts/check-screens.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+command -v Xvfb >/dev/null || { echo "Xvfb not found: run scripts/setup.sh test" >&2; exit 1; }
+command -v xprop >/dev/null || { echo "xprop not found (x11-utils)" >&2; exit 1; }
+
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+runtime=$(mktemp -d)
+Xvfb ":$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=
+trap '[ -n "$program" ] && kill "$program" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+done
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR=2
+
+failed=0
+for name in acht-damen springer; do
+    entry="packaging/$name.desktop"
+    wmclass=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    title=$(sed -n 's/^Name=//p' "$entry")
+    "$build/app/$name" &
+    program=$!
+    id=
+    for _ in $(seq 100); do
+        id=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | head -1) || true
+        [ -n "$id" ] && break
+        # Without a window manager there is no client list: look for the window by its name.
+        id=$(xwininfo -root -children 2>/dev/null | grep -F "\"$title\": (\"" | grep -o '^ *0x[0-9a-f]*' | head -1 | tr -d ' ') || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    if [ -z "$id" ]; then
+        echo "$name: no window titled \"$title\""; failed=1
+    else
+        class=$(xprop -id "$id" WM_CLASS)
+        if grep -qF "\"$wmclass\"" <<<"$class"; then
+            echo "$name: window \"$title\", $class"
+        else
+            echo "$name: StartupWMClass=$wmclass not in $class"; failed=1
+        fi
+    fi
+    kill "$program"; wait "$program" 2>/dev/null || true
+    program=
+done
+exit "$failed"

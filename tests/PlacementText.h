@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "queens/PlacementText.h"
+
+#include <string>
+
+// The text of a placement on the n by n board, as the window's table lists it: one character
+// per row, top row first, giving the 1-based column of the row's queen.
+// queenCol[1..n] holds the columns (index 0 unused); 1 <= n <= 16, 1 <= queenCol[k] <= n.
+inline std::string placementText(const int* queenCol, int n) {
+    std::string text(static_cast<size_t>(n), ' ');
+    for (int row = 1; row <= n; ++row)
+        text[static_cast<size_t>(row - 1)] = ColumnChar(queenCol[row]);
+    return text;
+}
+
+// The text of the left-right mirror image of the same placement (column c becomes n + 1 - c).
+inline std::string mirrorPlacementText(const int* queenCol, int n) {
+    std::string text(static_cast<size_t>(n), ' ');
+    for (int row = 1; row <= n; ++row)
+        text[static_cast<size_t>(row - 1)] = ColumnChar(n + 1 - queenCol[row]);
+    return text;
+}

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// acht-damen-cli count --checkpoint: a count interrupted twice continues where it stopped and
+// ends with the total of the count in one piece; a checkpoint of another count is refused and
+// left as it was.
+#include "CliRun.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The tool's test seam: it sends itself SIGINT once this run has counted that many tasks.
+constexpr const char* InterruptAfter = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
+
+CliResult RunCliInterruptedAfter(const QStringList& args, int tasks) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(InterruptAfter, QString::number(tasks));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CLI_PATH), args);
+    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QJsonObject parseJson(const QByteArray& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qFatal("not one JSON object: %s", text.constData());
+    return doc.object();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// What a checkpoint file says: the part's tasks, which of them are counted (a bit map) and how
+// many.
+struct Saved {
+    qint64 partTasks = 0;
+    qint64 counted = 0;
+    QByteArray bits;
+};
+
+Saved readSaved(const QString& path) {
+    const QJsonObject json = parseJson(readFile(path));
+    const qint64 tasks = json.value("tasks").toInteger();
+    const QJsonArray part = json.value("part").toArray();
+    const qint64 k = part.at(0).toInteger();
+    const qint64 m = part.at(1).toInteger();
+    Saved saved;
+    saved.partTasks = tasks / m + (k <= tasks % m ? 1 : 0);
+    saved.counted = json.value("counted").toInteger();
+    saved.bits = QByteArray::fromBase64(json.value("countedTasks").toString().toLatin1());
+    return saved;
+}
+
+// True when every task counted in before is counted in after too.
+bool keepsCounted(const QByteArray& before, const QByteArray& after) {
+    if (before.size() != after.size()) return false;
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if ((before[i] & ~after[i]) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+class TestCliCheckpoint : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void resumesToTheTotalOfTheWholeCount_data();
+    void resumesToTheTotalOfTheWholeCount();
+    void refusesACheckpointOfAnotherCount_data();
+    void refusesACheckpointOfAnotherCount();
+    void unwritableCheckpointEndsBeforeCounting();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCliCheckpoint::initTestCase() {
+    QVERIFY(m_dir.isValid());
+}
+
+void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount_data() {
+    QTest::addColumn<QStringList>("args"); // of the count, without --checkpoint
+    QTest::addColumn<int>("interruptAfter");
+    // The published numbers of the whole count; -1: a part, whose numbers come from counting it
+    // in one piece.
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+    // Whether the part's share of the essentially different placements ends in eighths, which the
+    // checkpoint must carry for the resumed count to end with the same share.
+    QTest::addColumn<bool>("eighths");
+
+    QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150
+                                      << qint64(14772512) << qint64(1846955) << false;
+    QTest::newRow("n=16, a part, two threads")
+        << QStringList{"count", "16", "--part", "2/3", "--threads", "2"} << 50 << qint64(-1)
+        << qint64(-1) << true;
+    QTest::newRow("n=16, another part in eighths")
+        << QStringList{"count", "16", "--part", "1/5", "--threads", "2"} << 20 << qint64(-1)
+        << qint64(-1) << true;
+    QTest::newRow("n=17 super, two threads")
+        << QStringList{"count", "17", "--super", "--threads", "2"} << 100 << qint64(1330622)
+        << qint64(166463) << false;
+}
+
+// Interrupted twice (Ctrl+C after a known number of tasks), each run keeps what the runs before
+// counted and adds to it; the third run ends with the exact total and essentially different
+// ones, and a fourth finds the checkpoint complete and says the same.
+void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
+    QFETCH(QStringList, args);
+    QFETCH(int, interruptAfter);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+    QFETCH(bool, eighths);
+
+    qint64 uniqueEighths = 0;
+    if (total < 0) {
+        const CliResult whole = RunCli(QStringList(args) << "--json");
+        QCOMPARE(whole.exitCode, 0);
+        const QJsonObject json = parseJson(whole.out.toUtf8());
+        total = json.value("total").toInteger();
+        unique = json.value("unique").toInteger();
+        uniqueEighths = json.value("uniqueEighths").toInteger(0);
+    }
+    QCOMPARE(uniqueEighths != 0, eighths);
+
+    const QString file = m_dir.filePath(QString(QTest::currentDataTag()) + ".checkpoint");
+    const QStringList resumable = QStringList(args) << "--json"
+                                                    << "--checkpoint" << file;
+    Saved before;
+    for (int run = 1; run <= 2; ++run) {
+        const CliResult interrupted = RunCliInterruptedAfter(resumable, interruptAfter);
+        QCOMPARE(interrupted.exitCode, 130);
+        QCOMPARE(interrupted.out, QString());
+        QVERIFY2(interrupted.err.contains("acht-damen-cli: Prüfpunkt '" + file + "': ") &&
+                     interrupted.err.contains("derselbe Befehl zählt dort weiter") &&
+                     interrupted.err.endsWith("abgebrochen (Strg+C); es gibt kein Ergebnis\n"),
+                 qPrintable(interrupted.err));
+        const Saved saved = readSaved(file);
+        QVERIFY2(saved.counted >= before.counted + interruptAfter &&
+                     saved.counted < saved.partTasks,
+                 qPrintable(QStringLiteral("run %1: %2 of %3 tasks counted, %4 before")
+                                .arg(run)
+                                .arg(saved.counted)
+                                .arg(saved.partTasks)
+                                .arg(before.counted)));
+        if (run > 1) QVERIFY(keepsCounted(before.bits, saved.bits));
+        before = saved;
+    }
+
+    for (int run = 3; run <= 4; ++run) {
+        const CliResult finished = RunCli(resumable);
+        QCOMPARE(finished.exitCode, 0);
+        QCOMPARE(finished.err, QString());
+        const QJsonObject json = parseJson(finished.out.toUtf8());
+        QCOMPARE(json.value("total").toInteger(), total);
+        QCOMPARE(json.value("unique").toInteger(), unique);
+        QCOMPARE(json.value("uniqueEighths").toInteger(0), uniqueEighths);
+        const Saved saved = readSaved(file);
+        QCOMPARE(saved.counted, saved.partTasks);
+        QVERIFY(keepsCounted(before.bits, saved.bits));
+    }
+}
+
+void TestCliCheckpoint::refusesACheckpointOfAnotherCount_data() {
+    QTest::addColumn<QStringList>("args"); // of the count, without --checkpoint
+    // "saved": the checkpoint of count 10 --part 1/2; "saved:key=value" the same with a value
+    // changed ("+1": by one more); "text": the file holds text instead.
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+
+    const QStringList n10{"count", "10", "--part", "1/2"};
+    QTest::newRow("another N") << QStringList{"count", "11", "--part", "1/2"} << "saved"
+                               << QByteArray()
+                               << "gehört zu einer anderen Zählung: N = 10, nicht N = 11";
+    QTest::newRow("another kind") << QStringList(n10 + QStringList{"--super"}) << "saved"
+                                  << QByteArray() << "Damen, nicht Superdamen";
+    QTest::newRow("another part") << QStringList{"count", "10", "--part", "2/2"} << "saved"
+                                  << QByteArray() << "Teil 1/2, nicht Teil 2/2";
+    QTest::newRow("the whole count")
+        << QStringList{"count", "10"} << "saved" << QByteArray() << "Teil 1/2, nicht Teil 1/1";
+    QTest::newRow("another counter version")
+        << n10 << "saved:counter=0" << QByteArray()
+        << "stammt von einer anderen Version des Zählers (Version 0 mit ";
+    QTest::newRow("other tasks")
+        << QStringList{"count", "10"} << "text"
+        << QByteArray(R"({"checkpoint": "acht-damen-cli count --checkpoint", "counter": 1,
+            "n": 10, "super": false, "part": [1, 1], "tasks": 5, "counted": 1,
+            "countedTasks": "EA==", "total": 8, "unique": 1, "seconds": 0.5})")
+        << "stammt von einer anderen Version des Zählers (Version 1 mit 5 Aufgaben, jetzt Version";
+    QTest::newRow("a task more counted than marked")
+        << n10 << "saved:counted=+1" << QByteArray()
+        << "ist kein Prüfpunkt von 'acht-damen-cli count'";
+    QTest::newRow("a bit map of another length")
+        << n10 << "saved:countedTasks=AAAA" << QByteArray() << "ist kein Prüfpunkt";
+    QTest::newRow("eighths beyond seven")
+        << n10 << "saved:uniqueEighths=8" << QByteArray() << "ist kein Prüfpunkt";
+    QTest::newRow("a bit map that is no Base64")
+        << n10 << "saved:countedTasks=*" << QByteArray() << "ist kein Prüfpunkt";
+    QTest::newRow("a count's result")
+        << n10 << "text"
+        << QByteArray(R"({"n":10,"part":[1,2],"seconds":0.001,"super":false,"threads":2,)"
+                      R"("total":362,"unique":46})")
+        << "ist kein Prüfpunkt";
+    QTest::newRow("text") << n10 << "text" << QByteArray("Belegungen: 724\n")
+                          << "ist kein Prüfpunkt";
+    QTest::newRow("empty") << n10 << "text" << QByteArray() << "ist kein Prüfpunkt";
+}
+
+// Status 2 with a message naming the difference, no result, and the file unchanged: it may be
+// hours of another count's work.
+void TestCliCheckpoint::refusesACheckpointOfAnotherCount() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, source);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+
+    const QString file = m_dir.filePath("other.checkpoint");
+    QFile::remove(file);
+    if (source.startsWith("saved")) {
+        const CliResult made =
+            RunCli({"count", "10", "--part", "1/2", "--checkpoint", file, "--json"});
+        QCOMPARE(made.exitCode, 0);
+        const QString edit = source.section(':', 1);
+        if (!edit.isEmpty()) {
+            QJsonObject json = parseJson(readFile(file));
+            const QString key = edit.section('=', 0, 0);
+            const QString value = edit.section('=', 1);
+            if (value.startsWith('+'))
+                json.insert(key, json.value(key).toInteger() + value.mid(1).toLongLong());
+            else if (json.value(key).isDouble())
+                json.insert(key, value.toLongLong());
+            else
+                json.insert(key, value);
+            writeFile(file, QJsonDocument(json).toJson());
+        }
+    } else {
+        writeFile(file, text);
+    }
+    const QByteArray saved = readFile(file);
+
+    const CliResult result = RunCli(QStringList(args) << "--checkpoint" << file);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message) &&
+                 result.err.contains("'" + file + "'"),
+             qPrintable(result.err));
+    QCOMPARE(readFile(file), saved);
+}
+
+// The checkpoint is written before the count starts, so a file that cannot be written is told at
+// once, with status 1, not after hours of counting.
+void TestCliCheckpoint::unwritableCheckpointEndsBeforeCounting() {
+    const QString file = m_dir.filePath("kein-ordner/zaehlung.checkpoint");
+    const CliResult result = RunCli({"count", "27", "--checkpoint", file});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err, "acht-damen-cli: Der Prüfpunkt '" + file +
+                             "' konnte nicht geschrieben werden: der Ordner existiert nicht\n");
+    QVERIFY(!QDir(m_dir.filePath("kein-ordner")).exists());
+}
+
+QTEST_GUILESS_MAIN(TestCliCheckpoint)
+#include "test_cli_checkpoint.moc"

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// acht-damen-cli speaks the user's language: English when LANGUAGE, LC_ALL, LC_MESSAGES or LANG
+// name English first, German for German, C, POSIX and languages without a translation. Its help,
+// messages and progress lines change; its numbers and its JSON do not.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#if defined(Q_OS_LINUX)
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1; // -1: crashed
+    QString out;
+    QString err;
+};
+
+// The environment without any language setting, then with the given ones ("LANG=C", ...).
+QProcessEnvironment languageEnvironment(const QStringList& settings) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QLatin1String(name));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    return environment;
+}
+
+Outcome runCli(const QStringList& args, const QStringList& settings) {
+    QProcess process;
+    process.setProcessEnvironment(languageEnvironment(settings));
+    process.start(QStringLiteral(CLI_PATH), args);
+    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QStringList English{"LANG=en_US.UTF-8"};
+const QStringList German{"LANG=de_DE.UTF-8"};
+
+// The settings that ask for each language, as QLocale reads them.
+void addLanguageRows(const char* name, const QStringList& args, const QString& englishOut,
+                     const QString& englishErr, const QString& germanOut,
+                     const QString& germanErr) {
+    const QList<std::pair<const char*, QStringList>> english = {
+        {"LANG=en_US", English},
+        {"LANGUAGE=en, LANG=C", {"LANGUAGE=en", "LANG=C"}},
+        {"LC_ALL=en_GB over LANG=de_DE", {"LC_ALL=en_GB.UTF-8", "LANG=de_DE.UTF-8"}},
+        {"LANGUAGE=fr:en", {"LANGUAGE=fr:en", "LANG=fr_FR.UTF-8"}}};
+    const QList<std::pair<const char*, QStringList>> german = {
+        {"LANG=de_DE", German},
+        {"LANG=C", {"LANG=C"}},
+        {"LANG=POSIX", {"LANG=POSIX"}},
+        {"LC_ALL=C.UTF-8 over LANG=en_US", {"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"}},
+        {"nothing set", {}},
+        {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}},
+        {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}}};
+    for (const auto& [setting, settings] : english)
+        QTest::addRow("%s, %s", name, setting) << args << settings << englishOut << englishErr;
+    for (const auto& [setting, settings] : german)
+        QTest::addRow("%s, %s", name, setting) << args << settings << germanOut << germanErr;
+}
+
+// Words that only German text has; an English text holding one was left untranslated.
+const QRegularExpression GermanText(
+    QStringLiteral("[äöüßÄÖÜ„“]|\\b(der|die|das|und|nicht|ist|ein|eine|oder|mit|von|auf|für|"
+                   "Brett|Belegung\\w*|Datei|Zeile|Spalte|Aufruf|Sekunden)\\b"));
+
+} // namespace
+
+class TestCliLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void textsInTheUsersLanguage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("out"); // the start of stdout
+        QTest::addColumn<QString>("err"); // all of stderr
+
+        addLanguageRows("queens", {"queens", "6"}, "Placements: 4\nSeconds: ", "",
+                        "Belegungen: 4\nSekunden: ", "");
+        addLanguageRows("bad size", {"queens", "x"}, "",
+                        "acht-damen-cli: board size 'x' is not a whole number\n"
+                        "Help: acht-damen-cli queens --help\n",
+                        "",
+                        "acht-damen-cli: Brettgröße 'x' ist keine ganze Zahl\n"
+                        "Hilfe: acht-damen-cli queens --help\n");
+        addLanguageRows("help", {"--help"}, "Usage: acht-damen-cli COMMAND [ARGUMENTS]\n", "",
+                        "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n", "");
+    }
+    void textsInTheUsersLanguage() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Outcome outcome = runCli(args, settings);
+        QCOMPARE(outcome.out.left(out.size()), out);
+        QCOMPARE(outcome.err, err);
+    }
+
+    // Each command's results and messages in English, with the numbers of the German ones.
+    void englishResultsAndMessages_data() {
+        QTest::addColumn<QStringList>("args"); // DIR: a fresh folder
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out"); // all of stdout; * at its end: the start
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("count") << QStringList{"count", "8"} << 0
+                               << "Placements: 92\nEssentially different: 12\nSeconds: *"
+                               << "";
+        QTest::newRow("count part")
+            << QStringList{"count", "8", "--part", "1/2"} << 0 << "Placements: *"
+            << "";
+        QTest::newRow("tour") << QStringList{"tour", "5", "5", "--gap"} << 0 << "*"
+                              << "";
+        QTest::newRow("unknown command")
+            << QStringList{"frobnicate"} << 2 << ""
+            << "acht-damen-cli: unknown command 'frobnicate'\nHelp: acht-damen-cli --help\n";
+        QTest::newRow("size out of range")
+            << QStringList{"tour", "3", "5"} << 2 << ""
+            << "acht-damen-cli: number of columns '3' is not between 4 and 18\n"
+               "Help: acht-damen-cli tour --help\n";
+        QTest::newRow("option without its values")
+            << QStringList{"tour", "5", "5", "--start"} << 2 << ""
+            << "acht-damen-cli: option '--start' needs two values: column and row\n"
+               "Help: acht-damen-cli tour --help\n";
+        QTest::newRow("picture type")
+            << QStringList{"render", "queens", "8", "-o", "bild.txt"} << 2 << ""
+            << "acht-damen-cli: picture file 'bild.txt': unknown file type (.png and .svg are "
+               "allowed)\nHelp: acht-damen-cli render --help\n";
+        // A name that looks like a placeholder stays as typed.
+        QTest::newRow("picture type, name with %1")
+            << QStringList{"render", "queens", "8", "-o", "%1%2.txt"} << 2 << ""
+            << "acht-damen-cli: picture file '%1%2.txt': unknown file type (.png and .svg are "
+               "allowed)\nHelp: acht-damen-cli render --help\n";
+        // The reason comes from the picture code the window shares.
+        QTest::newRow("picture not written")
+            << QStringList{"render", "queens", "8", "-o", "DIR/kein/bild.png"} << 1 << ""
+            << "acht-damen-cli: The file 'DIR/kein/bild.png' could not be written: the folder "
+               "does not exist\n";
+        QTest::newRow("sum of a missing file")
+            << QStringList{"count", "--sum", "DIR/teil.json"} << 2 << ""
+            << "acht-damen-cli: file 'DIR/teil.json' cannot be read: the file or its folder "
+               "does not exist\n";
+    }
+    void englishResultsAndMessages() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const QTemporaryDir dir;
+        args.replaceInStrings(QStringLiteral("DIR"), dir.path());
+        err.replace(QStringLiteral("DIR"), dir.path());
+        const Outcome outcome = runCli(args, English);
+        QCOMPARE(outcome.exitCode, exitCode);
+        if (out.endsWith(u'*'))
+            QCOMPARE(outcome.out.left(out.size() - 1), out.chopped(1));
+        else
+            QCOMPARE(outcome.out, out);
+        QCOMPARE(outcome.err, err);
+        QVERIFY2(!outcome.out.contains(GermanText), qPrintable(outcome.out));
+        // The same run in German gives the same numbers.
+        if (exitCode == 0) {
+            static const QRegularExpression number(QStringLiteral("\\d+"));
+            const Outcome german = runCli(args, German);
+            QStringList englishNumbers, germanNumbers;
+            for (const auto& m : number.globalMatch(outcome.out))
+                englishNumbers << m.captured();
+            for (const auto& m : number.globalMatch(german.out))
+                germanNumbers << m.captured();
+            // (The seconds may differ, and they come last.)
+            QCOMPARE(englishNumbers.size(), germanNumbers.size());
+            QCOMPARE(englishNumbers.mid(0, englishNumbers.size() - 2),
+                     germanNumbers.mid(0, germanNumbers.size() - 2));
+        }
+    }
+
+    // Every help text is wholly English: a German word in it is a text not yet translated.
+    void helpWhollyEnglish_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("all") << QStringList{"--help"};
+        QTest::newRow("no arguments") << QStringList{};
+        for (const char* command : {"queens", "tour", "count", "render"})
+            QTest::newRow(command) << QStringList{command, "--help"};
+    }
+    void helpWhollyEnglish() {
+        QFETCH(QStringList, args);
+        const Outcome english = runCli(args, English);
+        const QString text = english.out + english.err;
+        QVERIFY(!text.isEmpty());
+        const QRegularExpressionMatch german = GermanText.match(text);
+        QVERIFY2(!german.hasMatch(),
+                 qPrintable("German in English help: " + german.captured() + "\n" + text));
+        const Outcome inGerman = runCli(args, German);
+        QVERIFY(inGerman.out + inGerman.err != text);
+    }
+
+    // JSON is for programs: the same keys and values in every language.
+    void jsonTheSameInEveryLanguage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("queens") << QStringList{"queens", "6", "--json", "--table"};
+        QTest::newRow("tour") << QStringList{"tour", "5", "5", "--json"};
+        QTest::newRow("count") << QStringList{"count", "9", "--super", "--json"};
+    }
+    void jsonTheSameInEveryLanguage() {
+        QFETCH(QStringList, args);
+        QJsonObject objects[2];
+        int i = 0;
+        for (const QStringList& settings : {English, German}) {
+            const Outcome outcome = runCli(args, settings);
+            QCOMPARE(outcome.exitCode, 0);
+            objects[i] = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
+            QVERIFY(!objects[i].isEmpty());
+            objects[i++].remove(QStringLiteral("seconds")); // a measurement
+        }
+        QCOMPARE(objects[0], objects[1]);
+    }
+
+#if defined(Q_OS_LINUX)
+    // On a terminal the progress line and the message of a stopped run are English too.
+    void englishProgressOnTerminal_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("line"); // how the progress line starts
+        QTest::newRow("queens") << QStringList{"queens", "16"} << "queens 16: ";
+        QTest::newRow("tour") << QStringList{"tour", "18", "18", "--gap"} << "tour 18x18: steps: ";
+        QTest::newRow("count") << QStringList{"count", "27"} << "count 27 [";
+    }
+    void englishProgressOnTerminal() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, line);
+        int master = -1;
+        int slave = -1;
+        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        QProcess process;
+        process.setProcessEnvironment(languageEnvironment(English));
+        process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
+        process.start(QStringLiteral(CLI_PATH), args);
+        QVERIFY(process.waitForStarted());
+        ::close(slave);
+        // Until the progress line is there, then Ctrl+C.
+        QByteArray terminal;
+        pollfd fd{master, POLLIN, 0};
+        while (!terminal.contains('\n') && terminal.count('\r') < 2 && ::poll(&fd, 1, 30000) > 0) {
+            char buffer[4096];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            terminal.append(buffer, n);
+        }
+        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(30000));
+        for (int timeout = 200; ::poll(&fd, 1, timeout) > 0; timeout = 50) {
+            char buffer[4096];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            terminal.append(buffer, n);
+        }
+        ::close(master);
+        const QString text = QString::fromUtf8(terminal);
+        QVERIFY2(text.contains(QStringLiteral("\r") + line), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("acht-damen-cli: stopped (Ctrl+C); there is no "
+                                              "result\r\n")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(GermanText), qPrintable(text));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestCliLanguage)
+#include "test_cli_language.moc"

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows from the keyboard: the Tab order, the board's cursor and keys, Return on the
+// start button and in the start fields, and the message of a solved puzzle. Keys go where a
+// keyboard sends them, to the widget with the focus.
+#include "WindowFixture.h"
+#include "window/BoardCursor.h"
+
+#include <QApplication>
+
+namespace {
+
+QWidget* Focus() {
+    return QApplication::focusWidget();
+}
+
+QString FocusName() {
+    return Focus() ? Focus()->objectName() : QString();
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QVERIFY(Focus());
+    QTest::keyClick(Focus(), key, modifiers);
+}
+
+// Tab until the control of that name has the focus (at most once round the window).
+void TabTo(const char* name) {
+    for (int i = 0; i < 20 && FocusName() != QLatin1String(name); ++i)
+        Press(Qt::Key_Tab);
+    QCOMPARE(FocusName(), QLatin1String(name));
+}
+
+// The cursor starts on the top-left square; the arrows move it from where it is.
+void MoveCursor(Square& cursor, Square to) {
+    for (; cursor.col < to.col; ++cursor.col)
+        Press(Qt::Key_Right);
+    for (; cursor.col > to.col; --cursor.col)
+        Press(Qt::Key_Left);
+    for (; cursor.row < to.row; ++cursor.row)
+        Press(Qt::Key_Down);
+    for (; cursor.row > to.row; --cursor.row)
+        Press(Qt::Key_Up);
+}
+
+// The squares of a knight's tour of the 5 x 5 board, column and row from 1, in the order taken.
+const Square FiveByFiveTour[] = {{1, 1}, {2, 3}, {1, 5}, {3, 4}, {5, 5}, {4, 3}, {5, 1},
+                                 {3, 2}, {1, 3}, {2, 1}, {4, 2}, {5, 4}, {3, 5}, {1, 4},
+                                 {2, 2}, {4, 1}, {5, 3}, {4, 5}, {2, 4}, {1, 2}, {3, 1},
+                                 {5, 2}, {3, 3}, {2, 5}, {4, 4}};
+
+const BoardCursor& CursorView(const MainWindow& w) {
+    return *findControl<BoardCursor>(w, "boardCursor");
+}
+
+QRect SquareOnScreen(const BoardOrigin& o, Square sq) {
+    const SquareBox box = SquareRect(o, sq);
+    return {QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)};
+}
+
+QImage Surface(MainWindow& w) {
+    return findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    // Tab goes through the settings from top to bottom, then to the board, and round again;
+    // Shift+Tab goes back the same way. No stop is a control that is hidden or shows no focus:
+    // the table only once it lists placements, the description never.
+    void tabOrderFollowsTheScreen_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("tableFilled");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("queens") << 0 << false
+                                << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "PB1"};
+        QTest::newRow("queens with a table")
+            << 0 << true << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "LB1", "PB1"};
+        QTest::newRow("knight") << 1 << false << QStringList{"T2", "T3", "E1", "E2", "D2",
+                                                             "C4", "C5", "C6", "C7", "PB1"};
+    }
+    void tabOrderFollowsTheScreen() {
+        QFETCH(int, mode);
+        QFETCH(bool, tableFilled);
+        QFETCH(QStringList, names);
+        WindowFixture f(mode);
+        // The window opens with the focus on the first control.
+        QCOMPARE(FocusName(), names.first());
+        if (tableFilled) {
+            TypeText(findSpinEdit(*f.form, "T1"), QStringLiteral("4"));
+            QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
+            QCOMPARE(findList(*f.form, "LB1")->count(), 2);
+            f.form->findChild<QWidget*>(names.first())->setFocus(); // the click moved it
+        }
+        QStringList forward;
+        for (int i = 0; i < names.size(); ++i) {
+            Press(Qt::Key_Tab);
+            forward << FocusName();
+        }
+        QCOMPARE(forward, names.mid(1) + names.mid(0, 1));
+        QStringList backward;
+        for (int i = 0; i < names.size(); ++i) {
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << FocusName();
+        }
+        QStringList reversed(names.rbegin(), names.rend());
+        QCOMPARE(backward, reversed);
+    }
+
+    // The placing puzzle from the first key to the solved board, and the placement then found
+    // in the table of a run.
+    void queensPuzzlePlayedWithKeysAlone() {
+        WindowFixture f(0);
+        MainWindow& w = *f.form;
+        TabTo("C1");
+        Press(Qt::Key_Space);
+        QVERIFY(w.puzzleState().playing);
+        TabTo("PB1");
+        const QString placement = QStringLiteral("15863724");
+        Square cursor(1, 1);
+        for (int row = 1; row <= 8; ++row) {
+            QCOMPARE(f.messages.size(), 1); // only the prompt so far
+            MoveCursor(cursor, Square(placement[row - 1].digitValue(), row));
+            Press(row % 2 ? Qt::Key_Space : Qt::Key_Return);
+        }
+        for (int row = 1; row <= 8; ++row)
+            for (int col = 1; col <= 8; ++col)
+                QCOMPARE(w.puzzleState().cells[col][row],
+                         col == placement[row - 1].digitValue() ? 1 : 0);
+        QCOMPARE(f.messages,
+                 (QStringList{"Positionieren Sie 8 Damen auf dem Spiefeld!",
+                              "Gelöst! Keine der 8 Damen ist bedroht. In der Belegungstabelle "
+                              "steht diese Stellung als 15863724."}));
+        // Return on the start button runs the search, whose table lists the placement.
+        TabTo("D1");
+        Press(Qt::Key_Return);
+        QVERIFY(!w.puzzleState().playing);
+        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
+        ListBox* table = findList(w, "LB1");
+        QStringList listed;
+        for (int i = 0; i < table->count(); ++i)
+            listed << table->item(i);
+        QVERIFY(listed.contains(placement));
+    }
+
+    // The path puzzle from the first key to a complete tour of the 5 x 5 board.
+    void knightPuzzlePlayedWithKeysAlone() {
+        WindowFixture f(1);
+        MainWindow& w = *f.form;
+        TabTo("T2");
+        TypeText(Focus(), QStringLiteral("5"));
+        Press(Qt::Key_Tab);
+        TypeText(Focus(), QStringLiteral("5"));
+        QCOMPARE(w.puzzleState().boardCols, 5);
+        QCOMPARE(w.puzzleState().boardRows, 5);
+        TabTo("C4");
+        Press(Qt::Key_Space);
+        QVERIFY(w.puzzleState().playing);
+        TabTo("PB1");
+        Square cursor(1, 1);
+        int move = 0;
+        for (const Square sq : FiveByFiveTour) {
+            QCOMPARE(f.messages.size(), 1); // only the prompt so far
+            MoveCursor(cursor, sq);
+            Press(move % 2 ? Qt::Key_Return : Qt::Key_Space);
+            QCOMPARE(CellAt(w.puzzleState().cells, sq), ++move);
+        }
+        QCOMPARE(w.puzzleState().lastMove, 25);
+        QCOMPARE(f.messages, (QStringList{"Markieren Sie einen vollständigen Springerzug!",
+                                          "Gelöst! Ihr Springerzug ist vollständig: Er betritt "
+                                          "alle 25 Felder genau einmal."}));
+        // Space on a taken square takes the path back, as a click does: no longer solved.
+        Press(Qt::Key_Space);
+        QCOMPARE(w.puzzleState().lastMove, 24);
+        Press(Qt::Key_Space);
+        QCOMPARE(w.puzzleState().lastMove, 25);
+        QCOMPARE(f.messages.size(), 3);
+        QCOMPARE(f.messages.last(), f.messages.at(1));
+    }
+
+    // N jumps to the next square the path may take, in reading order and round.
+    void nJumpsToTheNextCandidate() {
+        WindowFixture f(1);
+        MainWindow& w = *f.form;
+        findSpinEdit(w, "T2")->setText(QStringLiteral("5"));
+        findSpinEdit(w, "T3")->setText(QStringLiteral("5"));
+        findCheckBox(w, "C4")->setChecked(true);
+        TabTo("PB1");
+        const BoardOrigin o = f.origin(5, 5);
+        QCOMPARE(CursorView(w).square(), SquareOnScreen(o, Square(1, 1)));
+        Press(Qt::Key_Space); // takes 1,1: the candidates are 3,2 and 2,3
+        for (const Square expected : {Square(3, 2), Square(2, 3), Square(3, 2)}) {
+            Press(Qt::Key_N);
+            QCOMPARE(CursorView(w).square(), SquareOnScreen(o, expected));
+        }
+        Press(Qt::Key_Space);
+        QCOMPARE(w.puzzleState().cells[3][2], 2);
+    }
+
+    // The arrows stop at the edges; a smaller board brings the cursor onto its last square.
+    // The cursor shows on the square the board's painting puts there.
+    void cursorStaysOnTheBoard() {
+        WindowFixture f(0);
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C1")->setChecked(true);
+        TabTo("PB1");
+        Press(Qt::Key_Up);
+        Press(Qt::Key_Left);
+        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(8, 8), Square(1, 1)));
+        for (int i = 0; i < 10; ++i) {
+            Press(Qt::Key_Right);
+            Press(Qt::Key_Down);
+        }
+        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(8, 8), Square(8, 8)));
+        Press(Qt::Key_N); // the placing puzzle has nothing to jump to
+        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(8, 8), Square(8, 8)));
+        TypeText(findSpinEdit(w, "T1"), QStringLiteral("5")); // ends the puzzle
+        findCheckBox(w, "C1")->setChecked(true);
+        findPaintBox(w, "PB1")->setFocus();
+        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(5, 5), Square(5, 5)));
+        Press(Qt::Key_Space);
+        QCOMPARE(w.puzzleState().cells[5][5], 1);
+    }
+
+    // The focus frame and the cursor are on the screen only, never in the board's surface (so
+    // neither in its pictures): the frame while the board has the focus, the cursor also only
+    // while a puzzle is on. Without the focus the screen shows exactly the surface.
+    void cursorIsOnTheScreenOnly() {
+        WindowFixture f(0);
+        MainWindow& w = *f.form;
+        PaintBox* board = findPaintBox(w, "PB1");
+        const QRect all = board->rect();
+        const QColor highlight = CursorView(w).palette().color(QPalette::Highlight);
+        findCheckBox(w, "C1")->setChecked(true);
+        QCoreApplication::processEvents();
+        const QImage surface = Surface(w);
+        QCOMPARE(f.screen(all), surface);
+
+        TabTo("PB1");
+        QCoreApplication::processEvents();
+        const QImage focused = f.screen(all);
+        QCOMPARE(Surface(w), surface);
+        const QRect cursor = SquareOnScreen(f.origin(8, 8), Square(1, 1));
+        QCOMPARE(focused.pixelColor(0, 0), highlight); // the frame
+        QCOMPARE(focused.pixelColor(all.width() / 2, all.height() - 1), highlight);
+        QCOMPARE(focused.pixelColor(cursor.left() + 3, cursor.center().y()), highlight);
+        QCOMPARE(focused.pixelColor(cursor.left(), cursor.center().y()), QColor(Qt::black));
+        QCOMPARE(focused.pixelColor(cursor.center()), surface.pixelColor(cursor.center()));
+
+        // The puzzle off: the frame stays, the cursor goes.
+        findCheckBox(w, "C1")->setChecked(false);
+        QCoreApplication::processEvents();
+        const QImage framed = f.screen(all);
+        QCOMPARE(framed.pixelColor(0, 0), highlight);
+        QCOMPARE(framed.pixelColor(cursor.left() + 3, cursor.center().y()),
+                 surface.pixelColor(cursor.left() + 3, cursor.center().y()));
+
+        // The focus elsewhere: nothing but the surface.
+        Press(Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.screen(all), Surface(w));
+        QCOMPARE(Surface(w), surface);
+    }
+
+    // Return on a start button starts its run; in a start field it writes back the square a run
+    // would take (a whole number off the board becomes 1, other text stays for the run to
+    // report); in a size field it shows the size the board has taken. No field starts a run.
+    void returnStartsOnlyFromTheButton() {
+        WindowFixture f(1);
+        MainWindow& w = *f.form;
+        const QImage before = Surface(w);
+        const struct {
+            const char* field;
+            const char* typed;
+            const char* applied;
+        } rows[] = {{"E1", "9", "1"}, {"E1", "+3", "3"},  {"E2", "0", "1"},  {"E2", "abc", "abc"},
+                    {"E2", "8", "8"}, {"T2", "20", "18"}, {"T3", "7.5", "4"}};
+        for (const auto& row : rows) {
+            QWidget* field = w.findChild<QWidget*>(QLatin1String(row.field));
+            field->setFocus();
+            TypeText(field, QString::fromLatin1(row.typed));
+            Press(Qt::Key_Return);
+            const QString shown = qobject_cast<QLineEdit*>(field)
+                                      ? qobject_cast<QLineEdit*>(field)->text()
+                                      : qobject_cast<SpinEdit*>(field)->text();
+            QCOMPARE(shown, QLatin1String(row.applied));
+            QCOMPARE(FocusName(), QLatin1String(row.field));
+        }
+        QVERIFY(f.messages.isEmpty());
+        QVERIFY(w.puzzleState().stopped && !w.running());
+        QCOMPARE(w.puzzleState().boardCols, 18);
+        QCOMPARE(w.puzzleState().boardRows, 4);
+        QVERIFY(Surface(w) != before); // the new board, but no tour on it
+        const QImage board18x4 = Surface(w);
+        findEdit(w, "E2")->setText(QStringLiteral("2"));
+        findButton(w, "D2")->setFocus();
+        Press(Qt::Key_Return);
+        QVERIFY(w.puzzleState().stopped && !w.running());
+        QVERIFY(Surface(w) != board18x4); // the tour's move numbers
+        QCOMPARE(findEdit(w, "E1")->text(), QStringLiteral("3"));
+    }
+
+    // The message names the solved placement in the table's form; as "Superdamen" a knight's
+    // move between two queens crosses them out, so that board is not solved.
+    void solvedQueensNamedByTheirTableEntry_data() {
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<bool>("superQueens");
+        QTest::addColumn<QString>("message"); // empty: none
+        QTest::newRow("4") << "2413" << false
+                           << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle "
+                              "steht diese Stellung als 2413.";
+        QTest::newRow("8 as Superdamen") << "15863724" << true << "";
+        QTest::newRow("10 as Superdamen")
+            << "369147A258" << true
+            << "Gelöst! Keine der 10 Superdamen ist bedroht. In der Belegungstabelle steht "
+               "diese Stellung als 369147A258.";
+    }
+    void solvedQueensNamedByTheirTableEntry() {
+        QFETCH(QString, placement);
+        QFETCH(bool, superQueens);
+        QFETCH(QString, message);
+        WindowFixture f(0);
+        MainWindow& w = *f.form;
+        const int n = int(placement.size());
+        TypeText(findSpinEdit(w, "T1"), QString::number(n));
+        findCheckBox(w, "CheckBox1")->setChecked(superQueens);
+        findCheckBox(w, "C1")->setChecked(true);
+        const BoardOrigin o = f.origin(n, n);
+        for (int row = 1; row <= n; ++row)
+            f.clickBoard(WindowFixture::squareCentre(
+                o, Square(QStringLiteral("123456789A").indexOf(placement[row - 1]) + 1, row)));
+        QCOMPARE(f.messages.size(), message.isEmpty() ? 1 : 2);
+        if (!message.isEmpty()) QCOMPARE(f.messages.last(), message);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

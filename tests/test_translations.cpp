@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows speak English from the Qt Linguist file when the user's language asks for it, and
+// every text they show goes through the translation: under a pseudo-translation that brackets
+// every text it is asked for, a text left unbracketed was never offered to a translator, and a
+// text asked for must have a finished entry in the .ts file.
+#include "WindowFixture.h"
+#include "toolkit/SaveDialog.h"
+#include "translations/Language.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <utility>
+
+namespace {
+
+using Entry = std::pair<QString, QString>; // context, German source
+
+const QString Open = QStringLiteral("\u27E6");
+const QString Close = QStringLiteral("\u27E7");
+
+// Brackets every text and notes what it was asked for.
+class PseudoTranslator final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (!source || !*source) return {}; // an empty caption stays empty
+        m_asked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+        return Open + QString::fromUtf8(source) + Close;
+    }
+    bool isEmpty() const override { return false; }
+    // Ours, without the contexts of Qt's own classes (QShortcut, QPlatformTheme, ...).
+    QSet<Entry> askedOurs() const {
+        static const QRegularExpression qtClass(QStringLiteral("^Q[A-Z]"));
+        QSet<Entry> ours;
+        for (const Entry& e : m_asked)
+            if (!qtClass.match(e.first).hasMatch()) ours.insert(e);
+        return ours;
+    }
+
+private:
+    mutable QSet<Entry> m_asked;
+};
+
+struct TsEntry {
+    QString translation;
+    bool finished = true;
+};
+
+// Every entry of the .ts file, by context and source.
+QHash<Entry, TsEntry> readTs() {
+    QFile file(QStringLiteral(TS_FILE));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", TS_FILE);
+    QXmlStreamReader xml(&file);
+    QHash<Entry, TsEntry> entries;
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            TsEntry entry;
+            // unfinished, vanished, obsolete: nothing a program may show
+            entry.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            entry.translation = xml.readElementText();
+            entries.insert({context, source}, entry);
+        }
+    }
+    if (xml.hasError()) qFatal("%s: %s", TS_FILE, qPrintable(xml.errorString()));
+    return entries;
+}
+
+// Every text the window shows in its controls and its title.
+QStringList shownTexts(const QWidget& window) {
+    QStringList texts{window.windowTitle()};
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w)) texts << memo->toPlainText();
+    }
+    return texts;
+}
+
+// Answers the save dialog with fileName.
+struct SaveAnswer {
+    SaveNameSource previous;
+    explicit SaveAnswer(const QString& fileName) {
+        previous = setSaveNameSource([fileName](const QString&) { return fileName; });
+    }
+    ~SaveAnswer() { setSaveNameSource(previous); }
+};
+
+// Plays through what shows texts in one mode: the run (and its stop caption), the puzzle's
+// prompt, a wrong start square, pictures that cannot be saved.
+QStringList exerciseWindow(WindowFixture& f, int mode) {
+    MainWindow& w = *f.form;
+    QStringList texts = shownTexts(w);
+    const char* startName = mode == 0 ? "D1" : "D2";
+    if (mode == 0) {
+        TypeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
+    } else {
+        // An exhaustive search on a board without a tour: statistics line and "-X-".
+        findCheckBox(w, "C6")->setChecked(true);
+        TypeText(findSpinEdit(w, "T2"), QStringLiteral("4"));
+        TypeText(findSpinEdit(w, "T3"), QStringLiteral("4"));
+    }
+    DuringRun(
+        w, [&w] { return w.running(); }, [&] { texts << shownTexts(w); });
+    QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
+    texts << shownTexts(w);
+    if (mode == 1) {
+        TypeText(findEdit(w, "E1"), QStringLiteral("x"));
+        QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
+        TypeText(findEdit(w, "E1"), QStringLiteral("1"));
+    }
+    findCheckBox(w, mode == 0 ? "C1" : "C4")->setChecked(true);
+    {
+        const SaveAnswer answer(QStringLiteral("brett.txt"));
+        w.savePicture();
+    }
+    {
+        const SaveAnswer answer(QStringLiteral("/kein/solcher/ordner/brett.png"));
+        w.savePicture();
+    }
+    return texts << f.messages;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void languageOfTheUser_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<bool>("english");
+        // As QLocale::system().uiLanguages() gives them for LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+        QTest::newRow("LANG=en_US.UTF-8") << QStringList{"en-US", "en-Latn-US", "en"} << true;
+        QTest::newRow("LC_ALL=en_GB.UTF-8") << QStringList{"en-GB", "en-Latn-GB"} << true;
+        QTest::newRow("LANGUAGE=en") << QStringList{"en", "en-Latn-US", "en-US"} << true;
+        QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"de-DE", "de-Latn-DE", "de"} << false;
+        QTest::newRow("LANG=de_AT.UTF-8") << QStringList{"de-AT", "de-Latn-AT", "de"} << false;
+        QTest::newRow("C, C.UTF-8, nothing set") << QStringList{"C"} << false;
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << false;
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("French only") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << false;
+        QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << true;
+        QTest::newRow("LANGUAGE=de:en") << QStringList{"de", "de-DE", "en", "en-US"} << false;
+        QTest::newRow("LANGUAGE=fr:de:en") << QStringList{"fr", "de", "en"} << false;
+    }
+    void languageOfTheUser() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(bool, english);
+        QCOMPARE(languageFor(uiLanguages) == Language::English, english);
+    }
+
+    // The .ts file as a program may use it: every entry finished, with the source's
+    // placeholders, and no entry left over from texts that are gone.
+    void tsFileComplete() {
+        const QHash<Entry, TsEntry> entries = readTs();
+        QVERIFY(!entries.isEmpty());
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            const QString where = it.key().first + ": " + it.key().second;
+            QVERIFY2(it->finished, qPrintable("not finished: " + where));
+            QVERIFY2(!it->translation.isEmpty(), qPrintable("no translation: " + where));
+            QSet<QString> inSource, inTranslation;
+            for (const auto& m : placeholder.globalMatch(it.key().second))
+                inSource << m.captured();
+            for (const auto& m : placeholder.globalMatch(it->translation))
+                inTranslation << m.captured();
+            QVERIFY2(inSource == inTranslation, qPrintable("placeholders differ: " + where));
+        }
+    }
+
+    void everyTextTranslatable_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("queens") << 0;
+        QTest::newRow("knight's tour") << 1;
+    }
+    void everyTextTranslatable() {
+        QFETCH(int, mode);
+        PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        QStringList texts;
+        {
+            WindowFixture f(mode);
+            texts = exerciseWindow(f, mode);
+        }
+        QCoreApplication::removeTranslator(&pseudo);
+
+        // Numbers (the count of placements) need no translation; words do.
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        for (const QString& text : texts) {
+            if (!text.contains(letter)) continue;
+            QVERIFY2(text.startsWith(Open) && text.endsWith(Close),
+                     qPrintable("shown without translation: " + text));
+        }
+        const QHash<Entry, TsEntry> entries = readTs();
+        const QSet<Entry> asked = pseudo.askedOurs();
+        QVERIFY(!asked.isEmpty());
+        for (const Entry& e : asked) {
+            const auto it = entries.constFind(e);
+            QVERIFY2(
+                it != entries.cend() && it->finished,
+                qPrintable("not in the .ts file, or unfinished: " + e.first + ": " + e.second));
+        }
+    }
+
+    // What an English user sees, from the translation built into the programs.
+    void englishWindow_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("expected"); // texts the window shows, among others
+        QTest::addColumn<QString>("message");      // the puzzle's prompt
+        QTest::newRow("queens") << 0 << QStringList{"Eight Queens Puzzle", "   Settings",
+                                                    "Board size",          "Simulation",
+                                                    "Play mode",           "Animation",
+                                                    "Placement table",     "Super queens",
+                                                    "Placements",          "0,00 s"}
+                                << "Place 8 queens on the board!";
+        QTest::newRow("knight's tour")
+            << 1
+            << QStringList{"Knight's Tour",
+                           "   Settings",
+                           "Width",
+                           "Height",
+                           "Start square",
+                           "Compute",
+                           "Play mode",
+                           "Heuristic",
+                           "Gap search",
+                           "No animation",
+                           "Move a knight so \nthat on its way it \ntouches every \nsquare of "
+                           "the \nchessboard exactly \nonce."}
+            << "Mark a complete knight's tour!";
+    }
+    void englishWindow() {
+        QFETCH(int, mode);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, message);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        {
+            WindowFixture f(mode);
+            const QStringList shown = shownTexts(*f.form);
+            for (const QString& text : expected)
+                QVERIFY2(shown.contains(text), qPrintable("not shown: " + text));
+            findCheckBox(*f.form, mode == 0 ? "C1" : "C4")->setChecked(true);
+            QCOMPARE(f.messages, QStringList{message});
+            {
+                const SaveAnswer answer(QStringLiteral("brett.txt"));
+                f.form->savePicture();
+            }
+            QCOMPARE(f.messages.value(1),
+                     QStringLiteral("The picture cannot be saved as “brett.txt”: pictures are "
+                                    "saved as PNG (.png) or SVG (.svg)."));
+        }
+        QCoreApplication::removeTranslator(&english);
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"

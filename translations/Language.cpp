@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translations/Language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+Language languageFor(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
+        // Qt names the C and POSIX locales "C"; a name it does not know is AnyLanguage.
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX")) return Language::German;
+        switch (QLocale(name).language()) {
+        case QLocale::German:
+            return Language::German;
+        case QLocale::English:
+            return Language::English;
+        default:
+            break; // a language without a translation: the user's next choice may have one
+        }
+    }
+    return Language::German;
+}
+
+Translations::Translations() : m_language(languageFor(QLocale::system().uiLanguages())) {
+    if (m_language == Language::English && !m_ours.load(QStringLiteral(":/i18n/acht-damen_en.qm")))
+        m_language = Language::German;
+}
+
+QString Translations::text(const char* context, const char* source) const {
+    if (m_language == Language::English) {
+        const QString translated = m_ours.translate(context, source);
+        if (!translated.isNull()) return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
+void Translations::install() {
+    if (m_language == Language::English) {
+        QCoreApplication::installTranslator(&m_ours);
+        return;
+    }
+    if (m_qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTexts);
+}

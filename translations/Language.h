@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+// The languages the programs speak: German, their source language, and English from the
+// translation built into them.
+enum class Language { German, English };
+
+// The first of the user's UI languages (most wanted first, as QLocale::uiLanguages() gives them)
+// that the programs speak decides; C and POSIX mean German. Without one they stay German.
+Language languageFor(const QStringList& uiLanguages);
+
+// The program's texts in the user's language (QLocale::system()), usable before the application
+// object exists, as --help needs.
+class Translations {
+public:
+    Translations();
+
+    Language language() const { return m_language; }
+    // A text marked with QT_TRANSLATE_NOOP, in the user's language.
+    QString text(const char* context, const char* source) const;
+    // Into the running application: ours for English; for German Qt's own German texts (the file
+    // dialog, a text field's menu), when Qt's translations are installed. Lives as long as this.
+    void install();
+
+private:
+    Language m_language;
+    QTranslator m_ours;
+    QTranslator m_qtTexts;
+};

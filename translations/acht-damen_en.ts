@@ -1,0 +1,1031 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Sucht, zählt und zeigt alle Belegungen eines N x N-Bretts (N = 4 bis 16) mit N Damen,
+die einander nicht schlagen; auch mit Superdamen und als Spiel, in dem Sie die Damen
+selbst setzen.
+</source>
+        <translation>Finds, counts and shows every placement of N queens on an N x N board (N = 4 to 16)
+that do not attack each other; also with super queens, and as a game in which you
+place the queens yourself.
+</translation>
+    </message>
+    <message>
+        <source>Sucht einen Rösselsprung über ein Brett von 4 x 4 bis 18 x 18 Feldern, der jedes Feld
+genau einmal betritt, mit der Heuristik oder vollständig mit Lückentest; auch als
+Spiel, in dem Sie den Weg selbst legen.
+</source>
+        <translation>Searches for a knight&apos;s tour over a board of 4 x 4 to 18 x 18 squares that enters
+every square exactly once, by the heuristic or exhaustively with the gap test; also as
+a game in which you lay the path yourself.
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [OPTION]
+</source>
+        <translation>Usage: %1 [OPTION]
+</translation>
+    </message>
+    <message>
+        <source>  -h, --help     diese Hilfe zeigen
+  -v, --version  die Version zeigen
+Dazu versteht das Programm die Optionen von Qt, etwa -platform NAME oder -style NAME.
+</source>
+        <translation>  -h, --help     show this help
+  -v, --version  show the version
+The program also understands Qt&apos;s options, such as -platform NAME or -style NAME.
+</translation>
+    </message>
+    <message>
+        <source>Hilfe: %1 --help
+</source>
+        <translation>Help: %1 --help
+</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Acht-Damen-Problem</source>
+        <translation>Eight Queens Puzzle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine gültige ganze Zahl.</source>
+        <translation>&apos;%1&apos; is not a valid whole number.</translation>
+    </message>
+    <message>
+        <source>Rösselsprung</source>
+        <translation>Knight&apos;s Tour</translation>
+    </message>
+</context>
+<context>
+    <name>ListBox</name>
+    <message>
+        <source>Belegung als Text kopieren</source>
+        <translation>Copy placement as text</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>   Einstellungen</source>
+        <translation>   Settings</translation>
+    </message>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>0,00 s</source>
+        <translation>0,00 s</translation>
+    </message>
+    <message>
+        <source>Belegungen</source>
+        <translation>Placements</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Superdamen</source>
+        <translation>Super queens</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld</source>
+        <translation>Start square</translation>
+    </message>
+    <message>
+        <source>X =</source>
+        <translation>X =</translation>
+    </message>
+    <message>
+        <source>Y =</source>
+        <translation>Y =</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Heuristik</source>
+        <translation>Heuristic</translation>
+    </message>
+    <message>
+        <source>Lückensuche</source>
+        <translation>Gap search</translation>
+    </message>
+    <message>
+        <source>Ein Springer ist so zu 
+ziehen, dass er auf 
+dem Weg jedes 
+mögliche Feld des 
+Schachbretts genau 
+einmal berührt.</source>
+        <translation>Move a knight so 
+that on its way it 
+touches every 
+square of the 
+chessboard exactly 
+once.</translation>
+    </message>
+    <message>
+        <source>ohne Animation</source>
+        <translation>No animation</translation>
+    </message>
+    <message>
+        <source>Acht-Damen-Problem</source>
+        <translation>Eight Queens Puzzle</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
+        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
+        <translation>The picture could not be saved as “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
+        <translation>Finds every placement on the board; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
+        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
+        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
+    </message>
+    <message>
+        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
+        <translation>Lists every placement found in the table below.</translation>
+    </message>
+    <message>
+        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
+        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
+    </message>
+    <message>
+        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
+        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
+    </message>
+    <message>
+        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
+        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
+    </message>
+    <message>
+        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
+        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
+        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
+    </message>
+    <message>
+        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
+        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
+    </message>
+    <message>
+        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
+        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
+    </message>
+    <message>
+        <source>Spalte des Startfelds, 1 bis zur Breite des Bretts.</source>
+        <translation>Column of the start square, 1 up to the board&apos;s width.</translation>
+    </message>
+    <message>
+        <source>Reihe des Startfelds, 1 bis zur Höhe des Bretts.</source>
+        <translation>Row of the start square, 1 up to the board&apos;s height.</translation>
+    </message>
+    <message>
+        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
+        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
+    </message>
+    <message>
+        <source>Spalten des Bretts (4 bis 18).</source>
+        <translation>Columns of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Reihen des Bretts (4 bis 18).</source>
+        <translation>Rows of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Rösselsprung</source>
+        <translation>Knight&apos;s Tour</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordner ist eine Datei</source>
+        <translation>the folder is a file</translation>
+    </message>
+    <message>
+        <source>unter diesem Namen steht ein Ordner</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht kodieren</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>QueensMode</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Positionieren Sie %1 Superdamen auf dem Spielfeld!</source>
+        <translation>Place %1 super queens on the board!</translation>
+    </message>
+    <message>
+        <source>Positionieren Sie %1 Damen auf dem Spielfeld!</source>
+        <translation>Place %1 queens on the board!</translation>
+    </message>
+    <message>
+        <source>Gelöst! Keine der %1 Superdamen ist bedroht. In der Belegungstabelle steht diese Stellung als %2.</source>
+        <translation>Solved! None of the %1 super queens is attacked. The placement table lists this placement as %2.</translation>
+    </message>
+    <message>
+        <source>Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle steht diese Stellung als %2.</source>
+        <translation>Solved! None of the %1 queens is attacked. The placement table lists this placement as %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Bild (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Gerät</source>
+        <translation>no space left on the device</translation>
+    </message>
+    <message>
+        <source>das Kontingent ist erschöpft</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>die Datei oder ihr Ordner existiert nicht</source>
+        <translation>the file or its folder does not exist</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>unter diesem Namen steht ein Ordner</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>die Verweise des Pfads bilden eine Schleife</source>
+        <translation>the links of the path form a loop</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist nur lesbar</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>nicht genug Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>das Gerät gibt es nicht</source>
+        <translation>the device does not exist</translation>
+    </message>
+    <message>
+        <source>die Datei wird gerade ausgeführt</source>
+        <translation>the file is being run</translation>
+    </message>
+</context>
+<context>
+    <name>TourDisplay</name>
+    <message>
+        <source>Zeit: %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Schritte: %1</source>
+        <translation>Steps: %1</translation>
+    </message>
+    <message>
+        <source>Tiefe: %1</source>
+        <translation>Depth: %1</translation>
+    </message>
+    <message>
+        <source>-X-</source>
+        <translation>-X-</translation>
+    </message>
+</context>
+<context>
+    <name>TourMode</name>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Markieren Sie einen vollständigen Springerzug!</source>
+        <translation>Mark a complete knight&apos;s tour!</translation>
+    </message>
+    <message>
+        <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
+        <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>der Ordner ist eine Datei</source>
+        <translation>the folder is a file</translation>
+    </message>
+    <message>
+        <source>unter diesem Namen steht ein Ordner</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>Superdamen</source>
+        <translation>super queens</translation>
+    </message>
+    <message>
+        <source>Damen</source>
+        <translation>queens</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 lässt sich nicht lesen</source>
+        <translation>The checkpoint %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Prüfpunkt von &apos;acht-damen-cli count&apos;</source>
+        <translation>The file %1 is not a checkpoint of &apos;acht-damen-cli count&apos;</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 gehört zu einer anderen Zählung: %2</source>
+        <translation>The checkpoint %1 belongs to another count: %2</translation>
+    </message>
+    <message>
+        <source>N = %1, nicht N = %2</source>
+        <translation>N = %1, not N = %2</translation>
+    </message>
+    <message>
+        <source>%1, nicht %2</source>
+        <translation>%1, not %2</translation>
+    </message>
+    <message>
+        <source>Teil %1, nicht Teil %2</source>
+        <translation>part %1, not part %2</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 stammt von einer anderen Version des Zählers (Version %2 mit %3 Aufgaben, jetzt Version %4 mit %5)</source>
+        <translation>The checkpoint %1 comes from another version of the counter (version %2 with %3 tasks, now version %4 with %5)</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The checkpoint %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ist geschlossen</source>
+        <translation>standard output is closed</translation>
+    </message>
+    <message>
+        <source>Hilfe: %1 --help</source>
+        <translation>Help: %1 --help</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht geschrieben werden: %1</source>
+        <translation>The output could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>abgebrochen (%1); es gibt kein Ergebnis</source>
+        <translation>stopped (%1); there is no result</translation>
+    </message>
+    <message>
+        <source>%1 %2 ist keine ganze Zahl</source>
+        <translation>%1 %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt außerhalb des Zahlenbereichs</source>
+        <translation>%1 %2 is out of the range of numbers</translation>
+    </message>
+    <message>
+        <source>%1 %2 liegt nicht zwischen %3 und %4</source>
+        <translation>%1 %2 is not between %3 and %4</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>Option %1 nimmt keinen Wert</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>Option %1 braucht einen Wert</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>Option %1 braucht zwei Werte: %2</source>
+        <translation>option %1 needs two values: %2</translation>
+    </message>
+    <message>
+        <source>Teil %1 hat nicht die Form K/M</source>
+        <translation>part %1 is not of the form K/M</translation>
+    </message>
+    <message>
+        <source>Teil K</source>
+        <translation>part K</translation>
+    </message>
+    <message>
+        <source>Teilanzahl M</source>
+        <translation>number of parts M</translation>
+    </message>
+    <message>
+        <source>Teil %1: M muss mindestens 1 sein</source>
+        <translation>part %1: M must be at least 1</translation>
+    </message>
+    <message>
+        <source>Teil %1: K muss zwischen 1 und %2 liegen</source>
+        <translation>part %1: K must lie between 1 and %2</translation>
+    </message>
+    <message>
+        <source>Threadanzahl</source>
+        <translation>number of threads</translation>
+    </message>
+    <message>
+        <source>&apos;--checkpoint&apos; braucht einen Dateinamen</source>
+        <translation>&apos;--checkpoint&apos; needs a file name</translation>
+    </message>
+    <message>
+        <source>Brettgröße</source>
+        <translation>board size</translation>
+    </message>
+    <message>
+        <source>überzähliges Argument %1</source>
+        <translation>surplus argument %1</translation>
+    </message>
+    <message>
+        <source>&apos;--sum&apos; nimmt nur Dateien und &apos;--json&apos;, kein N und keine Option des Zählens</source>
+        <translation>&apos;--sum&apos; takes only files and &apos;--json&apos;, no N and no option of counting</translation>
+    </message>
+    <message>
+        <source>&apos;--sum&apos; braucht mindestens eine Datei</source>
+        <translation>&apos;--sum&apos; needs at least one file</translation>
+    </message>
+    <message>
+        <source>Brettgröße N fehlt</source>
+        <translation>board size N missing</translation>
+    </message>
+    <message>
+        <source>%1 Tage</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>noch etwa %1</source>
+        <translation>about %1 left</translation>
+    </message>
+    <message>
+        <source>Restzeit noch unbekannt</source>
+        <translation>time left not yet known</translation>
+    </message>
+    <message>
+        <source>count %1 [%2] %3 %, %4 vergangen, %5</source>
+        <translation>count %1 [%2] %3 %, %4 gone, %5</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt %1: %2 von %3 Aufgaben gezählt; derselbe Befehl zählt dort weiter</source>
+        <translation>checkpoint %1: %2 of %3 tasks counted; the same command continues there</translation>
+    </message>
+    <message>
+        <source>Belegungen: %1
+Wesentlich verschiedene: %2
+</source>
+        <translation>Placements: %1
+Essentially different: %2
+</translation>
+    </message>
+    <message>
+        <source>Teil: %1 von %2
+</source>
+        <translation>Part: %1 of %2
+</translation>
+    </message>
+    <message>
+        <source>Sekunden: %1
+</source>
+        <translation>Seconds: %1
+</translation>
+    </message>
+    <message>
+        <source>Belegungen: %1
+Wesentlich verschiedene: %2
+Teile: %3
+Sekunden (Summe der Teile): %4
+</source>
+        <translation>Placements: %1
+Essentially different: %2
+Parts: %3
+Seconds (sum of the parts): %4
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]
+        acht-damen-cli --version   zeigt die Version
+Befehle:
+  queens   alle Belegungen des Damenproblems suchen und zählen
+  tour     einen Rösselsprung suchen
+  count    alle und die wesentlich verschiedenen Belegungen zählen,
+           bis N = 27, auf allen Kernen und auf Rechner verteilbar
+  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt
+Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help
+</source>
+        <translation>Usage: acht-damen-cli COMMAND [ARGUMENTS]
+       acht-damen-cli --version   shows the version
+Commands:
+  queens   find and count every placement of the queens puzzle
+  tour     search for a knight&apos;s tour
+  count    count every and the essentially different placements,
+           up to N = 27, on every core and spread over machines
+  render   draw a board as a picture (PNG or SVG), as the window shows it
+A command&apos;s arguments are shown by: acht-damen-cli COMMAND --help
+</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>leerer Dateiname: &apos;--sum&apos; braucht die Namen der Dateien</source>
+        <translation>empty file name: &apos;--sum&apos; needs the names of the files</translation>
+    </message>
+    <message>
+        <source>Datei %1 lässt sich nicht lesen: %2</source>
+        <translation>file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist größer als %2 KiB und damit kein Ergebnis von &apos;acht-damen-cli count --json&apos;</source>
+        <translation>file %1 is larger than %2 KiB and so no result of &apos;acht-damen-cli count --json&apos;</translation>
+    </message>
+    <message>
+        <source>kein JSON-Objekt, wie count --json es schreibt (Byte %1)</source>
+        <translation>no JSON object as count --json writes it (byte %1)</translation>
+    </message>
+    <message>
+        <source>%1 ist keine ganze Zahl von %2 bis %3</source>
+        <translation>%1 is no whole number from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Sekundenzahl von 0 bis %2: %3</source>
+        <translation>%1 is no number of seconds from 0 to %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 ist weder true noch false: %2</source>
+        <translation>%1 is neither true nor false: %2</translation>
+    </message>
+    <message>
+        <source>unbekannter Schlüssel %1</source>
+        <translation>unknown key %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel %1 kommt doppelt vor</source>
+        <translation>key %1 appears twice</translation>
+    </message>
+    <message>
+        <source>Teil %1 von %2: K ist größer als M</source>
+        <translation>part %1 of %2: K is larger than M</translation>
+    </message>
+    <message>
+        <source>Schlüssel %1 fehlt</source>
+        <translation>key %1 missing</translation>
+    </message>
+    <message>
+        <source>&apos;unique&apos; ist größer als &apos;total&apos;</source>
+        <translation>&apos;unique&apos; is larger than &apos;total&apos;</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthält kein Ergebnis von &apos;acht-damen-cli count --json&apos;: %2</source>
+        <translation>file %1 holds no result of &apos;acht-damen-cli count --json&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 zählt für N = %2, Datei %3 für N = %4</source>
+        <translation>file %1 counts for N = %2, file %3 for N = %4</translation>
+    </message>
+    <message>
+        <source>Datei %1 zählt %2, Datei %3 %4</source>
+        <translation>file %1 counts %2, file %3 %4</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist ein Teil von %2, Datei %3 einer von %4</source>
+        <translation>file %1 is a part of %2, file %3 one of %4</translation>
+    </message>
+    <message>
+        <source>Teil %1/%2 kommt doppelt vor: in %3 und %4</source>
+        <translation>part %1/%2 appears twice: in %3 and %4</translation>
+    </message>
+    <message>
+        <source>die Summe der Teile passt nicht in 64 Bit: mehr als %1 Belegungen</source>
+        <translation>the sum of the parts does not fit in 64 bits: more than %1 placements</translation>
+    </message>
+    <message>
+        <source> und %1 weitere</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>es fehlen Teile: %1</source>
+        <translation>parts are missing: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli queens N [--super] [--table] [--json]
+  Sucht alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen,
+  wie die Simulation des Fensters (ohne Animation), und gibt Anzahl und Zeit aus.
+  N          Brettgröße, 4 bis 16
+  --super    Superdamen: auch keine zwei Damen einen Springerzug voneinander entfernt
+  --table    auch die Belegungstabelle ausgeben (sortiert, höchstens 100000 Einträge,
+             eine je Zeile)
+  --json     ein JSON-Objekt ausgeben: n, super, count, seconds, progress (die Anzahlen,
+             bei denen das Fenster Zeit und Anzahl anzeigt) und mit --table table
+</source>
+        <translation>Usage: acht-damen-cli queens N [--super] [--table] [--json]
+  Finds every placement of N queens on the N x N board that do not attack each other,
+  like the window&apos;s simulation (without animation), and prints the count and the time.
+  N          board size, 4 to 16
+  --super    super queens: also no two queens a knight&apos;s move apart
+  --table    also print the table of placements (sorted, at most 100000 entries,
+             one per line)
+  --json     print one JSON object: n, super, count, seconds, progress (the counts at
+             which the window shows the time and the count) and with --table table
+</translation>
+    </message>
+    <message>
+        <source>queens %1: %2 Belegungen, %3 s</source>
+        <translation>queens %1: %2 placements, %3 s</translation>
+    </message>
+    <message>
+        <source>Belegungen: %1
+Sekunden: %2
+</source>
+        <translation>Placements: %1
+Seconds: %2
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                              -o DATEI
+        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
+                              [--crop] -o DATEI
+  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
+  Fensters (%1 x %2 Pixel).
+  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
+                    Belegung der Tabelle
+  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
+                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
+  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
+                    durchgestrichen
+  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
+  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
+                    zeichnet das Brett wie das Fenster nach der Berechnung: die
+                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
+  --start C R, --gap, --budget MS
+                    wie beim Befehl tour
+  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
+  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
+                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik)
+</source>
+        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                             -o FILE
+       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
+                             [--crop] -o FILE
+  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
+  (%1 x %2 pixels).
+  queens N          the queens board N x N, N from 4 to 16, as after a click on a
+                    placement of the table
+  --placement TEXT  the placement: for each row from the top the column of its queen,
+                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
+                    without it: the empty board
+  --puzzle          the placement as a position in play mode: attacked queens crossed
+                    out in red
+  --super           super queens in play mode: a knight&apos;s move attacks too
+  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
+                    and draws the board as the window does after the computation: the
+                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
+  --start C R, --gap, --budget MS
+                    as for the command tour
+  --crop            only the board with its letters, numbers and a narrow margin
+  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
+                    (SVG, squares, queens, crosses and texts as vector graphics)
+</translation>
+    </message>
+    <message>
+        <source>Belegung %1: %2 steht für keine Spalte (erlaubt sind 1 bis 9 und A bis G)</source>
+        <translation>placement %1: %2 stands for no column (1 to 9 and A to G are allowed)</translation>
+    </message>
+    <message>
+        <source>Belegung %1: Spalte %2 liegt außerhalb des Bretts mit %3 Spalten</source>
+        <translation>placement %1: column %2 lies outside the board of %3 columns</translation>
+    </message>
+    <message>
+        <source>Belegung %1 hat %2 Zeichen, das Brett %3 Zeilen</source>
+        <translation>placement %1 has %2 characters, the board %3 rows</translation>
+    </message>
+    <message>
+        <source>Bildart fehlt: queens oder tour</source>
+        <translation>kind of picture missing: queens or tour</translation>
+    </message>
+    <message>
+        <source>unbekannte Bildart %1 (queens oder tour)</source>
+        <translation>unknown kind of picture %1 (queens or tour)</translation>
+    </message>
+    <message>
+        <source>Option %1 gilt nur für render %2</source>
+        <translation>option %1 applies only to render %2</translation>
+    </message>
+    <message>
+        <source>Spaltenzahl</source>
+        <translation>number of columns</translation>
+    </message>
+    <message>
+        <source>Zeilenzahl</source>
+        <translation>number of rows</translation>
+    </message>
+    <message>
+        <source>Spaltenzahl SPALTEN fehlt</source>
+        <translation>number of columns COLUMNS missing</translation>
+    </message>
+    <message>
+        <source>Zeilenzahl ZEILEN fehlt</source>
+        <translation>number of rows ROWS missing</translation>
+    </message>
+    <message>
+        <source>Zeitbudget</source>
+        <translation>time budget</translation>
+    </message>
+    <message>
+        <source>Startspalte</source>
+        <translation>start column</translation>
+    </message>
+    <message>
+        <source>Startzeile</source>
+        <translation>start row</translation>
+    </message>
+    <message>
+        <source>Bilddatei fehlt: -o DATEI</source>
+        <translation>picture file missing: -o FILE</translation>
+    </message>
+    <message>
+        <source>Bilddatei %1: der Name ist kein gültiges UTF-8</source>
+        <translation>picture file %1: the name is no valid UTF-8</translation>
+    </message>
+    <message>
+        <source>Bilddatei %1: unbekannter Dateityp (erlaubt sind .png und .svg)</source>
+        <translation>picture file %1: unknown file type (.png and .svg are allowed)</translation>
+    </message>
+    <message>
+        <source>Spalte und Zeile</source>
+        <translation>column and row</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS] [--json]
+  Sucht einen Rösselsprung wie die Berechnung des Fensters (ohne Animation) und gibt die
+  Zugnummern aus (Zeilen von oben, Spalten von links), oder &quot;-X-&quot; auf jedem Feld, wenn
+  keiner gefunden wurde; dazu die zurückgenommenen Züge, die Tiefe und die Sekunden.
+  SPALTEN, ZEILEN  Brettgröße, je 4 bis 18
+  --start C R      Startfeld wie in den Feldern des Fensters: Spalte von links, Zeile von
+                   oben (Vorgabe 1 1); Zahlen außerhalb des Bretts werden zu 1
+  --gap            Lückensuche: vollständige Suche mit Lückentest statt der Heuristik
+  --budget MS      Zeitbudget der Heuristik in Millisekunden (Vorgabe 1000)
+  --json           ein JSON-Objekt ausgeben: cols, rows, start (nach dem Begrenzen), search,
+                   found, grid (null ohne Rösselsprung), steps, depth, stats (die Paare aus
+                   Schritten und Tiefe, bei denen das Fenster seine Statistik zeigt),
+                   entered (betretene Felder) und seconds
+</source>
+        <translation>Usage: acht-damen-cli tour COLUMNS ROWS [--start C R] [--gap] [--budget MS] [--json]
+  Searches for a knight&apos;s tour like the window&apos;s computation (without animation) and
+  prints the move numbers (rows from the top, columns from the left), or &quot;-X-&quot; on every
+  square when none was found; also the moves taken back, the depth and the seconds.
+  COLUMNS, ROWS    board size, 4 to 18 each
+  --start C R      start square as in the window&apos;s fields: column from the left, row from
+                   the top (default 1 1); numbers outside the board become 1
+  --gap            gap search: exhaustive search with the gap test instead of the heuristic
+  --budget MS      the heuristic&apos;s time budget in milliseconds (default 1000)
+  --json           print one JSON object: cols, rows, start (after clamping), search,
+                   found, grid (null without a tour), steps, depth, stats (the pairs of
+                   steps and depth at which the window shows its statistics),
+                   entered (squares entered) and seconds
+</translation>
+    </message>
+    <message>
+        <source>Schritte: %1
+Tiefe: %2
+Sekunden: %3
+</source>
+        <translation>Steps: %1
+Depth: %2
+Seconds: %3
+</translation>
+    </message>
+    <message>
+        <source>%1 %2 ist keine gültige ganze Zahl</source>
+        <translation>%1 %2 is not a valid whole number</translation>
+    </message>
+    <message>
+        <source>tour %1x%2: Schritte: %3, Tiefe: %4, %5 s</source>
+        <translation>tour %1x%2: steps: %3, depth: %4, %5 s</translation>
+    </message>
+    <message>
+        <source>Teil %1: count %2 hat nur %3 Aufgaben, M darf höchstens %3 sein</source>
+        <translation>part %1: count %2 has only %3 tasks, M may be at most %3</translation>
+    </message>
+    <message>
+        <source>%1,%2 GB</source>
+        <translation>%1.%2 GB</translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3</source>
+        <translation>count %1 needs about %2 of memory, this machine has %3</translation>
+    </message>
+    <message>
+        <source>%1 %2/8</source>
+        <translation>%1 %2/8</translation>
+    </message>
+    <message>
+        <source>die Teile ergeben keine ganze Zahl wesentlich verschiedener Belegungen: sie stammen nicht aus derselben Zählung</source>
+        <translation>the parts do not add up to a whole number of essentially different placements: they are not from the same count</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
+                             [--json]
+        acht-damen-cli count --sum DATEI... [--json]
+  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die
+  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts
+  ineinander überführt, zählen als eine), ohne die Reihenfolge des Fensters, auf allen
+  Prozessorkernen; dazu die Sekunden.
+  N            Brettgröße, 1 bis 27
+  --super      Superdamen: auch keine zwei Damen einen Springerzug voneinander entfernt
+  --threads T  so viele Threads zählen (1 bis 1024; Vorgabe: einer je Prozessorkern)
+  --part K/M   nur den K-ten von M Teilen zählen (1 &lt;= K &lt;= M): Teil K nimmt jede M-te der
+               festen Aufgaben der Zählung, von der K-ten an; die Ergebnisse der M Teile,
+               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung
+  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu
+               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;
+               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.
+               Ein Prüfpunkt einer anderen Zählung (N, Art, Teil, Version des Zählers)
+               wird abgelehnt (Status 2). Nach dem Ende bleibt er vollständig stehen:
+               derselbe Befehl gibt dann gleich das Ergebnis aus
+  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique
+               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe
+               zusammen), threads, part ([K, M]); der Anteil eines Teils an den
+               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
+               in uniqueEighths (Text: &quot;12345 3/8&quot;)
+  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;
+               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
+               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
+               Teile), parts (M). Angenommen wird nur, was count --json schreibt.
+               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,
+               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe
+               über 64 Bit beenden mit Status 2.
+</source>
+        <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
+                            [--json]
+       acht-damen-cli count --sum FILE... [--json]
+  Counts every placement of N queens on the N x N board that do not attack each other, and
+  the essentially different ones (placements that a rotation or reflection of the board
+  turns into each other count as one), not in the window&apos;s order, on every processor
+  core; also the seconds.
+  N            board size, 1 to 27
+  --super      super queens: also no two queens a knight&apos;s move apart
+  --threads T  count with this many threads (1 to 1024; default: one per processor core)
+  --part K/M   count only the K-th of M parts (1 &lt;= K &lt;= M): part K takes every M-th of
+               the count&apos;s fixed tasks, from the K-th on; the results of the M parts,
+               counted on M machines for example, make up the whole count together
+  --checkpoint FILE  keep the counted tasks with their sum in FILE: at the start, at
+               least once a minute, when stopped (Ctrl+C) and at the end; the same
+               command later continues there and prints the exact sum.
+               A checkpoint of another count (N, kind, part, version of the counter)
+               is refused (status 2). After the end it stays complete: the same
+               command then prints the result at once
+  --json       print one JSON object: n, super, total (all placements), unique
+               (essentially different), seconds (with --checkpoint: of all runs
+               together), threads, part ([K, M]); a part&apos;s share of the essentially
+               different ones may end in eighths, then their number is in
+               uniqueEighths (text: &quot;12345 3/8&quot;)
+  --sum FILE...  add up the results of the parts of a count saved with --json;
+               they must have the same N and kind and together hold each of the M parts
+               exactly once. With --json: n, super, total, unique, seconds (the sum of the
+               parts), parts (M). Only what count --json writes is accepted.
+               A file that is missing, unreadable or no such result, missing or
+               doubled parts, eighths that make no whole number and a sum beyond
+               64 bits end with status 2.
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/MainWindow.h"
+
+#include "board/Geometry.h"
+#include "painting/Canvas.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PaintBox.h"
+#include "painting/PictureFile.h"
+#include "toolkit/SaveDialog.h"
+#include "window/BoardCursor.h"
+#include "window/QueensMode.h"
+#include "window/TourMode.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QSvgRenderer>
+#include <algorithm>
+
+MainWindow::MainWindow(int startMode, QWidget* parent)
+    : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
+    setObjectName(QLatin1String(WindowName));
+    setWindowTitle(startMode == 1 ? tr("Rösselsprung") : tr("Acht-Damen-Problem"));
+    setWindowIcon(programIcon(startMode));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(verdanaFont(12));
+    followDesktopPalette();
+    m_frame = buildFrame(this);
+    ModeHost& host = *this;
+    m_queens = std::make_unique<QueensMode>(host, *this);
+    m_tour = std::make_unique<TourMode>(host, *this);
+
+    // Tab goes through the settings top to bottom, then to the board, and round. A click on
+    // the board leaves the focus where it is, as it always has (a size field keeps its text).
+    m_frame.board->setFocusPolicy(Qt::TabFocus);
+    std::vector<QWidget*> chain = activeMode().tabStops();
+    chain.push_back(m_frame.board);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    m_frame.board->installEventFilter(this);
+    m_cursorView = new BoardCursor(m_frame.board);
+
+    connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::repaintBoard);
+    connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
+    // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
+    // copies text as usual.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &MainWindow::savePicture);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &MainWindow::copyPicture);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::followDesktopPalette() {
+    // The window keeps its designed light look, white panels around the white and silver
+    // board, under every desktop palette: a dark palette would put its light texts on those
+    // white panels. A light palette is used as it is.
+    const QPalette desktop = QApplication::palette();
+    if (desktop.color(QPalette::Window).lightness() >= 128 &&
+        desktop.color(QPalette::WindowText).lightness() < 128)
+        setPalette(QPalette());
+    else
+        setPalette(designedPalette());
+}
+
+QPalette MainWindow::designedPalette() {
+    QPalette light(QColor(239, 239, 239), Qt::white); // button, window
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::ButtonText, Qt::black);
+    light.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
+    light.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    light.setColor(QPalette::HighlightedText, Qt::white);
+    light.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    light.setColor(QPalette::ToolTipText, Qt::black);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        light.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    return light;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The desktop switched its palette (a dark theme at night).
+    if (event->type() == QEvent::ApplicationPaletteChange) followDesktopPalette();
+    QWidget::changeEvent(event);
+}
+
+QIcon MainWindow::programIcon(int mode) {
+    // The installed icon of the program's desktop entry: a queen, or a knight.
+    QSvgRenderer svg(mode == 1 ? QStringLiteral(":/icons/springer.svg")
+                               : QStringLiteral(":/icons/acht-damen.svg"));
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        svg.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+BoardMode& MainWindow::activeMode() {
+    if (m_mode == 1) return *m_tour;
+    return *m_queens;
+}
+
+PaintBox& MainWindow::board() {
+    return *m_frame.board;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    endRun();
+    for (BoardMode* other : {m_queens.get(), m_tour.get()})
+        if (other != &activeMode()) other->hidePanel();
+    activeMode().arrange();
+    m_state.playing = false;
+    // The window opens with the focus on the first control of its settings.
+    activeMode().tabStops().front()->setFocus();
+}
+
+void MainWindow::endRun() {
+    m_state.stopped = true;
+    m_queens->showIdleCaption();
+    m_tour->showIdleCaption();
+}
+
+void MainWindow::setRunning(bool running) {
+    m_running = running;
+    for (BoardMode* mode : {m_queens.get(), m_tour.get()})
+        mode->runStateChanged(running, mode == &activeMode());
+}
+
+void MainWindow::startOrStop() {
+    if (!m_state.stopped)
+        endRun();
+    else if (!m_running) // a start click while a stopped run still unwinds is ignored
+        activeMode().runComputation();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_state.stopped) {
+        endRun();
+        if (m_state.playing) {
+            m_state.playing = false;
+            activeMode().clearPuzzleCheck();
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::puzzleToggled() {
+    if (!m_queens->puzzleChecked() && !m_tour->puzzleChecked()) {
+        // The last picture stays on screen until the next repaint.
+        m_state.playing = false;
+        showCursor();
+        return;
+    }
+    m_state.playing = true;
+    activeMode().startPuzzle();
+}
+
+BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
+    return BoardOriginFor(m_frame.board->width(), m_frame.board->height(), size.cols, size.rows);
+}
+
+void MainWindow::onBoardPressed(QPoint pos) {
+    if (!m_state.playing) return;
+    // Every mouse button acts alike, with or without modifier keys.
+    const BoardSize size = activeMode().boardSize();
+    const std::optional<Square> hit =
+        SquareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
+    if (!hit) return;
+    m_cursor = *hit;
+    actOnSquare(*hit);
+}
+
+void MainWindow::actOnSquare(Square square) {
+    BoardMode& active = activeMode();
+    active.clickSquare(square);
+    repaintBoard();
+    // One square changed, so a solved board cannot have been solved before this move.
+    if (const QString solved = active.solvedMessage(); !solved.isEmpty()) showMessage(solved);
+}
+
+bool MainWindow::onBoardKey(const QKeyEvent& key) {
+    if (!m_state.playing) return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const BoardSize size = activeMode().boardSize();
+    const auto moveBy = [&](int dc, int dr) {
+        m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
+                          std::clamp(m_cursor.row + dr, 1, size.rows));
+    };
+    switch (key.key()) {
+    case Qt::Key_Left:
+        moveBy(-1, 0);
+        break;
+    case Qt::Key_Right:
+        moveBy(1, 0);
+        break;
+    case Qt::Key_Up:
+        moveBy(0, -1);
+        break;
+    case Qt::Key_Down:
+        moveBy(0, 1);
+        break;
+    case Qt::Key_N:
+        moveBy(0, 0);
+        if (const std::optional<Square> next = activeMode().nextCandidate(m_cursor))
+            m_cursor = *next;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        moveBy(0, 0);
+        actOnSquare(m_cursor);
+        break;
+    default:
+        return false;
+    }
+    showCursor();
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_frame.board) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (onBoardKey(*static_cast<QKeyEvent*>(event))) return true;
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            showCursor();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::showCursor() {
+    const bool focused = m_frame.board->hasFocus();
+    QRect square;
+    if (focused && m_state.playing) {
+        const BoardSize size = activeMode().boardSize();
+        // A size change since the last key leaves the cursor on the nearest square.
+        m_cursor =
+            Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
+        const SquareBox box = SquareRect(boardOrigin(size), m_cursor);
+        square = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+    }
+    m_cursorView->showState(focused, square);
+}
+
+void MainWindow::repaintBoard() {
+    // At the surface's resolution, so that it is copied onto it pixel for pixel.
+    const qreal ratio = m_frame.board->surface().devicePixelRatio();
+    QImage picture((QSizeF(m_frame.boardPanel->size()) * ratio).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    {
+        Canvas canvas(&picture);
+        activeMode().paintBoard(canvas, m_frame.boardPanel->width(),
+                                m_frame.boardPanel->height());
+    }
+    m_frame.board->canvas().drawImage(0, 0, picture);
+    // Shown at once: a search may start right after it without letting the event loop run.
+    m_frame.board->present();
+    // The board's size or place may have changed.
+    showCursor();
+}
+
+void MainWindow::savePicture() {
+    if (m_running) return;
+    const QString fileName = askPictureFileName(this, activeMode().pictureFileName());
+    if (fileName.isEmpty()) return;
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    const std::optional<PictureFormat> format = pictureFormatOf(fileName);
+    if (!format) {
+        showMessage(tr("Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG "
+                       "(.png) oder SVG (.svg) gespeichert.")
+                        .arg(shownName));
+        return;
+    }
+    // The SVG embeds the surface as one picture of its size, so it shows exactly what the
+    // PNG shows, whatever the board holds.
+    const QImage surface = boardPicture();
+    const QString reason =
+        writePicture(fileName, *format, surface.size(), surface.rect(),
+                     [&surface](Canvas& canvas) { canvas.drawImage(0, 0, surface); });
+    if (!reason.isEmpty())
+        showMessage(
+            tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.").arg(shownName, reason));
+}
+
+void MainWindow::copyPicture() {
+    if (m_running) return;
+    QGuiApplication::clipboard()->setImage(boardPicture());
+}
+
+QImage MainWindow::boardPicture() {
+    const QImage& surface = m_frame.board->surface();
+    if (surface.devicePixelRatio() == 1.0) return surface;
+    // A picture has the board area's size in pixels on every screen.
+    QImage picture = surface.scaled(m_frame.board->size(), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}

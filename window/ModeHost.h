@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "util/Cells.h"
+
+#include <cstdint>
+
+class PaintBox;
+struct BoardImages;
+
+// What the window and its modes share of the puzzles: the board shown, the puzzle's squares
+// and the stop flag of a run.
+struct PuzzleState {
+    Cells cells{};
+    int32_t boardCols = 8;
+    int32_t boardRows = 8;
+    bool stopped = true;  // no run, or a run asked to stop
+    bool playing = false; // a puzzle is on: a click on the board places or moves
+    int32_t lastMove = 0; // the path puzzle's last move number
+    int32_t tourCols = 8; // the board of the current or last tour run
+    int32_t tourRows = 8;
+};
+
+// What a mode may use of the window it lives in. The modes reach the window only through this.
+class ModeHost {
+public:
+    virtual PuzzleState& state() = 0;
+    virtual const BoardImages& boardImages() const = 0;
+    // The surface the board is drawn on.
+    virtual PaintBox& board() = 0;
+    // The board area painted afresh from the state (by the mode shown) and shown at once.
+    virtual void repaintBoard() = 0;
+
+    // A start button was clicked: stops a run, or starts one when the window is idle.
+    virtual void startOrStop() = 0;
+    // A run is stopped or has ended: the stop flag set, every start button's caption idle.
+    virtual void endRun() = 0;
+    // A mode's puzzle box was ticked or cleared.
+    virtual void puzzleToggled() = 0;
+    // From the start of a run until its end steps are done (use RunningScope).
+    virtual void setRunning(bool running) = 0;
+
+protected:
+    ~ModeHost() = default;
+};
+
+// Marks a run from its start to its end, however it ends.
+class RunningScope {
+public:
+    explicit RunningScope(ModeHost& host) : m_host(host) { m_host.setRunning(true); }
+    ~RunningScope() { m_host.setRunning(false); }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    ModeHost& m_host;
+};
