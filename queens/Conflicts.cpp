@@ -106,16 +106,13 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
 
 std::string SolvedPlacement(const Cells& cells, int n, bool superQueens) {
     // n queens with no two in one row stand one in each row.
-    std::array<int, CellRows> queenCol{};
-    int queens = 0;
+    // The table's form: one character per row, top row first, the column of the row's queen.
+    std::string text;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if (hasQueen(cells, Square(c, r))) {
-                ++queens;
-                queenCol[r] = c;
-            }
-    if (queens != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
-    return PlacementText(queenCol.data(), n);
+            if (hasQueen(cells, Square(c, r))) text += ColumnChar(c);
+    if (int(text.size()) != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
+    return text;
 }
 
 } // namespace queens
