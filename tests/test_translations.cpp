@@ -223,7 +223,7 @@ private slots:
                                 << "Place 8 queens on the board!";
         QTest::newRow("knight's tour")
             << 1
-            << QStringList{"Eight Queens Puzzle",
+            << QStringList{"Knight's Tour",
                            "   Settings",
                            "Width",
                            "Height",
