@@ -3,7 +3,7 @@
 
 #include "queens/PlacementText.h"
 
-#include <string>
+#include <array>
 
 namespace queens {
 namespace {
@@ -106,15 +106,12 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
 
 std::string SolvedPlacement(const Cells& cells, int n, bool superQueens) {
     // n queens with no two in one row stand one in each row.
-    std::string text(static_cast<size_t>(n), ' ');
-    int queens = 0;
+    // The table's form: one character per row, top row first, the column of the row's queen.
+    std::string text;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if (hasQueen(cells, Square(c, r))) {
-                ++queens;
-                text[static_cast<size_t>(r - 1)] = ColumnChar(c);
-            }
-    if (queens != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
+            if (hasQueen(cells, Square(c, r))) text += ColumnChar(c);
+    if (int(text.size()) != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
     return text;
 }
 

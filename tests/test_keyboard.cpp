@@ -128,7 +128,7 @@ private slots:
                 QCOMPARE(w.puzzleState().cells[col][row],
                          col == placement[row - 1].digitValue() ? 1 : 0);
         QCOMPARE(f.messages,
-                 (QStringList{"Positionieren Sie 8 Damen auf dem Spiefeld!",
+                 (QStringList{"Positionieren Sie 8 Damen auf dem Spielfeld!",
                               "Gelöst! Keine der 8 Damen ist bedroht. In der Belegungstabelle "
                               "steht diese Stellung als 15863724."}));
         // Return on the start button runs the search, whose table lists the placement.
