@@ -124,7 +124,9 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
         json.value("super").isBool() && part.size() == 2 && whole(part.at(1), 1, Int32Max) &&
         whole(part.at(0), 1, part.at(1).toInteger()) && whole(json.value("tasks"), 0, Int32Max) &&
         whole(json.value("counted"), 0, Int32Max) && whole(json.value("total"), 0, Int64Max) &&
-        whole(json.value("unique"), 0, Int64Max) && json.value("seconds").toDouble(-1) >= 0;
+        whole(json.value("unique"), 0, Int64Max) &&
+        (!json.contains("uniqueEighths") || whole(json.value("uniqueEighths"), 0, 7)) &&
+        json.value("seconds").toDouble(-1) >= 0;
     if (!valid) throw notACheckpoint;
     CountCheckpoint checkpoint;
     checkpoint.counter = json.value("counter").toInt();
@@ -133,7 +135,8 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     checkpoint.part = part.at(0).toInt();
     checkpoint.parts = part.at(1).toInt();
     checkpoint.tasks = size_t(json.value("tasks").toInteger());
-    checkpoint.tally = {json.value("total").toInteger(), json.value("unique").toInteger()};
+    checkpoint.tally = {json.value("total").toInteger(), json.value("unique").toInteger(),
+                        json.value("uniqueEighths").toInteger(0)};
     checkpoint.seconds = json.value("seconds").toDouble();
     // The number of counted tasks is saved twice, as a number and in the bit map: a bit map
     // that lost or gained a task is refused.
@@ -178,6 +181,7 @@ void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint)
                            {"countedTasks", QString::fromLatin1(countedBits(checkpoint))},
                            {"total", qint64(checkpoint.tally.total)},
                            {"unique", qint64(checkpoint.tally.unique)},
+                           {"uniqueEighths", qint64(checkpoint.tally.uniqueEighths)},
                            {"seconds", jsonSeconds(checkpoint.seconds)}};
     const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Indented);
     const QString fileName = QString::fromStdString(file);

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* Usage = QT_TRANSLATE_NOOP(
@@ -42,14 +44,16 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "               derselbe Befehl gibt dann gleich das Ergebnis aus\n"
     "  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique\n"
     "               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe\n"
-    "               zusammen), threads, part ([K, M])\n"
+    "               zusammen), threads, part ([K, M]); der Anteil eines Teils an den\n"
+    "               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl\n"
+    "               in uniqueEighths (Text: \"12345 3/8\")\n"
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
     "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
     "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
-    "               fehlende oder doppelte Teile und eine Summe über 64 Bit beenden mit\n"
-    "               Status 2.\n");
+    "               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe\n"
+    "               über 64 Bit beenden mit Status 2.\n");
 
 constexpr int MaxThreads = 1024;
 
@@ -139,6 +143,20 @@ CountOptions parseOptions(cli::Arguments& arguments) {
         arguments.fail(arguments.end(),
                        cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
     arguments.throwFirstError();
+    // More parts than tasks would leave parts with nothing to count: a job array wasted.
+    if (!options.sum && options.parts > 1) {
+        const size_t tasks = queens::CountTasks(options.n, options.superQueens).size();
+        if (static_cast<size_t>(options.parts) > tasks)
+            arguments.fail(arguments.firstIndex("part"),
+                           cli::ArgumentError(cli::fill(
+                               cli::translate("cli", "Teil %1: count %2 hat nur %3 Aufgaben, M "
+                                                     "darf höchstens %3 sein"),
+                               {cli::quoted(std::to_string(options.part) + "/" +
+                                            std::to_string(options.parts)),
+                                std::to_string(options.n) + (options.superQueens ? " --super" : ""),
+                                std::to_string(tasks)})));
+        arguments.throwFirstError();
+    }
     return options;
 }
 
@@ -178,6 +196,13 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
                           {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
+// Gigabytes with one decimal.
+std::string gigabytesText(uint64_t bytes) {
+    const uint64_t tenths = (bytes + 50'000'000) / 100'000'000;
+    return cli::fill(cli::translate("cli", "%1,%2 GB"),
+                     {std::to_string(tenths / 10), std::to_string(tenths % 10)});
+}
+
 // A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
 // has counted as many tasks as this variable says, so that a test can interrupt a count at a
 // known point.
@@ -190,6 +215,17 @@ int runCount(const CountOptions& options) {
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    // A count that does not fit in memory is refused before it starts, not ended by the system
+    // hours later.
+    const uint64_t needed = queens::CountMemoryBytes(options.n, options.superQueens, threads);
+    const uint64_t physical = static_cast<uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                              static_cast<uint64_t>(sysconf(_SC_PAGE_SIZE));
+    if (needed > physical / 10 * 9) {
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3"),
+            {std::to_string(options.n), gigabytesText(needed), gigabytesText(physical)}));
+        return cli::ExitBadArguments;
+    }
 
     // The count continues from its checkpoint, or starts one; writing it at once shows that
     // the file can be written before any work is at stake.
@@ -273,20 +309,29 @@ int runCount(const CountOptions& options) {
         return cli::reportInterrupted();
     }
 
+    // A part's share of the essentially different placements may end in eighths; the parts of a
+    // count add up to a whole number.
     const queens::CountTally tally = checkpoint ? checkpoint->tally : outcome.tally;
     const double allSeconds = checkpoint ? checkpoint->seconds : seconds;
+    const int64_t eighths = tally.uniqueEighths;
     std::string out;
     if (options.json) {
-        out = cli::jsonLine({{"n", options.n},
-                             {"super", options.superQueens},
-                             {"total", qint64(tally.total)},
-                             {"unique", qint64(tally.unique)},
-                             {"seconds", cli::jsonSeconds(allSeconds)},
-                             {"threads", threads},
-                             {"part", QJsonArray{options.part, options.parts}}});
+        QJsonObject json{{"n", options.n},
+                         {"super", options.superQueens},
+                         {"total", qint64(tally.total)},
+                         {"unique", qint64(tally.unique)},
+                         {"seconds", cli::jsonSeconds(allSeconds)},
+                         {"threads", threads},
+                         {"part", QJsonArray{options.part, options.parts}}};
+        if (eighths != 0) json.insert("uniqueEighths", qint64(eighths));
+        out = cli::jsonLine(json);
     } else {
+        const std::string unique =
+            eighths != 0 ? cli::fill(cli::translate("cli", "%1 %2/8"),
+                                     {std::to_string(tally.unique), std::to_string(eighths)})
+                         : std::to_string(tally.unique);
         out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\n"),
-                        {std::to_string(tally.total), std::to_string(tally.unique)});
+                        {std::to_string(tally.total), unique});
         if (options.parts > 1)
             out += cli::fill(cli::translate("cli", "Teil: %1 von %2\n"),
                              {std::to_string(options.part), std::to_string(options.parts)});

@@ -187,11 +187,21 @@ PartResult readContent(std::string_view text) {
     std::map<std::string, bool> seen{{"n", false},      {"super", false},   {"total", false},
                                      {"unique", false}, {"seconds", false}, {"threads", false},
                                      {"part", false}};
+    // Written only when the part's share of the essentially different placements is not whole.
+    bool eighthsSeen = false;
     scanner.expect('{');
     if (!scanner.take('}')) {
         do {
             const std::string key = scanner.key();
             scanner.expect(':');
+            if (key == "uniqueEighths") {
+                if (eighthsSeen)
+                    throw ContentError(
+                        fill(translate("cli", "Schlüssel %1 kommt doppelt vor"), {quoted(key)}));
+                eighthsSeen = true;
+                result.uniqueEighths = wholeValue(scanner, key, 1, 7);
+                continue;
+            }
             const auto it = seen.find(key);
             if (it == seen.end())
                 throw ContentError(
@@ -259,6 +269,8 @@ PartSum sumParts(const std::vector<PartResult>& results) {
     const PartResult& first = results.front();
     std::map<int, const PartResult*> byPart;
     PartSum sum;
+    // At most 7 per part, and there are fewer than 2^31 parts: no overflow.
+    int64_t eighths = 0;
     sum.n = first.n;
     sum.superQueens = first.superQueens;
     sum.parts = first.parts;
@@ -289,6 +301,7 @@ PartSum sumParts(const std::vector<PartResult>& results) {
                      {std::to_string(Int64Max)}));
         sum.total += result.total;
         sum.unique += result.unique;
+        eighths += result.uniqueEighths;
         sum.seconds += result.seconds;
     }
     if (static_cast<int>(byPart.size()) != first.parts) {
@@ -305,6 +318,16 @@ PartSum sumParts(const std::vector<PartResult>& results) {
             missing += fill(translate("cli", " und %1 weitere"), {std::to_string(count - named)});
         throw SumError(fill(translate("cli", "es fehlen Teile: %1"), {missing}));
     }
+    if (eighths % 8 != 0)
+        throw SumError(translate("cli", "die Teile ergeben keine ganze Zahl wesentlich "
+                                        "verschiedener Belegungen: sie stammen nicht aus "
+                                        "derselben Zählung"));
+    if (sum.unique > Int64Max - eighths / 8)
+        throw SumError(
+            fill(translate("cli",
+                           "die Summe der Teile passt nicht in 64 Bit: mehr als %1 Belegungen"),
+                 {std::to_string(Int64Max)}));
+    sum.unique += eighths / 8;
     return sum;
 }
 

@@ -31,6 +31,7 @@ struct PartResult {
     bool superQueens = false;
     int64_t total = 0;
     int64_t unique = 0;
+    int64_t uniqueEighths = 0; // the part's share of the essentially different ones ends in eighths
     double seconds = 0;
     int threads = 0;
     int part = 0;
@@ -38,9 +39,9 @@ struct PartResult {
 };
 
 // Reads the file (named byte for byte as given) and accepts only what count --json writes: one
-// JSON object with each of n, super, total, unique, seconds, threads and part exactly once, whole
-// non-negative counts in plain digits with unique <= total, finite seconds (at most
-// MaxPartSeconds) and 1 <= K <= M in part. Throws SumError naming the file and what is wrong.
+// JSON object with each of n, super, total, unique, seconds, threads and part exactly once, and
+// uniqueEighths (1 to 7) at most once, whole non-negative counts in plain digits with
+// unique <= total, finite seconds (at most MaxPartSeconds) and 1 <= K <= M in part. Throws SumError naming the file and what is wrong.
 PartResult readPartFile(const std::string& file);
 
 // The parts of one whole count added up.
@@ -54,7 +55,8 @@ struct PartSum {
 };
 
 // Adds the parts (at least one); throws SumError unless they have the same N, kind and number
-// of parts, hold every part exactly once, and their sums fit 64 bits.
+// of parts, hold every part exactly once, their sums fit 64 bits and their eighths of essentially
+// different placements add up to whole ones.
 PartSum sumParts(const std::vector<PartResult>& results);
 
 } // namespace cli

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/Counter.h"
 
+#include "queens/HalfBoards.h"
+#include "queens/KnightReach.h"
 #include "util/Square.h"
 
 #include <algorithm>
@@ -21,7 +23,7 @@ namespace {
 constexpr int SymmetryCount = 8;
 
 // The eight symmetries of the n by n board.
-Square transformed(int symmetry, Square s, int n) {
+Square SquareImage(int symmetry, Square s, int n) {
     const int m = n + 1; // m - col mirrors a column, m - row a row
     switch (symmetry) {
     case 0:
@@ -61,11 +63,11 @@ Square QueenSquare(int r, int column) {
 }
 
 // The image of a placement (the 0-based column of each row's queen) under a symmetry.
-std::array<int, MaxCountSize> transformed(int symmetry,
-                                          const std::array<int, MaxCountSize>& queenCol, int n) {
+std::array<int, MaxCountSize> PlacementImage(int symmetry,
+                                             const std::array<int, MaxCountSize>& queenCol, int n) {
     std::array<int, MaxCountSize> image{};
     for (int r = 0; r < n; ++r) {
-        const Square s = transformed(symmetry, QueenSquare(r, queenCol[r]), n);
+        const Square s = SquareImage(symmetry, QueenSquare(r, queenCol[r]), n);
         image[s.row - 1] = s.col - 1;
     }
     return image;
@@ -83,18 +85,20 @@ uint32_t keptNearCorners(int n, int top, int r) {
 }
 
 // What the search of one task needs: the masks the set top rows leave to the first searched row
-// and the columns each row keeps free of so that no edge queen stands farther from the corners
-// than the top queen.
+// (taken columns, and the diagonals by the sum and the difference of row and column, moved to
+// that row) and the columns each row keeps free of so that no edge queen stands farther from the
+// corners than the top queen.
 struct Plan {
     int n = 0;
     int top = 0;            // the top queen's column
     int first = 0;          // the first searched row
     bool alwaysTie = false; // the top queen in the middle column: its mirror image ties
+    uint32_t full = 0;      // all n columns
     uint32_t sides = 0;     // columns 0 and n - 1
     uint32_t bottomTies = 0;
-    uint32_t columns = 0;
-    uint32_t falling = 0;
-    uint32_t rising = 0;
+    uint32_t cols = 0;
+    uint32_t sums = 0;
+    uint32_t diffs = 0;
     std::array<uint32_t, MaxCountSize> kept{};
     std::array<uint32_t, MaxCountSize> rowBit{}; // the set rows' queens
 };
@@ -105,15 +109,15 @@ Plan makePlan(int n, const CountTask& task) {
     plan.top = task.columns[0];
     plan.first = task.rows;
     plan.alwaysTie = plan.top == n - 1 - plan.top;
+    plan.full = (1u << n) - 1u;
     plan.sides = 1u | 1u << (n - 1);
     plan.bottomTies = 1u << plan.top | 1u << (n - 1 - plan.top);
-    plan.columns = (1u << n) - 1u;
     for (int r = 0; r < task.rows; ++r) {
         const uint32_t bit = 1u << task.columns[r];
         plan.rowBit[r] = bit;
-        plan.columns &= ~bit;
-        plan.falling |= bit << (task.rows - r);
-        plan.rising |= bit >> (task.rows - r);
+        plan.cols |= bit;
+        plan.diffs |= bit << (task.rows - r);
+        plan.sums |= bit >> (task.rows - r);
     }
     for (int r = task.rows; r < n; ++r)
         plan.kept[r] = keptNearCorners(n, plan.top, r);
@@ -136,7 +140,7 @@ public:
         }
         const uint32_t k1 = first >= 1 ? m_rowBit[first - 1] : 0;
         const uint32_t k2 = first >= 2 ? m_rowBit[first - 2] : 0;
-        const uint32_t free = freeOf(first, m_plan.columns, m_plan.falling, m_plan.rising, k1, k2);
+        const uint32_t free = freeOf(first, m_plan.cols, m_plan.sums, m_plan.diffs, k1, k2);
         if (free != 0)
             startRows(n - first, free, k1, std::make_integer_sequence<int, MaxCountSize>());
         return m_tally;
@@ -148,14 +152,14 @@ private:
     template <int... Lefts>
     void startRows(int left, uint32_t free, uint32_t k1, std::integer_sequence<int, Lefts...>) {
         ((left == Lefts + 1
-              ? placeRow<Lefts + 1>(free, m_plan.columns, m_plan.falling, m_plan.rising, k1)
+              ? placeRow<Lefts + 1>(free, m_plan.cols, m_plan.sums, m_plan.diffs, k1)
               : void()),
          ...);
     }
 
     // Places the queen of row n - Left on each free column in turn. k1: the queen one row up.
     template <int Left>
-    void placeRow(uint32_t free, uint32_t columns, uint32_t falling, uint32_t rising, uint32_t k1) {
+    void placeRow(uint32_t free, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1) {
         const int r = m_plan.n - Left;
         if constexpr (Left == 1) {
             m_rowBit[r] = free; // one column is left: exactly this placement
@@ -168,22 +172,21 @@ private:
                 const uint32_t bit = free & (0u - free);
                 free ^= bit;
                 m_rowBit[r] = bit;
-                const uint32_t nextColumns = columns ^ bit;
-                const uint32_t nextFalling = (falling | bit) << 1;
-                const uint32_t nextRising = (rising | bit) >> 1;
-                const uint32_t nextFree =
-                    freeOf(r + 1, nextColumns, nextFalling, nextRising, bit, k1);
+                const uint32_t nextCols = cols | bit;
+                const uint32_t nextSums = (sums | bit) >> 1;
+                const uint32_t nextDiffs = (diffs | bit) << 1;
+                const uint32_t nextFree = freeOf(r + 1, nextCols, nextSums, nextDiffs, bit, k1);
                 if (nextFree != 0)
-                    placeRow<Left - 1>(nextFree, nextColumns, nextFalling, nextRising, bit);
+                    placeRow<Left - 1>(nextFree, nextCols, nextSums, nextDiffs, bit);
             }
         }
     }
 
     // k1, k2: super queens only, the queens one and two rows up.
-    uint32_t freeOf(int r, uint32_t columns, uint32_t falling, uint32_t rising, uint32_t k1,
+    uint32_t freeOf(int r, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1,
                     uint32_t k2) const {
-        uint32_t free = columns & ~(falling | rising | m_plan.kept[r]);
-        if constexpr (SuperQueens) free &= ~((k1 << 2) | (k1 >> 2) | (k2 << 1) | (k2 >> 1));
+        uint32_t free = ~(cols | sums | diffs | m_plan.kept[r]) & m_plan.full;
+        if constexpr (SuperQueens) free &= ~KnightReach(k1, k2);
         return free;
     }
 
@@ -205,18 +208,18 @@ private:
         for (int r = 0; r < n; ++r)
             queenCol[r] = std::countr_zero(m_rowBit[r]);
         const int distance = cornerDistance(queenCol[0], n);
-        int keeping = 1;
+        int selfImages = 1; // the symmetries that map the placement onto itself
         for (int symmetry = 1; symmetry < SymmetryCount; ++symmetry) {
-            const auto image = transformed(symmetry, queenCol, n);
+            const auto image = PlacementImage(symmetry, queenCol, n);
             const int imageDistance = cornerDistance(image[0], n);
             if (imageDistance > distance) return;
             if (imageDistance < distance) continue;
             const auto order = std::lexicographical_compare_three_way(
                 image.begin(), image.begin() + n, queenCol.begin(), queenCol.begin() + n);
             if (order < 0) return;
-            keeping += order == 0;
+            selfImages += order == 0;
         }
-        count(SymmetryCount / keeping);
+        count(SymmetryCount / selfImages);
     }
 
     void count(int classSize) {
@@ -232,48 +235,112 @@ private:
 
 const std::atomic<bool> neverStop{false};
 
-} // namespace
+// The tasks of a count by rows: the top queen with the queens of the next two rows, each row's
+// column tried in turn with row 0 slowest.
+class RowsTaskLister {
+public:
+    RowsTaskLister(int n, bool superQueens)
+        : m_n(n), m_superQueens(superQueens), m_rows(std::min(n, 3)) {
+        m_task.rows = static_cast<int8_t>(m_rows);
+    }
 
-std::vector<CountTask> CountTasks(int n, bool superQueens) {
-    assert(n >= MinCountSize && n <= MaxCountSize);
-    const int rows = std::min(n, 3);
-    std::vector<CountTask> tasks;
-    CountTask task;
-    task.rows = static_cast<int8_t>(rows);
-    // Row r's column for every r below rows, as an odometer with row 0 slowest.
-    const auto fits = [&](int r) {
-        const int c = task.columns[r];
+    std::vector<CountTask> list() {
+        addFrom(0);
+        return std::move(m_tasks);
+    }
+
+private:
+    void addFrom(int r) {
+        if (r == m_rows) {
+            m_tasks.push_back(m_task);
+            return;
+        }
+        for (int c = 0; c < m_n; ++c) {
+            m_task.columns[r] = static_cast<int8_t>(c);
+            if (fits(r)) addFrom(r + 1);
+        }
+    }
+
+    bool fits(int r) const {
+        const int n = m_n;
+        const int c = m_task.columns[r];
         for (int above = 0; above < r; ++above)
-            if (attack(QueenSquare(above, task.columns[above]), QueenSquare(r, c), superQueens))
+            if (attack(QueenSquare(above, m_task.columns[above]), QueenSquare(r, c),
+                       m_superQueens))
                 return false;
         // A top queen in a corner leaves every other edge queen in a corner too: only on the
         // board of one square.
         if (r == 0) return 2 * c <= n - 1 && (c > 0 || n == 1);
         // A top queen in the middle column: of a placement and its mirror image, the one with the
         // second row's queen left of the middle.
-        if (r == 1 && 2 * task.columns[0] == n - 1 && c > task.columns[0]) return false;
-        return (keptNearCorners(n, task.columns[0], r) >> c & 1u) == 0;
-    };
-    const auto add = [&](auto&& self, int r) -> void {
-        if (r == rows) {
-            tasks.push_back(task);
-            return;
-        }
-        for (int c = 0; c < n; ++c) {
-            task.columns[r] = static_cast<int8_t>(c);
-            if (fits(r)) self(self, r + 1);
-        }
-    };
-    add(add, 0);
+        if (r == 1 && 2 * m_task.columns[0] == n - 1 && c > m_task.columns[0]) return false;
+        return (keptNearCorners(n, m_task.columns[0], r) >> c & 1u) == 0;
+    }
+
+    const int m_n;
+    const bool m_superQueens;
+    const int m_rows;
+    CountTask m_task;
+    std::vector<CountTask> m_tasks;
+};
+
+// About this many tasks per count by halves: enough for parts, threads and a steady progress bar,
+// few enough to list quickly.
+constexpr uint64_t HalvesTaskTarget = 4096;
+
+std::vector<CountTask> halvesTasks(int n) {
+    std::vector<CountTask> tasks;
+    CountTask turned;
+    turned.turned = true;
+    tasks.push_back(turned);
+    const uint64_t all = halves::ChoiceCount(n);
+    const uint64_t size = std::max<uint64_t>(1, (all + HalvesTaskTarget - 1) / HalvesTaskTarget);
+    for (uint64_t first = 0; first < all; first += size) {
+        CountTask task;
+        task.firstChoice = first;
+        task.choices = std::min(size, all - first);
+        tasks.push_back(task);
+    }
     return tasks;
+}
+
+// A number of placements, each counting 1/8 towards the essentially different ones.
+CountTally eighths(int64_t total, int64_t eighthsOfUnique) {
+    return CountTally{total, eighthsOfUnique / 8, eighthsOfUnique % 8};
+}
+
+} // namespace
+
+bool CountsByHalves(int n, bool superQueens) {
+    return !superQueens && n >= HalvesFromSize && n <= halves::MaxSize;
+}
+
+std::vector<CountTask> CountTasks(int n, bool superQueens) {
+    assert(n >= MinCountSize && n <= MaxCountSize);
+    if (CountsByHalves(n, superQueens)) return halvesTasks(n);
+    return RowsTaskLister(n, superQueens).list();
 }
 
 CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop) {
+    if (CountsByHalves(n, superQueens)) {
+        if (task.turned) {
+            const halves::TurnedCounts turned = halves::CountTurned(n, stop);
+            return eighths(0, 2 * turned.quarterTurn + turned.halfTurn);
+        }
+        const int64_t total =
+            halves::CountRange(n, {task.firstChoice, task.choices}, stop);
+        return eighths(total, total);
+    }
     const Plan plan = makePlan(n, task);
     const std::atomic<bool>& stopFlag = stop ? *stop : neverStop;
     return superQueens ? TaskSearch<true>(plan, stopFlag).run()
                        : TaskSearch<false>(plan, stopFlag).run();
+}
+
+uint64_t CountMemoryBytes(int n, bool superQueens, int threads) {
+    if (!CountsByHalves(n, superQueens)) return 0;
+    return halves::MemoryBytes(n, threads);
 }
 
 bool TaskInPart(size_t index, int part, int parts) {
@@ -313,11 +380,12 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
                 CountOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
             if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
             own += counted;
+            done.fetch_add(1, std::memory_order_relaxed);
             if (resume.finished) {
                 const std::lock_guard lock(mutex);
                 reports.emplace_back(tasks[i], counted);
+                finished.notify_all();
             }
-            done.fetch_add(1, std::memory_order_relaxed);
         }
         const std::lock_guard lock(mutex);
         tally += own;
@@ -341,8 +409,12 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
 
     std::unique_lock lock(mutex);
     while (running > 0) {
-        if (finished.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; }))
-            break;
+        // Woken by every finished task that is to be reported, so that a stop asked for while
+        // reporting it takes effect at once even when tasks take only microseconds; otherwise
+        // every 100 ms for the progress.
+        finished.wait_for(lock, std::chrono::milliseconds(100),
+                          [&] { return running == 0 || !reports.empty(); });
+        if (running == 0) break;
         lock.unlock();
         report();
         if (watch && watch(done.load(std::memory_order_relaxed), partTasks)) stop = true;

@@ -7,45 +7,72 @@
 #include <functional>
 #include <vector>
 
-// Counting queen placements without the window's order. Every placement has one queen on each
-// edge of the board (top and bottom row, left and right column); the board's eight symmetries
-// (rotations and reflections) turn the placements into classes. The counter meets one placement
-// of each class: its top queen is the edge queen farthest from the corners (left of the middle
-// or in it), the other edge queens are kept at most as far from the corners while the search
-// goes, and the rare ties are settled on the whole placement. Each placement met counts once for
-// the essentially different ones and with the size of its class for all. A task is the top queen
-// with the queens of the next two rows; tasks are independent, so threads and machines share
-// them out.
+// Counting queen placements without the window's order, in two ways.
+//
+// Boards from HalvesFromSize on, without Superdamen, are counted by meeting in the middle
+// (queens/HalfBoards.h): a task is a range of choices of the rows whose queen stands in the east
+// half, plus one task that counts the placements unchanged by a quarter and a half turn; the
+// essentially different ones follow by Burnside's lemma: (all + 2 * quarter turn + half turn) / 8.
+//
+// Smaller boards and Superdamen (a knight's move reaches across the halves) are counted by rows.
+// Every placement has one queen on each edge of the board (top and bottom row, left and right
+// column); the board's eight symmetries (rotations and reflections) turn the placements into
+// classes. The counter meets one placement of each class: its top queen is the edge queen
+// farthest from the corners (left of the middle or in it), the other edge queens are kept at most
+// as far from the corners while the search goes, and the rare ties are settled on the whole
+// placement. Each placement met counts once for the essentially different ones and with the size
+// of its class for all. A task is the top queen with the queens of the next two rows.
+//
+// Tasks are independent, so threads and machines share them out.
 namespace queens {
 
 constexpr int MinCountSize = 1;
 constexpr int MaxCountSize = 27;
+constexpr int HalvesFromSize = 16;
+
+// Whether the n by n board is counted by meeting in the middle.
+bool CountsByHalves(int n, bool superQueens);
 
 // The version of the tasks and of how a task is counted. It changes whenever CountTasks lists
 // other tasks or another order, or CountOneTask counts a task differently: what was saved of an
 // unfinished count is then refused, since its task indices and tallies mean something else.
-constexpr int CounterVersion = 1;
+// Version 2: boards from HalvesFromSize on are counted by halves, with other tasks.
+constexpr int CounterVersion = 2;
 
-// The queens of the top rows (0-based columns) from which one task searches the rest.
 struct CountTask {
+    // Counted by rows: the queens of the top rows (0-based columns) from which the task searches
+    // the rest.
     int8_t rows = 0; // how many of the top rows are set: three, or fewer on a board that small
     std::array<int8_t, 3> columns{};
+    // Counted by halves: the placements unchanged by turns, or else the choices of east rows
+    // firstChoice ... firstChoice + choices - 1.
+    bool turned = false;
+    uint64_t firstChoice = 0;
+    uint64_t choices = 0;
 };
 
+// A count or a share of it. The essentially different placements are unique + uniqueEighths / 8:
+// a share of a count by halves holds them in eighths (its placements count 1/8 each, the turned
+// ones more), and the shares of a whole count add up to a whole number (0 <= uniqueEighths < 8).
 struct CountTally {
     int64_t total = 0;  // all placements
     int64_t unique = 0; // essentially different ones: one per class under the symmetries
+    int64_t uniqueEighths = 0;
     CountTally& operator+=(const CountTally& other) {
         total += other.total;
         unique += other.unique;
+        uniqueEighths += other.uniqueEighths;
+        unique += uniqueEighths / 8;
+        uniqueEighths %= 8;
         return *this;
     }
     friend bool operator==(const CountTally&, const CountTally&) = default;
 };
 
-// The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order: by the
-// column of the top queen, then of the second row's queen, then of the third. With superQueens,
-// starts with two queens a knight's move apart are left out.
+// The tasks of the n by n board (MinCountSize <= n <= MaxCountSize), in a fixed order. By rows:
+// by the column of the top queen, then of the second row's queen, then of the third; with
+// superQueens, starts with two queens a knight's move apart are left out. By halves: the turned
+// placements first, then the choices of east rows in their order.
 std::vector<CountTask> CountTasks(int n, bool superQueens);
 
 // The placements that one task meets, each counted once for the essentially different ones and
@@ -53,6 +80,10 @@ std::vector<CountTask> CountTasks(int n, bool superQueens);
 // true.
 CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop = nullptr);
+
+// About how many bytes a count of the board needs at its peak with the given threads: the
+// quarters' tables of a count by halves and each thread's lists.
+uint64_t CountMemoryBytes(int n, bool superQueens, int threads);
 
 // Part k of m (1 <= k <= m) takes every m-th task of CountTasks, starting with the k-th (index
 // k - 1). Neighbouring tasks are alike in size, so the parts come out about equally long.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/QueensSearch.h"
 
+#include "queens/KnightReach.h"
 #include "queens/PlacementText.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ private:
         if (m_yieldDue && m_host.yieldStopped()) return;
         constexpr uint32_t full = (1u << N) - 1u;
         uint32_t free = ~(cols | sums | diffs) & full;
-        if constexpr (SuperQueens) free &= ~((k1 << 2) | (k1 >> 2) | (k2 << 1) | (k2 >> 1));
+        if constexpr (SuperQueens) free &= ~KnightReach(k1, k2);
         if constexpr (Row == N) {
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {

@@ -105,15 +105,21 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount_data() {
     // in one piece.
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("unique");
+    // Whether the part's share of the essentially different placements ends in eighths, which the
+    // checkpoint must carry for the resumed count to end with the same share.
+    QTest::addColumn<bool>("eighths");
 
     QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150
-                                      << qint64(14772512) << qint64(1846955);
+                                      << qint64(14772512) << qint64(1846955) << false;
     QTest::newRow("n=16, a part, two threads")
         << QStringList{"count", "16", "--part", "2/3", "--threads", "2"} << 50 << qint64(-1)
-        << qint64(-1);
+        << qint64(-1) << true;
+    QTest::newRow("n=16, another part in eighths")
+        << QStringList{"count", "16", "--part", "1/5", "--threads", "2"} << 20 << qint64(-1)
+        << qint64(-1) << true;
     QTest::newRow("n=17 super, two threads")
         << QStringList{"count", "17", "--super", "--threads", "2"} << 100 << qint64(1330622)
-        << qint64(166463);
+        << qint64(166463) << false;
 }
 
 // Interrupted twice (Ctrl+C after a known number of tasks), each run keeps what the runs before
@@ -124,14 +130,18 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
     QFETCH(int, interruptAfter);
     QFETCH(qint64, total);
     QFETCH(qint64, unique);
+    QFETCH(bool, eighths);
 
+    qint64 uniqueEighths = 0;
     if (total < 0) {
         const CliResult whole = RunCli(QStringList(args) << "--json");
         QCOMPARE(whole.exitCode, 0);
         const QJsonObject json = parseJson(whole.out.toUtf8());
         total = json.value("total").toInteger();
         unique = json.value("unique").toInteger();
+        uniqueEighths = json.value("uniqueEighths").toInteger(0);
     }
+    QCOMPARE(uniqueEighths != 0, eighths);
 
     const QString file = m_dir.filePath(QString(QTest::currentDataTag()) + ".checkpoint");
     const QStringList resumable = QStringList(args) << "--json"
@@ -164,6 +174,7 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
         const QJsonObject json = parseJson(finished.out.toUtf8());
         QCOMPARE(json.value("total").toInteger(), total);
         QCOMPARE(json.value("unique").toInteger(), unique);
+        QCOMPARE(json.value("uniqueEighths").toInteger(0), uniqueEighths);
         const Saved saved = readSaved(file);
         QCOMPARE(saved.counted, saved.partTasks);
         QVERIFY(keepsCounted(before.bits, saved.bits));
@@ -202,6 +213,8 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount_data() {
         << "ist kein Prüfpunkt von 'acht-damen-cli count'";
     QTest::newRow("a bit map of another length")
         << n10 << "saved:countedTasks=AAAA" << QByteArray() << "ist kein Prüfpunkt";
+    QTest::newRow("eighths beyond seven")
+        << n10 << "saved:uniqueEighths=8" << QByteArray() << "ist kein Prüfpunkt";
     QTest::newRow("a bit map that is no Base64")
         << n10 << "saved:countedTasks=*" << QByteArray() << "ist kein Prüfpunkt";
     QTest::newRow("a count's result")

@@ -39,6 +39,7 @@ private slots:
     void sumRefusesFilesThatDoNotMakeOneCount();
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
+    void refusesACountThatDoesNotFitInMemory();
     void helpShowsUsage_data();
     void helpShowsUsage();
 
@@ -158,6 +159,8 @@ void TestCliCount::partsSumToTheWholeCount_data() {
     QTest::newRow("n=13 in 4") << 13 << false << 4 << qint64(73712) << qint64(9233);
     QTest::newRow("n=12 super in 3") << 12 << true << 3 << qint64(156) << qint64(22);
     QTest::newRow("n=9 in 1") << 9 << false << 1 << qint64(352) << qint64(46);
+    // Counted in halves: the parts' shares of the essentially different ones end in eighths.
+    QTest::newRow("n=16 in 3") << 16 << false << 3 << qint64(14772512) << qint64(1846955);
 }
 
 // The parts' files are given in reverse order: the order does not matter.
@@ -228,6 +231,14 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
                        "\"seconds\": 0.0, \"part\": [2, 1]}"}
         << "enthält kein Ergebnis";
     QTest::newRow("no file") << QStringList{} << "'--sum' braucht mindestens eine Datei";
+    QTest::newRow("eighths that make no whole number")
+        << QStringList{"text:{\"n\": 16, \"super\": false, \"total\": 5, \"unique\": 0, "
+                       "\"uniqueEighths\": 3, \"seconds\": 0.0, \"threads\": 1, \"part\": [1, 1]}"}
+        << "keine ganze Zahl wesentlich verschiedener Belegungen";
+    QTest::newRow("eighths beyond seven")
+        << QStringList{"text:{\"n\": 16, \"super\": false, \"total\": 5, \"unique\": 0, "
+                       "\"uniqueEighths\": 8, \"seconds\": 0.0, \"threads\": 1, \"part\": [1, 1]}"}
+        << "enthält kein Ergebnis";
 
     // A part as count --json writes it, with total, unique, seconds and part filled in.
     const auto part = [](const char* total, const char* unique, const char* seconds,
@@ -259,6 +270,11 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
         << QStringList{"text:{\"n\":10,\"part\":[1,1],\"seconds\":0.5,\"super\":false,"
                        "\"threads\":2,\"total\":724,\"unique\":92,\"total\":725}"}
         << "Schlüssel 'total' kommt doppelt vor";
+    QTest::newRow("eighths twice")
+        << QStringList{"text:{\"n\":16,\"part\":[1,3],\"seconds\":0.5,\"super\":false,"
+                       "\"threads\":2,\"total\":4882126,\"unique\":610656,\"uniqueEighths\":6,"
+                       "\"uniqueEighths\":6}"}
+        << "Schlüssel 'uniqueEighths' kommt doppelt vor";
     QTest::newRow("a key missing")
         << QStringList{"text:{\"n\":10,\"part\":[1,1],\"seconds\":0.5,\"super\":false,"
                        "\"total\":724,\"unique\":92}"}
@@ -366,6 +382,13 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
     QTest::newRow("part without a slash") << QStringList{"count", "8", "--part", "3"} << "'3'";
     QTest::newRow("part K not a number") << QStringList{"count", "8", "--part", "a/3"} << "'a'";
     QTest::newRow("part value missing") << QStringList{"count", "8", "--part"} << "'--part'";
+    // More parts than tasks: the message names how many tasks there are.
+    QTest::newRow("more parts than tasks, by rows")
+        << QStringList{"count", "27", "--part", "6350/100000"} << "hat nur 6349 Aufgaben";
+    QTest::newRow("more parts than tasks, super")
+        << QStringList{"count", "8", "--super", "--part", "1/100"} << "'1/100'";
+    QTest::newRow("more parts than tasks, by halves")
+        << QStringList{"count", "16", "--part", "1/3220"} << "hat nur 3219 Aufgaben";
     QTest::newRow("threads 0") << QStringList{"count", "8", "--threads", "0"} << "'0'";
     QTest::newRow("threads not a number")
         << QStringList{"count", "8", "--threads", "zwei"} << "'zwei'";
@@ -391,6 +414,17 @@ void TestCliCount::badArgumentNamedWithStatus2() {
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(named), qPrintable(result.err));
     QVERIFY2(result.err.contains("Hilfe: acht-damen-cli count --help"), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+}
+
+// 1024 threads, each with its lists, on top of the quarters' tables of N = 25: far more memory
+// than any machine this runs on has, so the count is refused before it starts.
+void TestCliCount::refusesACountThatDoesNotFitInMemory() {
+    const CliResult result = RunCli({"count", "25", "--threads", "1024"});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.startsWith("acht-damen-cli: count 25 braucht etwa ") &&
+                 result.err.contains(" GB Arbeitsspeicher, dieser Rechner hat "),
+             qPrintable(result.err));
     QCOMPARE(result.out, QString());
 }
 

@@ -2,6 +2,7 @@
 // The counter of all and essentially different placements: against the published numbers, the
 // window's ordered search and its table, across threads and parts, and stopped.
 #include "queens/Counter.h"
+#include "queens/HalfBoards.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 
@@ -74,6 +75,10 @@ class TestCounter : public QObject {
 private slots:
     void countsThePublishedNumbers_data();
     void countsThePublishedNumbers();
+    void halvesCountThePublishedNumbers_data();
+    void halvesCountThePublishedNumbers();
+    void turnedPlacementsAgreeWithTheWindowsTable_data();
+    void turnedPlacementsAgreeWithTheWindowsTable();
     void superQueensAgreeWithTheWindow_data();
     void superQueensAgreeWithTheWindow();
     void threadCountsAgree_data();
@@ -95,6 +100,64 @@ void TestCounter::countsThePublishedNumbers_data() {
     const qint64 uniques[] = {1, 0, 0, 1, 2, 1, 6, 12, 46, 92, 341, 1787, 9233, 45752, 285053};
     for (int n = 1; n <= 15; ++n)
         QTest::addRow("n=%d", n) << n << totals[n - 1] << uniques[n - 1];
+    // The first size counted in halves.
+    QTest::newRow("n=16") << 16 << qint64(14772512) << qint64(1846955);
+}
+
+// The counter in halves on its own, on boards below the size from which the tool uses it: every
+// choice of east rows (with every row of the middle queen), and the turned placements.
+void TestCounter::halvesCountThePublishedNumbers_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+
+    const qint64 totals[] = {2, 10, 4, 40, 92, 352, 724, 2680, 14200, 73712, 365596, 2279184};
+    const qint64 uniques[] = {1, 2, 1, 6, 12, 46, 92, 341, 1787, 9233, 45752, 285053};
+    for (int n = 4; n <= 15; ++n)
+        QTest::addRow("n=%d", n) << n << totals[n - 4] << uniques[n - 4];
+}
+
+void TestCounter::halvesCountThePublishedNumbers() {
+    QFETCH(int, n);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+
+    namespace halves = queens::halves;
+    const uint64_t choices = halves::ChoiceCount(n);
+    // Ranges that split the choices unevenly, as the tasks do.
+    int64_t counted = 0;
+    for (uint64_t first = 0; first < choices; first += 7)
+        counted += halves::CountRange(n, {first, std::min<uint64_t>(7, choices - first)});
+    QCOMPARE(counted, total);
+    const halves::TurnedCounts turned = halves::CountTurned(n);
+    QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) % 8, 0);
+    QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) / 8, unique);
+}
+
+// The placements unchanged by a quarter turn and by a half turn, against the window's table of
+// all placements turned.
+void TestCounter::turnedPlacementsAgreeWithTheWindowsTable_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 12; ++n)
+        QTest::addRow("n=%d", n) << n;
+}
+
+void TestCounter::turnedPlacementsAgreeWithTheWindowsTable() {
+    QFETCH(int, n);
+
+    QuietHost host;
+    const queens::QueensOutcome window = queens::RunQueens(n, false, host);
+    QVERIFY(window.solutionCount <= queens::TableLimit);
+    int64_t quarterTurn = 0;
+    int64_t halfTurn = 0;
+    for (const std::string& text : window.table) {
+        // Top and bottom swapped, then mirrored at the falling diagonal: a quarter turn.
+        quarterTurn += imageText(text, 2 | 4) == text;
+        halfTurn += imageText(text, 1 | 2) == text;
+    }
+    const queens::halves::TurnedCounts turned = queens::halves::CountTurned(n);
+    QCOMPARE(turned.quarterTurn, quarterTurn);
+    QCOMPARE(turned.halfTurn, halfTurn);
 }
 
 void TestCounter::countsThePublishedNumbers() {
@@ -150,6 +213,7 @@ void TestCounter::partsAddUpToTheWhole_data() {
     QTest::newRow("n=13 super in 4") << 13 << true << 4;
     QTest::newRow("n=8 in 1") << 8 << false << 1;
     QTest::newRow("n=6 in more parts than tasks") << 6 << false << 40;
+    QTest::newRow("n=16 in halves, in 3") << 16 << false << 3;
 }
 
 void TestCounter::partsAddUpToTheWhole() {

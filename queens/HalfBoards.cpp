@@ -1,0 +1,794 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "queens/HalfBoards.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace queens::halves {
+namespace {
+
+// Diagonals are numbered over the whole board: the one of square (r, c) along which r + c stays
+// (a "sum") by r + c, the one along which c - r stays (a "diff") by c - r + n - 1; both lie in
+// 0 ... 2n - 2, one bit each in a 64-bit mask.
+struct Shape {
+    int n = 0;
+    int width = 0;     // columns of each half, and queens in it
+    int eastStart = 0; // the first east column; the middle column lies before it on odd boards
+    int keyBits = 0;   // diagonals of each kind that both halves can reach
+    uint64_t keyMask = 0;
+    int keyLength = 0; // the bits of a key
+
+    explicit Shape(int size)
+        : n(size), width(size / 2), eastStart(size / 2 + (size & 1)), keyBits(2 * (size / 2) - 1),
+          keyMask((uint64_t{1} << keyBits) - 1), keyLength(2 * keyBits + 2 * (size & 1)) {}
+    bool odd() const { return (n & 1) != 0; }
+    uint64_t sumBit(int r, int c) const { return uint64_t{1} << (r + c); }
+    uint64_t diffBit(int r, int c) const { return uint64_t{1} << (c - r + n - 1); }
+    // The diagonals that both halves can reach run from eastStart to n + width - 2, of either
+    // kind: the key of a half keeps just those, sums in the low bits. On a board of odd size the
+    // middle queen in the top or bottom row also stands on a diagonal just beyond them that the
+    // east half can reach (the diff n + width - 1, or the sum): the last two bits.
+    uint64_t key(uint64_t sums, uint64_t diffs) const {
+        uint64_t key = ((sums >> eastStart) & keyMask) | ((diffs >> eastStart) & keyMask) << keyBits;
+        if (odd()) {
+            const int beyond = n + width - 1;
+            key |= (sums >> beyond & 1u) << (2 * keyBits) | (diffs >> beyond & 1u) << (2 * keyBits + 1);
+        }
+        return key;
+    }
+};
+
+uint64_t binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    uint64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * static_cast<uint64_t>(n - k + i) / static_cast<uint64_t>(i);
+    return result;
+}
+
+// The k-element subset of {0 ... bits - 1} with the given rank in colexicographic order, which
+// is the order of the subsets as numbers.
+uint32_t subsetOfRank(uint64_t rank, int k) {
+    uint32_t subset = 0;
+    for (; k > 0; --k) {
+        int c = k - 1;
+        while (binomial(c + 1, k) <= rank)
+            ++c;
+        subset |= 1u << c;
+        rank -= binomial(c, k);
+    }
+    return subset;
+}
+
+// The next larger number with as many bits set.
+uint32_t nextSubset(uint32_t subset) {
+    const uint32_t lowest = subset & (0u - subset);
+    const uint32_t ripple = subset + lowest;
+    return ripple | (((subset ^ ripple) >> 2) / lowest);
+}
+
+uint32_t reversedRows(uint32_t rows, int n) {
+    uint32_t reversed = 0;
+    for (uint32_t left = rows; left != 0; left &= left - 1)
+        reversed |= 1u << (n - 1 - std::countr_zero(left));
+    return reversed;
+}
+
+// How many of the choices of east rows that the reflections make of (middleRow, eastRows) are
+// different, or 0 if one of them is smaller than it (then that one stands for them).
+int reflectionsStoodFor(const Shape& shape, int middleRow, uint32_t eastRows) {
+    const int n = shape.n;
+    const uint32_t allRows = ((1u << n) - 1u) & ~(middleRow >= 0 ? 1u << middleRow : 0u);
+    const int mirroredMiddle = middleRow >= 0 ? n - 1 - middleRow : -1;
+    const uint32_t westRows = allRows & ~eastRows;
+    const auto code = [](int middle, uint32_t rows) {
+        return static_cast<uint64_t>(middle + 1) << 32 | rows;
+    };
+    const std::array<uint64_t, 4> images{
+        code(middleRow, eastRows), code(middleRow, westRows),
+        code(mirroredMiddle, reversedRows(eastRows, n)),
+        code(mirroredMiddle, reversedRows(westRows, n))};
+    for (size_t i = 1; i < images.size(); ++i)
+        if (images[i] < images[0]) return 0;
+    int different = 0;
+    for (size_t i = 0; i < images.size(); ++i)
+        different += std::find(images.begin(), images.begin() + i, images[i]) ==
+                     images.begin() + i;
+    return different;
+}
+
+// The placements of up to one queen per row and column in a rectangle of height rows and width
+// columns, no two attacking each other, grouped by the rows and columns they take. Each is held
+// by its diagonals within the rectangle (sums: row + column, diffs: column - row + height - 1),
+// from which a shift gives its diagonals on the board wherever the rectangle lies. Both
+// quarters of either half of the board are such rectangles.
+class QuarterTable {
+public:
+    struct Entry {
+        uint32_t sums;
+        uint32_t diffs;
+    };
+
+    QuarterTable(int height, int width) : m_height(height), m_width(width) {
+        // Counted first, then filled in place: no list of a larger kind to sort.
+        m_start.assign((size_t{1} << (height + width)) + 1, 0);
+        collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry) { ++m_start[code + 1]; });
+        for (size_t i = 1; i < m_start.size(); ++i)
+            m_start[i] += m_start[i - 1];
+        m_entries.resize(m_start.back());
+        std::vector<uint32_t> next(m_start.begin(), m_start.end() - 1);
+        collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry entry) { m_entries[next[code]++] = entry; });
+    }
+
+    int height() const { return m_height; }
+    const Entry* begin(uint32_t rows, uint32_t columns) const {
+        return m_entries.data() + m_start[rows << m_width | columns];
+    }
+    const Entry* end(uint32_t rows, uint32_t columns) const {
+        return m_entries.data() + m_start[(rows << m_width | columns) + 1];
+    }
+    size_t bytes() const {
+        return m_start.size() * sizeof(uint32_t) + m_entries.size() * sizeof(Entry);
+    }
+
+private:
+    template <class Found>
+    void collect(int row, uint32_t rows, uint32_t cols, uint32_t sums, uint32_t diffs,
+                 const Found& found) const {
+        if (row == m_height) {
+            found(rows << m_width | cols, Entry{sums, diffs});
+            return;
+        }
+        collect(row + 1, rows, cols, sums, diffs, found);
+        for (int c = 0; c < m_width; ++c) {
+            const uint32_t sumBit = 1u << (row + c);
+            const uint32_t diffBit = 1u << (c - row + m_height - 1);
+            if ((cols >> c & 1u) || (sums & sumBit) || (diffs & diffBit)) continue;
+            collect(row + 1, rows | 1u << row, cols | 1u << c, sums | sumBit, diffs | diffBit,
+                    found);
+        }
+    }
+
+    int m_height;
+    int m_width;
+    std::vector<uint32_t> m_start; // by rows << width | columns, into m_entries
+    std::vector<Entry> m_entries;
+};
+
+// The quarters of a board: the north ones take the top `width` rows, the south ones the rest
+// (one more on a board of odd size, where the middle queen's row is among them).
+struct Quarters {
+    explicit Quarters(const Shape& shape)
+        : north(shape.width, shape.width), south(shape.n - shape.width, shape.width) {}
+    QuarterTable north;
+    QuarterTable south;
+};
+
+const Quarters& quartersFor(const Shape& shape) {
+    static std::mutex mutex;
+    static std::array<std::unique_ptr<Quarters>, MaxSize + 1> built;
+    const std::lock_guard lock(mutex);
+    auto& quarters = built[static_cast<size_t>(shape.n)];
+    if (!quarters) quarters = std::make_unique<Quarters>(shape);
+    return *quarters;
+}
+
+// A growing list of keys that is written through a pointer, without the checks of push_back.
+class KeyList {
+public:
+    uint64_t* data() { return m_data.get(); }
+    const uint64_t* data() const { return m_data.get(); }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const uint64_t* begin() const { return m_data.get(); }
+    const uint64_t* end() const { return m_data.get() + m_size; }
+    void clear() { m_size = 0; }
+    // Room for `more` keys after the present ones.
+    uint64_t* reserveMore(size_t more) {
+        if (m_size + more > m_capacity) {
+            const size_t capacity = std::max(m_size + more, 2 * m_capacity + 1024);
+            auto grown = std::make_unique_for_overwrite<uint64_t[]>(capacity);
+            std::copy(m_data.get(), m_data.get() + m_size, grown.get());
+            m_data = std::move(grown);
+            m_capacity = capacity;
+        }
+        return m_data.get() + m_size;
+    }
+    void setSize(size_t size) { m_size = size; }
+    void swap(KeyList& other) noexcept {
+        std::swap(m_data, other.m_data);
+        std::swap(m_size, other.m_size);
+        std::swap(m_capacity, other.m_capacity);
+    }
+
+private:
+    std::unique_ptr<uint64_t[]> m_data;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
+// The south quarter's placements for one set of columns, moved onto the board and keyed, those
+// that attack a preset queen left out.
+struct SouthPlacements {
+    std::vector<uint64_t> sums;
+    std::vector<uint64_t> diffs;
+    std::vector<uint64_t> keys;
+};
+
+// Lists the placements of one half: a queen in each of the given rows, in the columns
+// firstColumn ... firstColumn + width - 1, one per column, attacking neither each other nor the
+// queens in the preset masks, as their keys (see Shape::key), made of a placement of the north
+// quarter and one of the south quarter that take the other columns. A key is made of the keys of
+// its quarters' placements, as a key keeps bits where they are.
+void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int firstColumn,
+              uint64_t presetSums, uint64_t presetDiffs, SouthPlacements& south, KeyList& keys) {
+    keys.clear();
+    const int n = shape.n;
+    const int width = shape.width;
+    const uint32_t allColumns = (1u << width) - 1u;
+    const uint32_t northRows = rows & allColumns; // the north quarter has width rows
+    const uint32_t southRows = rows >> width;
+    const int northSumShift = firstColumn;
+    const int northDiffShift = firstColumn + n - quarters.north.height();
+    const int southSumShift = width + firstColumn;
+    const int southDiffShift = firstColumn;
+    const int northQueens = std::popcount(northRows);
+    uint32_t columns = (1u << northQueens) - 1u;
+    while (columns <= allColumns) {
+        const QuarterTable::Entry* northBegin = quarters.north.begin(northRows, columns);
+        const QuarterTable::Entry* northEnd = quarters.north.end(northRows, columns);
+        const QuarterTable::Entry* southBegin =
+            quarters.south.begin(southRows, allColumns & ~columns);
+        const QuarterTable::Entry* southEnd = quarters.south.end(southRows, allColumns & ~columns);
+        if (northBegin != northEnd && southBegin != southEnd) {
+            south.sums.clear();
+            south.diffs.clear();
+            south.keys.clear();
+            for (const QuarterTable::Entry* entry = southBegin; entry != southEnd; ++entry) {
+                const uint64_t sums = uint64_t{entry->sums} << southSumShift;
+                const uint64_t diffs = uint64_t{entry->diffs} << southDiffShift;
+                if ((sums & presetSums) | (diffs & presetDiffs)) continue;
+                south.sums.push_back(sums);
+                south.diffs.push_back(diffs);
+                south.keys.push_back(shape.key(sums, diffs));
+            }
+            const size_t southCount = south.keys.size();
+            const uint64_t* southSums = south.sums.data();
+            const uint64_t* southDiffs = south.diffs.data();
+            const uint64_t* southKeys = south.keys.data();
+            for (const QuarterTable::Entry* north = northBegin; north != northEnd; ++north) {
+                const uint64_t sums = uint64_t{north->sums} << northSumShift;
+                const uint64_t diffs = uint64_t{north->diffs} << northDiffShift;
+                if ((sums & presetSums) | (diffs & presetDiffs)) continue;
+                const uint64_t northKey = shape.key(sums, diffs);
+                uint64_t* out = keys.reserveMore(southCount);
+                size_t written = 0;
+                for (size_t i = 0; i < southCount; ++i) {
+                    // Written always, kept only if the quarters do not attack each other.
+                    out[written] = northKey | southKeys[i];
+                    written += ((sums & southSums[i]) | (diffs & southDiffs[i])) == 0;
+                }
+                keys.setSize(keys.size() + written);
+            }
+        }
+        if (columns == 0) break;
+        columns = nextSubset(columns);
+    }
+}
+
+// Counting the pairs of keys that share no bit: the stored keys in blocks of 256, each block
+// held transposed (for every bit, which keys lack it), and for every 4 bits of a key asked, the
+// keys that lack all of the asked ones among them, read at once. A block answers a key with
+// one AND per 4 bits and a count of the bits left.
+typedef uint64_t Lanes __attribute__((vector_size(32)));
+// A container of Lanes would drop their alignment with the attribute; a struct keeps it.
+struct alignas(32) LaneSet {
+    Lanes lanes;
+};
+constexpr int BlockKeys = 256;
+constexpr int ChunkBits = 4;
+constexpr int ChunkValues = 1 << ChunkBits;
+constexpr int MaxCutBits = 6;
+
+struct Matcher {
+    int chunks = 0;
+    std::vector<LaneSet> tables; // per block: chunks * ChunkValues
+};
+
+// Turns 64 rows of 64 bits about the anti-diagonal: bit j of row i goes to bit 63 - i of row
+// 63 - j, in six rounds of swapping ever smaller squares.
+void transposeBits(std::array<uint64_t, 64>& rows) {
+    uint64_t mask = 0x00000000ffffffffull;
+    for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const uint64_t t = (rows[static_cast<size_t>(k)] ^
+                                (rows[static_cast<size_t>(k | j)] >> j)) & mask;
+            rows[static_cast<size_t>(k)] ^= t;
+            rows[static_cast<size_t>(k | j)] ^= t << j;
+        }
+    }
+}
+
+// Adds the blocks of some keys to the matcher's tables; returns the first of them.
+size_t appendBlocks(Matcher& matcher, const uint64_t* keys, size_t count, int keyLength) {
+    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
+    const size_t first = matcher.tables.size() / perBlock;
+    const size_t blocks = (count + BlockKeys - 1) / BlockKeys;
+    matcher.tables.resize((first + blocks) * perBlock);
+    const uint64_t keyMask = keyLength == 64 ? ~uint64_t{0} : (uint64_t{1} << keyLength) - 1;
+    std::array<Lanes, 64> lacking; // per bit: the keys of the block that lack it
+    std::array<uint64_t, 64> rows;
+    for (size_t block = 0; block < blocks; ++block) {
+        const size_t begin = block * BlockKeys;
+        const size_t end = std::min(count, begin + BlockKeys);
+        Lanes valid{0, 0, 0, 0};
+        for (size_t lane = 0; lane < 4; ++lane) {
+            // Key i of the lane in row 63 - i: after the turn, row 63 - b holds bit b of each
+            // key i at bit i.
+            rows.fill(0);
+            const size_t laneBegin = begin + lane * 64;
+            const size_t laneEnd = std::min(end, laneBegin + 64);
+            for (size_t i = laneBegin; i < laneEnd; ++i)
+                rows[63 - (i - laneBegin)] = ~keys[i] & keyMask;
+            if (laneEnd > laneBegin)
+                valid[lane] = laneEnd - laneBegin == 64 ? ~uint64_t{0}
+                                                        : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
+            transposeBits(rows);
+            for (size_t bit = 0; bit < 64; ++bit)
+                lacking[bit][lane] = rows[63 - bit];
+        }
+        LaneSet* table = matcher.tables.data() + (first + block) * perBlock;
+        for (int chunk = 0; chunk < matcher.chunks; ++chunk) {
+            LaneSet* values = table + chunk * ChunkValues;
+            values[0].lanes = valid;
+            for (int value = 1; value < ChunkValues; ++value) {
+                const int low = std::countr_zero(static_cast<unsigned>(value));
+                values[value].lanes =
+                    values[value & (value - 1)].lanes & lacking[chunk * ChunkBits + low];
+            }
+        }
+    }
+    return first;
+}
+
+// The asked key's chunks come as byte offsets into the block's table, which saves a shift each.
+template <int Chunks>
+__attribute__((always_inline)) inline void disjointOf(const LaneSet* table,
+                                                      const uint16_t* offsets, Lanes& all) {
+    const char* bytes = reinterpret_cast<const char*>(table);
+    all = reinterpret_cast<const LaneSet*>(bytes + offsets[0])->lanes;
+#pragma GCC unroll 16
+    for (int chunk = 1; chunk < Chunks; ++chunk)
+        all &= reinterpret_cast<const LaneSet*>(bytes + offsets[chunk])->lanes;
+}
+
+template <int Chunks>
+__attribute__((always_inline)) inline int64_t matchPlainBody(const LaneSet* tables, size_t blocks,
+                                                             const uint16_t* indices,
+                                                             size_t queries) {
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    int64_t count = 0;
+    for (size_t block = 0; block < blocks; ++block) {
+        const LaneSet* table = tables + block * perBlock;
+        const uint16_t* asked = indices;
+        for (size_t q = 0; q < queries; ++q, asked += Chunks) {
+            Lanes all;
+            disjointOf<Chunks>(table, asked, all);
+            count += std::popcount(all[0]) + std::popcount(all[1]) + std::popcount(all[2]) +
+                     std::popcount(all[3]);
+        }
+    }
+    return count;
+}
+
+template <int Chunks>
+int64_t matchPlain(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
+    return matchPlainBody<Chunks>(tables, blocks, indices, queries);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// With AVX2 the bits are counted in the vector: each half byte looked up in a table of 16, the
+// bytes' sums added up per 64 bits.
+template <int Chunks>
+__attribute__((target("avx2,popcnt"))) int64_t matchWide(const LaneSet* tables, size_t blocks,
+                                                         const uint16_t* indices,
+                                                         size_t queries) {
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    const __m256i lowNibbles = _mm256_set1_epi8(0x0f);
+    const __m256i nibbleBits =
+        _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1,
+                         2, 2, 3, 2, 3, 3, 4);
+    __m256i sums = _mm256_setzero_si256();
+    for (size_t block = 0; block < blocks; ++block) {
+        const LaneSet* table = tables + block * perBlock;
+        const uint16_t* asked = indices;
+        for (size_t q = 0; q < queries; ++q, asked += Chunks) {
+            Lanes lanes;
+            disjointOf<Chunks>(table, asked, lanes);
+            const __m256i all = reinterpret_cast<__m256i>(lanes);
+            const __m256i low = _mm256_shuffle_epi8(nibbleBits, _mm256_and_si256(all, lowNibbles));
+            const __m256i high = _mm256_shuffle_epi8(
+                nibbleBits, _mm256_and_si256(_mm256_srli_epi16(all, 4), lowNibbles));
+            sums = _mm256_add_epi64(
+                sums, _mm256_sad_epu8(_mm256_add_epi8(low, high), _mm256_setzero_si256()));
+        }
+    }
+    return _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+}
+bool wideAvailable() {
+    static const bool available =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    return available;
+}
+#else
+bool wideAvailable() { return false; }
+template <int Chunks> int64_t matchWide(const LaneSet*, size_t, const uint16_t*, size_t) { return 0; }
+#endif
+
+template <int Chunks> int64_t match(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
+    return wideAvailable() ? matchWide<Chunks>(tables, blocks, indices, queries)
+                           : matchPlain<Chunks>(tables, blocks, indices, queries);
+}
+
+// The chunks of a key: its bits 4 at a time, at most 64.
+template <int... Chunks>
+int64_t matchChunks(int chunks, const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries,
+                    std::integer_sequence<int, Chunks...>) {
+    int64_t count = 0;
+    ((chunks == Chunks + 1 ? (count = match<Chunks + 1>(tables, blocks, indices, queries), 0) : 0), ...);
+    return count;
+}
+
+// What one thread keeps between choices, so that the lists grow once.
+struct Scratch {
+    KeyList east;
+    KeyList west;
+    KeyList sorted;
+    SouthPlacements south;
+    std::vector<uint16_t> indices;
+    Matcher matcher;
+};
+
+// Up to six bits of the keys, the diagonals through the middle of the board that both halves
+// take most often, sort the keys into buckets; a bucket of stored keys is only matched against
+// the asked keys whose bits there it does not share. Each bit skips about a quarter of the work;
+// a bucket should fill a few blocks.
+int cutBitsFor(size_t stored) {
+    int bits = 0;
+    while (bits < MaxCutBits && stored >> bits >= 3 * BlockKeys)
+        ++bits;
+    return bits;
+}
+
+// The stored keys, sorted into buckets, as blocks of the matcher.
+struct StoredKeys {
+    const KeyList* keys = nullptr;
+    int cutBits = 0;
+    std::array<int, MaxCutBits> cutAt{};
+    std::array<size_t, (1 << MaxCutBits) + 1> firstBlock{};
+
+    size_t buckets() const { return size_t{1} << cutBits; }
+    size_t bucketOf(uint64_t key) const {
+        return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 |
+                (key >> cutAt[2] & 1u) << 2 | (key >> cutAt[3] & 1u) << 3 |
+                (key >> cutAt[4] & 1u) << 4 | (key >> cutAt[5] & 1u) << 5) &
+               (buckets() - 1);
+    }
+};
+
+// Sorts keys by bucket, counting first; start[b] is where bucket b begins.
+void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
+                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+    const size_t buckets = store.buckets();
+    start.fill(0);
+    for (const uint64_t key : keys)
+        ++start[store.bucketOf(key) + 1];
+    for (size_t b = 1; b <= buckets; ++b)
+        start[b] += start[b - 1];
+    std::array<size_t, (1 << MaxCutBits)> next;
+    std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets), next.begin());
+    spare.clear();
+    uint64_t* out = spare.reserveMore(keys.size());
+    for (const uint64_t key : keys)
+        out[next[store.bucketOf(key)]++] = key;
+    spare.setSize(keys.size());
+    keys.swap(spare);
+}
+
+// Makes the matcher's blocks of the stored keys (which it sorts), to be asked by askStored.
+void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& store) {
+    const int keyBits = shape.keyBits;
+    store.keys = &keys;
+    store.cutBits = keys.size() < 64 ? 0 : cutBitsFor(keys.size());
+    store.cutAt = {keyBits / 2,     keyBits + keyBits / 2,     keyBits / 2 + 1,
+                   keyBits + keyBits / 2 + 1, keyBits / 2 - 1, keyBits + keyBits / 2 - 1};
+    if (keys.size() < 64) return; // compared one by one
+    std::array<size_t, (1 << MaxCutBits) + 1> start;
+    sortByBucket(store, keys, scratch.sorted, start);
+    Matcher& matcher = scratch.matcher;
+    const int keyLength = shape.keyLength;
+    matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
+    matcher.tables.clear();
+    const size_t buckets = store.buckets();
+    for (size_t b = 0; b < buckets; ++b)
+        store.firstBlock[b] =
+            appendBlocks(matcher, keys.data() + start[b], start[b + 1] - start[b], keyLength);
+    const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
+    store.firstBlock[buckets] = matcher.tables.size() / perBlock;
+}
+
+// The pairs of a stored and an asked key that share no bit.
+int64_t askStored(Scratch& scratch, const StoredKeys& store, KeyList& asked) {
+    const KeyList& stored = *store.keys;
+    if (stored.empty() || asked.empty()) return 0;
+    if (stored.size() < 64) {
+        int64_t count = 0;
+        for (const uint64_t a : asked)
+            for (const uint64_t s : stored)
+                count += (a & s) == 0;
+        return count;
+    }
+    std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
+    sortByBucket(store, asked, scratch.sorted, askedStart);
+    const Matcher& matcher = scratch.matcher;
+    const int chunks = matcher.chunks;
+    scratch.indices.resize(asked.size() * static_cast<size_t>(chunks));
+    uint16_t* out = scratch.indices.data();
+    for (const uint64_t a : asked)
+        for (int chunk = 0; chunk < chunks; ++chunk)
+            *out++ = static_cast<uint16_t>(
+                (chunk * ChunkValues + ((a >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
+                sizeof(LaneSet));
+    const size_t perBlock = static_cast<size_t>(chunks) * ChunkValues;
+    const size_t buckets = store.buckets();
+    int64_t count = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        if (store.firstBlock[b + 1] == store.firstBlock[b]) continue;
+        for (size_t group = 0; group < buckets; ++group) {
+            if ((b & group) != 0 || askedStart[group + 1] == askedStart[group]) continue;
+            count += matchChunks(
+                chunks, matcher.tables.data() + store.firstBlock[b] * perBlock,
+                store.firstBlock[b + 1] - store.firstBlock[b],
+                scratch.indices.data() + askedStart[group] * static_cast<size_t>(chunks),
+                askedStart[group + 1] - askedStart[group], std::make_integer_sequence<int, 16>());
+        }
+    }
+    return count;
+}
+
+// The placements of a board of even size with the given east rows.
+int64_t countEvenChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
+    const int n = shape.n;
+    const Quarters& quarters = quartersFor(shape);
+    const uint32_t allRows = (1u << n) - 1u;
+    listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
+    if (scratch.east.empty()) return 0;
+    listHalf(shape, quarters, allRows & ~eastRows, 0, 0, 0, scratch.south, scratch.west);
+    // The shorter list is stored, the longer one asks.
+    const bool eastStored = scratch.east.size() <= scratch.west.size();
+    StoredKeys store;
+    storeKeys(scratch, eastStored ? scratch.east : scratch.west, shape, store);
+    return askStored(scratch, store, eastStored ? scratch.west : scratch.east);
+}
+
+// The placements of a board of odd size with the given east rows, the middle queen in each other
+// row in turn (where that choice stands for its reflections), times their number. The east half
+// does not depend on the middle queen's row: what the middle queen attacks lies on diagonals
+// that both halves can reach, so the west half's keys take them on, and the east half is listed
+// and stored once.
+int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
+    const int n = shape.n;
+    const uint32_t allRows = (1u << n) - 1u;
+    std::array<int, MaxSize> copiesOf{};
+    bool any = false;
+    for (int m = 0; m < n; ++m) {
+        if (eastRows >> m & 1u) continue;
+        copiesOf[static_cast<size_t>(m)] = reflectionsStoodFor(shape, m, eastRows);
+        any = any || copiesOf[static_cast<size_t>(m)] > 0;
+    }
+    if (!any) return 0;
+    const Quarters& quarters = quartersFor(shape);
+    listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
+    if (scratch.east.empty()) return 0;
+    StoredKeys store;
+    storeKeys(scratch, scratch.east, shape, store);
+    int64_t total = 0;
+    for (int m = 0; m < n; ++m) {
+        const int copies = copiesOf[static_cast<size_t>(m)];
+        if (copies == 0) continue;
+        const uint64_t middleSum = shape.sumBit(m, shape.width);
+        const uint64_t middleDiff = shape.diffBit(m, shape.width);
+        listHalf(shape, quarters, allRows & ~eastRows & ~(1u << m), 0, middleSum, middleDiff,
+                 scratch.south, scratch.west);
+        const uint64_t middleKey = shape.key(middleSum, middleDiff);
+        uint64_t* keys = scratch.west.data();
+        for (size_t i = 0; i < scratch.west.size(); ++i)
+            keys[i] |= middleKey;
+        total += copies * askStored(scratch, store, scratch.west);
+    }
+    return total;
+}
+
+} // namespace
+
+uint64_t MemoryBytes(int n, int threads) {
+    // The placements in a quarter of width w and height w or w + 1, counted once (those for
+    // w = 12 estimated from the growth below it).
+    static constexpr std::array<std::array<uint64_t, 2>, 13> quarterPlacements{{
+        {1, 1}, {1, 2}, {3, 5}, {12, 25}, {57, 133}, {462, 1039}, {2635, 6335}, {16870, 42807},
+        {118969, 316395}, {915442, 2524999}, {7535369, 21637115}, {66807234, 198770307},
+        {575000000, 1710000000}}};
+    const Shape shape(n);
+    const auto table = [&](int height) {
+        const size_t w = static_cast<size_t>(shape.width);
+        return quarterPlacements[w][static_cast<size_t>(height - shape.width)] *
+                   sizeof(QuarterTable::Entry) +
+               (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
+    };
+    const uint64_t tables = table(shape.width) + table(n - shape.width);
+    // Each thread's lists and blocks: about 10 MB at n = 18 to 20 (measured), with room as they
+    // grow with the tables.
+    const uint64_t perThread = (uint64_t{32} << 20) + tables / 16;
+    return tables + static_cast<uint64_t>(threads) * perThread;
+}
+
+uint64_t ChoiceCount(int n) {
+    return binomial(n, n / 2);
+}
+
+int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
+    assert(n >= MinSize && n <= MaxSize);
+    const Shape shape(n);
+    if (range.count == 0) return 0;
+    thread_local Scratch scratch;
+    uint32_t eastRows = subsetOfRank(range.first, shape.width);
+    int64_t total = 0;
+    for (uint64_t i = 0; i < range.count; ++i, eastRows = nextSubset(eastRows)) {
+        if (stop && stop->load(std::memory_order_relaxed)) return total;
+        if (shape.odd()) {
+            total += countOddChoice(shape, eastRows, scratch);
+        } else if (const int copies = reflectionsStoodFor(shape, -1, eastRows)) {
+            total += copies * countEvenChoice(shape, eastRows, scratch);
+        }
+    }
+    return total;
+}
+
+namespace {
+
+// The placements unchanged by the half turn: the queen of row r in column c brings the one of
+// row n - 1 - r in column n - 1 - c; the top half's rows decide.
+class HalfTurnSearch {
+public:
+    explicit HalfTurnSearch(int n) : m_n(n) {}
+
+    int64_t run(const std::atomic<bool>* stop) {
+        m_stop = stop;
+        uint32_t columns = (1u << m_n) - 1u;
+        uint64_t sums = 0;
+        uint64_t diffs = 0;
+        if (m_n & 1) {
+            const int mid = m_n / 2;
+            columns &= ~(1u << mid);
+            sums |= uint64_t{1} << (2 * mid);
+            diffs |= uint64_t{1} << (m_n - 1);
+        }
+        return place(0, columns, sums, diffs);
+    }
+
+private:
+    int64_t place(int r, uint32_t columns, uint64_t sums, uint64_t diffs) {
+        if (r == m_n / 2) return 1;
+        if (r < 3 && m_stop && m_stop->load(std::memory_order_relaxed)) return 0;
+        const int n = m_n;
+        const int image = n - 1 - r;
+        int64_t count = 0;
+        for (uint32_t free = columns; free != 0; free &= free - 1) {
+            const int c = std::countr_zero(free);
+            const int ic = n - 1 - c;
+            const uint64_t sum1 = uint64_t{1} << (r + c);
+            const uint64_t diff1 = uint64_t{1} << (c - r + n - 1);
+            const uint64_t sum2 = uint64_t{1} << (image + ic);
+            const uint64_t diff2 = uint64_t{1} << (ic - image + n - 1);
+            if ((sums & sum1) || (diffs & diff1)) continue;
+            // The image shares the queen's column or a diagonal with it, or a taken one.
+            if (ic == c || sum1 == sum2 || diff1 == diff2 || !(columns >> ic & 1u) || (sums & sum2) ||
+                (diffs & diff2))
+                continue;
+            count += place(r + 1, columns & ~(1u << c) & ~(1u << ic), sums | sum1 | sum2,
+                           diffs | diff1 | diff2);
+        }
+        return count;
+    }
+
+    int m_n;
+    const std::atomic<bool>* m_stop = nullptr;
+};
+
+// The placements unchanged by the quarter turn: a queen at (r, c) brings those at (c, n-1-r),
+// (n-1-r, n-1-c) and (n-1-c, r). Rows are filled from the top; a row that a turned queen has
+// filled is passed over.
+class QuarterTurnSearch {
+public:
+    explicit QuarterTurnSearch(int n) : m_n(n) { m_queenOf.fill(-1); }
+
+    int64_t run(const std::atomic<bool>* stop) {
+        m_stop = stop;
+        if (m_n % 4 == 2 || m_n % 4 == 3) return 0; // the queens come in fours, but one
+        if (m_n & 1) {
+            const int mid = m_n / 2;
+            if (!put(mid, mid)) return 0;
+        }
+        return place(0);
+    }
+
+private:
+    bool free(int r, int c) const {
+        return m_queenOf[static_cast<size_t>(r)] < 0 && !(m_columns >> c & 1u) &&
+               !(m_sums >> (r + c) & 1u) && !(m_diffs >> (c - r + m_n - 1) & 1u);
+    }
+    bool put(int r, int c) {
+        if (!free(r, c)) return false;
+        m_queenOf[static_cast<size_t>(r)] = static_cast<int8_t>(c);
+        m_columns |= 1u << c;
+        m_sums |= uint64_t{1} << (r + c);
+        m_diffs |= uint64_t{1} << (c - r + m_n - 1);
+        return true;
+    }
+    void take(int r, int c) {
+        m_queenOf[static_cast<size_t>(r)] = -1;
+        m_columns &= ~(1u << c);
+        m_sums &= ~(uint64_t{1} << (r + c));
+        m_diffs &= ~(uint64_t{1} << (c - r + m_n - 1));
+    }
+
+    int64_t place(int r) {
+        const int n = m_n;
+        while (r < n / 2 && m_queenOf[static_cast<size_t>(r)] >= 0)
+            ++r;
+        if (r >= n / 2) return 1;
+        if (r < 3 && m_stop && m_stop->load(std::memory_order_relaxed)) return 0;
+        int64_t count = 0;
+        for (int c = 0; c < n; ++c) {
+            const std::array<std::array<int, 2>, 4> orbit{
+                {{r, c}, {c, n - 1 - r}, {n - 1 - r, n - 1 - c}, {n - 1 - c, r}}};
+            int placed = 0;
+            while (placed < 4 && put(orbit[placed][0], orbit[placed][1]))
+                ++placed;
+            if (placed == 4) count += place(r + 1);
+            while (placed > 0) {
+                --placed;
+                take(orbit[placed][0], orbit[placed][1]);
+            }
+        }
+        return count;
+    }
+
+    int m_n;
+    const std::atomic<bool>* m_stop = nullptr;
+    std::array<int8_t, MaxSize> m_queenOf{};
+    uint32_t m_columns = 0;
+    uint64_t m_sums = 0;
+    uint64_t m_diffs = 0;
+};
+
+} // namespace
+
+TurnedCounts CountTurned(int n, const std::atomic<bool>* stop) {
+    assert(n >= 1 && n <= MaxSize);
+    if (n == 1) return {1, 1};
+    return {QuarterTurnSearch(n).run(stop), HalfTurnSearch(n).run(stop)};
+}
+
+} // namespace queens::halves
