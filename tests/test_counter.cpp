@@ -102,6 +102,8 @@ void TestCounter::countsThePublishedNumbers_data() {
         QTest::addRow("n=%d", n) << n << totals[n - 1] << uniques[n - 1];
     // The first size counted in halves.
     QTest::newRow("n=16") << 16 << qint64(14772512) << qint64(1846955);
+    // An odd size in halves: the middle queen pre-placed.
+    QTest::newRow("n=17") << 17 << qint64(95815104) << qint64(11977939);
 }
 
 // The counter in halves on its own, on boards below the size from which the tool uses it: every
