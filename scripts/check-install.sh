@@ -79,11 +79,13 @@ done
 
 # man finds the page of the user's language: English by default, German for a German user
 # (LANGUAGE, which man-db reads also where no German locale is installed).
+# man answers with the absolute path.
+manroot=$(cd "$root/share/man" && pwd)
 for page in acht-damen-cli springer acht-damen; do
     en=$(MANPATH="$root/share/man" LANGUAGE=en LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
     de=$(MANPATH="$root/share/man" LANGUAGE=de LANG=C.UTF-8 man -w "$page" 2>/dev/null) || true
-    [[ "$en" == "$root/share/man/man"* ]] || fail "man -w $page in English finds '$en'"
-    [[ "$de" == "$root/share/man/de/man"* ]] || fail "man -w $page in German finds '$de'"
+    [[ "$en" == "$manroot/man"* ]] || fail "man -w $page in English finds '$en'"
+    [[ "$de" == "$manroot/de/man"* ]] || fail "man -w $page in German finds '$de'"
 done
 
 step "licence and changelog"
