@@ -2,6 +2,7 @@
 #include "cli/Checkpoint.h"
 
 #include "cli/CliSupport.h"
+#include "painting/PictureFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <limits>
@@ -48,18 +48,6 @@ bool readCountedBits(const QJsonValue& value, CountCheckpoint& checkpoint) {
         checkpoint.counted[size_t(checkpoint.part - 1) + j * size_t(checkpoint.parts)] = true;
     }
     return true;
-}
-
-// Why the file could not be written; the system's own texts are English here.
-std::string failureReason(const QString& fileName) {
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) return translate("cli", "der Ordner existiert nicht");
-    if (!folder.isDir()) return translate("cli", "der Ordner ist eine Datei");
-    if (file.isDir()) return translate("cli", "unter diesem Namen steht ein Ordner");
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return translate("cli", "keine Schreibberechtigung");
-    return translate("cli", "Schreibfehler");
 }
 
 std::string kindText(bool superQueens) {
@@ -184,14 +172,12 @@ void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint)
                            {"uniqueEighths", qint64(checkpoint.tally.uniqueEighths)},
                            {"seconds", jsonSeconds(checkpoint.seconds)}};
     const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    const QString fileName = QString::fromStdString(file);
-    QSaveFile output(fileName);
-    // QSaveFile writes a new file beside the old one and renames it over the old one only once
-    // everything is written and flushed to the disk.
-    if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() || !output.commit())
+    // Written like a picture: the old checkpoint stays until the new one is whole on the disk.
+    const QString reason = writeFileData(QString::fromStdString(file), data);
+    if (!reason.isEmpty())
         throw CheckpointError(
             fill(translate("cli", "Der Prüfpunkt %1 konnte nicht geschrieben werden: %2"),
-                 {cli::quoted(file), failureReason(fileName)}));
+                 {cli::quoted(file), reason.toStdString()}));
 }
 
 } // namespace cli

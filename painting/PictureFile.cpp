@@ -87,15 +87,11 @@ std::optional<PictureFormat> pictureFormatOf(const QString& fileName) {
     return std::nullopt;
 }
 
-QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
-                     const std::function<void(Canvas&)>& paint,
-                     const std::function<bool()>& cancelled) {
+QString writeFileData(const QString& fileName, const QByteArray& data,
+                      const std::function<bool()>& cancelled) {
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return openFailureReason(fileName, errno);
-    const QByteArray data = encodePicture(format, size, area, paint);
-    if (data.isEmpty())
-        return QCoreApplication::translate("PictureFile", "das Bild ließ sich nicht kodieren");
 
     // QSaveFile records neither a short write nor a failed flush as an error, and its commit()
     // would then put the cut file in place of the old one: every step is checked here, and on
@@ -123,4 +119,13 @@ QString writePicture(const QString& fileName, PictureFormat format, QSize size, 
     errno = 0;
     if (!file.commit()) return writeFailureReason(errno);
     return {};
+}
+
+QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
+                     const std::function<void(Canvas&)>& paint,
+                     const std::function<bool()>& cancelled) {
+    const QByteArray data = encodePicture(format, size, area, paint);
+    if (data.isEmpty())
+        return QCoreApplication::translate("PictureFile", "das Bild ließ sich nicht kodieren");
+    return writeFileData(fileName, data, cancelled);
 }

@@ -14,6 +14,13 @@ enum class PictureFormat { Png, Svg };
 // The format a file name's ending asks for (".png", ".svg", in any case); none for others.
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 
+// Writes data as the whole content of fileName through QSaveFile, every step checked: a failed
+// write (a full disk included) leaves the old file as it was and no new or temporary file behind.
+// cancelled, when given, is asked last and drops the file when it says true.
+// Returns an empty text, or why the file could not be written (German, for a message).
+QString writeFileData(const QString& fileName, const QByteArray& data,
+                      const std::function<bool()>& cancelled = {});
+
 // Paints a picture of the given size (paint draws on a fresh canvas over a white area) and writes
 // its rectangle area into fileName in format, through QSaveFile: a failed write (a full disk
 // included) leaves the old file as it was and no new or temporary file behind. cancelled, when

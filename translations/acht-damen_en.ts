@@ -427,26 +427,6 @@ once.</translation>
 <context>
     <name>cli</name>
     <message>
-        <source>der Ordner existiert nicht</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>der Ordner ist eine Datei</source>
-        <translation>the folder is a file</translation>
-    </message>
-    <message>
-        <source>unter diesem Namen steht ein Ordner</source>
-        <translation>a folder has this name</translation>
-    </message>
-    <message>
-        <source>keine Schreibberechtigung</source>
-        <translation>no permission to write</translation>
-    </message>
-    <message>
-        <source>Schreibfehler</source>
-        <translation>write error</translation>
-    </message>
-    <message>
         <source>Superdamen</source>
         <translation>super queens</translation>
     </message>
