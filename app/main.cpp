@@ -70,7 +70,7 @@ QString typedOption(const QStringList& arguments, const QString& name) {
 // take out of argv (with one dash or two), so that ours can be checked before QApplication
 // exists: without a display, building it ends the program.
 QStringList withoutQtOptions(const QStringList& arguments) {
-    static const QStringList withValue = {"-platform",
+    static const QStringList WithValue = {"-platform",
                                           "-platformpluginpath",
                                           "-platformtheme",
                                           "-plugin",
@@ -87,18 +87,18 @@ QStringList withoutQtOptions(const QStringList& arguments) {
                                           "-name",
                                           "-visual",
                                           "-qmljsdebugger"};
-    static const QStringList flags = {"-reverse", "-testability", "-widgetcount", "-nograb",
+    static const QStringList Flags = {"-reverse", "-testability", "-widgetcount", "-nograb",
                                       "-dograb"};
-    static const QStringList withEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+    static const QStringList WithEquals = {"-style=", "-stylesheet=", "-qmljsdebugger="};
     QStringList left{arguments.value(0)};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const QString name = argument.startsWith(QStringLiteral("--")) ? argument.mid(1) : argument;
         const auto startsName = [&name](const QString& prefix) { return name.startsWith(prefix); };
-        if (withValue.contains(name))
+        if (WithValue.contains(name))
             ++i; // the value, whatever it looks like
-        else if (!flags.contains(name) &&
-                 std::none_of(withEquals.begin(), withEquals.end(), startsName))
+        else if (!Flags.contains(name) &&
+                 std::none_of(WithEquals.begin(), WithEquals.end(), startsName))
             left << argument;
     }
     return left;

@@ -23,7 +23,7 @@
 
 namespace {
 
-int Usage() {
+int usage() {
     std::fprintf(stderr, "usage: window_run queens N anim|plain\n"
                          "       window_run gap COLS ROWS COL ROW anim|plain\n");
     return 2;
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments().mid(1);
     const bool queens = args.value(0) == QLatin1String("queens") && args.size() == 3;
     const bool gap = args.value(0) == QLatin1String("gap") && args.size() == 6;
-    if (!queens && !gap) return Usage();
+    if (!queens && !gap) return usage();
     const bool animated = args.last() == QLatin1String("anim");
-    if (!animated && args.last() != QLatin1String("plain")) return Usage();
+    if (!animated && args.last() != QLatin1String("plain")) return usage();
     setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
     MainWindow form(queens ? 0 : 1);

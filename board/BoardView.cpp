@@ -4,8 +4,8 @@
 #include "resources/Pictures.h"
 
 BoardImages loadBoardImages() {
-    return {TokenSilverPicture().convertToFormat(QImage::Format_RGB32),
-            TokenWhitePicture().convertToFormat(QImage::Format_RGB32), TexturePicture()};
+    return {tokenSilverPicture().convertToFormat(QImage::Format_RGB32),
+            tokenWhitePicture().convertToFormat(QImage::Format_RGB32), texturePicture()};
 }
 
 BoardView makeBoardView(int cols, int rows, const Cells& cells, bool playing,

@@ -72,18 +72,18 @@ size_t CountCheckpoint::countedTasks() const {
     return count;
 }
 
-CountCheckpoint EmptyCheckpoint(int n, bool superQueens, int part, int parts) {
+CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
     CountCheckpoint checkpoint;
     checkpoint.n = n;
     checkpoint.superQueens = superQueens;
     checkpoint.part = part;
     checkpoint.parts = parts;
-    checkpoint.tasks = queens::CountTasks(n, superQueens).size();
+    checkpoint.tasks = queens::countTasks(n, superQueens).size();
     checkpoint.counted.assign(checkpoint.tasks, false);
     return checkpoint;
 }
 
-std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
+std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
     const QString fileName = QString::fromStdString(file);
     if (!QFileInfo::exists(fileName)) return std::nullopt;
     QFile input(fileName);
@@ -99,20 +99,20 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
         const int64_t number = value.toInteger(min - 1);
         return number >= min && number <= max;
     };
-    constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
-    constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
+    constexpr int64_t int64Max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t int32Max = std::numeric_limits<int32_t>::max();
     const CheckpointError notACheckpoint(
         fill(translate("cli", "Die Datei %1 ist kein Prüfpunkt von 'acht-damen-cli count'"),
              {cli::quoted(file)}));
     const bool valid =
         error.error == QJsonParseError::NoError && doc.isObject() &&
         json.value("checkpoint").toString() == QLatin1String(Kind) &&
-        whole(json.value("counter"), 0, Int32Max) &&
+        whole(json.value("counter"), 0, int32Max) &&
         whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-        json.value("super").isBool() && part.size() == 2 && whole(part.at(1), 1, Int32Max) &&
-        whole(part.at(0), 1, part.at(1).toInteger()) && whole(json.value("tasks"), 0, Int32Max) &&
-        whole(json.value("counted"), 0, Int32Max) && whole(json.value("total"), 0, Int64Max) &&
-        whole(json.value("unique"), 0, Int64Max) &&
+        json.value("super").isBool() && part.size() == 2 && whole(part.at(1), 1, int32Max) &&
+        whole(part.at(0), 1, part.at(1).toInteger()) && whole(json.value("tasks"), 0, int32Max) &&
+        whole(json.value("counted"), 0, int32Max) && whole(json.value("total"), 0, int64Max) &&
+        whole(json.value("unique"), 0, int64Max) &&
         (!json.contains("uniqueEighths") || whole(json.value("uniqueEighths"), 0, 7)) &&
         json.value("seconds").toDouble(-1) >= 0;
     if (!valid) throw notACheckpoint;
@@ -134,7 +134,7 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     return checkpoint;
 }
 
-void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
+void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                     const std::string& file) {
     const auto otherCount = [&file](const std::string& difference) {
         return CheckpointError(
@@ -158,7 +158,7 @@ void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                   std::to_string(wanted.counter), std::to_string(wanted.tasks)}));
 }
 
-void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
+void writeCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
     const QJsonObject json{{"checkpoint", Kind},
                            {"counter", checkpoint.counter},
                            {"n", checkpoint.n},

@@ -7,7 +7,7 @@
 #include <cstring>
 
 namespace {
-int PointsToPixels(int points) {
+int pointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
 } // namespace
@@ -50,8 +50,8 @@ QRect Canvas::deviceRect() const {
     if (m_image) return QRect(QPoint(), m_image->deviceIndependentSize().toSize());
     // A vector device's own size says nothing about its coordinates (a view box may show any
     // part of them), so nothing is clipped there.
-    constexpr int Far = 1 << 24;
-    return QRect(QPoint(-Far, -Far), QPoint(Far, Far));
+    constexpr int far = 1 << 24;
+    return QRect(QPoint(-far, -far), QPoint(far, far));
 }
 
 double Canvas::lineCentre() const {
@@ -168,7 +168,7 @@ void Canvas::setFontName(const QString& name) {
 }
 
 void Canvas::setFontSize(int points) {
-    m_font.setPixelSize(PointsToPixels(points));
+    m_font.setPixelSize(pointsToPixels(points));
     m_fontDirty = true;
 }
 

@@ -427,9 +427,9 @@ __attribute__((target("avx2,popcnt"))) int64_t matchWide(const LaneSet* tables, 
            _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
 }
 bool wideAvailable() {
-    static const bool available =
+    static const bool Available =
         __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    return available;
+    return Available;
 }
 #else
 bool wideAvailable() { return false; }
@@ -622,17 +622,17 @@ int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) 
 
 } // namespace
 
-uint64_t MemoryBytes(int n, int threads) {
+uint64_t memoryBytes(int n, int threads) {
     // The placements in a quarter of width w and height w or w + 1, counted once (those for
     // w = 12 estimated from the growth below it).
-    static constexpr std::array<std::array<uint64_t, 2>, 13> quarterPlacements{{
+    static constexpr std::array<std::array<uint64_t, 2>, 13> QuarterPlacements{{
         {1, 1}, {1, 2}, {3, 5}, {12, 25}, {57, 133}, {462, 1039}, {2635, 6335}, {16870, 42807},
         {118969, 316395}, {915442, 2524999}, {7535369, 21637115}, {66807234, 198770307},
         {575000000, 1710000000}}};
     const Shape shape(n);
     const auto table = [&](int height) {
         const size_t w = static_cast<size_t>(shape.width);
-        return quarterPlacements[w][static_cast<size_t>(height - shape.width)] *
+        return QuarterPlacements[w][static_cast<size_t>(height - shape.width)] *
                    sizeof(QuarterTable::Entry) +
                (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
     };
@@ -643,11 +643,11 @@ uint64_t MemoryBytes(int n, int threads) {
     return tables + static_cast<uint64_t>(threads) * perThread;
 }
 
-uint64_t ChoiceCount(int n) {
+uint64_t choiceCount(int n) {
     return binomial(n, n / 2);
 }
 
-int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
+int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
     assert(n >= MinSize && n <= MaxSize);
     const Shape shape(n);
     if (range.count == 0) return 0;
@@ -785,7 +785,7 @@ private:
 
 } // namespace
 
-TurnedCounts CountTurned(int n, const std::atomic<bool>* stop) {
+TurnedCounts countTurned(int n, const std::atomic<bool>* stop) {
     assert(n >= 1 && n <= MaxSize);
     if (n == 1) return {1, 1};
     return {QuarterTurnSearch(n).run(stop), HalfTurnSearch(n).run(stop)};

@@ -6,6 +6,6 @@
 // library can also load them as ":/pictures/<file name>" (token_silver.png, token_white.png,
 // texture.gif, icon.png); no initialisation call is needed.
 
-QImage TokenSilverPicture(); // 25 x 25 ring token on silver
-QImage TokenWhitePicture();  // 25 x 25 ring token on white
-QImage TexturePicture();     // 135 x 135 paper texture, tiles without seams
+QImage tokenSilverPicture(); // 25 x 25 ring token on silver
+QImage tokenWhitePicture();  // 25 x 25 ring token on white
+QImage texturePicture();     // 135 x 135 paper texture, tiles without seams

@@ -9,12 +9,12 @@
 
 namespace {
 // A pixel inside square sq, away from outline and token.
-QPoint Inside(const BoardOrigin& o, Square sq) {
+QPoint inside(const BoardOrigin& o, Square sq) {
     return WindowFixture::squareCorner(o, sq) + QPoint(3, 3);
 }
 
 // The pixel at (x, y) within square sq.
-QPoint At(const BoardOrigin& o, Square sq, int x, int y) {
+QPoint at(const BoardOrigin& o, Square sq, int x, int y) {
     return WindowFixture::squareCorner(o, sq) + QPoint(x, y);
 }
 } // namespace
@@ -43,15 +43,15 @@ private slots:
         const QRect board = f.boardArea(n, n);
         for (int col = 1; col <= n; ++col)
             for (int row = 1; row <= n; ++row) {
-                const QPoint p = Inside(o, Square(col, row));
+                const QPoint p = inside(o, Square(col, row));
                 QCOMPARE(f.pixel(p.x(), p.y()), (col + row + n) % 2 ? White : SilverRgb);
             }
         // The bottom-left square (A1) is always white, whatever the parity of n.
-        const QPoint a1 = Inside(o, Square(1, n));
+        const QPoint a1 = inside(o, Square(1, n));
         QCOMPARE(f.pixel(a1.x(), a1.y()), White);
         // One-pixel black grid: the shared line and the outer lines, nothing beyond.
-        QCOMPARE(f.pixel(SquareX(o, 1), top + 20), Black);
-        QCOMPARE(f.pixel(SquareX(o, 1) + 1, top + 20), f.pixel(SquareX(o, 1) + 20, top + 20));
+        QCOMPARE(f.pixel(squareX(o, 1), top + 20), Black);
+        QCOMPARE(f.pixel(squareX(o, 1) + 1, top + 20), f.pixel(squareX(o, 1) + 20, top + 20));
         QCOMPARE(f.pixel(board.right(), top + 20), Black);
         QCOMPARE(f.pixel(board.right() + 1, top + 20), White);
         QCOMPARE(f.pixel(left + 20, board.bottom()), Black);
@@ -77,21 +77,21 @@ private slots:
         WindowFixture::editState(w).cells[4][4] = 5; // other values show nothing
         w.repaintBoard();
         const BoardOrigin o = f.origin(8, 8);
-        QCOMPARE(f.pixel(At(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
+        QCOMPARE(f.pixel(at(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
         WindowFixture::editState(w).playing = true;
         w.repaintBoard();
         const QImage& surface = findPaintBox(w, "PB1")->surface();
-        QCOMPARE(surface.pixel(At(o, {1, 1}, 8 + 3, 8)), SilverRgb);
+        QCOMPARE(surface.pixel(at(o, {1, 1}, 8 + 3, 8)), SilverRgb);
         // A queen in no conflict: exactly the token of its (white) square.
-        QCOMPARE(surface.copy(QRect(At(o, {5, 2}, 8, 8), QSize(25, 25))),
+        QCOMPARE(surface.copy(QRect(at(o, {5, 2}, 8, 8), QSize(25, 25))),
                  w.boardImages().tokenWhite);
-        QCOMPARE(surface.pixel(At(o, {2, 1}, 8 + 3, 8)), White);
-        QCOMPARE(surface.pixel(At(o, {1, 1}, 20, 20)), RedRgb); // cross centre
-        QCOMPARE(surface.pixel(At(o, {2, 1}, 20, 20)), RedRgb);
-        const QPoint empty = Inside(o, Square(4, 4));
+        QCOMPARE(surface.pixel(at(o, {2, 1}, 8 + 3, 8)), White);
+        QCOMPARE(surface.pixel(at(o, {1, 1}, 20, 20)), RedRgb); // cross centre
+        QCOMPARE(surface.pixel(at(o, {2, 1}, 20, 20)), RedRgb);
+        const QPoint empty = inside(o, Square(4, 4));
         QCOMPARE(f.pixel(empty.x() + 17, empty.y() + 17), SilverRgb);
         // A token pixel that is not covered by the cross: the black rim of the token.
-        QCOMPARE(surface.pixel(At(o, {1, 1}, 8 + 12, 8)), Black);
+        QCOMPARE(surface.pixel(at(o, {1, 1}, 8 + 12, 8)), Black);
     }
 
     void knightBoardLightSquaresAndTexture_data() {
@@ -110,10 +110,10 @@ private slots:
         findSpinEdit(*f.form, "T2")->setText(QString::number(cols));
         findSpinEdit(*f.form, "T3")->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
-        const QImage texture = TexturePicture();
+        const QImage texture = texturePicture();
         for (int col = 1; col <= cols; ++col)
             for (int row = 1; row <= rows; ++row) {
-                const QPoint p = Inside(o, Square(col, row)) + QPoint(10, 10);
+                const QPoint p = inside(o, Square(col, row)) + QPoint(10, 10);
                 const bool light = (col + row + cols) % 2 != 0;
                 if (col == 1 && row == 1) QCOMPARE(light, topLeftLight);
                 // Texture squares show the picture tiled from the paint box's corner.
@@ -133,15 +133,15 @@ private slots:
         // Every square a red disk with a thin black rim.
         for (int col : {1, 5, 8})
             for (int row : {1, 4, 8}) {
-                QCOMPARE(f.pixel(At(o, {col, row}, 10, 10)), RedRgb);
-                QCOMPARE(f.pixel(At(o, {col, row}, 20, 4)), Black);
+                QCOMPARE(f.pixel(at(o, {col, row}, 10, 10)), RedRgb);
+                QCOMPARE(f.pixel(at(o, {col, row}, 20, 4)), Black);
             }
         // "Heuristik" repaints with the counts in yellow on the disks.
         findCheckBox(w, "C5")->setChecked(true);
         bool yellow = false;
         for (int y = 8; y < 33; ++y)
             for (int x = 8; x < 33; ++x)
-                yellow |= f.pixel(At(o, {1, 1}, x, y)) == qRgb(255, 255, 0);
+                yellow |= f.pixel(at(o, {1, 1}, x, y)) == qRgb(255, 255, 0);
         QVERIFY(yellow);
     }
 };

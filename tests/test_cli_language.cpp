@@ -170,12 +170,12 @@ private slots:
         QVERIFY2(!outcome.out.contains(GermanText), qPrintable(outcome.out));
         // The same run in German gives the same numbers.
         if (exitCode == 0) {
-            static const QRegularExpression number(QStringLiteral("\\d+"));
+            static const QRegularExpression Number(QStringLiteral("\\d+"));
             const Outcome german = runCli(args, German);
             QStringList englishNumbers, germanNumbers;
-            for (const auto& m : number.globalMatch(outcome.out))
+            for (const auto& m : Number.globalMatch(outcome.out))
                 englishNumbers << m.captured();
-            for (const auto& m : number.globalMatch(german.out))
+            for (const auto& m : Number.globalMatch(german.out))
                 germanNumbers << m.captured();
             // (The seconds may differ, and they come last.)
             QCOMPARE(englishNumbers.size(), germanNumbers.size());

@@ -30,13 +30,13 @@ QImage queensBoardModel(QSize deviceSize, const BoardOrigin& o, int n, qreal rat
     const int line = lineWidth(ratio);
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {
-            const SquareBox b = SquareRect(o, Square(c, r));
+            const SquareBox b = squareRect(o, Square(c, r));
             const QRect box(QPoint(devicePos(b.left, ratio), devicePos(b.top, ratio)),
                             QPoint(devicePos(b.right - 1, ratio) + line - 1,
                                    devicePos(b.bottom - 1, ratio) + line - 1));
             p.fillRect(box, Qt::black);
             p.fillRect(box.adjusted(line, line, -line, -line),
-                       QColor(SquareIsLight(Square(c, r), n) ? qRgb(255, 255, 255) : Silver));
+                       QColor(squareIsLight(Square(c, r), n) ? qRgb(255, 255, 255) : Silver));
         }
     return model;
 }
@@ -73,23 +73,23 @@ private slots:
     void gridLinesOfOneWidth() {
         QFETCH(int, n);
         WindowFixture f(0);
-        TypeText(findSpinEdit(*f.form, "T1"), QString::number(n));
+        typeText(findSpinEdit(*f.form, "T1"), QString::number(n));
         QCoreApplication::processEvents();
         f.form->repaintBoard();
         const QImage surface = findPaintBox(*f.form, "PB1")->surface();
         const BoardOrigin o = f.origin(n, n);
         const QImage model = queensBoardModel(surface.size(), o, n, m_ratio);
         const int left = devicePos(o.boardLeft, m_ratio) - 2;
-        const int right = devicePos(SquareX(o, n), m_ratio) + lineWidth(m_ratio) + 2;
+        const int right = devicePos(squareX(o, n), m_ratio) + lineWidth(m_ratio) + 2;
         const int top = devicePos(o.boardTop, m_ratio) - 2;
-        const int bottom = devicePos(SquareY(o, n), m_ratio) + lineWidth(m_ratio) + 2;
+        const int bottom = devicePos(squareY(o, n), m_ratio) + lineWidth(m_ratio) + 2;
         for (int i = 0; i < n; ++i) {
-            const int y = devicePos(SquareY(o, i) + SquareSize / 2, m_ratio);
+            const int y = devicePos(squareY(o, i) + SquareSize / 2, m_ratio);
             for (int x = left; x <= right; ++x)
                 QVERIFY2(surface.pixel(x, y) == model.pixel(x, y),
                          qPrintable(QStringLiteral("row %1, device pixel (%2, %3)")
                                         .arg(i).arg(x).arg(y)));
-            const int x = devicePos(SquareX(o, i) + SquareSize / 2, m_ratio);
+            const int x = devicePos(squareX(o, i) + SquareSize / 2, m_ratio);
             for (int y2 = top; y2 <= bottom; ++y2)
                 QVERIFY2(surface.pixel(x, y2) == model.pixel(x, y2),
                          qPrintable(QStringLiteral("column %1, device pixel (%2, %3)")
@@ -104,7 +104,7 @@ private slots:
         WindowFixture f(0);
         const QImage surface = findPaintBox(*f.form, "PB1")->surface();
         const BoardOrigin o = f.origin(8, 8);
-        const QRect letters(SquareX(o, 0), SquareY(o, 8) + LettersBelow, SquareSize * 8, 14);
+        const QRect letters(squareX(o, 0), squareY(o, 8) + LettersBelow, SquareSize * 8, 14);
         bool finer = false, ink = false;
         for (int y = letters.top(); y <= letters.bottom(); ++y)
             for (int x = letters.left(); x <= letters.right(); ++x) {

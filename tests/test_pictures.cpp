@@ -10,7 +10,7 @@
 namespace {
 
 // The ring token: '.' background, 'X' black, 'o' white.
-const char* const tokenPattern[25] = {
+const char* const TokenPattern[25] = {
     ".........XXXXXXX.........", "......XXXXXXXXXXXXX......", ".....XXXXXXXXXXXXXXX.....",
     "....XXXXXoooooooXXXXX....", "...XXXXoooooooooooXXXX...", "..XXXXooooXXXXXooooXXXX..",
     ".XXXXoooXXXXXXXXXoooXXXX.", ".XXXoooXXXXXXXXXXXoooXXX.", ".XXXooXXXXoooooXXXXooXXX.",
@@ -22,13 +22,13 @@ const char* const tokenPattern[25] = {
     ".........XXXXXXX.........",
 };
 
-constexpr QRgb paperDark = 0xEFD6AD;
-constexpr QRgb paperLight = 0xFFF7D6;
+constexpr QRgb PaperDark = 0xEFD6AD;
+constexpr QRgb PaperLight = 0xFFF7D6;
 
 bool withinPaperTones(QRgb c) {
-    return qRed(c) >= qRed(paperDark) && qRed(c) <= qRed(paperLight) &&
-           qGreen(c) >= qGreen(paperDark) && qGreen(c) <= qGreen(paperLight) &&
-           qBlue(c) >= qBlue(paperDark) && qBlue(c) <= qBlue(paperLight);
+    return qRed(c) >= qRed(PaperDark) && qRed(c) <= qRed(PaperLight) &&
+           qGreen(c) >= qGreen(PaperDark) && qGreen(c) <= qGreen(PaperLight) &&
+           qBlue(c) >= qBlue(PaperDark) && qBlue(c) <= qBlue(PaperLight);
 }
 
 int channelStep(QRgb a, QRgb b) {
@@ -81,8 +81,8 @@ void TestPictures::storedFiles() {
 void TestPictures::tokens_data() {
     QTest::addColumn<QImage>("token");
     QTest::addColumn<QRgb>("background");
-    QTest::newRow("silver") << TokenSilverPicture() << QRgb(0xC0C0C0);
-    QTest::newRow("white") << TokenWhitePicture() << QRgb(0xFFFFFF);
+    QTest::newRow("silver") << tokenSilverPicture() << QRgb(0xC0C0C0);
+    QTest::newRow("white") << tokenWhitePicture() << QRgb(0xFFFFFF);
 }
 
 void TestPictures::tokens() {
@@ -92,7 +92,7 @@ void TestPictures::tokens() {
     QCOMPARE(token.size(), QSize(25, 25));
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 25; ++x) {
-            const char c = tokenPattern[y][x];
+            const char c = TokenPattern[y][x];
             const QRgb expected = c == 'X' ? 0x000000 : c == 'o' ? 0xFFFFFF : background;
             if ((token.pixel(x, y) & 0xFFFFFF) != expected)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
@@ -105,7 +105,7 @@ void TestPictures::tokens() {
 }
 
 void TestPictures::textureTones() {
-    const QImage texture = TexturePicture();
+    const QImage texture = texturePicture();
     QCOMPARE(texture.format(), QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(135, 135));
     QSet<QRgb> tones;
@@ -120,7 +120,7 @@ void TestPictures::textureTones() {
 }
 
 void TestPictures::textureShares() {
-    const QImage texture = TexturePicture();
+    const QImage texture = texturePicture();
     const double pixels = double(texture.width()) * texture.height();
     int base = 0;
     int darker = 0;
@@ -147,7 +147,7 @@ void TestPictures::textureShares() {
 void TestPictures::textureTilesWithoutSeams() {
     // Tiled across the board, the last column meets the first and the last row the first:
     // those steps must be no larger than the steps between neighbours inside the picture.
-    const QImage t = TexturePicture();
+    const QImage t = texturePicture();
     const int w = t.width();
     const int h = t.height();
     int inside = 0;

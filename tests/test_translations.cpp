@@ -33,10 +33,10 @@ public:
     bool isEmpty() const override { return false; }
     // Ours, without the contexts of Qt's own classes (QShortcut, QPlatformTheme, ...).
     QSet<Entry> askedOurs() const {
-        static const QRegularExpression qtClass(QStringLiteral("^Q[A-Z]"));
+        static const QRegularExpression QtClass(QStringLiteral("^Q[A-Z]"));
         QSet<Entry> ours;
         for (const Entry& e : m_asked)
-            if (!qtClass.match(e.first).hasMatch()) ours.insert(e);
+            if (!QtClass.match(e.first).hasMatch()) ours.insert(e);
         return ours;
     }
 
@@ -101,21 +101,21 @@ QStringList exerciseWindow(WindowFixture& f, int mode) {
     QStringList texts = shownTexts(w);
     const char* startName = mode == 0 ? "D1" : "D2";
     if (mode == 0) {
-        TypeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
+        typeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
     } else {
         // An exhaustive search on a board without a tour: statistics line and "-X-".
         findCheckBox(w, "C6")->setChecked(true);
-        TypeText(findSpinEdit(w, "T2"), QStringLiteral("4"));
-        TypeText(findSpinEdit(w, "T3"), QStringLiteral("4"));
+        typeText(findSpinEdit(w, "T2"), QStringLiteral("4"));
+        typeText(findSpinEdit(w, "T3"), QStringLiteral("4"));
     }
-    DuringRun(
+    duringRun(
         w, [&w] { return w.running(); }, [&] { texts << shownTexts(w); });
     QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
     texts << shownTexts(w);
     if (mode == 1) {
-        TypeText(findEdit(w, "E1"), QStringLiteral("x"));
+        typeText(findEdit(w, "E1"), QStringLiteral("x"));
         QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
-        TypeText(findEdit(w, "E1"), QStringLiteral("1"));
+        typeText(findEdit(w, "E1"), QStringLiteral("1"));
     }
     findCheckBox(w, mode == 0 ? "C1" : "C4")->setChecked(true);
     {
@@ -162,15 +162,15 @@ private slots:
     void tsFileComplete() {
         const QHash<Entry, TsEntry> entries = readTs();
         QVERIFY(!entries.isEmpty());
-        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        static const QRegularExpression Placeholder(QStringLiteral("%\\d"));
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
             const QString where = it.key().first + ": " + it.key().second;
             QVERIFY2(it->finished, qPrintable("not finished: " + where));
             QVERIFY2(!it->translation.isEmpty(), qPrintable("no translation: " + where));
             QSet<QString> inSource, inTranslation;
-            for (const auto& m : placeholder.globalMatch(it.key().second))
+            for (const auto& m : Placeholder.globalMatch(it.key().second))
                 inSource << m.captured();
-            for (const auto& m : placeholder.globalMatch(it->translation))
+            for (const auto& m : Placeholder.globalMatch(it->translation))
                 inTranslation << m.captured();
             QVERIFY2(inSource == inTranslation, qPrintable("placeholders differ: " + where));
         }
@@ -193,9 +193,9 @@ private slots:
         QCoreApplication::removeTranslator(&pseudo);
 
         // Numbers (the count of placements) need no translation; words do.
-        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        static const QRegularExpression Letter(QStringLiteral("\\p{L}"));
         for (const QString& text : texts) {
-            if (!text.contains(letter)) continue;
+            if (!text.contains(Letter)) continue;
             QVERIFY2(text.startsWith(Open) && text.endsWith(Close),
                      qPrintable("shown without translation: " + text));
         }

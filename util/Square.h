@@ -31,8 +31,8 @@ static_assert(sizeof(Square) == 2);
 
 // The eight knight steps, indexed 1..8 (index 0 unused). The order decides which tour the
 // searches find: clockwise on screen, starting just below the rightward horizontal.
-inline constexpr std::array<int32_t, 9> knightDx{0, 2, 1, -1, -2, -2, -1, 1, 2};
-inline constexpr std::array<int32_t, 9> knightDy{0, 1, 2, 2, 1, -1, -2, -2, -1};
+inline constexpr std::array<int32_t, 9> KnightDx{0, 2, 1, -1, -2, -2, -1, 1, 2};
+inline constexpr std::array<int32_t, 9> KnightDy{0, 1, 2, 2, 1, -1, -2, -2, -1};
 
 // Up to eight squares a knight's move from one square.
 struct KnightSquares {
@@ -44,10 +44,10 @@ struct KnightSquares {
 };
 
 // The knight's squares of sq that lie on a cols x rows board, in the order of the move table.
-constexpr KnightSquares KnightNeighbours(Square sq, int cols, int rows) {
+constexpr KnightSquares knightNeighbours(Square sq, int cols, int rows) {
     KnightSquares result;
     for (int i = 1; i <= 8; ++i) {
-        const Square next(sq.col + knightDx[i], sq.row + knightDy[i]);
+        const Square next(sq.col + KnightDx[i], sq.row + KnightDy[i]);
         if (next.onBoard(cols, rows)) result.squares[result.count++] = next;
     }
     return result;
