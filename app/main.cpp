@@ -171,9 +171,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
     MainWindow form(StartMode);
-    // Centred on the screen.
-    const QRect screen = form.screen()->availableGeometry();
-    form.move(screen.center() - form.rect().center());
+    // Where it was closed last time; the first time centred on the screen.
+    if (!form.restorePlace()) {
+        const QRect screen = form.screen()->availableGeometry();
+        form.move(screen.center() - form.rect().center());
+    }
     form.show();
     return app.exec();
 }

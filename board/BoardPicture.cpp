@@ -33,8 +33,13 @@ void DrawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QStri
 }
 
 void DrawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch) {
+    DrawTourOutcome(display, run, gapSearch, monotonicMs());
+}
+
+void DrawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch,
+                     uint32_t now) {
     display.DrawTourResult(run);
-    if (gapSearch) display.DrawTourStats(run, monotonicMs());
+    if (gapSearch) display.DrawTourStats(run, now);
     display.canvas().setFontBold(false);
 }
 
