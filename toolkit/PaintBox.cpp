@@ -67,6 +67,7 @@ bool PaintBox::fitSurface() {
         remade = true;
     }
     m_offset = fittedOffset(m_surface.size());
+    m_oneToOne = ratio == 1.0 && m_offset.isNull() && devicePixelRatioF() == 1.0;
     return remade;
 }
 
@@ -90,7 +91,7 @@ void PaintBox::setSurface(const QImage& image) {
 }
 
 void PaintBox::noteChanged(const QRect& r) {
-    if (m_surface.devicePixelRatio() == 1.0 && m_offset.isNull() && devicePixelRatioF() == 1.0)
+    if (m_oneToOne)
         m_dirty |= r;
     else // a scaled pixel may touch one more of the box's pixels on each side
         m_dirty |= fromArea(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -123,12 +124,12 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     m_canvas.flush();
     ++m_presentations;
     QPainter painter(this);
-    const qreal ratio = m_surface.devicePixelRatio(), screen = devicePixelRatioF();
-    if (ratio == 1.0 && screen == 1.0 && m_offset.isNull()) {
+    if (m_oneToOne) {
         for (const QRect& r : event->region())
             painter.drawImage(r.topLeft(), m_surface, r);
     } else {
         // The surface's pixels are the screen's pixels, so this copies them one to one.
+        const qreal screen = devicePixelRatioF();
         const QRectF shown(QPointF(m_offset) / screen, QSizeF(m_surface.size()) / screen);
         for (const QRect& r : event->region()) {
             if (!shown.contains(QRectF(r))) painter.fillRect(r, Qt::white);

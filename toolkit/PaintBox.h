@@ -84,8 +84,9 @@ private:
     QImage m_surface;
     Canvas m_canvas;
     QSize m_area;
-    QPoint m_offset; // the surface's top-left corner on the box, in device pixels
-    QRect m_dirty;   // bounding box of what is drawn but not yet shown: cheaper than a region
+    QPoint m_offset;        // the surface's top-left corner on the box, in device pixels
+    bool m_oneToOne = true; // area, surface and box pixels are the same (asked for every draw)
+    QRect m_dirty; // bounding box of what is drawn but not yet shown: cheaper than a region
     bool m_updatePosted = false;
     bool m_painted = false;
     bool m_redrawing = false;
