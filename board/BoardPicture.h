@@ -31,6 +31,9 @@ void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QStri
 // Over the freshly repainted board a tour run has ended on: its result and, after a gap search,
 // the statistics line with the time until now.
 void drawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch);
+// The same with the time until now.
+void drawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch,
+                     uint32_t now);
 
 // Whole pictures: the queens board with a replayed placement, and the tour board after a run
 // that started at runTick (the board of view.boardCols x view.boardRows is the run's).

@@ -34,6 +34,8 @@ void TourDisplay::squareLabel(Square sq, const QString& text) {
 
 void TourDisplay::drawTourStats(const knight::TourRun& run, uint32_t now) {
     m_canvas.setBrushColor(Qt::white);
+    m_statsShown = true;
+    m_lastStatsTick = now;
     const uint32_t elapsed = now - runTick;
     m_canvas.drawText(10, StatsTop,
                       QCoreApplication::translate("TourDisplay", "Zeit: %1 s")
@@ -87,8 +89,18 @@ void TourAnimation::draw() {
             canvas.setBrushStyle(Canvas::BrushStyle::Clear);
             m_display.squareLabel(pos, wholeNumberText(m_number[i]));
         }
+        m_shown[i] = m_number[i];
         m_noted[i] = false;
     }
     canvas.setBrushStyle(Canvas::BrushStyle::Solid);
     m_count = 0;
+}
+
+void TourAnimation::drawShown(TourDisplay& display) const {
+    display.canvas().setBrushStyle(Canvas::BrushStyle::Clear);
+    for (int col = 1; col <= knight::MaxSide; ++col)
+        for (int row = 1; row <= knight::MaxSide; ++row)
+            if (const int number = m_shown[knight::gridIndex(col, row)]; number != 0)
+                display.squareLabel(Square(col, row), wholeNumberText(number));
+    display.canvas().setBrushStyle(Canvas::BrushStyle::Solid);
 }

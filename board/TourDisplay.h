@@ -30,6 +30,9 @@ public:
 
     // The statistics line: time since runTick, moves taken back, path length.
     void drawTourStats(const knight::TourRun& run, uint32_t now);
+    // Whether the statistics line has been drawn, and the time it showed last.
+    bool statsShown() const { return m_statsShown; }
+    uint32_t lastStatsTick() const { return m_lastStatsTick; }
 
     // Whether the statistics line, in the canvas's current font, reaches down onto the board (on
     // the highest boards it does).
@@ -47,6 +50,8 @@ public:
 private:
     Canvas& m_canvas;
     const QImage& m_texture;
+    bool m_statsShown = false;
+    uint32_t m_lastStatsTick = 0;
 };
 
 // The exhaustive search's animation. For every square entered it redraws the square drawn last
@@ -68,6 +73,8 @@ public:
 
     // Draws every noted square and forgets the notes.
     void draw();
+    // The numbers draw() has left on the board, again onto display (over a plain board).
+    void drawShown(TourDisplay& display) const;
 
 private:
     void note(knight::TourPos pos, int number);
@@ -77,6 +84,7 @@ private:
     // Per square (by grid index) the number to draw, 0 for the plain square, while noted.
     std::array<int16_t, knight::GridSize> m_number{};
     std::array<bool, knight::GridSize> m_noted{};
+    std::array<int16_t, knight::GridSize> m_shown{}; // per square the number draw() left there
     std::array<knight::TourPos, knight::MaxSide * knight::MaxSide> m_squares; // the noted ones
     int m_count = 0;
 };

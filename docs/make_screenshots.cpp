@@ -5,10 +5,12 @@
 //   make-screenshots DIR [SUFFIX] [--dark]
 //
 // writes DIR/screenshot-queens SUFFIX.png and …-springer…, without a suffix also the English
-// windows (…-en.png); --dark runs the windows under the Fusion style with a dark desktop palette.
+// windows (…-en.png) and the larger windows (…-resized.png); --dark runs the windows under the
+// Fusion style with a dark desktop palette.
 #include "DarkPalette.h"
-#include "window/MainWindow.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/SpinEdit.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,34 +23,44 @@
 
 namespace {
 
-bool save(MainWindow& form, const QString& path) {
+bool Save(MainWindow& form, const QString& path) {
     QCoreApplication::processEvents();
     if (form.grab().save(path)) return true;
     std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
     return false;
 }
 
-// The 8 x 8 board after a run, with one listed placement shown.
-bool queensShot(const QString& path) {
-    MainWindow form(0);
+// The window at its designed size unless asked for another.
+bool Open(MainWindow& form, QSize size) {
+    if (!size.isEmpty()) form.resize(size);
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(false); // the run without animation, then ticked again as by default
+    return QTest::qWaitForWindowExposed(&form);
+}
+
+// The n x n board (8 unless asked) after a run, with one listed placement shown.
+bool queensShot(const QString& path, QSize size = {}, int n = 8) {
+    MainWindow form(0);
+    if (!Open(form, size)) return false;
+    form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(QString::number(n));
+    form.findChild<QCheckBox*>(QStringLiteral("C2"))
+        ->setChecked(false); // the run without animation, then ticked again as by default
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D1")), Qt::LeftButton);
     form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(true);
     form.findChild<ListBox*>(QStringLiteral("LB1"))->setItemIndex(5);
     emit form.findChild<ListBox*>(QStringLiteral("LB1"))->itemChosen();
-    return save(form, path);
+    return Save(form, path);
 }
 
-// The 8 x 8 board after an animated exhaustive search with gap pruning from a1.
-bool tourShot(const QString& path) {
+// The 8 x 8 board after an animated exhaustive search with gap pruning from a1; or a larger
+// board after the heuristic search, which finds its tour at once.
+bool tourShot(const QString& path, QSize size = {}, int side = 8) {
     MainWindow form(1);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return false;
-    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
+    if (!Open(form, size)) return false;
+    form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QString::number(side));
+    form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QString::number(side));
+    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(side == 8);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D2")), Qt::LeftButton);
-    return save(form, path);
+    return Save(form, path);
 }
 
 } // namespace
@@ -65,6 +77,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     bool ok = queensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
               tourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
+    // A larger window with larger boards, which grow with it.
+    if (suffix.isEmpty())
+        ok = ok &&
+             queensShot(QDir(dir).filePath("screenshot-queens-resized.png"), {1400, 1000}, 12) &&
+             tourShot(QDir(dir).filePath("screenshot-springer-resized.png"), {1400, 1000}, 16);
     // The same under the English translation the programs load for an English user.
     if (suffix.isEmpty()) {
         QTranslator english;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the offscreen tests cannot see, on a real X display (Xvfb) at 200 %: each window program
 # maps a window whose WM_CLASS holds its desktop entry's StartupWMClass and whose title is the
-# entry's name.
+# entry's name; and at 150 % on a 1920 x 1080 screen each window starts within the screen.
 #
 #   scripts/check-screens.sh [build-dir]
 set -euo pipefail
@@ -24,7 +24,9 @@ for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X$display" ] && break
     sleep 0.1
 done
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR=2
+# A settings folder of its own: the programs neither find nor leave a remembered window place.
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR=2 \
+    XDG_CONFIG_HOME="$runtime"
 
 failed=0
 for name in acht-damen springer; do
@@ -51,6 +53,37 @@ for name in acht-damen springer; do
         else
             echo "$name: StartupWMClass=$wmclass not in $class"; failed=1
         fi
+    fi
+    kill "$program"; wait "$program" 2>/dev/null || true
+    program=
+done
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+
+# A 1920 x 1080 screen at 150 %: the designed size (1512 x 1094 screen pixels) would not fit.
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+done
+export QT_SCALE_FACTOR=1.5
+for name in acht-damen springer; do
+    title=$(sed -n 's/^Name=//p' "packaging/$name.desktop")
+    "$build/app/$name" &
+    program=$!
+    line=
+    for _ in $(seq 100); do
+        line=$(xwininfo -root -children 2>/dev/null | grep -F "\"$title\": (\"") || true
+        [ -n "$line" ] && break
+        sleep 0.1
+    done
+    # xwininfo's child line ends in WIDTHxHEIGHT+X+Y.
+    if [[ "$line" =~ ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) ]] &&
+        ((BASH_REMATCH[2] + BASH_REMATCH[4] <= 1080 && BASH_REMATCH[4] >= 0)); then
+        echo "$name at 150 % on 1920 x 1080: ${BASH_REMATCH[0]}"
+    else
+        echo "$name at 150 % on 1920 x 1080: not within the screen: ${line:-no window}"; failed=1
     fi
     kill "$program"; wait "$program" 2>/dev/null || true
     program=

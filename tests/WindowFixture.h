@@ -79,10 +79,11 @@ struct WindowFixture {
     QRgb pixel(int x, int y) const { return findPaintBox(*form, "PB1")->surface().pixel(x, y); }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
-    // Where the paint box puts a board of cols x rows squares, and the squares with their outline.
+    // Where the paint box's area puts a board of cols x rows squares, and the squares with their
+    // outline (in the area's coordinates, the surface's at the designed size).
     BoardOrigin origin(int cols, int rows) const {
-        return boardOriginFor(findPaintBox(*form, "PB1")->width(),
-                              findPaintBox(*form, "PB1")->height(), cols, rows);
+        const QSize area = findPaintBox(*form, "PB1")->areaSize();
+        return boardOriginFor(area.width(), area.height(), cols, rows);
     }
     QRect boardArea(int cols, int rows) const {
         const BoardOrigin o = origin(cols, rows);

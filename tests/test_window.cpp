@@ -9,9 +9,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -170,12 +170,16 @@ private slots:
         }
     }
 
-    void windowIsFixedAndCaptioned() {
+    // It opens at its designed size and may be made larger, maximized and smaller down to a
+    // height that fits 1366 x 768 with a panel.
+    void windowOpensAtItsSizeAndResizes() {
         WindowFixture f(0);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Acht-Damen-Problem"));
         QCOMPARE(f.form->size(), QSize(1008, 729));
-        QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
-        QVERIFY(!(f.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f.form->minimumHeight() <= 680);
+        QCOMPARE(f.form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(f.form->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!(f.form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
         QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 

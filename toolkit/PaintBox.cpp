@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 PaintBox::PaintBox(QWidget* parent)
     : QWidget(parent), m_surface(1, 1, QImage::Format_RGB32), m_canvas(&m_surface) {
@@ -17,19 +19,69 @@ const QImage& PaintBox::surface() {
     return m_surface;
 }
 
-QImage PaintBox::blankSurface(QSize logicalSize, qreal ratio) {
-    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::white);
-    return image;
+void PaintBox::setAreaSize(QSize size) {
+    m_area = size;
+    if (fitSurface() && m_painted) redraw();
+}
+
+qreal PaintBox::fittedRatio() const {
+    const qreal screen = devicePixelRatioF();
+    const QSize area = areaSize();
+    if (width() <= 0 || height() <= 0 || area.isEmpty()) return screen;
+    return screen * std::min(qreal(width()) / area.width(), qreal(height()) / area.height());
+}
+
+QPoint PaintBox::fittedOffset(QSize imageSize) const {
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return {std::max(0, (device.width() - imageSize.width()) / 2),
+            std::max(0, (device.height() - imageSize.height()) / 2)};
+}
+
+qreal PaintBox::scale() const {
+    return m_surface.devicePixelRatio() / devicePixelRatioF();
+}
+
+QRectF PaintBox::areaRect() const {
+    return fromArea(QRectF(QPointF(), QSizeF(areaSize())));
+}
+
+QPointF PaintBox::toArea(QPointF boxPoint) const {
+    return (boxPoint * devicePixelRatioF() - QPointF(m_offset)) / m_surface.devicePixelRatio();
+}
+
+QRectF PaintBox::fromArea(const QRectF& areaRect) const {
+    const qreal ratio = m_surface.devicePixelRatio(), screen = devicePixelRatioF();
+    return {(areaRect.topLeft() * ratio + QPointF(m_offset)) / screen,
+            areaRect.size() * ratio / screen};
+}
+
+bool PaintBox::fitSurface() {
+    const qreal ratio = fittedRatio();
+    const QSize pixels = (QSizeF(areaSize()) * ratio).toSize();
+    bool remade = false;
+    if (ratio != m_surface.devicePixelRatio() || pixels != m_surface.size()) {
+        QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        setSurface(image);
+        remade = true;
+    }
+    m_offset = fittedOffset(m_surface.size());
+    m_oneToOne = ratio == 1.0 && m_offset.isNull() && devicePixelRatioF() == 1.0;
+    return remade;
 }
 
 void PaintBox::resizeEvent(QResizeEvent*) {
-    if (m_surface.deviceIndependentSize().toSize() == size()) return;
-    m_canvas.flush();
-    QImage bigger = blankSurface(size(), m_surface.devicePixelRatio());
-    QPainter(&bigger).drawImage(0, 0, m_surface);
-    setSurface(bigger);
+    if (fitSurface() && m_painted) redraw();
+}
+
+void PaintBox::redraw() {
+    // Drawn now rather than at the next paint: whatever draws next (a running search) draws
+    // over the whole picture, not over a blank surface.
+    m_redrawing = true;
+    emit surfaceNeeded();
+    m_redrawing = false;
+    update();
 }
 
 void PaintBox::setSurface(const QImage& image) {
@@ -38,15 +90,11 @@ void PaintBox::setSurface(const QImage& image) {
     m_canvas.imageReplaced();
 }
 
-bool PaintBox::followScreenRatio() {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio == m_surface.devicePixelRatio()) return false;
-    setSurface(blankSurface(size(), ratio));
-    return true;
-}
-
 void PaintBox::noteChanged(const QRect& r) {
-    m_dirty |= r;
+    if (m_oneToOne)
+        m_dirty |= r;
+    else // a scaled pixel may touch one more of the box's pixels on each side
+        m_dirty |= fromArea(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (!m_updatePosted) {
         m_updatePosted = true;
         update();
@@ -58,7 +106,7 @@ void PaintBox::noteChanged(const QRect& r) {
 
 void PaintBox::present() {
     m_presentClock.mark();
-    if (m_dirty.isEmpty() || !isVisible() || m_inPaint) return;
+    if (m_dirty.isEmpty() || !isVisible() || m_redrawing) return;
     const QRect region = m_dirty;
     m_dirty = QRect();
     repaint(region);
@@ -66,29 +114,38 @@ void PaintBox::present() {
 
 void PaintBox::paintEvent(QPaintEvent* event) {
     // On a screen of another pixel ratio the board is drawn anew at that resolution.
-    if (followScreenRatio()) m_painted = false;
+    if (fitSurface()) m_painted = false;
     if (!m_painted) {
         m_painted = true;
-        m_inPaint = true;
+        m_redrawing = true;
         emit surfaceNeeded();
-        m_inPaint = false;
+        m_redrawing = false;
     }
     m_canvas.flush();
     ++m_presentations;
     QPainter painter(this);
-    const qreal ratio = m_surface.devicePixelRatio();
-    for (const QRect& r : event->region()) {
-        if (ratio == 1.0)
+    if (m_oneToOne) {
+        for (const QRect& r : event->region())
             painter.drawImage(r.topLeft(), m_surface, r);
-        else
-            painter.drawImage(QRectF(r), m_surface,
-                              QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio,
-                                     r.height() * ratio));
+    } else {
+        // The surface's pixels are the screen's pixels, so this copies them one to one.
+        const qreal screen = devicePixelRatioF();
+        const QRectF shown(QPointF(m_offset) / screen, QSizeF(m_surface.size()) / screen);
+        for (const QRect& r : event->region()) {
+            if (!shown.contains(QRectF(r))) painter.fillRect(r, Qt::white);
+            const QRectF target = QRectF(r) & shown;
+            if (target.isEmpty()) continue;
+            painter.drawImage(
+                target, m_surface,
+                QRectF(target.topLeft() * screen - QPointF(m_offset), target.size() * screen));
+        }
     }
     m_updatePosted = false;
     m_dirty = QRect();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->position().toPoint(), event->button(), event->modifiers());
+    const QPointF at = toArea(event->position());
+    emit pressed(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))), event->button(),
+                 event->modifiers());
 }

@@ -40,6 +40,8 @@ public:
 
     // The window is first shown in this mode: the panel laid out and shown, the start board.
     virtual void arrange() = 0;
+    // The settings column is height pixels high: the panel laid out to fit it.
+    virtual void fitPanel(int height) = 0;
     // The window shows the other mode.
     virtual void hidePanel() = 0;
     // The board the board surface shows now.

@@ -2,8 +2,8 @@
 #include "window/Layout.h"
 
 #include "knight/TourModel.h"
-#include "queens/QueensSearch.h"
 #include "painting/Canvas.h"
+#include "queens/QueensSearch.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
@@ -142,9 +142,13 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
         w = list;
         break;
     }
-    case ControlKind::PaintBox:
-        w = new PaintBox(parent);
+    case ControlKind::PaintBox: {
+        // The board is drawn in the area's designed size, whatever size the box takes.
+        auto* box = new PaintBox(parent);
+        box->setAreaSize(c.place.size());
+        w = box;
         break;
+    }
     }
     w->setObjectName(QString::fromLatin1(c.name));
     if (*c.toolTip) w->setToolTip(QCoreApplication::translate("MainWindow", c.toolTip));

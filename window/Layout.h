@@ -119,3 +119,7 @@ constexpr int ColumnWidth = 170;
 constexpr int ClientWidth = BoardAreaWidth + ColumnWidth;
 constexpr int ClientHeight = BoardAreaHeight;
 constexpr int HeaderHeight = 26; // the column's header "   Einstellungen"
+// The smallest window: it fits a 1366 x 768 screen with a panel and 1920 x 1080 at 150 %, and
+// the knight's settings (header and panel, 426 high) fit it whole.
+constexpr int MinimumWidth = 600;
+constexpr int MinimumHeight = 600;

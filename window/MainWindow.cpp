@@ -3,9 +3,9 @@
 
 #include "board/Geometry.h"
 #include "painting/Canvas.h"
+#include "painting/PictureFile.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
-#include "painting/PictureFile.h"
 #include "toolkit/SaveDialog.h"
 #include "window/BoardCursor.h"
 #include "window/QueensMode.h"
@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -27,10 +28,12 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     setObjectName(QLatin1String(WindowName));
     setWindowTitle(startMode == 1 ? tr("Rösselsprung") : tr("Acht-Damen-Problem"));
     setWindowIcon(programIcon(startMode));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    // The designed size to start with; larger, the board grows with the window.
+    setMinimumSize(MinimumWidth, MinimumHeight);
+    resize(ClientWidth, ClientHeight);
     setFont(verdanaFont(12));
     followDesktopPalette();
     m_frame = buildFrame(this);
@@ -48,7 +51,7 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     m_frame.board->installEventFilter(this);
     m_cursorView = new BoardCursor(m_frame.board);
 
-    connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::repaintBoard);
+    connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
     connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
     // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
     // copies text as usual.
@@ -128,6 +131,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     for (BoardMode* other : {m_queens.get(), m_tour.get()})
         if (other != &activeMode()) other->hidePanel();
     activeMode().arrange();
+    layOut();
     m_state.playing = false;
     // The window opens with the focus on the first control of its settings.
     activeMode().tabStops().front()->setFocus();
@@ -152,7 +156,46 @@ void MainWindow::startOrStop() {
         activeMode().runComputation();
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void MainWindow::layOut() {
+    if (!m_frame.board) return; // not built yet
+    // The settings column keeps its width at the right; the board area takes the rest.
+    const int w = width(), h = height();
+    const int boardWidth = std::max(0, w - ColumnWidth);
+    m_frame.background->setGeometry(0, 0, w, h);
+    m_frame.content->setGeometry(0, 0, w, h);
+    m_frame.settingsColumn->setGeometry(boardWidth, 0, ColumnWidth, h);
+    m_frame.boardPanel->setGeometry(0, 0, boardWidth, h);
+    m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
+    m_frame.board->setGeometry(0, 0, boardWidth, h);
+    if (m_shown) activeMode().fitPanel(h);
+    showCursor();
+}
+
+QString MainWindow::placeKey() const {
+    // Each program its own place.
+    return m_mode == 1 ? QStringLiteral("springer/geometry")
+                       : QStringLiteral("acht-damen/geometry");
+}
+
+bool MainWindow::restorePlace() {
+    m_remembersPlace = true;
+    const QSettings settings(QStringLiteral("Acht-Damen-Problem"),
+                             QStringLiteral("Acht-Damen-Problem"));
+    const QByteArray stored = settings.value(placeKey()).toByteArray();
+    return !stored.isEmpty() && restoreGeometry(stored);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_remembersPlace) {
+        QSettings settings(QStringLiteral("Acht-Damen-Problem"),
+                           QStringLiteral("Acht-Damen-Problem"));
+        settings.setValue(placeKey(), saveGeometry());
+    }
     if (!m_state.stopped) {
         endRun();
         if (m_state.playing) {
@@ -175,7 +218,8 @@ void MainWindow::puzzleToggled() {
 }
 
 BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
-    return boardOriginFor(m_frame.board->width(), m_frame.board->height(), size.cols, size.rows);
+    const QSize area = m_frame.board->areaSize();
+    return boardOriginFor(area.width(), area.height(), size.cols, size.rows);
 }
 
 void MainWindow::onBoardPressed(QPoint pos) {
@@ -262,23 +306,44 @@ void MainWindow::showCursor() {
         m_cursor =
             Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
         const SquareBox box = squareRect(boardOrigin(size), m_cursor);
-        square = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+        // Where the board box shows the square at its size now.
+        square = m_frame.board
+                     ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
+                     .toRect();
     }
     m_cursorView->showState(focused, square);
 }
 
 void MainWindow::repaintBoard() {
-    // At the surface's resolution, so that it is copied onto it pixel for pixel.
-    const qreal ratio = m_frame.board->surface().devicePixelRatio();
-    QImage picture((QSizeF(m_frame.boardPanel->size()) * ratio).toSize(), QImage::Format_RGB32);
+    m_overlay = {};
+    drawBoard();
+}
+
+void MainWindow::setBoardOverlay(std::function<void(Canvas&)> overlay) {
+    m_overlay = std::move(overlay);
+}
+
+QImage MainWindow::paintedBoard(qreal ratio) {
+    const QSize area = m_frame.board->areaSize();
+    QImage picture((QSizeF(area) * ratio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
     {
         Canvas canvas(&picture);
-        activeMode().paintBoard(canvas, m_frame.boardPanel->width(),
-                                m_frame.boardPanel->height());
+        activeMode().paintBoard(canvas, area.width(), area.height());
     }
-    m_frame.board->canvas().drawImage(0, 0, picture);
+    if (m_overlay) {
+        // A canvas of its own, so the overlay starts from the state a run's canvas starts from.
+        Canvas canvas(&picture);
+        m_overlay(canvas);
+    }
+    return picture;
+}
+
+void MainWindow::drawBoard() {
+    // At the surface's resolution, so that it is copied onto it pixel for pixel.
+    m_frame.board->canvas().drawImage(0, 0,
+                                      paintedBoard(m_frame.board->surface().devicePixelRatio()));
     // Shown at once: a search may start right after it without letting the event loop run.
     m_frame.board->present();
     // The board's size or place may have changed.
@@ -314,11 +379,10 @@ void MainWindow::copyPicture() {
 }
 
 QImage MainWindow::boardPicture() {
+    // A picture has the board area's designed size in pixels at every window size and on every
+    // screen; at that size the surface is that picture.
     const QImage& surface = m_frame.board->surface();
-    if (surface.devicePixelRatio() == 1.0) return surface;
-    // A picture has the board area's size in pixels on every screen.
-    QImage picture = surface.scaled(m_frame.board->size(), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(1.0);
-    return picture;
+    if (surface.devicePixelRatio() == 1.0 && surface.size() == m_frame.board->areaSize())
+        return surface;
+    return paintedBoard(1.0);
 }

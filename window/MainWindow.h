@@ -36,6 +36,10 @@ public:
 
 public slots:
     void repaintBoard() override;
+    // The place the window had when it was last closed, or false when none is stored; from then
+    // on the window stores its place when it closes. Only the programs ask for it, so tests
+    // never meet a place left by another run.
+    bool restorePlace();
     // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
     // Both leave every state alone and do nothing during a run.
     void savePicture();
@@ -46,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // ModeHost
@@ -55,6 +60,7 @@ private:
     void endRun() override;
     void puzzleToggled() override;
     void setRunning(bool running) override;
+    void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
 
     void followDesktopPalette();
     void onBoardPressed(QPoint pos);
@@ -67,8 +73,15 @@ private:
     BoardOrigin boardOrigin(BoardSize size) const;
     // The focus frame and the cursor square on screen, after a change of either.
     void showCursor();
-    // The board area as a picture of its size in the window's coordinates.
+    // The board area as a picture of its designed size, whatever size the window has.
     QImage boardPicture();
+    // The board from the state with the overlay over it, at that pixel ratio.
+    QImage paintedBoard(qreal ratio);
+    // The whole board onto the surface (a surface made anew, or after a repaint).
+    void drawBoard();
+    // The frame and the settings panel laid out for the window's size.
+    void layOut();
+    QString placeKey() const;
     // The one place that chooses between the modes.
     BoardMode& activeMode();
 
@@ -80,9 +93,11 @@ private:
     Square m_cursor; // the keyboard's square, kept on the board shown
     PuzzleState m_state;
     BoardImages m_images;
+    std::function<void(Canvas&)> m_overlay;
     std::unique_ptr<BoardMode> m_queens;
     std::unique_ptr<BoardMode> m_tour;
     const int m_mode;
     bool m_running = false;
     bool m_shown = false;
+    bool m_remembersPlace = false;
 };

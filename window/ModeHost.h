@@ -3,7 +3,9 @@
 #include "util/Cells.h"
 
 #include <cstdint>
+#include <functional>
 
+class Canvas;
 class PaintBox;
 struct BoardImages;
 
@@ -27,8 +29,14 @@ public:
     virtual const BoardImages& boardImages() const = 0;
     // The surface the board is drawn on.
     virtual PaintBox& board() = 0;
-    // The board area painted afresh from the state (by the mode shown) and shown at once.
+    // The board area painted afresh from the state (by the mode shown) and shown at once. It
+    // ends the overlay.
     virtual void repaintBoard() = 0;
+    // What a mode draws over the state's board after a repaint (a run's tokens, a placement, a
+    // tour's result), as a drawing that can be made again: whenever the board surface is made
+    // anew (another window size or screen) and for the board's pictures, the board is painted
+    // from the state and this drawn over it, onto a fresh canvas of the board area.
+    virtual void setBoardOverlay(std::function<void(Canvas&)> overlay) = 0;
 
     // A start button was clicked: stops a run, or starts one when the window is idle.
     virtual void startOrStop() = 0;

@@ -35,9 +35,11 @@ namespace {
 // surface it shows exactly what drawing every square at once would show.
 class WindowQueensHost final : public queens::QueensHost {
 public:
-    WindowQueensHost(ModeHost& host, const QueensControls& ui, const BoardOrigin& origin, int n)
+    // tokens: per row, where the tokens stand on the surface, kept up to date.
+    WindowQueensHost(ModeHost& host, const QueensControls& ui, const BoardOrigin& origin, int n,
+                     std::array<uint32_t, queens::MaxBoardSize>& tokens)
         : m_host(host), m_ui(ui), m_board(host.board()), m_canvas(m_board.canvas()),
-          m_images(host.boardImages()), m_origin(origin), m_n(n) {}
+          m_images(host.boardImages()), m_origin(origin), m_n(n), m_tokens(tokens) {}
 
     uint32_t ticks() override { return monotonicMs(); }
 
@@ -93,6 +95,7 @@ private:
             for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
                 drawQueenToken(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n,
                                m_images.tokenSilver, m_images.tokenWhite);
+            m_tokens[r] = (m_tokens[r] & ~m_plain[r]) | m_token[r];
             m_plain[r] = m_token[r] = 0;
         }
         m_pendingFrom = NothingPending;
@@ -106,6 +109,7 @@ private:
     const BoardImages& m_images;
     BoardOrigin m_origin;
     int m_n;
+    std::array<uint32_t, queens::MaxBoardSize>& m_tokens;
     // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
     std::array<uint32_t, queens::MaxBoardSize> m_token{};
@@ -137,12 +141,17 @@ void QueensMode::arrange() {
     PuzzleState& state = m_host.state();
     state.boardCols = 8;
     state.boardRows = 8;
-    m_ui.panel->setGeometry(0, HeaderHeight, ColumnWidth, ClientHeight - HeaderHeight);
-    m_ui.listMargin->setGeometry(0, 211, 8, m_ui.panel->height() - 211);
-    m_ui.placementList->setGeometry(8, 211, ColumnWidth - 8, m_ui.panel->height() - 211);
+    fitPanel(ClientHeight);
     m_ui.panel->show();
     m_ui.animationCheck->setChecked(true);
     m_ui.tableCheck->setChecked(true);
+}
+
+void QueensMode::fitPanel(int height) {
+    // The settings stay as they are; the table of placements takes the rest of the column.
+    m_ui.panel->setGeometry(0, HeaderHeight, ColumnWidth, height - HeaderHeight);
+    m_ui.listMargin->setGeometry(0, 211, 8, m_ui.panel->height() - 211);
+    m_ui.placementList->setGeometry(8, 211, ColumnWidth - 8, m_ui.panel->height() - 211);
 }
 
 void QueensMode::hidePanel() {
@@ -171,12 +180,23 @@ void QueensMode::runComputation() {
     // The run keeps its own size: a change of the size field during the run stops it but must
     // not change the board it searches or draws on.
     const int n = state.boardCols;
-    const BoardOrigin origin = boardOriginFor(board.width(), board.height(), n, n);
+    const BoardOrigin origin =
+        boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
     state.stopped = false;
     m_ui.startButton->setText(tr("Abbruch"));
+    // The run's tokens stay on the board after it until the next repaint; a surface made anew
+    // meanwhile gets them again.
+    m_runTokens.fill(0);
+    m_host.setBoardOverlay([this, origin, n](Canvas& canvas) {
+        const BoardImages& images = m_host.boardImages();
+        for (int r = 0; r < n; ++r)
+            for (uint32_t bits = m_runTokens[r]; bits; bits &= bits - 1)
+                drawQueenToken(canvas, origin, queens::squareOfRowBit(bits, r), n,
+                               images.tokenSilver, images.tokenWhite);
+    });
     {
         const RunningScope running(m_host);
-        WindowQueensHost host(m_host, m_ui, origin, n);
+        WindowQueensHost host(m_host, m_ui, origin, n, m_runTokens);
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.flush();
         m_ui.placementList->setItems(std::move(outcome.table));
@@ -213,13 +233,18 @@ void QueensMode::showChosenPlacement() {
     m_ui.puzzleCheck->setChecked(false);
     const int n = m_host.state().boardCols;
     PaintBox& board = m_host.board();
-    const BoardOrigin origin = boardOriginFor(board.width(), board.height(), n, n);
+    const BoardOrigin origin =
+        boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
     m_host.repaintBoard();
     const int chosen = m_ui.placementList->itemIndex();
     if (chosen < 0) return;
-    const BoardImages& images = m_host.boardImages();
-    drawPlacement(board.canvas(), origin, n, m_ui.placementList->item(chosen), images.tokenSilver,
-                  images.tokenWhite);
+    const auto drawChosen = [this, origin, n,
+                             placement = m_ui.placementList->item(chosen)](Canvas& canvas) {
+        const BoardImages& images = m_host.boardImages();
+        drawPlacement(canvas, origin, n, placement, images.tokenSilver, images.tokenWhite);
+    };
+    drawChosen(board.canvas());
+    m_host.setBoardOverlay(drawChosen);
 }
 
 void QueensMode::startPuzzle() {

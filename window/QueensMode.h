@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "queens/QueensSearch.h"
 #include "window/BoardMode.h"
 #include "window/Layout.h"
 
 #include <QCoreApplication>
+#include <array>
+#include <cstdint>
 
 class ModeHost;
 class QWidget;
@@ -17,6 +20,7 @@ public:
     QueensMode(ModeHost& host, QWidget& window);
 
     void arrange() override;
+    void fitPanel(int height) override;
     void hidePanel() override;
     BoardSize boardSize() const override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
@@ -42,4 +46,6 @@ private:
 
     ModeHost& m_host;
     QueensControls m_ui;
+    // Per row (0-based), the columns where the last run's tokens stand on the board surface.
+    std::array<uint32_t, queens::MaxBoardSize> m_runTokens{};
 };

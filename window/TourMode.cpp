@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -69,6 +71,9 @@ public:
         if (m_animation.pending() && m_display.tourStatsOverlapBoard()) drawPending();
         m_display.drawTourStats(run, monotonicMs());
     }
+
+    // The numbers the animation has left on the board surface, again onto display.
+    void drawShown(TourDisplay& display) const { m_animation.drawShown(display); }
 
     // Puts what the animation has noted on the board surface and shows it.
     void showFrame() {
@@ -129,6 +134,12 @@ void TourMode::arrange() {
     PuzzleState& state = m_host.state();
     state.boardCols = 8;
     state.boardRows = 8;
+}
+
+void TourMode::fitPanel(int height) {
+    // At the column's foot, as designed; in a lower window it moves up under the header.
+    QWidget* panel = m_ui.panel;
+    panel->move(0, std::max(HeaderHeight, height - panel->height()));
 }
 
 void TourMode::hidePanel() {
@@ -202,8 +213,8 @@ std::optional<QString> TourMode::startTour() {
     // place, its square colours and the search.
     state.tourCols = state.boardCols;
     state.tourRows = state.boardRows;
-    const BoardOrigin origin =
-        boardOriginFor(board.width(), board.height(), state.tourCols, state.tourRows);
+    const BoardOrigin origin = boardOriginFor(board.areaSize().width(), board.areaSize().height(),
+                                              state.tourCols, state.tourRows);
     m_host.repaintBoard();
     state.lastMove = 0;
     TourDisplay display(board.canvas(), origin, state.tourCols, m_host.boardImages().texture,
@@ -233,6 +244,15 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     m_ui.startRowEdit->setText(QString::number(r));
     knight::prepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
     WindowTourHooks hooks(m_host, m_ui, display);
+    // A surface made anew during the run gets what the run has drawn so far; the result
+    // replaces this before the hooks end.
+    m_host.setBoardOverlay([this, &hooks, &display, &run](Canvas& canvas) {
+        prepareTourCanvas(canvas);
+        TourDisplay again(canvas, display.origin(), display.boardCols, m_host.boardImages().texture,
+                          display.runTick);
+        hooks.drawShown(again);
+        if (display.statsShown()) again.drawTourStats(run, display.lastStatsTick());
+    });
     knight::searchTour(run, m_ui.gapSearchCheck->isChecked(), hooks);
     hooks.showFrame();
     showTourResult(run, display);
@@ -241,7 +261,17 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
 
 void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
     m_host.repaintBoard();
-    drawTourOutcome(display, run, m_ui.gapSearchCheck->isChecked());
+    const bool gapSearch = m_ui.gapSearchCheck->isChecked();
+    const uint32_t now = monotonicMs();
+    drawTourOutcome(display, run, gapSearch, now);
+    // The result stays on the board until the next repaint, also on a surface made anew.
+    m_host.setBoardOverlay([this, kept = std::make_shared<const knight::TourRun>(run), gapSearch,
+                            now, origin = display.origin(), cols = display.boardCols,
+                            tick = display.runTick](Canvas& canvas) {
+        prepareTourCanvas(canvas);
+        TourDisplay again(canvas, origin, cols, m_host.boardImages().texture, tick);
+        drawTourOutcome(again, *kept, gapSearch, now);
+    });
 }
 
 void TourMode::startPuzzle() {

@@ -23,6 +23,7 @@ public:
     TourMode(ModeHost& host, QWidget& window);
 
     void arrange() override;
+    void fitPanel(int height) override;
     void hidePanel() override;
     BoardSize boardSize() const override;
     void paintBoard(Canvas& canvas, int width, int height) const override;

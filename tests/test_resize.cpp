@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window at other sizes than its designed one: the board grows and shrinks with it, clicks
+// and runs follow, the pictures keep their size, the settings fit, the place is remembered.
+#include "WindowFixture.h"
+#include "board/Geometry.h"
+#include "window/BoardCursor.h"
+#include "window/Layout.h"
+
+#include <QClipboard>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr QSize Large(1400, 1000);
+
+void ResizeTo(MainWindow& w, QSize size) {
+    w.resize(size);
+    QTRY_COMPARE(w.size(), size);
+    QCoreApplication::processEvents();
+}
+
+PaintBox& Board(const MainWindow& w) {
+    return *findPaintBox(w, "PB1");
+}
+
+// Sets the board's size in the mode's fields.
+void SetBoardSize(MainWindow& w, int mode, int cols, int rows) {
+    if (mode == 0) {
+        findSpinEdit(w, "T1")->setText(QString::number(cols));
+    } else {
+        findSpinEdit(w, "T2")->setText(QString::number(cols));
+        findSpinEdit(w, "T3")->setText(QString::number(rows));
+    }
+    QCoreApplication::processEvents();
+}
+
+QPushButton* StartButton(const MainWindow& w, int mode) {
+    return findButton(w, mode == 0 ? "D1" : "D2");
+}
+
+QCheckBox* PuzzleCheck(const MainWindow& w, int mode) {
+    return findCheckBox(w, mode == 0 ? "C1" : "C4");
+}
+
+// The centre of square sq as the box shows it, in the box's coordinates.
+QPoint SquareCentreOnBox(const MainWindow& w, int cols, int rows, Square sq) {
+    const QSize area = Board(w).areaSize();
+    const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
+    const QPointF centre(squareLeft(o, sq) + SquareSize / 2.0, squareTop(o, sq) + SquareSize / 2.0);
+    return Board(w).fromArea(QRectF(centre, QSizeF())).topLeft().toPoint();
+}
+
+// The x of every dark run in the surface's row y (a grid line may be more than one pixel wide
+// at a fractional scale; each counts once).
+QList<int> DarkRuns(const QImage& surface, int y) {
+    QList<int> runs;
+    bool inRun = false;
+    for (int x = 0; x < surface.width(); ++x) {
+        const bool dark = qGray(surface.pixel(x, y)) < 64;
+        if (dark && !inRun) runs << x;
+        inRun = dark;
+    }
+    return runs;
+}
+
+} // namespace
+
+class ResizeTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The settings column keeps its width at the right, the board box takes the rest, and the
+    // board area lies centred in it as large as fits.
+    void frameFollowsTheWindow_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("queens, smallest") << 0 << QSize(MinimumWidth, MinimumHeight);
+        QTest::newRow("queens, large") << 0 << Large;
+        QTest::newRow("tour, low and wide") << 1 << QSize(1300, 620);
+        QTest::newRow("tour, large") << 1 << Large;
+    }
+    void frameFollowsTheWindow() {
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        WindowFixture f(mode);
+        ResizeTo(*f.form, size);
+        const QWidget* column = findPanel(*f.form, "P10");
+        QCOMPARE(column->geometry(),
+                 QRect(size.width() - ColumnWidth, 0, ColumnWidth, size.height()));
+        QCOMPARE(Board(*f.form).size(), QSize(size.width() - ColumnWidth, size.height()));
+        const QRectF area = Board(*f.form).areaRect();
+        const qreal scale = std::min(qreal(size.width() - ColumnWidth) / BoardAreaWidth,
+                                     qreal(size.height()) / BoardAreaHeight);
+        QVERIFY(qAbs(area.width() - BoardAreaWidth * scale) < 1);
+        QVERIFY(qAbs(area.height() - BoardAreaHeight * scale) < 1);
+        QVERIFY(qAbs(area.center().x() - Board(*f.form).width() / 2.0) < 1);
+        QVERIFY(qAbs(area.center().y() - Board(*f.form).height() / 2.0) < 1);
+        // Drawn at full resolution: the surface has a pixel for each of the screen's.
+        QCOMPARE(Board(*f.form).surface().size(), area.size().toSize());
+    }
+
+    // The largest boards fill a large window: the squares measured on the painted surface.
+    void boardGrowsWithTheWindow_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("side");
+        QTest::newRow("queens 16 x 16") << 0 << 16;
+        QTest::newRow("tour 18 x 18") << 1 << 18;
+    }
+    void boardGrowsWithTheWindow() {
+        QFETCH(int, mode);
+        QFETCH(int, side);
+        WindowFixture f(mode);
+        SetBoardSize(*f.form, mode, side, side);
+        ResizeTo(*f.form, Large);
+        const QImage surface = Board(*f.form).surface();
+        const qreal scale = Board(*f.form).scale();
+        QVERIFY(scale > 1.3);
+        // Along the middle of the first row: a grid line left of every square and at the right.
+        const QSize area = Board(*f.form).areaSize();
+        const BoardOrigin o = boardOriginFor(area.width(), area.height(), side, side);
+        const int y = int((squareTop(o, {1, 1}) + SquareSize / 2) * scale);
+        const QList<int> lines = DarkRuns(surface, y);
+        QVERIFY2(lines.size() >= side + 1, qPrintable(QString::number(lines.size())));
+        const QList<int> grid = lines.mid(lines.size() - side - 1);
+        const double square = double(grid.last() - grid.first()) / side;
+        QVERIFY2(qAbs(square - SquareSize * scale) < 0.5, qPrintable(QString::number(square)));
+        // The board takes most of the window's height.
+        QVERIFY(square * side > 0.85 * Large.height());
+    }
+
+    // A click at a square where the larger or smaller board shows it takes that square, and the
+    // keyboard's cursor frames it there.
+    void clickHitsTheSquareShown_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Square>("square");
+        QTest::newRow("queens large") << 0 << Large << Square(8, 8);
+        QTest::newRow("queens small") << 0 << QSize(MinimumWidth, MinimumHeight) << Square(8, 1);
+        QTest::newRow("path large") << 1 << Large << Square(1, 8);
+        QTest::newRow("path small") << 1 << QSize(MinimumWidth, MinimumHeight) << Square(7, 2);
+    }
+    void clickHitsTheSquareShown() {
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        QFETCH(Square, square);
+        WindowFixture f(mode);
+        ResizeTo(*f.form, size);
+        PuzzleCheck(*f.form, mode)->setChecked(true);
+        Board(*f.form).setFocus();
+        const QPoint at = SquareCentreOnBox(*f.form, 8, 8, square);
+        f.clickBoard(at);
+        const PuzzleState& state = f.form->puzzleState();
+        QCOMPARE(cellAt(state.cells, square), mode == 0 ? QueenCell : 1);
+        const auto* cursor = f.form->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
+        QVERIFY(cursor->square().contains(at));
+        // The cursor is the square's size on screen.
+        QVERIFY(qAbs(cursor->square().width() - (SquareSize + 1) * Board(*f.form).scale()) < 2);
+    }
+
+    // A window resized during an animated run ends with the board an unresized run leaves,
+    // drawn at the new size; and a board resized after the run keeps what the run drew. (The
+    // exhaustive tour search is the one that lets events in; its statistics line shows the
+    // time, so that line is left out of the comparison.)
+    void runResizedMidwayEndsAlike_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("side");
+        QTest::newRow("queens 8") << 0 << 8;
+        QTest::newRow("exhaustive tour 5 x 5") << 1 << 5;
+    }
+    void runResizedMidwayEndsAlike() {
+        QFETCH(int, mode);
+        QFETCH(int, side);
+        const auto withoutTime = [mode](const QImage& surface) {
+            QImage image = surface.copy();
+            if (mode == 1) QPainter(&image).fillRect(QRectF(0, 0, BoardAreaWidth, 40), Qt::white);
+            return image;
+        };
+        WindowFixture unresized(mode);
+        SetBoardSize(*unresized.form, mode, side, side);
+        if (mode == 1) findCheckBox(*unresized.form, "C6")->setChecked(true);
+        QTest::mouseClick(StartButton(*unresized.form, mode), Qt::LeftButton);
+        QVERIFY(!unresized.form->running());
+        const QImage atDefaultSize = withoutTime(Board(*unresized.form).surface());
+        if (mode == 1) QVERIFY(atDefaultSize != Board(*unresized.form).surface()); // the line
+        ResizeTo(*unresized.form, Large);
+        const QImage expected = withoutTime(Board(*unresized.form).surface());
+
+        WindowFixture resized(mode);
+        SetBoardSize(*resized.form, mode, side, side);
+        if (mode == 1) findCheckBox(*resized.form, "C6")->setChecked(true);
+        bool resizedDuringRun = false;
+        QTimer::singleShot(0, resized.form.get(), [&] {
+            resizedDuringRun = resized.form->running();
+            resized.form->resize(Large);
+        });
+        QTest::mouseClick(StartButton(*resized.form, mode), Qt::LeftButton);
+        QVERIFY(resizedDuringRun);
+        QCOMPARE(resized.form->size(), Large);
+        QCOMPARE(withoutTime(Board(*resized.form).surface()), expected);
+        // The run's last picture is there on the default size board too, painted whole.
+        ResizeTo(*resized.form, QSize(ClientWidth, ClientHeight));
+        QCOMPARE(withoutTime(Board(*resized.form).surface()), atDefaultSize);
+        QVERIFY(atDefaultSize != whiteImage(BoardAreaWidth, BoardAreaHeight));
+    }
+
+    // Ctrl+C copies the board area at its designed size whatever the window's size, the same
+    // picture as at the default size: after a run, with a listed placement shown.
+    void copiedPictureKeepsItsSize_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("queens large") << 0 << Large;
+        QTest::newRow("queens small") << 0 << QSize(MinimumWidth, MinimumHeight);
+        QTest::newRow("tour large") << 1 << Large;
+        QTest::newRow("tour small") << 1 << QSize(MinimumWidth, MinimumHeight);
+    }
+    void copiedPictureKeepsItsSize() {
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        WindowFixture f(mode);
+        SetBoardSize(*f.form, mode, 6, 6);
+        QTest::mouseClick(StartButton(*f.form, mode), Qt::LeftButton);
+        if (mode == 0) {
+            ListBox* list = findList(*f.form, "LB1");
+            QVERIFY(list->count() > 1);
+            list->setItemIndex(1);
+            emit list->itemChosen();
+        }
+        f.form->copyPicture();
+        const QImage atDefaultSize = QGuiApplication::clipboard()->image();
+        QCOMPARE(atDefaultSize.size(), QSize(BoardAreaWidth, BoardAreaHeight));
+        ResizeTo(*f.form, size);
+        f.form->copyPicture();
+        const QImage resized =
+            QGuiApplication::clipboard()->image().convertToFormat(atDefaultSize.format());
+        QCOMPARE(resized.size(), QSize(BoardAreaWidth, BoardAreaHeight));
+        QCOMPARE(resized, atDefaultSize);
+    }
+
+    // At the smallest size every setting is still in the window, below the column's header.
+    void settingsFitTheSmallestWindow_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("last");
+        QTest::newRow("queens") << 0 << QByteArray("L1") << QByteArray("LB1");
+        QTest::newRow("tour") << 1 << QByteArray("T2") << QByteArray("M1");
+    }
+    void settingsFitTheSmallestWindow() {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, last);
+        WindowFixture f(mode);
+        ResizeTo(*f.form, f.form->minimumSize());
+        const auto place = [&](const QByteArray& name) {
+            const QWidget* w = findPanel(*f.form, name.constData());
+            return QRect(w->mapTo(f.form.get(), QPoint()), w->size());
+        };
+        QVERIFY(place(first).top() >= HeaderHeight);
+        QVERIFY(f.form->rect().contains(place(last)));
+        QVERIFY(place(last).height() > 50); // the table still shows lines, the text its words
+    }
+
+    // Each program finds its window where and as large as it was closed; without a stored
+    // place it opens at its designed size.
+    void placeIsRemembered_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("queens") << 0;
+        QTest::newRow("tour") << 1;
+    }
+    void placeIsRemembered() {
+        QFETCH(int, mode);
+        const QTemporaryDir settingsDir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        const QRect placed(QPoint(30, 40), QSize(1200, 850));
+        {
+            WindowFixture f(mode);
+            QVERIFY(!f.form->restorePlace());
+            ResizeTo(*f.form, placed.size());
+            f.form->move(placed.topLeft());
+            QTRY_COMPARE(f.form->pos(), placed.topLeft());
+            f.form->close();
+        }
+        MainWindow again(mode);
+        QVERIFY(again.restorePlace());
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.size(), placed.size());
+        QCOMPARE(again.pos(), placed.topLeft());
+        MainWindow other(1 - mode);
+        QVERIFY(!other.restorePlace());
+        QCOMPARE(other.size(), QSize(ClientWidth, ClientHeight));
+        again.close();
+    }
+};
+
+QTEST_MAIN(ResizeTest)
+#include "test_resize.moc"
