@@ -24,7 +24,7 @@ void PaintKnightArea(Canvas& canvas, int width, int height, const BoardView& vie
 }
 
 void DrawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
-                   const QImage& tokenSilver, const QImage& tokenWhite) {
+                   const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite) {
     for (int r = 0; r < n && r < placement.size(); ++r) {
         const int col = ColumnOfChar(placement.at(r).toLatin1());
         if (col == 0 || col > n) continue;

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/BoardView.h"
 
+#include "board/BoardColours.h"
 #include "resources/Pictures.h"
 
+namespace {
+
+ScalablePicture ringToken(const QImage& bitmap, QColor ground) {
+    return ScalablePicture(
+        bitmap.convertToFormat(QImage::Format_RGB32),
+        [ground](QPainter& painter, const QRectF& box) { PaintRingToken(painter, box, ground); });
+}
+
+} // namespace
+
 BoardImages loadBoardImages() {
-    return {TokenSilverPicture().convertToFormat(QImage::Format_RGB32),
-            TokenWhitePicture().convertToFormat(QImage::Format_RGB32), TexturePicture()};
+    return {ringToken(TokenSilverPicture(), Silver), ringToken(TokenWhitePicture(), Qt::white),
+            TexturePicture()};
 }
 
 BoardView makeBoardView(int cols, int rows, const Cells& cells, bool playing,

@@ -12,9 +12,9 @@ void PaintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int
 }
 
 void DrawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
-                    const QImage& tokenSilver, const QImage& tokenWhite) {
-    canvas.drawImage(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
-                     SquareIsLight(sq, n) ? tokenWhite : tokenSilver);
+                    const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite) {
+    canvas.drawPicture(SquareLeft(origin, sq) + TokenOffset, SquareTop(origin, sq) + TokenOffset,
+                       SquareIsLight(sq, n) ? tokenWhite : tokenSilver);
 }
 
 void PaintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view) {
