@@ -9,7 +9,7 @@ namespace {
 ScalablePicture ringToken(const QImage& bitmap, QColor ground) {
     return ScalablePicture(
         bitmap.convertToFormat(QImage::Format_RGB32),
-        [ground](QPainter& painter, const QRectF& box) { PaintRingToken(painter, box, ground); });
+        [ground](QPainter& painter, const QRectF& box) { paintRingToken(painter, box, ground); });
 }
 
 } // namespace

@@ -167,7 +167,7 @@ QBrush Canvas::pictureBrush() {
     // Made once per picture: the tour's animation sets the brush for every square it paints.
     if (m_deviceBrushKey != m_brushPicture.cacheKey() ||
         m_deviceBrushPicture.devicePixelRatio() != m_ratio) {
-        m_deviceBrushPicture = SmoothTile(m_brushPicture, m_ratio);
+        m_deviceBrushPicture = smoothTile(m_brushPicture, m_ratio);
         m_deviceBrushKey = m_brushPicture.cacheKey();
     }
     return QBrush(m_deviceBrushPicture);

@@ -11,8 +11,8 @@ const QImage& ScalablePicture::atDeviceSize(QSize deviceSize) const {
     for (const QImage& made : m_made)
         if (made.size() == deviceSize) return made;
     // A window moved between screens leaves sizes behind that no longer come.
-    constexpr size_t Kept = 8;
-    if (m_made.size() == Kept) m_made.erase(m_made.begin());
+    constexpr size_t kept = 8;
+    if (m_made.size() == kept) m_made.erase(m_made.begin());
     QImage image(deviceSize, QImage::Format_RGB32);
     if (m_drawing) {
         image.fill(Qt::white);
@@ -27,7 +27,7 @@ const QImage& ScalablePicture::atDeviceSize(QSize deviceSize) const {
     return m_made.back();
 }
 
-QImage SmoothTile(const QImage& tile, qreal ratio) {
+QImage smoothTile(const QImage& tile, qreal ratio) {
     const QImage source = tile.convertToFormat(QImage::Format_RGB32);
     const int w = source.width(), h = source.height();
     const int dw = std::max(1, qRound(w * ratio)), dh = std::max(1, qRound(h * ratio));

@@ -34,4 +34,4 @@ private:
 // A tile enlarged to the resolution of ratio, smoothly and wrapping around its edges so that it
 // still tiles without seams: a whole number of device pixels wide and high, with ratio as its
 // device pixel ratio.
-QImage SmoothTile(const QImage& tile, qreal ratio);
+QImage smoothTile(const QImage& tile, qreal ratio);

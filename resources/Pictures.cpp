@@ -21,7 +21,7 @@ QImage TexturePicture() {
     return loadPicture(":/pictures/texture.gif");
 }
 
-void PaintRingToken(QPainter& painter, const QRectF& box, const QColor& ground) {
+void paintRingToken(QPainter& painter, const QRectF& box, const QColor& ground) {
     const QPointF centre = box.center();
     const qreal unitX = box.width() / 25, unitY = box.height() / 25;
     const auto ring = [&](qreal inner, qreal outer) {

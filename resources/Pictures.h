@@ -16,4 +16,4 @@ QImage TexturePicture();     // 135 x 135 paper texture, tiles without seams
 // The ring token of the two bitmaps as shapes, filling box at any resolution: on its ground a
 // black disc with two white rings, the radii of the icon's token (in 25ths of the box: the disc
 // 12.5, the rings 7.6 to 9.5 and 2.8 to 4.5). Antialiased when the painter is.
-void PaintRingToken(QPainter& painter, const QRectF& box, const QColor& ground);
+void paintRingToken(QPainter& painter, const QRectF& box, const QColor& ground);

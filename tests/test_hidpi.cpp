@@ -129,7 +129,7 @@ private slots:
     void tokenAtAnyRatio() {
         QFETCH(qreal, ratio);
         const BoardImages images = loadBoardImages();
-        constexpr QRgb Marker = qRgb(1, 2, 3);
+        constexpr QRgb marker = qRgb(1, 2, 3);
         for (const bool light : {false, true}) {
             const ScalablePicture& token = light ? images.tokenWhite : images.tokenSilver;
             const QRgb ground = light ? White : Silver;
@@ -141,7 +141,7 @@ private slots:
                                           .arg(corner.y());
                 QImage image((QSizeF(48, 48) * ratio).toSize(), QImage::Format_RGB32);
                 image.setDevicePixelRatio(ratio);
-                image.fill(Marker);
+                image.fill(marker);
                 {
                     Canvas canvas(&image);
                     canvas.drawPicture(corner.x(), corner.y(), token);
@@ -150,7 +150,7 @@ private slots:
                 for (int y = 0; y < image.height(); ++y)
                     for (int x = 0; x < image.width(); ++x)
                         QVERIFY2(
-                            (image.pixel(x, y) == Marker) != covered.contains(x, y),
+                            (image.pixel(x, y) == marker) != covered.contains(x, y),
                             qPrintable(where +
                                        QStringLiteral(": device pixel (%1, %2)").arg(x).arg(y)));
                 if (ratio == 1.0) {
