@@ -353,5 +353,6 @@ void Canvas::drawPicture(int x, int y, const ScalablePicture& picture) {
         p.drawImage(QPointF(device.topLeft()) / m_ratio, placed);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    changed(QRect(QPoint(x, y), size));
+    // The first device row and column may start inside the window pixel before (x, y).
+    changed(QRect(QPoint(x, y), size).adjusted(-1, -1, 0, 0));
 }
