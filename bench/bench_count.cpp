@@ -58,7 +58,7 @@ void BM_WindowSearch(benchmark::State& state) {
     for (auto _ : state) {
         CliLikeHost host;
         const double start = now();
-        count = queens::RunQueens(N, false, host).solutionCount;
+        count = queens::runQueens(N, false, host).solutionCount;
         total += now() - start;
     }
     windowSeconds = total / static_cast<double>(state.iterations());
@@ -71,7 +71,7 @@ void BM_Count(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const double start = now();
-        tally = queens::CountPlacements({N, false, threads, 1, 1}).tally;
+        tally = queens::countPlacements({N, false, threads, 1, 1}).tally;
         total += now() - start;
     }
     const double seconds = total / static_cast<double>(state.iterations());
@@ -126,7 +126,7 @@ void BM_AgainstReference(benchmark::State& state) {
     double reference = 0;
     for (auto _ : state) {
         const double start = processSeconds();
-        const queens::CountTally tally = queens::CountPlacements({n, false, 1, 1, 1}).tally;
+        const queens::CountTally tally = queens::countPlacements({n, false, 1, 1, 1}).tally;
         const double seconds = processSeconds() - start;
         const auto [referenceSeconds, referenceTotal] = runReference(folder, n);
         if (referenceTotal != tally.total) {

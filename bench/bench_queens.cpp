@@ -75,7 +75,7 @@ void runOurs(benchmark::State& state, bool superQueens) {
     for (auto _ : state) {
         TableHost host;
         const auto start = now();
-        const queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+        const queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         total += now() - start;
         count = outcome.solutionCount;
         benchmark::DoNotOptimize(outcome.table.data());

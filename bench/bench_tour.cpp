@@ -15,15 +15,15 @@ public:
 };
 
 // Runs the search of one case per iteration and reports the squares entered per second.
-void RunCase(benchmark::State& state, const TourBenchCase& benchCase, bool gapSearch) {
+void runCase(benchmark::State& state, const TourBenchCase& benchCase, bool gapSearch) {
     const auto run = std::make_unique<knight::TourRun>();
     QuietHooks hooks;
     uint64_t entered = 0;
     bool found = false;
     for (auto _ : state) {
-        knight::PrepareRun(*run, benchCase.cols, benchCase.rows,
+        knight::prepareRun(*run, benchCase.cols, benchCase.rows,
                            knight::TourPos(benchCase.startCol, benchCase.startRow), monotonicMs());
-        knight::SearchTour(*run, gapSearch, hooks);
+        knight::searchTour(*run, gapSearch, hooks);
         entered += run->entered;
         found = run->found;
     }
@@ -34,12 +34,12 @@ void RunCase(benchmark::State& state, const TourBenchCase& benchCase, bool gapSe
 }
 
 void BM_HeuristicUntilBudget(benchmark::State& state) {
-    RunCase(state, HeuristicBudgetCase, false);
+    runCase(state, HeuristicBudgetCase, false);
 }
 BENCHMARK(BM_HeuristicUntilBudget)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GapSearchReference(benchmark::State& state) {
-    RunCase(state, GapReferenceCase, true);
+    runCase(state, GapReferenceCase, true);
 }
 BENCHMARK(BM_GapSearchReference)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -33,26 +33,26 @@ struct PlainTourHooks final : knight::TourHooks {
     uint32_t ticks() override { return monotonicMs(); }
 };
 
-double CoreQueensSeconds(int n) {
+double coreQueensSeconds(int n) {
     PlainQueensHost host;
     const auto start = Clock::now();
-    benchmark::DoNotOptimize(queens::RunQueens(n, false, host));
+    benchmark::DoNotOptimize(queens::runQueens(n, false, host));
     return Seconds(start);
 }
 
 // The squares entered and the seconds of the exhaustive search without a window.
-std::pair<uint64_t, double> CoreGapSearch() {
+std::pair<uint64_t, double> coreGapSearch() {
     PlainTourHooks hooks;
     auto run = std::make_unique<knight::TourRun>();
     const TourBenchCase& c = GapReferenceCase;
-    knight::PrepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow),
+    knight::prepareRun(*run, c.cols, c.rows, knight::TourPos(c.startCol, c.startRow),
                        monotonicMs());
     const auto start = Clock::now();
-    knight::SearchTour(*run, true, hooks);
+    knight::searchTour(*run, true, hooks);
     return {run->entered, Seconds(start)};
 }
 
-void QueensWindowRun(benchmark::State& state) {
+void queensWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     const int n = 14;
     MainWindow form(0);
@@ -67,19 +67,19 @@ void QueensWindowRun(benchmark::State& state) {
         startButton->click();
         window += Seconds(start);
         state.PauseTiming();
-        core += CoreQueensSeconds(n);
+        core += coreQueensSeconds(n);
         state.ResumeTiming();
     }
     state.counters["window_over_core"] = window / core;
 }
-BENCHMARK(QueensWindowRun)
+BENCHMARK(queensWindowRun)
     ->ArgName("animation")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void GapSearchWindowRun(benchmark::State& state) {
+void gapSearchWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     MainWindow form(1);
     form.show();
@@ -99,7 +99,7 @@ void GapSearchWindowRun(benchmark::State& state) {
         startButton->click();
         window += Seconds(start);
         state.PauseTiming();
-        const auto [squares, seconds] = CoreGapSearch();
+        const auto [squares, seconds] = coreGapSearch();
         entered += squares;
         core += seconds;
         state.ResumeTiming();
@@ -108,7 +108,7 @@ void GapSearchWindowRun(benchmark::State& state) {
     state.counters["core_squares_per_s"] = entered / core;
     state.counters["window_speed_over_core"] = core / window;
 }
-BENCHMARK(GapSearchWindowRun)
+BENCHMARK(gapSearchWindowRun)
     ->ArgName("animation")
     ->Arg(0)
     ->Arg(1)

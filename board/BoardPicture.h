@@ -16,28 +16,28 @@ struct TourRun;
 // The area functions paint on a fresh canvas over a white area of width x height pixels.
 
 // The labels' font, which the boards' texts start from.
-void PrepareBoardCanvas(Canvas& canvas);
+void prepareBoardCanvas(Canvas& canvas);
 
 // The board from the state alone, as the window repaints it.
-void PaintQueensArea(Canvas& canvas, int width, int height, const BoardView& view);
-void PaintKnightArea(Canvas& canvas, int width, int height, const BoardView& view);
+void paintQueensArea(Canvas& canvas, int width, int height, const BoardView& view);
+void paintKnightArea(Canvas& canvas, int width, int height, const BoardView& view);
 
 // A listed placement replayed over the n x n queens board: for each row, top row first, the
 // token in the column its character stands for; a character that stands for no column of the
 // board (and rows beyond the text) leave the row empty.
-void DrawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
+void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
                    const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite);
 
 // Over the freshly repainted board a tour run has ended on: its result and, after a gap search,
 // the statistics line with the time until now.
-void DrawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch);
+void drawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch);
 
 // Whole pictures: the queens board with a replayed placement, and the tour board after a run
 // that started at runTick (the board of view.boardCols x view.boardRows is the run's).
-void PaintReplayedPlacement(Canvas& canvas, int width, int height, const BoardView& view,
+void paintReplayedPlacement(Canvas& canvas, int width, int height, const BoardView& view,
                             const QString& placement);
-void PaintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& view,
+void paintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& view,
                        const knight::TourRun& run, bool gapSearch, uint32_t runTick);
 
 // The board of cols x rows squares in the area with its letters, numbers and a small margin.
-QRect LabelledBoardRect(int width, int height, int cols, int rows);
+QRect labelledBoardRect(int width, int height, int cols, int rows);

@@ -3,26 +3,26 @@
 
 #include "util/NumberText.h"
 
-void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int rows) {
+void drawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int rows) {
     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
     for (int c = 1; c <= cols; ++c) {
         const Square bottom(c, rows);
-        canvas.drawText(SquareLeft(origin, bottom) + 15,
-                        SquareTop(origin, bottom) + SquareSize + LettersBelow,
+        canvas.drawText(squareLeft(origin, bottom) + 15,
+                        squareTop(origin, bottom) + SquareSize + LettersBelow,
                         QString(QChar(bottom.columnLetter())));
     }
     for (int r = 1; r <= rows; ++r) {
         const Square left(1, r);
-        canvas.drawText(origin.boardLeft - RowNumbersLeft, SquareTop(origin, left) + 12,
+        canvas.drawText(origin.boardLeft - RowNumbersLeft, squareTop(origin, left) + 12,
                         QString::number(left.rowLabel(rows)));
     }
 }
 
-void DrawCentredText(Canvas& canvas, int x, int y, const QString& text) {
+void drawCentredText(Canvas& canvas, int x, int y, const QString& text) {
     const int w = canvas.textWidth(text), h = canvas.textHeight(text);
     canvas.drawText(x + SquareSize / 2 - w / 2, y + SquareSize / 2 - h / 2, text);
 }
 
-QString WholeNumberText(int value) {
-    return QString::fromStdString(NumberText(value, 1, 0));
+QString wholeNumberText(int value) {
+    return QString::fromStdString(numberText(value, 1, 0));
 }

@@ -12,10 +12,10 @@ constexpr int LettersBelow = 5;
 
 // The letters below the board and the row numbers left of it (the bottom row is 1), without a
 // background; the brush stays clear afterwards.
-void DrawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int rows);
+void drawBoardLabels(Canvas& canvas, const BoardOrigin& origin, int cols, int rows);
 
 // Draws text centred on the square whose top-left corner is (x, y), in the current font.
-void DrawCentredText(Canvas& canvas, int x, int y, const QString& text);
+void drawCentredText(Canvas& canvas, int x, int y, const QString& text);
 
 // A move number or onward count as it stands on a square.
-QString WholeNumberText(int value);
+QString wholeNumberText(int value);

@@ -15,8 +15,8 @@ ScalablePicture ringToken(const QImage& bitmap, QColor ground) {
 } // namespace
 
 BoardImages loadBoardImages() {
-    return {ringToken(TokenSilverPicture(), Silver), ringToken(TokenWhitePicture(), Qt::white),
-            TexturePicture()};
+    return {ringToken(tokenSilverPicture(), Silver), ringToken(tokenWhitePicture(), Qt::white),
+            texturePicture()};
 }
 
 BoardView makeBoardView(int cols, int rows, const Cells& cells, bool playing,

@@ -18,25 +18,25 @@ struct BoardOrigin {
 };
 
 // The board of cols x rows squares centred in an area of width x height pixels.
-constexpr BoardOrigin BoardOriginFor(int width, int height, int cols, int rows) {
+constexpr BoardOrigin boardOriginFor(int width, int height, int cols, int rows) {
     return {(width - SquareSize * cols) / 2, (height - SquareSize * rows) / 2};
 }
 
 // The grid line left of the 0-based column c and the one above the 0-based row r (c == cols
 // and r == rows give the right and bottom edge).
-constexpr int SquareX(const BoardOrigin& o, int c) {
+constexpr int squareX(const BoardOrigin& o, int c) {
     return o.boardLeft + SquareSize * c;
 }
-constexpr int SquareY(const BoardOrigin& o, int r) {
+constexpr int squareY(const BoardOrigin& o, int r) {
     return o.boardTop + SquareSize * r;
 }
 
 // Top-left corner of the square sq.
-constexpr int SquareLeft(const BoardOrigin& o, Square sq) {
-    return SquareX(o, sq.col - 1);
+constexpr int squareLeft(const BoardOrigin& o, Square sq) {
+    return squareX(o, sq.col - 1);
 }
-constexpr int SquareTop(const BoardOrigin& o, Square sq) {
-    return SquareY(o, sq.row - 1);
+constexpr int squareTop(const BoardOrigin& o, Square sq) {
+    return squareY(o, sq.row - 1);
 }
 
 // The rectangle of the square sq as Canvas::Rectangle takes it (right and bottom exclusive):
@@ -47,8 +47,8 @@ struct SquareBox {
     int right;
     int bottom;
 };
-constexpr SquareBox SquareRect(const BoardOrigin& o, Square sq) {
-    const int x = SquareLeft(o, sq), y = SquareTop(o, sq);
+constexpr SquareBox squareRect(const BoardOrigin& o, Square sq) {
+    const int x = squareLeft(o, sq), y = squareTop(o, sq);
     return {x, y, x + SquareSize + 1, y + SquareSize + 1};
 }
 
@@ -57,7 +57,7 @@ constexpr int TokenOffset = 8;
 
 // The square under pixel (x, y), none when the pixel is not on a square. A border line belongs
 // to the square right of (below) it; the last border line is outside.
-constexpr std::optional<Square> SquareAt(int x, int y, const BoardOrigin& o, int cols, int rows) {
+constexpr std::optional<Square> squareAt(int x, int y, const BoardOrigin& o, int cols, int rows) {
     const int column = (x - o.boardLeft + SquareSize) / SquareSize; // truncates toward zero
     const int row = (y - o.boardTop + SquareSize) / SquareSize;
     if (column < 1 || column > cols || row < 1 || row > rows) return std::nullopt;

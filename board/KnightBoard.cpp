@@ -5,19 +5,19 @@
 #include "board/BoardText.h"
 #include "knight/PathPuzzle.h"
 
-void PaintKnightSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int boardCols,
+void paintKnightSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int boardCols,
                        const QImage& texture) {
-    if (SquareIsLight(sq, boardCols))
+    if (squareIsLight(sq, boardCols))
         canvas.setBrushColor(Qt::white);
     else
         canvas.setBrushPicture(texture);
-    const SquareBox box = SquareRect(origin, sq);
+    const SquareBox box = squareRect(origin, sq);
     canvas.rectangle(box.left, box.top, box.right, box.bottom);
 }
 
-void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view) {
+void paintKnightBoard(Canvas& canvas, int width, int height, const BoardView& view) {
     const int cols = view.boardCols, rows = view.boardRows;
-    const BoardOrigin origin = BoardOriginFor(width, height, cols, rows);
+    const BoardOrigin origin = boardOriginFor(width, height, cols, rows);
 
     canvas.setBrushPicture(*view.texture);
     canvas.setPenColor(Qt::black);
@@ -29,12 +29,12 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
     canvas.setBrushColor(Qt::white);
     for (int c = 1; c <= cols; ++c)
         for (int r = 1; r <= rows; ++r)
-            if (SquareIsLight(Square(c, r), cols)) {
-                const SquareBox box = SquareRect(origin, Square(c, r));
+            if (squareIsLight(Square(c, r), cols)) {
+                const SquareBox box = squareRect(origin, Square(c, r));
                 canvas.rectangle(box.left, box.top, box.right, box.bottom);
             }
 
-    DrawBoardLabels(canvas, origin, cols, rows);
+    drawBoardLabels(canvas, origin, cols, rows);
 
     if (view.playing) {
         const Cells& cells = *view.cells;
@@ -43,21 +43,21 @@ void PaintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
                 const Square sq(c, r);
-                const int v = CellAt(cells, sq);
-                const int x = SquareLeft(origin, sq), y = SquareTop(origin, sq);
+                const int v = cellAt(cells, sq);
+                const int x = squareLeft(origin, sq), y = squareTop(origin, sq);
                 if (v == CandidateCell) {
                     canvas.setBrushColor(Red);
                     canvas.ellipse(x + 4, y + 4, x + 37, y + 37);
                     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
                     if (view.heuristic) {
                         canvas.setFontColor(Yellow);
-                        DrawCentredText(
+                        drawCentredText(
                             canvas, x, y,
-                            WholeNumberText(knight::OnwardCount(cells, cols, rows, sq)));
+                            wholeNumberText(knight::onwardCount(cells, cols, rows, sq)));
                         canvas.setFontColor(Qt::black);
                     }
                 } else if (v > 0) {
-                    DrawCentredText(canvas, x, y, WholeNumberText(v));
+                    drawCentredText(canvas, x, y, wholeNumberText(v));
                 }
             }
     }

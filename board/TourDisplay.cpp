@@ -13,7 +13,7 @@ constexpr int StatsTop = 10; // the statistics line's texts start this far from 
 
 } // namespace
 
-void PrepareTourCanvas(Canvas& canvas) {
+void prepareTourCanvas(Canvas& canvas) {
     canvas.setFontBold(true);
     canvas.setFontSize(11);
 }
@@ -24,44 +24,44 @@ TourDisplay::TourDisplay(Canvas& canvas, const BoardOrigin& origin, int boardCol
       runTick(runTick), m_canvas(canvas), m_texture(texture) {}
 
 void TourDisplay::paintSquare(Square sq) {
-    PaintKnightSquare(m_canvas, origin(), sq, boardCols, m_texture);
+    paintKnightSquare(m_canvas, origin(), sq, boardCols, m_texture);
 }
 
 void TourDisplay::squareLabel(Square sq, const QString& text) {
     const BoardOrigin o = origin();
-    DrawCentredText(m_canvas, SquareLeft(o, sq), SquareTop(o, sq), text);
+    drawCentredText(m_canvas, squareLeft(o, sq), squareTop(o, sq), text);
 }
 
-void TourDisplay::DrawTourStats(const knight::TourRun& run, uint32_t now) {
+void TourDisplay::drawTourStats(const knight::TourRun& run, uint32_t now) {
     m_canvas.setBrushColor(Qt::white);
     const uint32_t elapsed = now - runTick;
     m_canvas.drawText(10, StatsTop,
                       QCoreApplication::translate("TourDisplay", "Zeit: %1 s")
-                          .arg(QString::fromStdString(NumberText(elapsed / 1000.0, 1, 2))));
+                          .arg(QString::fromStdString(numberText(elapsed / 1000.0, 1, 2))));
     m_canvas.drawText(210, StatsTop,
                       QCoreApplication::translate("TourDisplay", "Schritte: %1").arg(run.steps));
     m_canvas.drawText(410, StatsTop,
                       QCoreApplication::translate("TourDisplay", "Tiefe: %1").arg(run.depth));
 }
 
-bool TourDisplay::TourStatsOverlapBoard() {
+bool TourDisplay::tourStatsOverlapBoard() {
     return boardTop < StatsTop + m_canvas.textHeight(QString());
 }
 
-void TourDisplay::DrawTourResult(const knight::TourRun& run) {
+void TourDisplay::drawTourResult(const knight::TourRun& run) {
     m_canvas.setBrushStyle(Canvas::BrushStyle::Clear);
     const QString noTour = QCoreApplication::translate("TourDisplay", "-X-");
     for (int col = 1; col <= run.tourCols; ++col)
         for (int row = 1; row <= run.tourRows; ++row)
             squareLabel(Square(col, row),
-                        run.found ? WholeNumberText(run.moveNumberAt(col, row)) : noTour);
+                        run.found ? wholeNumberText(run.moveNumberAt(col, row)) : noTour);
     m_canvas.setBrushStyle(Canvas::BrushStyle::Solid);
 }
 
 TourAnimation::TourAnimation(TourDisplay& display) : m_display(display) {}
 
 void TourAnimation::note(knight::TourPos pos, int number) {
-    const int i = knight::GridIndex(pos.col, pos.row);
+    const int i = knight::gridIndex(pos.col, pos.row);
     m_number[i] = static_cast<int16_t>(number);
     if (m_noted[i]) return;
     m_noted[i] = true;
@@ -81,11 +81,11 @@ void TourAnimation::draw() {
     Canvas& canvas = m_display.canvas();
     for (int k = 0; k < m_count; ++k) {
         const knight::TourPos pos = m_squares[k];
-        const int i = knight::GridIndex(pos.col, pos.row);
+        const int i = knight::gridIndex(pos.col, pos.row);
         m_display.paintSquare(pos);
         if (m_number[i] != 0) {
             canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-            m_display.squareLabel(pos, WholeNumberText(m_number[i]));
+            m_display.squareLabel(pos, wholeNumberText(m_number[i]));
         }
         m_noted[i] = false;
     }

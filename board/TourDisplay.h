@@ -10,7 +10,7 @@
 // What a tour run draws straight onto the paint box, over the board the repaint has painted.
 
 // First thing in a run: the numbers are drawn in bold 11 point.
-void PrepareTourCanvas(Canvas& canvas);
+void prepareTourCanvas(Canvas& canvas);
 
 // Where one tour run draws and what it shows, fixed when the run starts: the canvas, the board's
 // place and square colours, and the tick its time counts from.
@@ -29,15 +29,15 @@ public:
     void squareLabel(Square sq, const QString& text);
 
     // The statistics line: time since runTick, moves taken back, path length.
-    void DrawTourStats(const knight::TourRun& run, uint32_t now);
+    void drawTourStats(const knight::TourRun& run, uint32_t now);
 
     // Whether the statistics line, in the canvas's current font, reaches down onto the board (on
     // the highest boards it does).
-    bool TourStatsOverlapBoard();
+    bool tourStatsOverlapBoard();
 
     // Over a freshly repainted board: every move number of the tour found, or "-X-" on every
     // square.
-    void DrawTourResult(const knight::TourRun& run);
+    void drawTourResult(const knight::TourRun& run);
 
     const int32_t boardLeft;
     const int32_t boardTop;

@@ -72,18 +72,18 @@ size_t CountCheckpoint::countedTasks() const {
     return count;
 }
 
-CountCheckpoint EmptyCheckpoint(int n, bool superQueens, int part, int parts) {
+CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
     CountCheckpoint checkpoint;
     checkpoint.n = n;
     checkpoint.superQueens = superQueens;
     checkpoint.part = part;
     checkpoint.parts = parts;
-    checkpoint.tasks = queens::CountTasks(n, superQueens).size();
+    checkpoint.tasks = queens::countTasks(n, superQueens).size();
     checkpoint.counted.assign(checkpoint.tasks, false);
     return checkpoint;
 }
 
-std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
+std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
     const QString fileName = QString::fromStdString(file);
     if (!QFileInfo::exists(fileName)) return std::nullopt;
     QFile input(fileName);
@@ -134,7 +134,7 @@ std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file) {
     return checkpoint;
 }
 
-void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
+void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                     const std::string& file) {
     const auto otherCount = [&file](const std::string& difference) {
         return CheckpointError(
@@ -158,7 +158,7 @@ void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                   std::to_string(wanted.counter), std::to_string(wanted.tasks)}));
 }
 
-void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
+void writeCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
     const QJsonObject json{{"checkpoint", Kind},
                            {"counter", checkpoint.counter},
                            {"n", checkpoint.n},

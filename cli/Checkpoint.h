@@ -19,8 +19,8 @@ struct CountCheckpoint {
     bool superQueens = false;
     int part = 1;
     int parts = 1;
-    size_t tasks = 0;          // all tasks of the count, of every part (CountTasks)
-    std::vector<bool> counted; // by index in CountTasks, tasks.size() entries
+    size_t tasks = 0;          // all tasks of the count, of every part (countTasks)
+    std::vector<bool> counted; // by index in countTasks, tasks.size() entries
     queens::CountTally tally;  // of the counted tasks
     double seconds = 0;        // spent counting, all runs together
 
@@ -36,19 +36,19 @@ public:
 };
 
 // A new checkpoint of the count, with no task counted.
-CountCheckpoint EmptyCheckpoint(int n, bool superQueens, int part, int parts);
+CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts);
 
 // The checkpoint in file, or nothing when there is no such file. Throws CheckpointError when the
 // file cannot be read or is no whole checkpoint.
-std::optional<CountCheckpoint> ReadCheckpoint(const std::string& file);
+std::optional<CountCheckpoint> readCheckpoint(const std::string& file);
 
 // Throws CheckpointError, naming the first difference, unless saved is of the same count as
 // wanted: the same N, kind and part, from the same counter version with the same tasks.
-void CheckSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
+void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                     const std::string& file);
 
 // Replaces file by the checkpoint as a whole: until the new one is complete on disk, the old one
 // stays. Throws CheckpointError with the reason.
-void WriteCheckpoint(const std::string& file, const CountCheckpoint& checkpoint);
+void writeCheckpoint(const std::string& file, const CountCheckpoint& checkpoint);
 
 } // namespace cli

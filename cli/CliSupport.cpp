@@ -189,7 +189,7 @@ std::string fill(std::string pattern, std::initializer_list<std::string_view> ar
 }
 
 std::string systemErrorText(int error) {
-    const std::string text = SystemErrorText(error);
+    const std::string text = systemErrorText(error);
     if (text.rfind(SystemErrorNumberPrefix, 0) == 0)
         return fill(
             translate("SystemError", "Systemfehler %1"),
@@ -275,7 +275,7 @@ int32_t parseWholeNumber(std::string_view text, std::string_view what) {
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         throw ArgumentError(
             fill(translate("cli", "%1 %2 ist keine ganze Zahl"), {what, quoted(text)}));
-    if (const auto value = ParseWholeNumber(text)) return *value;
+    if (const auto value = parseWholeNumber(text)) return *value;
     throw ArgumentError(
         fill(translate("cli", "%1 %2 liegt außerhalb des Zahlenbereichs"), {what, quoted(text)}));
 }

@@ -25,7 +25,7 @@ std::string translate(const char* context, const char* source);
 // picture file's failure reasons).
 void installTranslations();
 
-// Why a file operation failed (SystemErrorText), in the user's language.
+// Why a file operation failed (systemErrorText), in the user's language.
 std::string systemErrorText(int error);
 
 // pattern with %1, %2, ... replaced by args in order.

@@ -145,7 +145,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     arguments.throwFirstError();
     // More parts than tasks would leave parts with nothing to count: a job array wasted.
     if (!options.sum && options.parts > 1) {
-        const size_t tasks = queens::CountTasks(options.n, options.superQueens).size();
+        const size_t tasks = queens::countTasks(options.n, options.superQueens).size();
         if (static_cast<size_t>(options.parts) > tasks)
             arguments.fail(arguments.firstIndex("part"),
                            cli::ArgumentError(cli::fill(
@@ -217,7 +217,7 @@ int runCount(const CountOptions& options) {
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     // A count that does not fit in memory is refused before it starts, not ended by the system
     // hours later.
-    const uint64_t needed = queens::CountMemoryBytes(options.n, options.superQueens, threads);
+    const uint64_t needed = queens::countMemoryBytes(options.n, options.superQueens, threads);
     const uint64_t physical = static_cast<uint64_t>(sysconf(_SC_PHYS_PAGES)) *
                               static_cast<uint64_t>(sysconf(_SC_PAGE_SIZE));
     if (needed > physical / 10 * 9) {
@@ -232,17 +232,17 @@ int runCount(const CountOptions& options) {
     std::optional<cli::CountCheckpoint> checkpoint;
     if (!options.checkpoint.empty()) {
         const cli::CountCheckpoint wanted =
-            cli::EmptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
+            cli::emptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
         try {
-            checkpoint = cli::ReadCheckpoint(options.checkpoint);
-            if (checkpoint) cli::CheckSameCount(*checkpoint, wanted, options.checkpoint);
+            checkpoint = cli::readCheckpoint(options.checkpoint);
+            if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
         } catch (const cli::CheckpointError& error) {
             cli::printError(error.what());
             return cli::ExitBadArguments;
         }
         if (!checkpoint) checkpoint = wanted;
         try {
-            cli::WriteCheckpoint(options.checkpoint, *checkpoint);
+            cli::writeCheckpoint(options.checkpoint, *checkpoint);
         } catch (const cli::CheckpointError& error) {
             cli::printError(error.what());
             return cli::ExitWriteFailed;
@@ -260,7 +260,7 @@ int runCount(const CountOptions& options) {
     const auto save = [&] {
         checkpoint->seconds = secondsBefore + stopwatch.seconds();
         try {
-            cli::WriteCheckpoint(options.checkpoint, *checkpoint);
+            cli::writeCheckpoint(options.checkpoint, *checkpoint);
             return true;
         } catch (const cli::CheckpointError& error) {
             line.clear();
@@ -280,7 +280,7 @@ int runCount(const CountOptions& options) {
             if (++countedNow == interruptAfter) std::raise(SIGINT);
         };
     }
-    const queens::CountOutcome outcome = queens::CountPlacements(
+    const queens::CountOutcome outcome = queens::countPlacements(
         {options.n, options.superQueens, threads, options.part, options.parts},
         [&](size_t done, size_t tasks) {
             showProgress(line, options.n, done, tasks, resumed, stopwatch.seconds());

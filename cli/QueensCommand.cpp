@@ -98,7 +98,7 @@ int runQueensCommand(const std::vector<std::string>& args) {
     {
         const cli::InterruptWatch interruptWatch;
         const cli::Stopwatch stopwatch;
-        outcome = queens::RunQueens(options.n, options.superQueens, host);
+        outcome = queens::runQueens(options.n, options.superQueens, host);
         seconds = stopwatch.seconds();
         host.clearLine();
         if (interruptWatch.interrupted()) return cli::reportInterrupted();

@@ -81,7 +81,7 @@ void checkPlacement(const std::string& placement, int n) {
     const std::string shown = cli::quoted(placement);
     for (size_t i = 0; i < placement.size();) {
         const size_t length = std::max<size_t>(1, cli::characterLength(placement.substr(i)));
-        const int col = length == 1 ? ColumnOfChar(placement[i]) : 0;
+        const int col = length == 1 ? columnOfChar(placement[i]) : 0;
         const std::string what = cli::quoted(placement.substr(i, length));
         if (col == 0)
             throw cli::ArgumentError(cli::fill(
@@ -259,15 +259,15 @@ int runRenderCommand(const std::vector<std::string>& args) {
     uint32_t runTick = 0;
     if (options.kind == Kind::Queens && options.puzzle) {
         for (qsizetype r = 0; r < options.placement.size(); ++r)
-            CellAt(cells, Square(ColumnOfChar(options.placement[r].toLatin1()), int(r) + 1)) = 1;
+            cellAt(cells, Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1)) = 1;
         view.playing = true;
         view.superQueens = options.superQueens;
         paint = [&](Canvas& canvas) {
-            PaintQueensArea(canvas, BoardAreaWidth, BoardAreaHeight, view);
+            paintQueensArea(canvas, BoardAreaWidth, BoardAreaHeight, view);
         };
     } else if (options.kind == Kind::Queens) {
         paint = [&](Canvas& canvas) {
-            PaintReplayedPlacement(canvas, BoardAreaWidth, BoardAreaHeight, view,
+            paintReplayedPlacement(canvas, BoardAreaWidth, BoardAreaHeight, view,
                                    options.placement);
         };
     } else {
@@ -275,19 +275,19 @@ int runRenderCommand(const std::vector<std::string>& args) {
         const cli::Stopwatch stopwatch;
         cli::ProgressTourHooks hooks(*run, stopwatch);
         runTick = monotonicMs();
-        knight::PrepareRun(*run, options.cols, options.rows,
+        knight::prepareRun(*run, options.cols, options.rows,
                            knight::TourPos(options.startCol, options.startRow), monotonicMs());
-        knight::SearchTour(*run, options.gap, hooks);
+        knight::searchTour(*run, options.gap, hooks);
         hooks.clearLine();
         paint = [&](Canvas& canvas) {
-            PaintTourAfterRun(canvas, BoardAreaWidth, BoardAreaHeight, view, *run, options.gap,
+            paintTourAfterRun(canvas, BoardAreaWidth, BoardAreaHeight, view, *run, options.gap,
                               runTick);
         };
     }
 
     const QRect whole(0, 0, BoardAreaWidth, BoardAreaHeight);
     const QRect area =
-        options.crop ? LabelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
+        options.crop ? labelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
     if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     // A signal up to the last moment drops the file; one after it finds the picture complete.

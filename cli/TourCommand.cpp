@@ -151,9 +151,9 @@ int runTourCommand(const std::vector<std::string>& args) {
     double seconds = 0;
     {
         const cli::InterruptWatch interruptWatch;
-        knight::PrepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
+        knight::prepareRun(*run, options.cols, options.rows, knight::TourPos(startCol, startRow),
                            monotonicMs());
-        knight::SearchTour(*run, options.gap, hooks);
+        knight::searchTour(*run, options.gap, hooks);
         seconds = stopwatch.seconds();
         hooks.clearLine();
         if (interruptWatch.interrupted()) return cli::reportInterrupted();

@@ -20,11 +20,11 @@ namespace cli {
 // A start value converted as the window converts the text of a start field, then clamped to the
 // board.
 inline int startValue(const std::string& text, std::string_view what, int side) {
-    const std::optional<int32_t> value = ParseWholeNumber(text);
+    const std::optional<int32_t> value = parseWholeNumber(text);
     if (!value)
         throw ArgumentError(
             fill(translate("cli", "%1 %2 ist keine gültige ganze Zahl"), {what, quoted(text)}));
-    return knight::ClampStart(*value, side);
+    return knight::clampStart(*value, side);
 }
 
 // The hooks of a search without drawing, under an InterruptWatch. The heuristic search asks

@@ -29,7 +29,7 @@ bool Save(MainWindow& form, const QString& path) {
 }
 
 // The 8 x 8 board after a run, with one listed placement shown.
-bool QueensShot(const QString& path) {
+bool queensShot(const QString& path) {
     MainWindow form(0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
@@ -42,7 +42,7 @@ bool QueensShot(const QString& path) {
 }
 
 // The 8 x 8 board after an animated exhaustive search with gap pruning from a1.
-bool TourShot(const QString& path) {
+bool tourShot(const QString& path) {
     MainWindow form(1);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return false;
@@ -63,15 +63,15 @@ int main(int argc, char* argv[]) {
     const QString dir = args.value(0, QStringLiteral("."));
     const QString suffix = args.value(1);
     QApplication::setQuitOnLastWindowClosed(false);
-    bool ok = QueensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
-              TourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
+    bool ok = queensShot(QDir(dir).filePath("screenshot-queens" + suffix + ".png")) &&
+              tourShot(QDir(dir).filePath("screenshot-springer" + suffix + ".png"));
     // The same under the English translation the programs load for an English user.
     if (suffix.isEmpty()) {
         QTranslator english;
         if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
         QCoreApplication::installTranslator(&english);
-        ok = ok && QueensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
-             TourShot(QDir(dir).filePath("screenshot-springer-en.png"));
+        ok = ok && queensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
+             tourShot(QDir(dir).filePath("screenshot-springer-en.png"));
     }
     return ok ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 
 namespace knight {
 
-void InitTourBoard(TourRun& run) {
+void initTourBoard(TourRun& run) {
     for (TourCell& cell : run.tourBoard.cells)
         cell = TourCell{0, true};
     for (int col = 1; col <= run.tourCols; ++col)
@@ -15,7 +15,7 @@ void InitTourBoard(TourRun& run) {
         for (int row = 1; row <= run.tourRows; ++row) {
             uint8_t degree = 0;
             for (int i = 1; i <= 8; ++i)
-                degree += KnightStep(run, TourPos(col, row), i).valid ? 1 : 0;
+                degree += knightStep(run, TourPos(col, row), i).valid ? 1 : 0;
             run.tourBoard(col, row).degree = degree;
             ++run.freeWithDegree[degree];
         }
@@ -23,9 +23,9 @@ void InitTourBoard(TourRun& run) {
     run.depth = 0;
 }
 
-void VisitSquare(TourRun& run, TourPos pos) {
+void visitSquare(TourRun& run, TourPos pos) {
     TourCell* const board = run.tourBoard.cells.data();
-    const int index = GridIndex(pos.col, pos.row);
+    const int index = gridIndex(pos.col, pos.row);
     ++run.depth;
     ++run.entered;
     board[index].visited = true;
@@ -41,9 +41,9 @@ void VisitSquare(TourRun& run, TourPos pos) {
     }
 }
 
-void UnvisitSquare(TourRun& run, TourPos pos) {
+void unvisitSquare(TourRun& run, TourPos pos) {
     TourCell* const board = run.tourBoard.cells.data();
-    const int index = GridIndex(pos.col, pos.row);
+    const int index = gridIndex(pos.col, pos.row);
     --run.depth;
     board[index].visited = false;
     run.moveNumber.cells[index] = 0;

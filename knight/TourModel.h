@@ -21,11 +21,11 @@ constexpr int GridStride = MaxSide + 2 * GridMargin;
 constexpr int GridSize = GridStride * GridStride;
 
 // Storage index of (col, row); valid for 1 - GridMargin <= col, row <= MaxSide + GridMargin.
-constexpr int GridIndex(int col, int row) {
+constexpr int gridIndex(int col, int row) {
     return (row + GridMargin - 1) * GridStride + col + GridMargin - 1;
 }
-static_assert(GridIndex(1 - GridMargin, 1 - GridMargin) == 0);
-static_assert(GridIndex(MaxSide + GridMargin, MaxSide + GridMargin) == GridSize - 1);
+static_assert(gridIndex(1 - GridMargin, 1 - GridMargin) == 0);
+static_assert(gridIndex(MaxSide + GridMargin, MaxSide + GridMargin) == GridSize - 1);
 
 // Index offsets of the knight steps, in the order of the move table.
 inline constexpr std::array<int, 9> knightOffset = [] {
@@ -39,10 +39,10 @@ inline constexpr std::array<int, 9> knightOffset = [] {
 template <typename T> struct SquareGrid {
     std::array<T, GridSize> cells{};
 
-    T& operator()(TourPos p) { return cells[GridIndex(p.col, p.row)]; }
-    const T& operator()(TourPos p) const { return cells[GridIndex(p.col, p.row)]; }
-    T& operator()(int col, int row) { return cells[GridIndex(col, row)]; }
-    const T& operator()(int col, int row) const { return cells[GridIndex(col, row)]; }
+    T& operator()(TourPos p) { return cells[gridIndex(p.col, p.row)]; }
+    const T& operator()(TourPos p) const { return cells[gridIndex(p.col, p.row)]; }
+    T& operator()(int col, int row) { return cells[gridIndex(col, row)]; }
+    const T& operator()(int col, int row) const { return cells[gridIndex(col, row)]; }
 };
 
 struct TourCell {
@@ -66,9 +66,9 @@ struct TourRun {
     int32_t tourCols = 8;
     int32_t tourRows = 8;
     uint32_t timeBudget = TimeBudget; // milliseconds for the heuristic search
-    uint64_t entered = 0;             // squares entered since PrepareRun
+    uint64_t entered = 0;             // squares entered since prepareRun
 
-    // Free board squares by their degree, kept by VisitSquare/UnvisitSquare for the gap test.
+    // Free board squares by their degree, kept by visitSquare/unvisitSquare for the gap test.
     std::array<int32_t, 9> freeWithDegree{};
 
     int32_t moveNumberAt(int col, int row) const { return moveNumber(col, row); }
@@ -82,18 +82,18 @@ struct KnightMove {
 };
 
 // Step i (1..8) from pos, a board square: the target, valid when it is a free board square.
-inline KnightMove KnightStep(const TourRun& run, TourPos pos, int i) {
+inline KnightMove knightStep(const TourRun& run, TourPos pos, int i) {
     const TourPos next(pos.col + knightDx[i], pos.row + knightDy[i]);
     return {!run.tourBoard(next).visited, next};
 }
 
 // Clears the path and sets every degree for a board of run.tourCols x run.tourRows; depth := 0.
-void InitTourBoard(TourRun& run);
+void initTourBoard(TourRun& run);
 
 // Puts the free board square pos on the path as square number depth + 1.
-void VisitSquare(TourRun& run, TourPos pos);
+void visitSquare(TourRun& run, TourPos pos);
 
-// Takes back the latest VisitSquare not yet taken back; pos must be its square.
-void UnvisitSquare(TourRun& run, TourPos pos);
+// Takes back the latest visitSquare not yet taken back; pos must be its square.
+void unvisitSquare(TourRun& run, TourPos pos);
 
 } // namespace knight

@@ -3,11 +3,11 @@
 
 namespace knight {
 
-OrderedMoves OrderMoves(const TourRun& run, TourPos pos) {
+OrderedMoves orderMoves(const TourRun& run, TourPos pos) {
     OrderedMoves moves;
     std::array<uint8_t, 8> degrees{};
     for (int j = 1; j <= 8; ++j) {
-        const KnightMove move = KnightStep(run, pos, j);
+        const KnightMove move = knightStep(run, pos, j);
         if (!move.valid) continue;
         const uint8_t degree = run.degree(move.next);
         // Before the first entry whose degree is at least this one: ties go to the later step.
@@ -24,66 +24,66 @@ OrderedMoves OrderMoves(const TourRun& run, TourPos pos) {
     return moves;
 }
 
-KnightMove OrderedStep(const TourRun& run, TourPos pos, int k) {
-    const OrderedMoves moves = OrderMoves(run, pos);
+KnightMove orderedStep(const TourRun& run, TourPos pos, int k) {
+    const OrderedMoves moves = orderMoves(run, pos);
     if (k > moves.count) return {false, pos};
     return {true, moves.squares[k - 1]};
 }
 
-bool GapBlocked(const TourRun& run) {
+bool gapBlocked(const TourRun& run) {
     const int32_t noExit = run.freeWithDegree[0];
     const int32_t oneExit = run.freeWithDegree[1];
     return (noExit > 0 && run.depth != run.target - 1) || oneExit >= 3;
 }
 
-KnightMove PrunedStep(const TourRun& run, TourPos pos, int i) {
-    if (GapBlocked(run)) return {false, pos};
-    return KnightStep(run, pos, i);
+KnightMove prunedStep(const TourRun& run, TourPos pos, int i) {
+    if (gapBlocked(run)) return {false, pos};
+    return knightStep(run, pos, i);
 }
 
 namespace {
 
 // Returns whether pos was entered, i.e. whether the budget let the call pass.
-bool HeuristicEnter(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
+bool heuristicEnter(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     if (static_cast<uint32_t>(hooks.ticks() - run.searchTick) >= run.timeBudget) return false;
-    VisitSquare(run, pos);
+    visitSquare(run, pos);
     if (d >= run.target) {
         run.found = true;
         return true;
     }
     // Each subtree is taken back completely before the next move, so the degrees and with
     // them the order stay the same for every k: one list serves all eight.
-    const OrderedMoves moves = OrderMoves(run, pos);
+    const OrderedMoves moves = orderMoves(run, pos);
     for (int k = 0; k < moves.count && !run.found; ++k) {
         const TourPos next = moves.squares[k];
-        if (HeuristicEnter(run, next, d + 1, hooks) && !run.found) UnvisitSquare(run, next);
+        if (heuristicEnter(run, next, d + 1, hooks) && !run.found) unvisitSquare(run, next);
     }
     return true;
 }
 
 } // namespace
 
-void HeuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
-    HeuristicEnter(run, pos, d, hooks);
+void heuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
+    heuristicEnter(run, pos, d, hooks);
 }
 
-void GapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
+void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     hooks.enterSquare();
-    VisitSquare(run, pos);
+    visitSquare(run, pos);
     if (hooks.animationOn()) hooks.animateEntry(run, pos);
     run.backtracked = false;
     if (d < run.target) {
         // The gap test does not depend on the move and the board is the same for each of
         // them, so one evaluation decides for all eight.
-        if (!GapBlocked(run)) {
+        if (!gapBlocked(run)) {
             for (int i = 1; i <= 8 && !run.found; ++i) {
-                const KnightMove move = KnightStep(run, pos, i);
+                const KnightMove move = knightStep(run, pos, i);
                 if (!move.valid) continue;
-                GapSearch(run, move.next, d + 1, hooks);
+                gapSearch(run, move.next, d + 1, hooks);
                 hooks.processMessages();
                 if (hooks.stopRequested()) return; // the path stays as it is at the stop
                 if (!run.found) {
-                    UnvisitSquare(run, move.next);
+                    unvisitSquare(run, move.next);
                     run.backtracked = true;
                     ++run.steps;
                 }
@@ -98,29 +98,29 @@ void GapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     }
 }
 
-int ClampStart(int value, int side) {
+int clampStart(int value, int side) {
     return value < 1 || value > side ? 1 : value;
 }
 
-void PrepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now) {
+void prepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now) {
     run.backtracked = false;
     run.moveNumber.cells.fill(0);
     run.tourCols = cols;
     run.tourRows = rows;
     run.target = cols * rows;
     run.steps = 0;
-    InitTourBoard(run);
-    run.startPos = TourPos(ClampStart(start.col, cols), ClampStart(start.row, rows));
+    initTourBoard(run);
+    run.startPos = TourPos(clampStart(start.col, cols), clampStart(start.row, rows));
     run.found = false;
     run.searchTick = now;
     run.entered = 0;
 }
 
-void SearchTour(TourRun& run, bool gapSearch, TourHooks& hooks) {
+void searchTour(TourRun& run, bool gapSearch, TourHooks& hooks) {
     if (gapSearch)
-        GapSearch(run, run.startPos, 1, hooks);
+        gapSearch(run, run.startPos, 1, hooks);
     else
-        HeuristicSearch(run, run.startPos, 1, hooks);
+        heuristicSearch(run, run.startPos, 1, hooks);
 }
 
 } // namespace knight

@@ -28,35 +28,35 @@ struct OrderedMoves {
     std::array<TourPos, 8> squares;
     int count = 0;
 };
-OrderedMoves OrderMoves(const TourRun& run, TourPos pos);
+OrderedMoves orderMoves(const TourRun& run, TourPos pos);
 
 // The k-th move (1..8) from pos in the heuristic order; invalid when there are fewer than k.
-KnightMove OrderedStep(const TourRun& run, TourPos pos, int k);
+KnightMove orderedStep(const TourRun& run, TourPos pos, int k);
 
 // True when the free squares show that the path cannot become a tour: a free square without
 // a free neighbour (unless it is the last one left) or three with only one.
-bool GapBlocked(const TourRun& run);
+bool gapBlocked(const TourRun& run);
 
-// The gap test followed by KnightStep(pos, i).
-KnightMove PrunedStep(const TourRun& run, TourPos pos, int i);
+// The gap test followed by knightStep(pos, i).
+KnightMove prunedStep(const TourRun& run, TourPos pos, int i);
 
 // Enters pos as square d and searches on in the heuristic order until run.found, a dead end
 // everywhere or run.timeBudget ms after run.searchTick. Calls nothing but hooks.ticks().
-void HeuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks);
+void heuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks);
 
 // Enters pos as square d and searches on exhaustively in the order of the move table, pruned
 // by the gap test, until run.found, every path tried, or a stop request.
-void GapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks);
+void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks);
 
 // A start value outside 1..side becomes 1.
-int ClampStart(int value, int side);
+int clampStart(int value, int side);
 
 // Prepares run for a search of a cols x rows board from start, with now as the base of the time
-// budget. Start values outside the board become 1; converted texts go through ClampStart first,
+// budget. Start values outside the board become 1; converted texts go through clampStart first,
 // since a TourPos holds only small values. Leaves timeBudget alone.
-void PrepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now);
+void prepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now);
 
-// The search of a prepared run from run.startPos: GapSearch when gapSearch, else HeuristicSearch.
-void SearchTour(TourRun& run, bool gapSearch, TourHooks& hooks);
+// The search of a prepared run from run.startPos: gapSearch when gapSearch, else heuristicSearch.
+void searchTour(TourRun& run, bool gapSearch, TourHooks& hooks);
 
 } // namespace knight

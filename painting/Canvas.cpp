@@ -7,7 +7,7 @@
 #include <cstring>
 
 namespace {
-int PointsToPixels(int points) {
+int pointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
 } // namespace
@@ -182,7 +182,7 @@ void Canvas::setFontName(const QString& name) {
 }
 
 void Canvas::setFontSize(int points) {
-    m_font.setPixelSize(PointsToPixels(points));
+    m_font.setPixelSize(pointsToPixels(points));
     m_fontDirty = true;
 }
 

@@ -21,7 +21,7 @@ namespace {
 // Why writing failed; error is errno right after the failed call.
 QString writeFailureReason(int error) {
     if (error != 0) {
-        const std::string text = SystemErrorText(error);
+        const std::string text = systemErrorText(error);
         if (text.rfind(SystemErrorNumberPrefix, 0) == 0)
             return QCoreApplication::translate("SystemError", "Systemfehler %1").arg(error);
         return QCoreApplication::translate("SystemError", text.c_str());

@@ -15,7 +15,7 @@ constexpr int FirstSum = 2;
 constexpr int LastSum = 35;
 
 bool hasQueen(const Cells& cells, Square sq) {
-    return CellAt(cells, sq) == QueenCell;
+    return cellAt(cells, sq) == QueenCell;
 }
 
 // Counts the queens met along one line and crosses every one after the first.
@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens) {
+std::vector<Square> conflictCrosses(const Cells& cells, int n, bool superQueens) {
     std::vector<Square> crosses;
     LineScan scan(cells, crosses);
 
@@ -92,7 +92,7 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
             for (int c = 1; c <= n; ++c) {
                 const Square sq(c, r);
                 if (!hasQueen(cells, sq)) continue;
-                for (const Square other : KnightNeighbours(sq, n, n)) {
+                for (const Square other : knightNeighbours(sq, n, n)) {
                     if (hasQueen(cells, other)) {
                         crosses.push_back(sq);
                         break;
@@ -104,14 +104,14 @@ std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens)
     return crosses;
 }
 
-std::string SolvedPlacement(const Cells& cells, int n, bool superQueens) {
+std::string solvedPlacement(const Cells& cells, int n, bool superQueens) {
     // n queens with no two in one row stand one in each row.
     // The table's form: one character per row, top row first, the column of the row's queen.
     std::string text;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if (hasQueen(cells, Square(c, r))) text += ColumnChar(c);
-    if (int(text.size()) != n || !ConflictCrosses(cells, n, superQueens).empty()) return {};
+            if (hasQueen(cells, Square(c, r))) text += columnChar(c);
+    if (int(text.size()) != n || !conflictCrosses(cells, n, superQueens).empty()) return {};
     return text;
 }
 

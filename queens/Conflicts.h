@@ -13,10 +13,10 @@ namespace queens {
 // a knight's move from another. The list is in drawing order: eight line scans (columns forward
 // and backward, rows, falling diagonals, rising diagonals), then the knight pass. A queen crossed
 // by several scans appears once per scan, as each scan draws its own cross.
-std::vector<Square> ConflictCrosses(const Cells& cells, int n, bool superQueens);
+std::vector<Square> conflictCrosses(const Cells& cells, int n, bool superQueens);
 
 // The placing puzzle is solved when the board holds n queens and none of them is crossed out:
 // then the placement's text as the table lists it (PlacementText), else an empty text.
-std::string SolvedPlacement(const Cells& cells, int n, bool superQueens);
+std::string solvedPlacement(const Cells& cells, int n, bool superQueens);
 
 } // namespace queens

@@ -23,7 +23,7 @@ namespace {
 constexpr int SymmetryCount = 8;
 
 // The eight symmetries of the n by n board.
-Square SquareImage(int symmetry, Square s, int n) {
+Square squareImage(int symmetry, Square s, int n) {
     const int m = n + 1; // m - col mirrors a column, m - row a row
     switch (symmetry) {
     case 0:
@@ -58,16 +58,16 @@ int cornerDistance(int x, int n) {
 }
 
 // The square of row r's queen, with rows and columns counted from 0 as the bit masks do.
-Square QueenSquare(int r, int column) {
+Square queenSquare(int r, int column) {
     return Square(column + 1, r + 1);
 }
 
 // The image of a placement (the 0-based column of each row's queen) under a symmetry.
-std::array<int, MaxCountSize> PlacementImage(int symmetry,
+std::array<int, MaxCountSize> placementImage(int symmetry,
                                              const std::array<int, MaxCountSize>& queenCol, int n) {
     std::array<int, MaxCountSize> image{};
     for (int r = 0; r < n; ++r) {
-        const Square s = SquareImage(symmetry, QueenSquare(r, queenCol[r]), n);
+        const Square s = squareImage(symmetry, queenSquare(r, queenCol[r]), n);
         image[s.row - 1] = s.col - 1;
     }
     return image;
@@ -186,7 +186,7 @@ private:
     uint32_t freeOf(int r, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1,
                     uint32_t k2) const {
         uint32_t free = ~(cols | sums | diffs | m_plan.kept[r]) & m_plan.full;
-        if constexpr (SuperQueens) free &= ~KnightReach(k1, k2);
+        if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
         return free;
     }
 
@@ -210,7 +210,7 @@ private:
         const int distance = cornerDistance(queenCol[0], n);
         int selfImages = 1; // the symmetries that map the placement onto itself
         for (int symmetry = 1; symmetry < SymmetryCount; ++symmetry) {
-            const auto image = PlacementImage(symmetry, queenCol, n);
+            const auto image = placementImage(symmetry, queenCol, n);
             const int imageDistance = cornerDistance(image[0], n);
             if (imageDistance > distance) return;
             if (imageDistance < distance) continue;
@@ -265,7 +265,7 @@ private:
         const int n = m_n;
         const int c = m_task.columns[r];
         for (int above = 0; above < r; ++above)
-            if (attack(QueenSquare(above, m_task.columns[above]), QueenSquare(r, c),
+            if (attack(queenSquare(above, m_task.columns[above]), queenSquare(r, c),
                        m_superQueens))
                 return false;
         // A top queen in a corner leaves every other edge queen in a corner too: only on the
@@ -293,7 +293,7 @@ std::vector<CountTask> halvesTasks(int n) {
     CountTask turned;
     turned.turned = true;
     tasks.push_back(turned);
-    const uint64_t all = halves::ChoiceCount(n);
+    const uint64_t all = halves::choiceCount(n);
     const uint64_t size = std::max<uint64_t>(1, (all + HalvesTaskTarget - 1) / HalvesTaskTarget);
     for (uint64_t first = 0; first < all; first += size) {
         CountTask task;
@@ -311,25 +311,25 @@ CountTally eighths(int64_t total, int64_t eighthsOfUnique) {
 
 } // namespace
 
-bool CountsByHalves(int n, bool superQueens) {
+bool countsByHalves(int n, bool superQueens) {
     return !superQueens && n >= HalvesFromSize && n <= halves::MaxSize;
 }
 
-std::vector<CountTask> CountTasks(int n, bool superQueens) {
+std::vector<CountTask> countTasks(int n, bool superQueens) {
     assert(n >= MinCountSize && n <= MaxCountSize);
-    if (CountsByHalves(n, superQueens)) return halvesTasks(n);
+    if (countsByHalves(n, superQueens)) return halvesTasks(n);
     return RowsTaskLister(n, superQueens).list();
 }
 
-CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
+CountTally countOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop) {
-    if (CountsByHalves(n, superQueens)) {
+    if (countsByHalves(n, superQueens)) {
         if (task.turned) {
-            const halves::TurnedCounts turned = halves::CountTurned(n, stop);
+            const halves::TurnedCounts turned = halves::countTurned(n, stop);
             return eighths(0, 2 * turned.quarterTurn + turned.halfTurn);
         }
         const int64_t total =
-            halves::CountRange(n, {task.firstChoice, task.choices}, stop);
+            halves::countRange(n, {task.firstChoice, task.choices}, stop);
         return eighths(total, total);
     }
     const Plan plan = makePlan(n, task);
@@ -338,24 +338,24 @@ CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
                        : TaskSearch<false>(plan, stopFlag).run();
 }
 
-uint64_t CountMemoryBytes(int n, bool superQueens, int threads) {
-    if (!CountsByHalves(n, superQueens)) return 0;
-    return halves::MemoryBytes(n, threads);
+uint64_t countMemoryBytes(int n, bool superQueens, int threads) {
+    if (!countsByHalves(n, superQueens)) return 0;
+    return halves::memoryBytes(n, threads);
 }
 
-bool TaskInPart(size_t index, int part, int parts) {
+bool taskInPart(size_t index, int part, int parts) {
     return index % static_cast<size_t>(parts) == static_cast<size_t>(part - 1);
 }
 
-CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch,
+CountOutcome countPlacements(const CountRequest& request, const CountWatch& watch,
                              const CountResume& resume) {
     assert(request.threads >= 1 && request.parts >= 1);
     assert(request.part >= 1 && request.part <= request.parts);
-    const std::vector<CountTask> all = CountTasks(request.n, request.superQueens);
+    const std::vector<CountTask> all = countTasks(request.n, request.superQueens);
     std::vector<size_t> tasks; // indices in all
     size_t partTasks = 0;
     for (size_t i = 0; i < all.size(); ++i) {
-        if (!TaskInPart(i, request.part, request.parts)) continue;
+        if (!taskInPart(i, request.part, request.parts)) continue;
         ++partTasks;
         if (i >= resume.counted.size() || !resume.counted[i]) tasks.push_back(i);
     }
@@ -377,7 +377,7 @@ CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watc
         for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
              i = next++) {
             const CountTally counted =
-                CountOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
+                countOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
             if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
             own += counted;
             done.fetch_add(1, std::memory_order_relaxed);

@@ -31,10 +31,10 @@ constexpr int MaxCountSize = 27;
 constexpr int HalvesFromSize = 16;
 
 // Whether the n by n board is counted by meeting in the middle.
-bool CountsByHalves(int n, bool superQueens);
+bool countsByHalves(int n, bool superQueens);
 
-// The version of the tasks and of how a task is counted. It changes whenever CountTasks lists
-// other tasks or another order, or CountOneTask counts a task differently: what was saved of an
+// The version of the tasks and of how a task is counted. It changes whenever countTasks lists
+// other tasks or another order, or countOneTask counts a task differently: what was saved of an
 // unfinished count is then refused, since its task indices and tallies mean something else.
 // Version 2: boards from HalvesFromSize on are counted by halves, with other tasks.
 constexpr int CounterVersion = 2;
@@ -73,21 +73,21 @@ struct CountTally {
 // by the column of the top queen, then of the second row's queen, then of the third; with
 // superQueens, starts with two queens a knight's move apart are left out. By halves: the turned
 // placements first, then the choices of east rows in their order.
-std::vector<CountTask> CountTasks(int n, bool superQueens);
+std::vector<CountTask> countTasks(int n, bool superQueens);
 
 // The placements that one task meets, each counted once for the essentially different ones and
 // with the size of its class for all. Returns early, with a meaningless tally, once stop becomes
 // true.
-CountTally CountOneTask(int n, bool superQueens, const CountTask& task,
+CountTally countOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop = nullptr);
 
 // About how many bytes a count of the board needs at its peak with the given threads: the
 // quarters' tables of a count by halves and each thread's lists.
-uint64_t CountMemoryBytes(int n, bool superQueens, int threads);
+uint64_t countMemoryBytes(int n, bool superQueens, int threads);
 
-// Part k of m (1 <= k <= m) takes every m-th task of CountTasks, starting with the k-th (index
+// Part k of m (1 <= k <= m) takes every m-th task of countTasks, starting with the k-th (index
 // k - 1). Neighbouring tasks are alike in size, so the parts come out about equally long.
-bool TaskInPart(size_t index, int part, int parts);
+bool taskInPart(size_t index, int part, int parts);
 
 struct CountRequest {
     int n = 8;
@@ -110,18 +110,18 @@ using CountWatch = std::function<bool(size_t done, size_t tasks)>;
 // What a count continues from and what it tells as it goes, so that the caller can save an
 // unfinished count and continue it later.
 struct CountResume {
-    // By index in CountTasks: true for a task counted before, which is left out (and counts as
+    // By index in countTasks: true for a task counted before, which is left out (and counts as
     // done for the watch). May be shorter than the task list.
     std::vector<bool> counted;
     // Called on the calling thread once for every task this run counts to its end, with the
-    // task's index in CountTasks and its tally; never for a task cut short by a stop.
+    // task's index in countTasks and its tally; never for a task cut short by a stop.
     std::function<void(size_t index, const CountTally& tally)> finished;
 };
 
 // Counts the request's part with `threads` worker threads that take the part's tasks one at a
 // time, in a scrambled order. With resume, the tasks counted before are left out: the outcome's
 // tally holds only the tasks of this run.
-CountOutcome CountPlacements(const CountRequest& request, const CountWatch& watch = {},
+CountOutcome countPlacements(const CountRequest& request, const CountWatch& watch = {},
                              const CountResume& resume = {});
 
 } // namespace queens

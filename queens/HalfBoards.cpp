@@ -622,7 +622,7 @@ int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) 
 
 } // namespace
 
-uint64_t MemoryBytes(int n, int threads) {
+uint64_t memoryBytes(int n, int threads) {
     // The placements in a quarter of width w and height w or w + 1, counted once (those for
     // w = 12 estimated from the growth below it).
     static constexpr std::array<std::array<uint64_t, 2>, 13> quarterPlacements{{
@@ -643,11 +643,11 @@ uint64_t MemoryBytes(int n, int threads) {
     return tables + static_cast<uint64_t>(threads) * perThread;
 }
 
-uint64_t ChoiceCount(int n) {
+uint64_t choiceCount(int n) {
     return binomial(n, n / 2);
 }
 
-int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
+int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
     assert(n >= MinSize && n <= MaxSize);
     const Shape shape(n);
     if (range.count == 0) return 0;
@@ -785,7 +785,7 @@ private:
 
 } // namespace
 
-TurnedCounts CountTurned(int n, const std::atomic<bool>* stop) {
+TurnedCounts countTurned(int n, const std::atomic<bool>* stop) {
     assert(n >= 1 && n <= MaxSize);
     if (n == 1) return {1, 1};
     return {QuarterTurnSearch(n).run(stop), HalfTurnSearch(n).run(stop)};

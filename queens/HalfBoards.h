@@ -29,17 +29,17 @@ struct ChoiceRange {
 };
 
 // About how many bytes counting the n by n board takes at its peak with the given threads.
-uint64_t MemoryBytes(int n, int threads);
+uint64_t memoryBytes(int n, int threads);
 
 // How many choices of the n / 2 east rows there are: n choose n / 2. On a board of odd size each
 // choice goes with every row it leaves for the middle queen.
-uint64_t ChoiceCount(int n);
+uint64_t choiceCount(int n);
 
 // All placements of the n by n board (MinSize <= n <= MaxSize) whose choice of east rows lies in
 // the range, where the choices that another one's reflection stands for count as many times.
 // Adding the ranges of all choices gives the number of all placements. Returns early, with a
 // meaningless number, once stop becomes true.
-int64_t CountRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop = nullptr);
+int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop = nullptr);
 
 // The placements unchanged by a quarter turn of the board and those unchanged by a half turn
 // (the first are among the second). With all placements they give the number of essentially
@@ -49,6 +49,6 @@ struct TurnedCounts {
     int64_t quarterTurn = 0;
     int64_t halfTurn = 0;
 };
-TurnedCounts CountTurned(int n, const std::atomic<bool>* stop = nullptr);
+TurnedCounts countTurned(int n, const std::atomic<bool>* stop = nullptr);
 
 } // namespace queens::halves

@@ -63,7 +63,7 @@ private:
         if (m_yieldDue && m_host.yieldStopped()) return;
         constexpr uint32_t full = (1u << N) - 1u;
         uint32_t free = ~(cols | sums | diffs) & full;
-        if constexpr (SuperQueens) free &= ~KnightReach(k1, k2);
+        if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
         if constexpr (Row == N) {
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {
@@ -131,7 +131,7 @@ private:
     void appendKeyText(PlacementKey key, std::vector<std::string>& table) const {
         char text[MaxBoardSize];
         for (int row = 1; row <= MaxBoardSize; ++row)
-            text[row - 1] = ColumnChar(int(key >> keyShift(row) & 15) + 1);
+            text[row - 1] = columnChar(int(key >> keyShift(row) & 15) + 1);
         table.emplace_back(text, static_cast<size_t>(m_n));
     }
 
@@ -179,12 +179,12 @@ private:
 void QueensHost::drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) {
     for (int r = from; r < n; ++r) {
         if (placed[r] == shown[r]) continue;
-        if (shown[r] != 0) eraseSquare(SquareOfRowBit(shown[r], r));
-        drawToken(SquareOfRowBit(placed[r], r));
+        if (shown[r] != 0) eraseSquare(squareOfRowBit(shown[r], r));
+        drawToken(squareOfRowBit(placed[r], r));
     }
 }
 
-QueensOutcome RunQueens(int n, bool superQueens, QueensHost& host) {
+QueensOutcome runQueens(int n, bool superQueens, QueensHost& host) {
     assert(n >= 1 && n <= MaxBoardSize);
     if (superQueens) return Search<true>(n, host).run();
     return Search<false>(n, host).run();

@@ -16,7 +16,7 @@ constexpr int32_t TableLimit = 100000;
 
 // The square of the lowest bit of a row's bits (bit c: the 0-based column c) in the 0-based row r,
 // as the animation hands its rows over.
-constexpr Square SquareOfRowBit(uint32_t bits, int r) {
+constexpr Square squareOfRowBit(uint32_t bits, int r) {
     return Square(std::countr_zero(bits) + 1, r + 1);
 }
 
@@ -60,6 +60,6 @@ struct QueensOutcome {
 // in the left half of the top row (and the middle column for odd n), counts each with its mirror
 // image, animates and tables them through host, and returns the count and the sorted table.
 // With superQueens, placements with two queens a knight's move apart are left out.
-QueensOutcome RunQueens(int n, bool superQueens, QueensHost& host);
+QueensOutcome runQueens(int n, bool superQueens, QueensHost& host);
 
 } // namespace queens

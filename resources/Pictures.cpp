@@ -11,13 +11,13 @@ QImage loadPicture(const char* path) {
 
 } // namespace
 
-QImage TokenSilverPicture() {
+QImage tokenSilverPicture() {
     return loadPicture(":/pictures/token_silver.png");
 }
-QImage TokenWhitePicture() {
+QImage tokenWhitePicture() {
     return loadPicture(":/pictures/token_white.png");
 }
-QImage TexturePicture() {
+QImage texturePicture() {
     return loadPicture(":/pictures/texture.gif");
 }
 

@@ -9,9 +9,9 @@
 // library can also load them as ":/pictures/<file name>" (token_silver.png, token_white.png,
 // texture.gif, icon.png); no initialisation call is needed.
 
-QImage TokenSilverPicture(); // 25 x 25 ring token on silver
-QImage TokenWhitePicture();  // 25 x 25 ring token on white
-QImage TexturePicture();     // 135 x 135 paper texture, tiles without seams
+QImage tokenSilverPicture(); // 25 x 25 ring token on silver
+QImage tokenWhitePicture();  // 25 x 25 ring token on white
+QImage texturePicture();     // 135 x 135 paper texture, tiles without seams
 
 // The ring token of the two bitmaps as shapes, filling box at any resolution: on its ground a
 // black disc with two white rings, the radii of the icon's token (in 25ths of the box: the disc

@@ -12,7 +12,7 @@ struct CliResult {
     QString err;
 };
 
-inline CliResult RunCli(const QStringList& args) {
+inline CliResult runCli(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(CLI_PATH), args);
     if (!process.waitForFinished(60000)) {

@@ -27,13 +27,13 @@ inline QImage queensBoardModel(QSize deviceSize, const BoardOrigin& o, int n, qr
     const int line = lineWidth(ratio);
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r) {
-            const SquareBox b = SquareRect(o, Square(c, r));
+            const SquareBox b = squareRect(o, Square(c, r));
             const QRect box(QPoint(devicePos(b.left, ratio), devicePos(b.top, ratio)),
                             QPoint(devicePos(b.right - 1, ratio) + line - 1,
                                    devicePos(b.bottom - 1, ratio) + line - 1));
             p.fillRect(box, Qt::black);
             p.fillRect(box.adjusted(line, line, -line, -line),
-                       QColor(SquareIsLight(Square(c, r), n) ? qRgb(255, 255, 255) : Silver));
+                       QColor(squareIsLight(Square(c, r), n) ? qRgb(255, 255, 255) : Silver));
         }
     return model;
 }

@@ -10,7 +10,7 @@
 inline std::string placementText(const int* queenCol, int n) {
     std::string text(static_cast<size_t>(n), ' ');
     for (int row = 1; row <= n; ++row)
-        text[static_cast<size_t>(row - 1)] = ColumnChar(queenCol[row]);
+        text[static_cast<size_t>(row - 1)] = columnChar(queenCol[row]);
     return text;
 }
 
@@ -18,6 +18,6 @@ inline std::string placementText(const int* queenCol, int n) {
 inline std::string mirrorPlacementText(const int* queenCol, int n) {
     std::string text(static_cast<size_t>(n), ' ');
     for (int row = 1; row <= n; ++row)
-        text[static_cast<size_t>(row - 1)] = ColumnChar(n + 1 - queenCol[row]);
+        text[static_cast<size_t>(row - 1)] = columnChar(n + 1 - queenCol[row]);
     return text;
 }

@@ -81,7 +81,7 @@ struct WindowFixture {
 
     // Where the paint box puts a board of cols x rows squares, and the squares with their outline.
     BoardOrigin origin(int cols, int rows) const {
-        return BoardOriginFor(findPaintBox(*form, "PB1")->width(),
+        return boardOriginFor(findPaintBox(*form, "PB1")->width(),
                               findPaintBox(*form, "PB1")->height(), cols, rows);
     }
     QRect boardArea(int cols, int rows) const {
@@ -90,7 +90,7 @@ struct WindowFixture {
     }
     // The top-left corner and the centre of square (c, r), both 0-based, row 0 at the top.
     static QPoint squareCorner(const BoardOrigin& o, Square sq) {
-        return {SquareLeft(o, sq), SquareTop(o, sq)};
+        return {squareLeft(o, sq), squareTop(o, sq)};
     }
     static QPoint squareCentre(const BoardOrigin& o, Square sq) {
         return squareCorner(o, sq) + QPoint(SquareSize / 2, SquareSize / 2);
@@ -117,7 +117,7 @@ struct WindowFixture {
 // Types text into an edit box or spin edit as a person would: with replace, the whole text is
 // selected first, so the typed text stands alone (an empty one clears the control); otherwise it
 // goes in at the cursor. One key per character, also for characters beyond ASCII.
-inline void TypeText(QWidget* w, const QString& text, bool replace = true) {
+inline void typeText(QWidget* w, const QString& text, bool replace = true) {
     if (replace) {
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) QTest::keyClick(w, Qt::Key_Backspace);
@@ -129,7 +129,7 @@ inline void TypeText(QWidget* w, const QString& text, bool replace = true) {
 }
 
 // Runs action once, from inside a running search, as soon as ready() holds at a yield point.
-inline void DuringRun(MainWindow& w, std::function<bool()> ready, std::function<void()> action) {
+inline void duringRun(MainWindow& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -147,7 +147,7 @@ constexpr QRgb Black = qRgb(0, 0, 0);
 constexpr QRgb RedRgb = qRgb(255, 0, 0);
 
 // Where two pictures first differ within area ("x, y"), empty where they are the same there.
-inline QString FirstDifference(const QImage& a, const QImage& b, const QRect& area) {
+inline QString firstDifference(const QImage& a, const QImage& b, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return QStringLiteral("%1, %2").arg(x).arg(y);

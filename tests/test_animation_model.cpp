@@ -89,8 +89,8 @@ public:
             const int c = p.columns[r];
             if (c == m_shown[r]) continue;
             if (m_shown[r] >= 0)
-                PaintQueensSquare(m_canvas, m_origin, Square(m_shown[r] + 1, r + 1), m_n);
-            DrawQueenToken(m_canvas, m_origin, Square(c + 1, r + 1), m_n,
+                paintQueensSquare(m_canvas, m_origin, Square(m_shown[r] + 1, r + 1), m_n);
+            drawQueenToken(m_canvas, m_origin, Square(c + 1, r + 1), m_n,
                            m_form.boardImages().tokenSilver, m_form.boardImages().tokenWhite);
             m_shown[r] = c;
         }
@@ -114,7 +114,7 @@ private:
 using TourEntry = LiteralTourSearch::Entry;
 
 // The knight board and start square of an exhaustive search ("Lückensuche"), animated.
-void SetUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRow) {
+void setUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRow) {
     findSpinEdit(w, "T2")->setText(QString::number(cols));
     findSpinEdit(w, "T3")->setText(QString::number(rows));
     findEdit(w, "E1")->setText(QString::number(startCol));
@@ -122,7 +122,7 @@ void SetUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRo
     findCheckBox(w, "C6")->setChecked(true);
 }
 
-Trace<TourEntry> TourTrace(int cols, int rows, int startCol, int startRow) {
+Trace<TourEntry> tourTrace(int cols, int rows, int startCol, int startRow) {
     Trace<TourEntry> trace;
     LiteralTourSearch search(cols, rows);
     search.onEntry = [&](const TourEntry& e) { trace.push_back(e); };
@@ -138,7 +138,7 @@ Trace<TourEntry> TourTrace(int cols, int rows, int startCol, int startRow) {
 class TourModel {
 public:
     TourModel(const QImage& board, const BoardOrigin& origin, int cols)
-        : m_image(board.copy()), m_canvas(&m_image), m_texture(TexturePicture()), m_cols(cols),
+        : m_image(board.copy()), m_canvas(&m_image), m_texture(texturePicture()), m_cols(cols),
           m_origin(origin) {
         m_canvas.setFontName(QStringLiteral("Verdana"));
         m_canvas.setFontSize(11);
@@ -186,7 +186,7 @@ private:
 // yield and compares the area of the paint box; then the same for what is drawn after the
 // last yield. Returns the yields compared.
 template <typename Draw, typename Model>
-int CompareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>& trace,
+int compareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>& trace,
                         Model& model, const QRect& area) {
     size_t next = 0;
     auto drawUntilYield = [&] {
@@ -220,7 +220,7 @@ int CompareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
 }
 
 // The tour board's squares below the statistics line, which the highest boards reach under.
-QRect TourArea(const WindowFixture& f, int cols, int rows) {
+QRect tourArea(const WindowFixture& f, int cols, int rows) {
     QImage image = whiteImage(1, 1);
     Canvas canvas(&image);
     canvas.setFontName(QStringLiteral("Verdana"));
@@ -250,7 +250,7 @@ private:
     const QRect m_area;
 };
 
-bool SameIn(const QImage& full, const QRect& area, const QImage& part) {
+bool sameIn(const QImage& full, const QRect& area, const QImage& part) {
     for (int y = 0; y < part.height(); ++y)
         if (std::memcmp(full.constScanLine(area.top() + y) + area.left() * 4, part.constScanLine(y),
                         part.width() * 4) != 0)
@@ -280,7 +280,7 @@ private slots:
         const QImage board = findPaintBox(w, "PB1")->surface().copy();
         const Trace<QueensPlacement> trace = LiteralQueensSearch(n, superQueens).run();
         QueensModel model(board, f.origin(n, n), w, n);
-        const int yields = CompareAtEveryYield(f, findButton(w, "D1"), trace, model, board.rect());
+        const int yields = compareAtEveryYield(f, findButton(w, "D1"), trace, model, board.rect());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
@@ -308,13 +308,13 @@ private slots:
         QFETCH(int, startRow);
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetUpGapSearch(w, cols, rows, startCol, startRow);
+        setUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = findPaintBox(w, "PB1")->surface().copy();
-        const Trace<TourEntry> trace = TourTrace(cols, rows, startCol, startRow);
+        const Trace<TourEntry> trace = tourTrace(cols, rows, startCol, startRow);
 
-        const QRect area = TourArea(f, cols, rows);
+        const QRect area = tourArea(f, cols, rows);
         TourModel model(board, f.origin(cols, rows), cols);
-        const int yields = CompareAtEveryYield(f, findButton(w, "D2"), trace, model, area);
+        const int yields = compareAtEveryYield(f, findButton(w, "D2"), trace, model, area);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
@@ -347,11 +347,11 @@ private slots:
         QFETCH(int, startRow);
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetUpGapSearch(w, cols, rows, startCol, startRow);
+        setUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = findPaintBox(w, "PB1")->surface().copy();
-        const QRect area = TourArea(f, cols, rows);
+        const QRect area = tourArea(f, cols, rows);
         std::vector<TourEntry> entries;
-        for (const auto& step : TourTrace(cols, rows, startCol, startRow))
+        for (const auto& step : tourTrace(cols, rows, startCol, startRow))
             if (const auto* e = std::get_if<TourEntry>(&step)) entries.push_back(*e);
 
         Presentations presented(*findPaintBox(w, "PB1"), area);
@@ -364,16 +364,16 @@ private slots:
         int lastDrawing = -1; // the last picture that is a drawing of the animation
         for (int k = 0; k < presented.pictures.size(); ++k) {
             const QImage& picture = presented.pictures[k];
-            while (next < entries.size() && !SameIn(model.image(), area, picture))
+            while (next < entries.size() && !sameIn(model.image(), area, picture))
                 model.draw(entries[next++]);
-            if (!SameIn(model.image(), area, picture)) break; // the result
+            if (!sameIn(model.image(), area, picture)) break; // the result
             lastDrawing = k;
         }
         // The last drawing presented must be the drawing after the last entry.
         while (next < entries.size())
             model.draw(entries[next++]);
         QVERIFY(lastDrawing >= 0);
-        QVERIFY2(SameIn(model.image(), area, presented.pictures[lastDrawing]),
+        QVERIFY2(sameIn(model.image(), area, presented.pictures[lastDrawing]),
                  qPrintable(QStringLiteral("the drawing after the last entry is not presented: "
                                            "only the first %1 of %2 pictures are drawings")
                                 .arg(lastDrawing + 1)

@@ -50,8 +50,8 @@ private slots:
         const QPoint a1 = Inside(o, Square(1, n));
         QCOMPARE(f.pixel(a1.x(), a1.y()), White);
         // One-pixel black grid: the shared line and the outer lines, nothing beyond.
-        QCOMPARE(f.pixel(SquareX(o, 1), top + 20), Black);
-        QCOMPARE(f.pixel(SquareX(o, 1) + 1, top + 20), f.pixel(SquareX(o, 1) + 20, top + 20));
+        QCOMPARE(f.pixel(squareX(o, 1), top + 20), Black);
+        QCOMPARE(f.pixel(squareX(o, 1) + 1, top + 20), f.pixel(squareX(o, 1) + 20, top + 20));
         QCOMPARE(f.pixel(board.right(), top + 20), Black);
         QCOMPARE(f.pixel(board.right() + 1, top + 20), White);
         QCOMPARE(f.pixel(left + 20, board.bottom()), Black);
@@ -110,7 +110,7 @@ private slots:
         findSpinEdit(*f.form, "T2")->setText(QString::number(cols));
         findSpinEdit(*f.form, "T3")->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
-        const QImage texture = TexturePicture();
+        const QImage texture = texturePicture();
         for (int col = 1; col <= cols; ++col)
             for (int row = 1; row <= rows; ++row) {
                 const QPoint p = Inside(o, Square(col, row)) + QPoint(10, 10);

@@ -17,7 +17,7 @@ namespace {
 // The tool's test seam: it sends itself SIGINT once this run has counted that many tasks.
 constexpr const char* InterruptAfter = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
 
-CliResult RunCliInterruptedAfter(const QStringList& args, int tasks) {
+CliResult runCliInterruptedAfter(const QStringList& args, int tasks) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(InterruptAfter, QString::number(tasks));
@@ -134,7 +134,7 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
 
     qint64 uniqueEighths = 0;
     if (total < 0) {
-        const CliResult whole = RunCli(QStringList(args) << "--json");
+        const CliResult whole = runCli(QStringList(args) << "--json");
         QCOMPARE(whole.exitCode, 0);
         const QJsonObject json = parseJson(whole.out.toUtf8());
         total = json.value("total").toInteger();
@@ -148,7 +148,7 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
                                                     << "--checkpoint" << file;
     Saved before;
     for (int run = 1; run <= 2; ++run) {
-        const CliResult interrupted = RunCliInterruptedAfter(resumable, interruptAfter);
+        const CliResult interrupted = runCliInterruptedAfter(resumable, interruptAfter);
         QCOMPARE(interrupted.exitCode, 130);
         QCOMPARE(interrupted.out, QString());
         QVERIFY2(interrupted.err.contains("acht-damen-cli: Prüfpunkt '" + file + "': ") &&
@@ -168,7 +168,7 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount() {
     }
 
     for (int run = 3; run <= 4; ++run) {
-        const CliResult finished = RunCli(resumable);
+        const CliResult finished = runCli(resumable);
         QCOMPARE(finished.exitCode, 0);
         QCOMPARE(finished.err, QString());
         const QJsonObject json = parseJson(finished.out.toUtf8());
@@ -239,7 +239,7 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount() {
     QFile::remove(file);
     if (source.startsWith("saved")) {
         const CliResult made =
-            RunCli({"count", "10", "--part", "1/2", "--checkpoint", file, "--json"});
+            runCli({"count", "10", "--part", "1/2", "--checkpoint", file, "--json"});
         QCOMPARE(made.exitCode, 0);
         const QString edit = source.section(':', 1);
         if (!edit.isEmpty()) {
@@ -259,7 +259,7 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount() {
     }
     const QByteArray saved = readFile(file);
 
-    const CliResult result = RunCli(QStringList(args) << "--checkpoint" << file);
+    const CliResult result = runCli(QStringList(args) << "--checkpoint" << file);
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QString());
     QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message) &&
@@ -272,7 +272,7 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount() {
 // once, with status 1, not after hours of counting.
 void TestCliCheckpoint::unwritableCheckpointEndsBeforeCounting() {
     const QString file = m_dir.filePath("kein-ordner/zaehlung.checkpoint");
-    const CliResult result = RunCli({"count", "27", "--checkpoint", file});
+    const CliResult result = runCli({"count", "27", "--checkpoint", file});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, "acht-damen-cli: Der Prüfpunkt '" + file +

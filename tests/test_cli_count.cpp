@@ -67,7 +67,7 @@ QString TestCliCount::savePart(const QString& name, int n, bool superQueens, int
     QStringList args{"count", QString::number(n), "--json", "--part",
                      QStringLiteral("%1/%2").arg(part).arg(parts)};
     if (superQueens) args << "--super";
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     if (result.exitCode != 0) qFatal("count failed: %s", qPrintable(result.err));
     return writeFile(name, result.out.toUtf8());
 }
@@ -97,7 +97,7 @@ void TestCliCount::printsCounts() {
     QFETCH(QStringList, args);
     QFETCH(QStringList, lines);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QStringList out = result.out.split('\n');
     QCOMPARE(out.size(), lines.size() + 2);
@@ -134,7 +134,7 @@ void TestCliCount::jsonHasTheCountsThreadsAndPart() {
     QFETCH(int, threads);
     QFETCH(QVariantList, part);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out.count('\n'), 1);
     const QJsonObject json = parseJson(result.out);
@@ -182,7 +182,7 @@ void TestCliCount::partsSumToTheWholeCount() {
         seconds += parseJson(QString::fromUtf8(saved.readAll())).value("seconds").toDouble();
     }
 
-    const CliResult text = RunCli(args);
+    const CliResult text = runCli(args);
     QCOMPARE(text.exitCode, 0);
     QCOMPARE(text.out.section("Sekunden", 0, 0),
              QStringLiteral("Belegungen: %1\nWesentlich verschiedene: %2\nTeile: %3\n")
@@ -190,7 +190,7 @@ void TestCliCount::partsSumToTheWholeCount() {
                  .arg(unique)
                  .arg(parts));
 
-    const CliResult json = RunCli(args << "--json");
+    const CliResult json = runCli(args << "--json");
     QCOMPARE(json.exitCode, 0);
     const QJsonObject sum = parseJson(json.out);
     QCOMPARE(sum.keys(), (QStringList{"n", "parts", "seconds", "super", "total", "unique"}));
@@ -329,7 +329,7 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount() {
             args << QString();
         } else if (file == "large") {
             // A real part after more blanks than a part file ever holds.
-            const CliResult part = RunCli({"count", "8", "--json"});
+            const CliResult part = runCli({"count", "8", "--json"});
             args << writeFile("large.json", QByteArray(70 * 1024, ' ') + part.out.toUtf8());
         } else if (file == "folder") {
             QDir(m_dir.path()).mkpath("folder.json");
@@ -355,7 +355,7 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount() {
         }
     }
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message),
              qPrintable(result.err));
@@ -410,7 +410,7 @@ void TestCliCount::badArgumentNamedWithStatus2() {
     QFETCH(QStringList, args);
     QFETCH(QString, named);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(named), qPrintable(result.err));
     QVERIFY2(result.err.contains("Hilfe: acht-damen-cli count --help"), qPrintable(result.err));
@@ -420,7 +420,7 @@ void TestCliCount::badArgumentNamedWithStatus2() {
 // 1024 threads, each with its lists, on top of the quarters' tables of N = 25: far more memory
 // than any machine this runs on has, so the count is refused before it starts.
 void TestCliCount::refusesACountThatDoesNotFitInMemory() {
-    const CliResult result = RunCli({"count", "25", "--threads", "1024"});
+    const CliResult result = runCli({"count", "25", "--threads", "1024"});
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.startsWith("acht-damen-cli: count 25 braucht etwa ") &&
                  result.err.contains(" GB Arbeitsspeicher, dieser Rechner hat "),
@@ -440,7 +440,7 @@ void TestCliCount::helpShowsUsage_data() {
 void TestCliCount::helpShowsUsage() {
     QFETCH(QStringList, args);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli count N [--super] [--threads T] [--part K/M] "
                                  "[--checkpoint DATEI]\n                             [--json]\n"

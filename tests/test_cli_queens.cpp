@@ -44,7 +44,7 @@ void TestCliQueens::printsCountAndSeconds() {
     QFETCH(QStringList, args);
     QFETCH(QString, countLine);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     const QStringList lines = result.out.split('\n');
     QCOMPARE(lines.size(), 3);
@@ -56,7 +56,7 @@ void TestCliQueens::printsCountAndSeconds() {
 }
 
 void TestCliQueens::printsTheTableOnePerLine() {
-    const CliResult result = RunCli({"queens", "10", "--table", "--super"});
+    const CliResult result = runCli({"queens", "10", "--table", "--super"});
     QCOMPARE(result.exitCode, 0);
     const QStringList lines = result.out.split('\n');
     QCOMPARE(lines.size(), 7);
@@ -92,7 +92,7 @@ void TestCliQueens::jsonHasCountProgressAndTable() {
     QFETCH(QVariantList, progress);
     QFETCH(int, tableSize);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(result.out.toUtf8(), &error);
@@ -150,7 +150,7 @@ void TestCliQueens::badArgumentNamedWithStatus2() {
     QFETCH(QStringList, args);
     QFETCH(QString, named);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(named), qPrintable(result.err));
     QCOMPARE(result.out, QString());
@@ -235,7 +235,7 @@ void TestCliQueens::helpShowsUsage_data() {
 void TestCliQueens::helpShowsUsage() {
     QFETCH(QStringList, args);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli queens N [--super] [--table] [--json]"),
              qPrintable(result.out));
@@ -267,7 +267,7 @@ void TestCliQueens::versionPrinted() {
     QFETCH(QString, out);
     QFETCH(bool, whole);
 
-    const CliResult result = RunCli(args);
+    const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     if (whole)

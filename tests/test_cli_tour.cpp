@@ -72,7 +72,7 @@ private slots:
     void json() {
         QFETCH(QStringList, args);
         QFETCH(QString, expected);
-        const CliResult result = RunCli(args);
+        const CliResult result = runCli(args);
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.err, QString()); // no progress line when stderr is no terminal
 
@@ -118,7 +118,7 @@ private slots:
     void text() {
         QFETCH(QStringList, args);
         QFETCH(QString, board);
-        const CliResult result = RunCli(args);
+        const CliResult result = runCli(args);
         QCOMPARE(result.exitCode, 0);
         const QString& out = result.out;
         QVERIFY2(out.startsWith(board), qPrintable(out));
@@ -161,7 +161,7 @@ private slots:
     void badArguments() {
         QFETCH(QStringList, args);
         QFETCH(QString, named);
-        const CliResult result = RunCli(args);
+        const CliResult result = runCli(args);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QString());
         QVERIFY2(result.err.contains(named), qPrintable(result.err));

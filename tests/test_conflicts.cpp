@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-using queens::ConflictCrosses;
-using queens::SolvedPlacement;
+using queens::conflictCrosses;
+using queens::solvedPlacement;
 
 namespace {
 
@@ -90,7 +90,7 @@ void TestConflicts::crossesEveryQueenInLineWithAnother() {
 
     const int n = int(board.split('/').size());
     std::set<std::pair<int, int>> crossed;
-    for (const Square& s : ConflictCrosses(cellsOf(board), n, superQueens)) {
+    for (const Square& s : conflictCrosses(cellsOf(board), n, superQueens)) {
         QVERIFY(s.onBoard(n, n));
         crossed.insert({s.col, s.row});
     }
@@ -119,7 +119,7 @@ void TestConflicts::crossesComeInTheOrderOfTheScans() {
     QFETCH(QString, crosses);
 
     const int n = int(board.split('/').size());
-    QCOMPARE(text(ConflictCrosses(cellsOf(board), n, superQueens)), crosses);
+    QCOMPARE(text(conflictCrosses(cellsOf(board), n, superQueens)), crosses);
 }
 
 // The grid is sized for the largest boards; what lies beyond the current board is left over
@@ -130,7 +130,7 @@ void TestConflicts::squaresBeyondTheBoardAreNotRead() {
     cells[1][5] = 1;
     cells[5][5] = 1;
     cells[2][6] = 1;
-    QVERIFY(ConflictCrosses(cells, 4, true).empty());
+    QVERIFY(conflictCrosses(cells, 4, true).empty());
 }
 
 // Solved means n queens and not one crossed out; the answer is the placement's text, one column
@@ -166,7 +166,7 @@ void TestConflicts::solvedPlacementNamesTheTableEntry() {
     QFETCH(QString, solved);
 
     const int n = int(board.split('/').size());
-    QCOMPARE(QString::fromStdString(SolvedPlacement(cellsOf(board), n, superQueens)), solved);
+    QCOMPARE(QString::fromStdString(solvedPlacement(cellsOf(board), n, superQueens)), solved);
 }
 
 QTEST_APPLESS_MAIN(TestConflicts)

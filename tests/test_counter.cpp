@@ -14,7 +14,7 @@
 #include <string>
 
 using queens::CountOutcome;
-using queens::CountPlacements;
+using queens::countPlacements;
 using queens::CountRequest;
 using queens::CountTally;
 
@@ -39,12 +39,12 @@ std::string imageText(const std::string& text, int symmetry) {
     const int n = static_cast<int>(text.size());
     std::string image(text.size(), ' ');
     for (int r = 0; r < n; ++r) {
-        int c = ColumnOfChar(text[size_t(r)]) - 1;
+        int c = columnOfChar(text[size_t(r)]) - 1;
         int row = r;
         if (symmetry & 1) c = n - 1 - c;     // left and right swapped
         if (symmetry & 2) row = n - 1 - row; // top and bottom swapped
         if (symmetry & 4) std::swap(row, c); // mirrored at the falling diagonal
-        image[size_t(row)] = ColumnChar(c + 1);
+        image[size_t(row)] = columnChar(c + 1);
     }
     return image;
 }
@@ -63,7 +63,7 @@ int64_t classesOf(const std::vector<std::string>& table) {
 
 CountTally count(int n, bool superQueens, int threads = 2, int part = 1, int parts = 1) {
     const CountOutcome outcome =
-        CountPlacements(CountRequest{n, superQueens, threads, part, parts});
+        countPlacements(CountRequest{n, superQueens, threads, part, parts});
     if (outcome.stopped) qFatal("count stopped without being asked to");
     return outcome.tally;
 }
@@ -125,13 +125,13 @@ void TestCounter::halvesCountThePublishedNumbers() {
     QFETCH(qint64, unique);
 
     namespace halves = queens::halves;
-    const uint64_t choices = halves::ChoiceCount(n);
+    const uint64_t choices = halves::choiceCount(n);
     // Ranges that split the choices unevenly, as the tasks do.
     int64_t counted = 0;
     for (uint64_t first = 0; first < choices; first += 7)
-        counted += halves::CountRange(n, {first, std::min<uint64_t>(7, choices - first)});
+        counted += halves::countRange(n, {first, std::min<uint64_t>(7, choices - first)});
     QCOMPARE(counted, total);
-    const halves::TurnedCounts turned = halves::CountTurned(n);
+    const halves::TurnedCounts turned = halves::countTurned(n);
     QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) % 8, 0);
     QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) / 8, unique);
 }
@@ -148,7 +148,7 @@ void TestCounter::turnedPlacementsAgreeWithTheWindowsTable() {
     QFETCH(int, n);
 
     QuietHost host;
-    const queens::QueensOutcome window = queens::RunQueens(n, false, host);
+    const queens::QueensOutcome window = queens::runQueens(n, false, host);
     QVERIFY(window.solutionCount <= queens::TableLimit);
     int64_t quarterTurn = 0;
     int64_t halfTurn = 0;
@@ -157,7 +157,7 @@ void TestCounter::turnedPlacementsAgreeWithTheWindowsTable() {
         quarterTurn += imageText(text, 2 | 4) == text;
         halfTurn += imageText(text, 1 | 2) == text;
     }
-    const queens::halves::TurnedCounts turned = queens::halves::CountTurned(n);
+    const queens::halves::TurnedCounts turned = queens::halves::countTurned(n);
     QCOMPARE(turned.quarterTurn, quarterTurn);
     QCOMPARE(turned.halfTurn, halfTurn);
 }
@@ -182,7 +182,7 @@ void TestCounter::superQueensAgreeWithTheWindow() {
     QFETCH(int, n);
 
     QuietHost host;
-    const queens::QueensOutcome window = queens::RunQueens(n, true, host);
+    const queens::QueensOutcome window = queens::runQueens(n, true, host);
     const CountTally counted = count(n, true);
     QCOMPARE(counted.total, int64_t(window.solutionCount));
     if (window.solutionCount <= queens::TableLimit)
@@ -223,11 +223,11 @@ void TestCounter::partsAddUpToTheWhole() {
     QFETCH(bool, superQueens);
     QFETCH(int, parts);
 
-    const size_t tasks = queens::CountTasks(n, superQueens).size();
+    const size_t tasks = queens::countTasks(n, superQueens).size();
     CountTally sum;
     size_t partTasks = 0;
     for (int part = 1; part <= parts; ++part) {
-        const CountOutcome outcome = CountPlacements(CountRequest{n, superQueens, 2, part, parts});
+        const CountOutcome outcome = countPlacements(CountRequest{n, superQueens, 2, part, parts});
         QVERIFY(!outcome.stopped);
         // Every M-th task: the parts differ by one task at most.
         QCOMPARE(outcome.tasks, tasks / parts + (size_t(part) <= tasks % parts ? 1 : 0));
@@ -240,13 +240,13 @@ void TestCounter::partsAddUpToTheWhole() {
 
 // A long count reports its tasks to the watch and ends soon after the watch asks it to stop.
 void TestCounter::watchSeesProgressAndStops() {
-    const size_t tasks = queens::CountTasks(20, false).size();
+    const size_t tasks = queens::countTasks(20, false).size();
     size_t seenTasks = 0;
     size_t seenDone = tasks;
     QElapsedTimer timer;
     timer.start();
     const CountOutcome outcome =
-        CountPlacements({20, false, 2, 1, 1}, [&](size_t done, size_t all) {
+        countPlacements({20, false, 2, 1, 1}, [&](size_t done, size_t all) {
             seenTasks = all;
             seenDone = done;
             return true;
@@ -279,15 +279,15 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     QFETCH(int, parts);
     QFETCH(int, threads);
 
-    const std::vector<queens::CountTask> tasks = queens::CountTasks(n, superQueens);
+    const std::vector<queens::CountTask> tasks = queens::countTasks(n, superQueens);
     queens::CountResume resume;
     resume.counted.resize(tasks.size() - 2); // shorter: the last two are not counted
     CountTally before;
     size_t countedBefore = 0;
     for (size_t i = 0; i < resume.counted.size(); i += 3) {
         resume.counted[i] = true;
-        if (!queens::TaskInPart(i, part, parts)) continue;
-        before += queens::CountOneTask(n, superQueens, tasks[i]);
+        if (!queens::taskInPart(i, part, parts)) continue;
+        before += queens::countOneTask(n, superQueens, tasks[i]);
         ++countedBefore;
     }
     std::vector<int> reported(tasks.size(), 0);
@@ -295,11 +295,11 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     resume.finished = [&](size_t index, const CountTally& tally) {
         QVERIFY(index < tasks.size());
         ++reported[index];
-        QCOMPARE(tally, queens::CountOneTask(n, superQueens, tasks[index]));
+        QCOMPARE(tally, queens::countOneTask(n, superQueens, tasks[index]));
         reportedTally += tally;
     };
     size_t firstDone = 0;
-    const CountOutcome outcome = CountPlacements(
+    const CountOutcome outcome = countPlacements(
         {n, superQueens, threads, part, parts},
         [&](size_t done, size_t) {
             if (firstDone == 0) firstDone = done;
@@ -310,7 +310,7 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     QVERIFY(!outcome.stopped);
     for (size_t i = 0; i < tasks.size(); ++i) {
         const bool counted = i < resume.counted.size() && resume.counted[i];
-        QCOMPARE(reported[i], queens::TaskInPart(i, part, parts) && !counted ? 1 : 0);
+        QCOMPARE(reported[i], queens::taskInPart(i, part, parts) && !counted ? 1 : 0);
     }
     QCOMPARE(outcome.tally, reportedTally);
     CountTally whole = before;

@@ -46,23 +46,23 @@ private slots:
     void gridLinesOfOneWidth() {
         QFETCH(int, n);
         WindowFixture f(0);
-        TypeText(findSpinEdit(*f.form, "T1"), QString::number(n));
+        typeText(findSpinEdit(*f.form, "T1"), QString::number(n));
         QCoreApplication::processEvents();
         f.form->repaintBoard();
         const QImage surface = findPaintBox(*f.form, "PB1")->surface();
         const BoardOrigin o = f.origin(n, n);
         const QImage model = queensBoardModel(surface.size(), o, n, m_ratio);
         const int left = devicePos(o.boardLeft, m_ratio) - 2;
-        const int right = devicePos(SquareX(o, n), m_ratio) + lineWidth(m_ratio) + 2;
+        const int right = devicePos(squareX(o, n), m_ratio) + lineWidth(m_ratio) + 2;
         const int top = devicePos(o.boardTop, m_ratio) - 2;
-        const int bottom = devicePos(SquareY(o, n), m_ratio) + lineWidth(m_ratio) + 2;
+        const int bottom = devicePos(squareY(o, n), m_ratio) + lineWidth(m_ratio) + 2;
         for (int i = 0; i < n; ++i) {
-            const int y = devicePos(SquareY(o, i) + SquareSize / 2, m_ratio);
+            const int y = devicePos(squareY(o, i) + SquareSize / 2, m_ratio);
             for (int x = left; x <= right; ++x)
                 QVERIFY2(surface.pixel(x, y) == model.pixel(x, y),
                          qPrintable(
                              QStringLiteral("row %1, device pixel (%2, %3)").arg(i).arg(x).arg(y)));
-            const int x = devicePos(SquareX(o, i) + SquareSize / 2, m_ratio);
+            const int x = devicePos(squareX(o, i) + SquareSize / 2, m_ratio);
             for (int y2 = top; y2 <= bottom; ++y2)
                 QVERIFY2(
                     surface.pixel(x, y2) == model.pixel(x, y2),
@@ -78,7 +78,7 @@ private slots:
         WindowFixture f(0);
         const QImage surface = findPaintBox(*f.form, "PB1")->surface();
         const BoardOrigin o = f.origin(8, 8);
-        const QRect letters(SquareX(o, 0), SquareY(o, 8) + LettersBelow, SquareSize * 8, 14);
+        const QRect letters(squareX(o, 0), squareY(o, 8) + LettersBelow, SquareSize * 8, 14);
         bool finer = false, ink = false;
         for (int y = letters.top(); y <= letters.bottom(); ++y)
             for (int x = letters.left(); x <= letters.right(); ++x) {
@@ -175,7 +175,7 @@ private slots:
     void textureAtAnyRatio_data() { tokenAtAnyRatio_data(); }
     void textureAtAnyRatio() {
         QFETCH(qreal, ratio);
-        const QImage tile = TexturePicture();
+        const QImage tile = texturePicture();
         QImage image((QSizeF(300, 150) * ratio).toSize(), QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         {
@@ -245,12 +245,12 @@ private slots:
                     WindowFixture::squareCorner(o, sq) + QPoint(TokenOffset, TokenOffset), m_ratio);
                 if (surface.pixel(token.center()) != Black) continue;
                 ++tokens;
-                const QRgb ground = SquareIsLight(sq, 8) ? White : Silver;
+                const QRgb ground = squareIsLight(sq, 8) ? White : Silver;
                 const QString where = QStringLiteral("square (%1, %2): ").arg(c).arg(r);
                 const QString difference = ringTokenDifference(surface, token, ground);
                 QVERIFY2(difference.isEmpty(), qPrintable(where + difference));
                 QVERIFY2(hasBlendedPixels(surface, token, ground), qPrintable(where));
-                const SquareBox b = SquareRect(o, sq);
+                const SquareBox b = squareRect(o, sq);
                 const QRect square(
                     QPoint(devicePos(b.left, m_ratio), devicePos(b.top, m_ratio)),
                     QPoint(devicePos(b.right, m_ratio), devicePos(b.bottom, m_ratio)));
@@ -272,7 +272,7 @@ private slots:
         QCoreApplication::processEvents();
         const QRect token = tokenDeviceRect(
             WindowFixture::squareCorner(o, sq) + QPoint(TokenOffset, TokenOffset), m_ratio);
-        const QRgb ground = SquareIsLight(sq, 8) ? White : Silver;
+        const QRgb ground = squareIsLight(sq, 8) ? White : Silver;
         const QImage& played = findPaintBox(*f.form, "PB1")->surface();
         const QString difference = ringTokenDifference(played, token, ground);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));

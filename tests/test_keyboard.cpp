@@ -13,7 +13,7 @@ QWidget* Focus() {
     return QApplication::focusWidget();
 }
 
-QString FocusName() {
+QString focusName() {
     return Focus() ? Focus()->objectName() : QString();
 }
 
@@ -23,14 +23,14 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 // Tab until the control of that name has the focus (at most once round the window).
-void TabTo(const char* name) {
-    for (int i = 0; i < 20 && FocusName() != QLatin1String(name); ++i)
+void tabTo(const char* name) {
+    for (int i = 0; i < 20 && focusName() != QLatin1String(name); ++i)
         Press(Qt::Key_Tab);
-    QCOMPARE(FocusName(), QLatin1String(name));
+    QCOMPARE(focusName(), QLatin1String(name));
 }
 
 // The cursor starts on the top-left square; the arrows move it from where it is.
-void MoveCursor(Square& cursor, Square to) {
+void moveCursor(Square& cursor, Square to) {
     for (; cursor.col < to.col; ++cursor.col)
         Press(Qt::Key_Right);
     for (; cursor.col > to.col; --cursor.col)
@@ -47,12 +47,12 @@ const Square FiveByFiveTour[] = {{1, 1}, {2, 3}, {1, 5}, {3, 4}, {5, 5}, {4, 3},
                                  {2, 2}, {4, 1}, {5, 3}, {4, 5}, {2, 4}, {1, 2}, {3, 1},
                                  {5, 2}, {3, 3}, {2, 5}, {4, 4}};
 
-const BoardCursor& CursorView(const MainWindow& w) {
+const BoardCursor& cursorView(const MainWindow& w) {
     return *findControl<BoardCursor>(w, "boardCursor");
 }
 
-QRect SquareOnScreen(const BoardOrigin& o, Square sq) {
-    const SquareBox box = SquareRect(o, sq);
+QRect squareOnScreen(const BoardOrigin& o, Square sq) {
+    const SquareBox box = squareRect(o, sq);
     return {QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)};
 }
 
@@ -85,9 +85,9 @@ private slots:
         QFETCH(QStringList, names);
         WindowFixture f(mode);
         // The window opens with the focus on the first control.
-        QCOMPARE(FocusName(), names.first());
+        QCOMPARE(focusName(), names.first());
         if (tableFilled) {
-            TypeText(findSpinEdit(*f.form, "T1"), QStringLiteral("4"));
+            typeText(findSpinEdit(*f.form, "T1"), QStringLiteral("4"));
             QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
             QCOMPARE(findList(*f.form, "LB1")->count(), 2);
             f.form->findChild<QWidget*>(names.first())->setFocus(); // the click moved it
@@ -95,13 +95,13 @@ private slots:
         QStringList forward;
         for (int i = 0; i < names.size(); ++i) {
             Press(Qt::Key_Tab);
-            forward << FocusName();
+            forward << focusName();
         }
         QCOMPARE(forward, names.mid(1) + names.mid(0, 1));
         QStringList backward;
         for (int i = 0; i < names.size(); ++i) {
             Press(Qt::Key_Backtab, Qt::ShiftModifier);
-            backward << FocusName();
+            backward << focusName();
         }
         QStringList reversed(names.rbegin(), names.rend());
         QCOMPARE(backward, reversed);
@@ -112,15 +112,15 @@ private slots:
     void queensPuzzlePlayedWithKeysAlone() {
         WindowFixture f(0);
         MainWindow& w = *f.form;
-        TabTo("C1");
+        tabTo("C1");
         Press(Qt::Key_Space);
         QVERIFY(w.puzzleState().playing);
-        TabTo("PB1");
+        tabTo("PB1");
         const QString placement = QStringLiteral("15863724");
         Square cursor(1, 1);
         for (int row = 1; row <= 8; ++row) {
             QCOMPARE(f.messages.size(), 1); // only the prompt so far
-            MoveCursor(cursor, Square(placement[row - 1].digitValue(), row));
+            moveCursor(cursor, Square(placement[row - 1].digitValue(), row));
             Press(row % 2 ? Qt::Key_Space : Qt::Key_Return);
         }
         for (int row = 1; row <= 8; ++row)
@@ -132,7 +132,7 @@ private slots:
                               "Gelöst! Keine der 8 Damen ist bedroht. In der Belegungstabelle "
                               "steht diese Stellung als 15863724."}));
         // Return on the start button runs the search, whose table lists the placement.
-        TabTo("D1");
+        tabTo("D1");
         Press(Qt::Key_Return);
         QVERIFY(!w.puzzleState().playing);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
@@ -147,23 +147,23 @@ private slots:
     void knightPuzzlePlayedWithKeysAlone() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        TabTo("T2");
-        TypeText(Focus(), QStringLiteral("5"));
+        tabTo("T2");
+        typeText(Focus(), QStringLiteral("5"));
         Press(Qt::Key_Tab);
-        TypeText(Focus(), QStringLiteral("5"));
+        typeText(Focus(), QStringLiteral("5"));
         QCOMPARE(w.puzzleState().boardCols, 5);
         QCOMPARE(w.puzzleState().boardRows, 5);
-        TabTo("C4");
+        tabTo("C4");
         Press(Qt::Key_Space);
         QVERIFY(w.puzzleState().playing);
-        TabTo("PB1");
+        tabTo("PB1");
         Square cursor(1, 1);
         int move = 0;
         for (const Square sq : FiveByFiveTour) {
             QCOMPARE(f.messages.size(), 1); // only the prompt so far
-            MoveCursor(cursor, sq);
+            moveCursor(cursor, sq);
             Press(move % 2 ? Qt::Key_Return : Qt::Key_Space);
-            QCOMPARE(CellAt(w.puzzleState().cells, sq), ++move);
+            QCOMPARE(cellAt(w.puzzleState().cells, sq), ++move);
         }
         QCOMPARE(w.puzzleState().lastMove, 25);
         QCOMPARE(f.messages, (QStringList{"Markieren Sie einen vollständigen Springerzug!",
@@ -185,13 +185,13 @@ private slots:
         findSpinEdit(w, "T2")->setText(QStringLiteral("5"));
         findSpinEdit(w, "T3")->setText(QStringLiteral("5"));
         findCheckBox(w, "C4")->setChecked(true);
-        TabTo("PB1");
+        tabTo("PB1");
         const BoardOrigin o = f.origin(5, 5);
-        QCOMPARE(CursorView(w).square(), SquareOnScreen(o, Square(1, 1)));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(o, Square(1, 1)));
         Press(Qt::Key_Space); // takes 1,1: the candidates are 3,2 and 2,3
         for (const Square expected : {Square(3, 2), Square(2, 3), Square(3, 2)}) {
             Press(Qt::Key_N);
-            QCOMPARE(CursorView(w).square(), SquareOnScreen(o, expected));
+            QCOMPARE(cursorView(w).square(), squareOnScreen(o, expected));
         }
         Press(Qt::Key_Space);
         QCOMPARE(w.puzzleState().cells[3][2], 2);
@@ -203,21 +203,21 @@ private slots:
         WindowFixture f(0);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
-        TabTo("PB1");
+        tabTo("PB1");
         Press(Qt::Key_Up);
         Press(Qt::Key_Left);
-        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(8, 8), Square(1, 1)));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(1, 1)));
         for (int i = 0; i < 10; ++i) {
             Press(Qt::Key_Right);
             Press(Qt::Key_Down);
         }
-        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(8, 8), Square(8, 8)));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(8, 8)));
         Press(Qt::Key_N); // the placing puzzle has nothing to jump to
-        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(8, 8), Square(8, 8)));
-        TypeText(findSpinEdit(w, "T1"), QStringLiteral("5")); // ends the puzzle
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(8, 8)));
+        typeText(findSpinEdit(w, "T1"), QStringLiteral("5")); // ends the puzzle
         findCheckBox(w, "C1")->setChecked(true);
         findPaintBox(w, "PB1")->setFocus();
-        QCOMPARE(CursorView(w).square(), SquareOnScreen(f.origin(5, 5), Square(5, 5)));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(5, 5)));
         Press(Qt::Key_Space);
         QCOMPARE(w.puzzleState().cells[5][5], 1);
     }
@@ -230,17 +230,17 @@ private slots:
         MainWindow& w = *f.form;
         PaintBox* board = findPaintBox(w, "PB1");
         const QRect all = board->rect();
-        const QColor highlight = CursorView(w).palette().color(QPalette::Highlight);
+        const QColor highlight = cursorView(w).palette().color(QPalette::Highlight);
         findCheckBox(w, "C1")->setChecked(true);
         QCoreApplication::processEvents();
         const QImage surface = Surface(w);
         QCOMPARE(f.screen(all), surface);
 
-        TabTo("PB1");
+        tabTo("PB1");
         QCoreApplication::processEvents();
         const QImage focused = f.screen(all);
         QCOMPARE(Surface(w), surface);
-        const QRect cursor = SquareOnScreen(f.origin(8, 8), Square(1, 1));
+        const QRect cursor = squareOnScreen(f.origin(8, 8), Square(1, 1));
         QCOMPARE(focused.pixelColor(0, 0), highlight); // the frame
         QCOMPARE(focused.pixelColor(all.width() / 2, all.height() - 1), highlight);
         QCOMPARE(focused.pixelColor(cursor.left() + 3, cursor.center().y()), highlight);
@@ -278,13 +278,13 @@ private slots:
         for (const auto& row : rows) {
             QWidget* field = w.findChild<QWidget*>(QLatin1String(row.field));
             field->setFocus();
-            TypeText(field, QString::fromLatin1(row.typed));
+            typeText(field, QString::fromLatin1(row.typed));
             Press(Qt::Key_Return);
             const QString shown = qobject_cast<QLineEdit*>(field)
                                       ? qobject_cast<QLineEdit*>(field)->text()
                                       : qobject_cast<SpinEdit*>(field)->text();
             QCOMPARE(shown, QLatin1String(row.applied));
-            QCOMPARE(FocusName(), QLatin1String(row.field));
+            QCOMPARE(focusName(), QLatin1String(row.field));
         }
         QVERIFY(f.messages.isEmpty());
         QVERIFY(w.puzzleState().stopped && !w.running());
@@ -322,7 +322,7 @@ private slots:
         WindowFixture f(0);
         MainWindow& w = *f.form;
         const int n = int(placement.size());
-        TypeText(findSpinEdit(w, "T1"), QString::number(n));
+        typeText(findSpinEdit(w, "T1"), QString::number(n));
         findCheckBox(w, "CheckBox1")->setChecked(superQueens);
         findCheckBox(w, "C1")->setChecked(true);
         const BoardOrigin o = f.origin(n, n);

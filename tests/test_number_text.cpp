@@ -74,7 +74,7 @@ void TestNumberText::text() {
     QFETCH(int, width);
     QFETCH(int, decimals);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(NumberText(value, width, decimals)), expected);
+    QCOMPARE(QString::fromStdString(numberText(value, width, decimals)), expected);
 }
 
 void TestNumberText::fullStopWhateverTheLocale() {
@@ -82,7 +82,7 @@ void TestNumberText::fullStopWhateverTheLocale() {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     if (!german) german = std::setlocale(LC_NUMERIC, "de_DE");
     if (!german) QSKIP("no German locale installed");
-    const std::string text = NumberText(12.5, 1, 2);
+    const std::string text = numberText(12.5, 1, 2);
     std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(QString::fromStdString(text), QStringLiteral("12.5"));
 }
@@ -99,7 +99,7 @@ void TestNumberText::hugeAndNonFiniteValuesGiveSomeText_data() {
 
 void TestNumberText::hugeAndNonFiniteValuesGiveSomeText() {
     QFETCH(double, value);
-    QVERIFY(!NumberText(value, 1, 255).empty());
+    QVERIFY(!numberText(value, 1, 255).empty());
 }
 
 QTEST_APPLESS_MAIN(TestNumberText)

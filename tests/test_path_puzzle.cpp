@@ -17,10 +17,10 @@ Cells playedCells(int cols, int rows, const QString& clicks, int32_t& lastMove) 
     for (auto& column : cells)
         column.fill(Outside);
     lastMove = 99;
-    StartPath(cells, lastMove, cols, rows);
+    startPath(cells, lastMove, cols, rows);
     for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = click.split(',');
-        ClickPath(cells, lastMove, cols, rows, Square(parts[0].toInt(), parts[1].toInt()));
+        clickPath(cells, lastMove, cols, rows, Square(parts[0].toInt(), parts[1].toInt()));
     }
     return cells;
 }
@@ -149,7 +149,7 @@ private slots:
         QFETCH(int, count);
         int32_t last = 0;
         const Cells cells = playedCells(cols, rows, clicks, last);
-        QCOMPARE(OnwardCount(cells, cols, rows, Square(col, row)), count);
+        QCOMPARE(onwardCount(cells, cols, rows, Square(col, row)), count);
     }
 
     // Reading order from the square after the cursor, round from the last square to the first.
@@ -199,17 +199,17 @@ private slots:
         const Cells cells = playedCells(cols, rows, clicks, last);
         const QStringList at = from.split(',');
         const std::optional<Square> found =
-            NextCandidate(cells, cols, rows, Square(at[0].toInt(), at[1].toInt()));
+            nextCandidate(cells, cols, rows, Square(at[0].toInt(), at[1].toInt()));
         QCOMPARE(found ? QStringLiteral("%1,%2").arg(found->col).arg(found->row) : QString(), next);
     }
 
     void completeWhenEverySquareIsTaken() {
         int32_t last = 0;
         playedCells(5, 5, FullTour, last);
-        QVERIFY(!PathComplete(last, 5, 5));
+        QVERIFY(!pathComplete(last, 5, 5));
         playedCells(5, 5, FullTour + " 4,4", last);
-        QVERIFY(PathComplete(last, 5, 5));
-        QVERIFY(!PathComplete(last, 6, 5));
+        QVERIFY(pathComplete(last, 5, 5));
+        QVERIFY(!pathComplete(last, 6, 5));
     }
 };
 

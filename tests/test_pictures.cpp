@@ -81,8 +81,8 @@ void TestPictures::storedFiles() {
 void TestPictures::tokens_data() {
     QTest::addColumn<QImage>("token");
     QTest::addColumn<QRgb>("background");
-    QTest::newRow("silver") << TokenSilverPicture() << QRgb(0xC0C0C0);
-    QTest::newRow("white") << TokenWhitePicture() << QRgb(0xFFFFFF);
+    QTest::newRow("silver") << tokenSilverPicture() << QRgb(0xC0C0C0);
+    QTest::newRow("white") << tokenWhitePicture() << QRgb(0xFFFFFF);
 }
 
 void TestPictures::tokens() {
@@ -105,7 +105,7 @@ void TestPictures::tokens() {
 }
 
 void TestPictures::textureTones() {
-    const QImage texture = TexturePicture();
+    const QImage texture = texturePicture();
     QCOMPARE(texture.format(), QImage::Format_RGB32);
     QCOMPARE(texture.size(), QSize(135, 135));
     QSet<QRgb> tones;
@@ -120,7 +120,7 @@ void TestPictures::textureTones() {
 }
 
 void TestPictures::textureShares() {
-    const QImage texture = TexturePicture();
+    const QImage texture = texturePicture();
     const double pixels = double(texture.width()) * texture.height();
     int base = 0;
     int darker = 0;
@@ -147,7 +147,7 @@ void TestPictures::textureShares() {
 void TestPictures::textureTilesWithoutSeams() {
     // Tiled across the board, the last column meets the first and the last row the first:
     // those steps must be no larger than the steps between neighbours inside the picture.
-    const QImage t = TexturePicture();
+    const QImage t = texturePicture();
     const int w = t.width();
     const int h = t.height();
     int inside = 0;

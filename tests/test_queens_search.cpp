@@ -14,7 +14,7 @@
 
 using queens::QueensHost;
 using queens::QueensOutcome;
-using queens::RunQueens;
+using queens::runQueens;
 
 namespace {
 
@@ -182,7 +182,7 @@ bool isValidPlacement(const std::string& text, int n, bool superQueens) {
     if (int(text.size()) != n) return false;
     std::vector<int> col;
     for (const char ch : text) {
-        const int c = ColumnOfChar(ch);
+        const int c = columnOfChar(ch);
         if (c < 1 || c > n) return false;
         col.push_back(c);
     }
@@ -199,7 +199,7 @@ bool isValidPlacement(const std::string& text, int n, bool superQueens) {
 std::string mirrorOf(const std::string& text) {
     std::string mirror = text;
     for (char& ch : mirror) {
-        ch = ColumnChar(int(text.size()) + 1 - ColumnOfChar(ch));
+        ch = columnChar(int(text.size()) + 1 - columnOfChar(ch));
     }
     return mirror;
 }
@@ -248,7 +248,7 @@ void TestQueensSearch::completeRunCountsEveryPlacement() {
     QFETCH(int, count);
 
     RecordingHost host;
-    const QueensOutcome outcome = RunQueens(n, superQueens, host);
+    const QueensOutcome outcome = runQueens(n, superQueens, host);
     QCOMPARE(outcome.solutionCount, count);
     QCOMPARE(int(outcome.table.size()), count);
     QVERIFY(std::adjacent_find(outcome.table.begin(), outcome.table.end(),
@@ -282,12 +282,12 @@ void TestQueensSearch::tablesOfSmallBoards() {
     QFETCH(QStringList, table);
 
     RecordingHost host;
-    QCOMPARE(toQt(RunQueens(n, superQueens, host).table), table);
+    QCOMPARE(toQt(runQueens(n, superQueens, host).table), table);
 }
 
 void TestQueensSearch::table8x8RunsFromFirstPlacementToItsMirror() {
     RecordingHost host;
-    const Texts table = RunQueens(8, false, host).table;
+    const Texts table = runQueens(8, false, host).table;
     QCOMPARE(int(table.size()), 92);
     QCOMPARE(QString::fromStdString(table.front()), "15863724");
     QCOMPARE(QString::fromStdString(table.back()), "84136275");
@@ -312,7 +312,7 @@ void TestQueensSearch::recordsAndYieldsAsThePlainSearch() {
     const PlainSearch expected(n, superQueens);
     RecordingHost host;
     host.animationAt = [](int) { return true; };
-    const QueensOutcome outcome = RunQueens(n, superQueens, host);
+    const QueensOutcome outcome = runQueens(n, superQueens, host);
     QCOMPARE(outcome.solutionCount, expected.count);
     QCOMPARE(host.record + 1, int(expected.records.size()));
     QCOMPARE(toQt(outcome.table), toQt(expected.table()));
@@ -339,7 +339,7 @@ void TestQueensSearch::progressAtEveryCountReachingA2000Multiple() {
     QFETCH(int, lastProgress);
 
     RecordingHost host;
-    RunQueens(n, superQueens, host);
+    runQueens(n, superQueens, host);
     QList<int> counts;
     QList<uint32_t> elapsed;
     for (int count = 2000; count <= lastProgress; count += 2000) {
@@ -374,7 +374,7 @@ void TestQueensSearch::stoppedRunKeepsWhatItRecorded() {
 
     RecordingHost host;
     host.stopAtYield = stopAtYield;
-    const QueensOutcome outcome = RunQueens(n, superQueens, host);
+    const QueensOutcome outcome = runQueens(n, superQueens, host);
     QCOMPARE(outcome.solutionCount, count);
     if (!superQueens) {
         const PlainSearch expected(n, false, stopAtYield);
@@ -410,7 +410,7 @@ void TestQueensSearch::tableLeavesOutRecordsWhileSwitchedOff() {
     const auto tableAt = [=](int record) { return record < offFrom || record >= offUntil; };
     RecordingHost host;
     host.tableAt = tableAt;
-    const QueensOutcome outcome = RunQueens(n, false, host);
+    const QueensOutcome outcome = runQueens(n, false, host);
     const PlainSearch expected(n, false);
     QCOMPARE(outcome.solutionCount, expected.count);
     QCOMPARE(toQt(outcome.table), toQt(expected.table(tableAt)));
@@ -419,7 +419,7 @@ void TestQueensSearch::tableLeavesOutRecordsWhileSwitchedOff() {
 void TestQueensSearch::firstPlacementDrawsATokenInEveryRow() {
     RecordingHost host;
     host.animationAt = [](int record) { return record == 0; };
-    RunQueens(8, false, host);
+    runQueens(8, false, host);
     // Columns 1, 5, 8, 6, 3, 7, 2, 4 from the top row down.
     const std::vector<Draw> tokens = {{false, 0, 0}, {false, 4, 1}, {false, 7, 2}, {false, 5, 3},
                                       {false, 2, 4}, {false, 6, 5}, {false, 1, 6}, {false, 3, 7}};
@@ -445,7 +445,7 @@ void TestQueensSearch::animationRedrawsOnlyChangedRows() {
     const auto animationAt = [=](int record) { return record >= onFrom && record < onUntil; };
     RecordingHost host;
     host.animationAt = animationAt;
-    RunQueens(n, false, host);
+    runQueens(n, false, host);
     const std::vector<Draw> draws = expectedDraws(PlainSearch(n, false), n, animationAt);
     QVERIFY(!draws.empty());
     QCOMPARE(host.draws.size(), draws.size());
@@ -455,7 +455,7 @@ void TestQueensSearch::animationRedrawsOnlyChangedRows() {
 // n = 14 counts far beyond the limit: the table keeps the placements found first.
 void TestQueensSearch::tableStopsTakingEntriesAtTheLimit() {
     RecordingHost host;
-    const QueensOutcome outcome = RunQueens(14, false, host);
+    const QueensOutcome outcome = runQueens(14, false, host);
     QCOMPARE(outcome.solutionCount, 365596);
     QCOMPARE(int(outcome.table.size()), queens::TableLimit);
     QCOMPARE(toQt(outcome.table), toQt(PlainSearch(14, false, 0, queens::TableLimit).table()));
@@ -479,8 +479,8 @@ void TestQueensSearch::columnCharacters_data() {
 void TestQueensSearch::columnCharacters() {
     QFETCH(char, ch);
     QFETCH(int, column);
-    QCOMPARE(ColumnOfChar(ch), column);
-    if (column > 0) QCOMPARE(ColumnChar(column), ch);
+    QCOMPARE(columnOfChar(ch), column);
+    if (column > 0) QCOMPARE(columnChar(column), ch);
 }
 
 QTEST_APPLESS_MAIN(TestQueensSearch)

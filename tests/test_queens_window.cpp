@@ -22,7 +22,7 @@ QStringList Items(const ListBox* list) {
 
 // The 1-based column of the token drawn in each row (0: none), read from the ring's black
 // outer pixel in the token's top row, which no square shows.
-QList<int> TokenColumns(WindowFixture& f, int n) {
+QList<int> tokenColumns(WindowFixture& f, int n) {
     const BoardOrigin o = f.origin(n, n);
     QList<int> columns;
     for (int row = 1; row <= n; ++row) {
@@ -35,7 +35,7 @@ QList<int> TokenColumns(WindowFixture& f, int n) {
     return columns;
 }
 
-void StartRun(MainWindow& w, int n, bool superQueens = false) {
+void startRun(MainWindow& w, int n, bool superQueens = false) {
     findSpinEdit(w, "T1")->setText(QString::number(n));
     findCheckBox(w, "CheckBox1")->setChecked(superQueens);
     QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
@@ -49,7 +49,7 @@ private slots:
     void completeRunCountsListsAndEndsIdle() {
         WindowFixture f(0);
         MainWindow& w = *f.form;
-        StartRun(w, 8);
+        startRun(w, 8);
         QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
         QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(findList(w, "LB1")->itemIndex() == -1);
         // The animation leaves one token per row: the last placement recorded, which is
         // also the search's last with its first queen in column 4.
-        const QList<int> columns = TokenColumns(f, 8);
+        const QList<int> columns = tokenColumns(f, 8);
         QCOMPARE(columns.size(), 8);
         QCOMPARE(columns.first(), 4);
         QVERIFY(!columns.contains(0) && !columns.contains(-1));
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QStringList, table);
         WindowFixture f(0);
-        StartRun(*f.form, n, superQueens);
+        startRun(*f.form, n, superQueens);
         QCOMPARE(findLabel(*f.form, "L4")->text(), count);
         QCOMPARE(Items(findList(*f.form, "LB1")), table);
     }
@@ -93,10 +93,10 @@ private slots:
     void progressLabelsAtTwoThousand() {
         WindowFixture f(0);
         MainWindow& w = *f.form;
-        StartRun(w, 4); // a table that the next run must empty
+        startRun(w, 4); // a table that the next run must empty
         findCheckBox(w, "C2")->setChecked(false);
         findCheckBox(w, "C3")->setChecked(false);
-        StartRun(w, 11);
+        startRun(w, 11);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2680"));
         // Seconds with at most one decimal, a full stop and no trailing zero ("0.8 s", "3 s").
         QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9]\\d*)(\\.\\d)? s$"))
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!findLabel(w, "L2")->text().endsWith(QStringLiteral(".0 s")));
         QCOMPARE(findList(w, "LB1")->count(), 0); // no table without "Belegungstabelle"
         // Without animation the board stays as the start repainted it.
-        QVERIFY(TokenColumns(f, 11).count(0) == 11);
+        QVERIFY(tokenColumns(f, 11).count(0) == 11);
     }
 
     // Whenever other handlers can look, the animation shows the placement found last. The search
@@ -117,21 +117,21 @@ private slots:
         WindowFixture f(0);
         MainWindow& w = *f.form;
         QList<int> shown;
-        DuringRun(
+        duringRun(
             w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
             [&] {
-                shown = TokenColumns(f, 11);
+                shown = tokenColumns(f, 11);
                 findCheckBox(w, "C2")->setChecked(false);
                 findCheckBox(w, "C3")->setChecked(false);
             });
-        StartRun(w, 11);
+        startRun(w, 11);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2680"));
         QCOMPARE(findList(w, "LB1")->count(), 2000);
         QList<int> expected;
         for (QChar ch : findList(w, "LB1")->item(999))
-            expected << ColumnOfChar(ch.toLatin1());
+            expected << columnOfChar(ch.toLatin1());
         QCOMPARE(shown, expected);
-        QCOMPARE(TokenColumns(f, 11), expected);
+        QCOMPARE(tokenColumns(f, 11), expected);
     }
 
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
@@ -139,7 +139,7 @@ private slots:
         WindowFixture f(0);
         MainWindow& w = *f.form;
         bool puzzleLocked = false;
-        DuringRun(
+        duringRun(
             w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
             [&] {
                 puzzleLocked = !findCheckBox(w, "C1")->isEnabled();
@@ -148,7 +148,7 @@ private slots:
                 QTest::mouseClick(findButton(w, "D1"),
                                   Qt::LeftButton); // must not start a run inside the run
             });
-        StartRun(w, 12);
+        startRun(w, 12);
         QVERIFY(puzzleLocked);
         QVERIFY(w.puzzleState().stopped);
         QVERIFY(findCheckBox(w, "C1")->isEnabled());
@@ -163,15 +163,15 @@ private slots:
     void sizeChangeStopsTheRunWhichKeepsItsOwnBoard() {
         WindowFixture f(0);
         MainWindow& w = *f.form;
-        DuringRun(
+        duringRun(
             w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
             [&] { findSpinEdit(w, "T1")->setText(QStringLiteral("6")); });
-        StartRun(w, 12);
+        startRun(w, 12);
         QCOMPARE(w.puzzleState().boardCols, 6);
         QCOMPARE(findLabel(w, "L4")->text().toInt() % 1000, 0);
         QCOMPARE(findList(w, "LB1")->item(0).size(), 12);
         // After the stop nothing more is drawn: the 6 x 6 board stands empty.
-        QCOMPARE(TokenColumns(f, 6), QList<int>(6, 0));
+        QCOMPARE(tokenColumns(f, 6), QList<int>(6, 0));
     }
 
     // Closing asks the run to stop; the program ends, with status 0, only after the run's end
@@ -180,10 +180,10 @@ private slots:
         WindowFixture f(0);
         MainWindow& w = *f.form;
         QApplication::setQuitOnLastWindowClosed(true);
-        DuringRun(
+        duringRun(
             w, [&] { return findLabel(w, "L4")->text() == QLatin1String("4000"); },
             [&] { w.close(); });
-        QTimer::singleShot(0, &w, [&] { StartRun(w, 12); });
+        QTimer::singleShot(0, &w, [&] { startRun(w, 12); });
         const int status = QApplication::exec();
         QApplication::setQuitOnLastWindowClosed(false);
         QCOMPARE(status, 0);
@@ -196,24 +196,24 @@ private slots:
     void replayDrawsTheEntryOnTheCurrentBoard() {
         WindowFixture f(0);
         MainWindow& w = *f.form;
-        StartRun(w, 8);
+        startRun(w, 8);
         findSpinEdit(w, "T1")->setText(QStringLiteral("10")); // the table stays
         QCOMPARE(findList(w, "LB1")->count(), 92);
         QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
                           findList(w, "LB1")->itemRect(0).center());
-        QCOMPARE(TokenColumns(f, 10), (QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0}));
+        QCOMPARE(tokenColumns(f, 10), (QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0}));
 
         // Back on a smaller board, columns beyond it draw nothing.
-        StartRun(w, 10, true);
+        startRun(w, 10, true);
         findSpinEdit(w, "T1")->setText(QStringLiteral("8"));
         findList(w, "LB1")->setItemIndex(0); // 369147A258
         emit findList(w, "LB1")->itemChosen();
-        QCOMPARE(TokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
+        QCOMPARE(tokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
 
         // Nothing selected: the board is only repainted.
         findList(w, "LB1")->setItemIndex(-1);
         emit findList(w, "LB1")->itemChosen();
-        QCOMPARE(TokenColumns(f, 8), QList<int>(8, 0));
+        QCOMPARE(tokenColumns(f, 8), QList<int>(8, 0));
     }
 
     // A listed placement is drawn as the tokens of its text, "1".."9" and "A".."G" for columns
@@ -246,7 +246,7 @@ private slots:
         QImage expected = findPaintBox(w, "PB1")->surface().copy();
         QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
                           findList(w, "LB1")->itemRect(0).center());
-        QCOMPARE(TokenColumns(f, n), columns);
+        QCOMPARE(tokenColumns(f, n), columns);
         const BoardOrigin o = f.origin(n, n);
         QPainter painter(&expected);
         for (int r = 0; r < n; ++r) {
@@ -259,7 +259,7 @@ private slots:
         }
         painter.end();
         const QString difference =
-            FirstDifference(findPaintBox(w, "PB1")->surface(), expected, expected.rect());
+            firstDifference(findPaintBox(w, "PB1")->surface(), expected, expected.rect());
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("unexpected pixel at ") + difference));
     }
@@ -267,7 +267,7 @@ private slots:
     void placingPuzzleAsksForQueensAndEmptiesTheTable() {
         WindowFixture f(0);
         MainWindow& w = *f.form;
-        StartRun(w, 4);
+        startRun(w, 4);
         WindowFixture::editState(w).cells[1][1] = 1;
         findCheckBox(w, "C1")->setChecked(true);
         QVERIFY(w.puzzleState().playing);
@@ -349,7 +349,7 @@ private slots:
         WindowFixture f(0);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
-        StartRun(w, 4);
+        startRun(w, 4);
         QVERIFY(!findCheckBox(w, "C1")->isChecked());
         QVERIFY(!w.puzzleState().playing);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2"));

@@ -35,7 +35,7 @@ constexpr int MaxEventsPerRun = 40;
 constexpr int MaxHeuristicRuns = 3;
 
 // Placements on the n x n board, plain and as "Superdamen"; -1 where no count is known here.
-int KnownCount(int n, bool superQueens) {
+int knownCount(int n, bool superQueens) {
     const auto i = static_cast<size_t>(n);
     if (!superQueens) return static_cast<int>(QueensPlacements.at(i));
     return i < SuperQueensPlacements.size() ? static_cast<int>(SuperQueensPlacements[i]) : -1;
@@ -47,7 +47,7 @@ const QStringList OddTexts{"",    "abc",  "-",           "+",  " 7",         "7 
                            "17",  "19",   "٣",           "８", "+9",         "  12",
                            "007", "1e3",  "0x10",        "-0", "2147483648", "-2147483649"};
 
-bool KnightApart(const QPoint& a, const QPoint& b) {
+bool knightApart(const QPoint& a, const QPoint& b) {
     const int dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
     return dx * dy == 2;
 }
@@ -343,7 +343,7 @@ private:
             }
         for (int k = 1; k <= last; ++k) {
             if (!at[k]) return QStringLiteral("move %1 is missing").arg(k);
-            if (k > 1 && !KnightApart(*at[k - 1], *at[k]))
+            if (k > 1 && !knightApart(*at[k - 1], *at[k]))
                 return QStringLiteral("moves %1 and %2 are no knight's move apart")
                     .arg(k - 1)
                     .arg(k);
@@ -351,7 +351,7 @@ private:
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
                 const int v = f.puzzleState().cells[c][r];
-                const bool expected = last == 0 || (v < 1 && KnightApart(*at[last], {c, r}));
+                const bool expected = last == 0 || (v < 1 && knightApart(*at[last], {c, r}));
                 if ((v == -1) != expected)
                     return QStringLiteral("square %1, %2 %3 a candidate")
                         .arg(c)
@@ -406,7 +406,7 @@ private:
         MainWindow& f = w();
         const int n = f.puzzleState().boardCols;
         const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
-        const int known = KnownCount(n, superQueens);
+        const int known = knownCount(n, superQueens);
         m_run.quiet = (n <= 13 || superQueens) && m_rng.bounded(2) == 0;
         m_run.odds = 1 << (1 + 2 * m_rng.bounded(3)); // 2, 8 or 32
         m_run.tableOff = !findCheckBox(f, "C3")->isChecked();
@@ -440,8 +440,8 @@ private:
         MainWindow& f = w();
         const int cols = f.puzzleState().boardCols, rows = f.puzzleState().boardRows;
         const QString e1 = findEdit(f, "E1")->text(), e2 = findEdit(f, "E2")->text();
-        const auto c = ParseWholeNumber(e1.toStdString());
-        const auto r = ParseWholeNumber(e2.toStdString());
+        const auto c = parseWholeNumber(e1.toStdString());
+        const auto r = parseWholeNumber(e2.toStdString());
         const bool gap = findCheckBox(f, "C6")->isChecked();
         m_run.quiet = !gap || cols * rows <= 25;
         m_run.odds = 1 << (1 + 2 * m_rng.bounded(3));
@@ -547,7 +547,7 @@ private:
                          replace ? QString() : QStringLiteral(" at the cursor")));
         if (field == findEdit(w(), "E1") || field == findEdit(w(), "E2"))
             m_run.startFieldsTyped = true;
-        TypeText(field, text, replace);
+        typeText(field, text, replace);
     }
 
     // A key in the spin edit, or a click on one of its arrows.
@@ -592,8 +592,8 @@ private:
     // border line, just outside the board or anywhere in the paint box.
     QPoint boardPoint(const BoardOrigin& o, int cols, int rows) {
         const auto inside = [&](Square sq) {
-            return QPoint(SquareLeft(o, sq) + m_rng.bounded(SquareSize),
-                          SquareTop(o, sq) + m_rng.bounded(SquareSize));
+            return QPoint(squareLeft(o, sq) + m_rng.bounded(SquareSize),
+                          squareTop(o, sq) + m_rng.bounded(SquareSize));
         };
         const int width = SquareSize * cols, height = SquareSize * rows;
         // The path puzzle is aimed at mostly: a path grows only on its few candidates.
@@ -648,13 +648,13 @@ private:
         QTest::mousePress(findPaintBox(f, "PB1"), button, modifier, p);
         QTest::mouseRelease(findPaintBox(f, "PB1"), button, modifier, p);
 
-        const std::optional<Square> hit = SquareAt(p.x(), p.y(), o, cols, rows);
+        const std::optional<Square> hit = squareAt(p.x(), p.y(), o, cols, rows);
         Cells expected = before;
         int expectedLast = lastBefore;
         if (f.puzzleState().playing && hit) {
-            const int v = CellAt(before, *hit);
+            const int v = cellAt(before, *hit);
             if (m_mode == 0) {
-                CellAt(expected, *hit) = v == 1 ? 0 : 1;
+                cellAt(expected, *hit) = v == 1 ? 0 : 1;
             } else if (v != 0) {
                 // The path rule itself is checked by the invariants; here only its length.
                 expected = f.puzzleState().cells;
@@ -720,7 +720,7 @@ private:
             for (int j = i + 1; j < n; ++j) {
                 const QPoint a = queens[i], b = queens[j];
                 const int dx = std::abs(a.x() - b.x()), dy = std::abs(a.y() - b.y());
-                if (dx == 0 || dy == 0 || dx == dy || (superQueens && KnightApart(a, b))) return {};
+                if (dx == 0 || dy == 0 || dx == dy || (superQueens && knightApart(a, b))) return {};
             }
         QString placement(n, QLatin1Char(' '));
         for (const QPoint& q : queens)
@@ -871,7 +871,7 @@ QList<quint32> Seeds() {
 
 // QTest reports every input that a disabled control ignores; a person clicks those too.
 QtMessageHandler previousHandler = nullptr;
-void QuietAboutIgnoredInput(QtMsgType type, const QMessageLogContext& context,
+void quietAboutIgnoredInput(QtMsgType type, const QMessageLogContext& context,
                             const QString& text) {
     if (type == QtWarningMsg && text.endsWith(QLatin1String("not accepted by receiving widget")))
         return;
@@ -883,7 +883,7 @@ void QuietAboutIgnoredInput(QtMsgType type, const QMessageLogContext& context,
 class RandomInputTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(QuietAboutIgnoredInput); }
+    void initTestCase() { previousHandler = qInstallMessageHandler(quietAboutIgnoredInput); }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void bothWindowsKeepTheirPromises_data() {

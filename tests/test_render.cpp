@@ -19,7 +19,7 @@ namespace {
 // Runs render with args and "-o file"; the picture it wrote (null when it failed).
 QImage Render(const QStringList& args, const QString& file) {
     const CliResult result =
-        RunCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
+        runCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
     if (result.exitCode != 0) {
         qWarning("render failed (%d): %s", result.exitCode, qPrintable(result.err));
         return {};
@@ -28,7 +28,7 @@ QImage Render(const QStringList& args, const QString& file) {
 }
 
 // The box of every pixel that is not white.
-QRect InkBox(const QImage& image) {
+QRect inkBox(const QImage& image) {
     QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -37,7 +37,7 @@ QRect InkBox(const QImage& image) {
 }
 
 // The statistics line's time cell: from the left edge to where "Schritte" begins.
-QRect TimeCell() {
+QRect timeCell() {
     QImage scratch(1, 1, QImage::Format_RGB32);
     Canvas canvas(&scratch);
     canvas.setFontSize(11);
@@ -46,8 +46,8 @@ QRect TimeCell() {
 }
 
 // Whether the cell shows "Zeit: <t> s", as the window writes it, for some t up to 5 s.
-bool ShowsATime(const QImage& picture) {
-    const QRect cell = TimeCell();
+bool showsATime(const QImage& picture) {
+    const QRect cell = timeCell();
     for (int ms = 0; ms <= 5000; ms += 10) {
         QImage alone = whiteImage(picture.width(), picture.height());
         {
@@ -57,7 +57,7 @@ bool ShowsATime(const QImage& picture) {
             canvas.setFontBold(true);
             canvas.drawText(10, 10,
                             QStringLiteral("Zeit: %1 s")
-                                .arg(QString::fromStdString(NumberText(ms / 1000.0, 1, 2))));
+                                .arg(QString::fromStdString(numberText(ms / 1000.0, 1, 2))));
         }
         if (alone.copy(cell) == picture.copy(cell)) return true;
     }
@@ -66,7 +66,7 @@ bool ShowsATime(const QImage& picture) {
 
 // The mean difference of two pictures' grey levels over the 8 x 8 block at corner.
 constexpr int Block = 8;
-int BlockDifference(const QImage& a, const QImage& b, QPoint corner) {
+int blockDifference(const QImage& a, const QImage& b, QPoint corner) {
     int sum = 0;
     for (int y = corner.y(); y < corner.y() + Block; ++y)
         for (int x = corner.x(); x < corner.x() + Block; ++x)
@@ -75,12 +75,12 @@ int BlockDifference(const QImage& a, const QImage& b, QPoint corner) {
 }
 
 // The block (on a grid of half blocks) where the two pictures differ most.
-QPoint WorstBlock(const QImage& a, const QImage& b) {
+QPoint worstBlock(const QImage& a, const QImage& b) {
     QPoint worst;
     int most = -1;
     for (int y = 0; y + Block <= a.height(); y += Block / 2)
         for (int x = 0; x + Block <= a.width(); x += Block / 2)
-            if (const int d = BlockDifference(a, b, {x, y}); d > most) {
+            if (const int d = blockDifference(a, b, {x, y}); d > most) {
                 most = d;
                 worst = {x, y};
             }
@@ -126,7 +126,7 @@ private slots:
         MainWindow& w = *f.form;
         if (mode == 0) {
             const int n = args[1].toInt();
-            TypeText(findSpinEdit(w, "T1"), args[1]);
+            typeText(findSpinEdit(w, "T1"), args[1]);
             const qsizetype at = args.indexOf(QStringLiteral("--placement")) + 1;
             if (args.contains(QStringLiteral("--puzzle"))) {
                 findCheckBox(w, "CheckBox1")->setChecked(args.contains(QStringLiteral("--super")));
@@ -149,11 +149,11 @@ private slots:
                 args[at] = findList(w, "LB1")->item(findList(w, "LB1")->itemIndex());
             }
         } else {
-            TypeText(findSpinEdit(w, "T2"), args[1]);
-            TypeText(findSpinEdit(w, "T3"), args[2]);
+            typeText(findSpinEdit(w, "T2"), args[1]);
+            typeText(findSpinEdit(w, "T3"), args[2]);
             const qsizetype start = args.indexOf(QStringLiteral("--start"));
-            TypeText(findEdit(w, "E1"), start > 0 ? args[start + 1] : QStringLiteral("1"));
-            TypeText(findEdit(w, "E2"), start > 0 ? args[start + 2] : QStringLiteral("1"));
+            typeText(findEdit(w, "E1"), start > 0 ? args[start + 1] : QStringLiteral("1"));
+            typeText(findEdit(w, "E2"), start > 0 ? args[start + 2] : QStringLiteral("1"));
             findCheckBox(w, "C6")->setChecked(args.contains(QStringLiteral("--gap")));
             QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         }
@@ -165,13 +165,13 @@ private slots:
         const bool timed = args.contains(QStringLiteral("--gap"));
         QImage a = window, b = rendered;
         if (timed) {
-            QVERIFY(ShowsATime(window));
-            QVERIFY(ShowsATime(rendered));
+            QVERIFY(showsATime(window));
+            QVERIFY(showsATime(rendered));
             for (QImage* image : {&a, &b})
-                QPainter(image).fillRect(TimeCell(), Qt::white);
+                QPainter(image).fillRect(timeCell(), Qt::white);
         }
         QVERIFY2(a == b, qPrintable(QStringLiteral("render differs from the window at %1")
-                                        .arg(FirstDifference(a, b, a.rect()))));
+                                        .arg(firstDifference(a, b, a.rect()))));
     }
 
     // --crop: the board with its letters and numbers and a small margin on every side, cut
@@ -189,7 +189,7 @@ private slots:
         const QImage cropped =
             Render(args << QStringLiteral("--crop"), file(QStringLiteral("cropped.png")));
         QVERIFY(!whole.isNull() && !cropped.isNull());
-        const QRect ink = InkBox(whole), inkCropped = InkBox(cropped);
+        const QRect ink = inkBox(whole), inkCropped = inkBox(cropped);
         QCOMPARE(inkCropped.size(), ink.size());
         const QPoint offset = ink.topLeft() - inkCropped.topLeft();
         QCOMPARE(cropped, whole.copy(QRect(offset, cropped.size())));
@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, someText);
         const QImage png = Render(args, file(QStringLiteral("look.png")));
         QVERIFY(!png.isNull());
-        const CliResult result = RunCli(QStringList{QStringLiteral("render")}
+        const CliResult result = runCli(QStringList{QStringLiteral("render")}
                                         << args << QStringLiteral("--output") << file(name));
         QCOMPARE(result.exitCode, 0);
         QFile svgFile(file(name));
@@ -248,11 +248,11 @@ private slots:
         QImage shown = png; // the two runs' times may differ
         if (args.contains(QStringLiteral("--gap")))
             for (QImage* image : {&shown, &drawn})
-                QPainter(image).fillRect(TimeCell(), Qt::white);
+                QPainter(image).fillRect(timeCell(), Qt::white);
         // Antialiased edges and glyphs differ a little, which evens out over a few pixels; a
         // misplaced or missing square, token, line or text does not.
-        const QPoint worst = WorstBlock(shown, drawn);
-        const int difference = BlockDifference(shown, drawn, worst);
+        const QPoint worst = worstBlock(shown, drawn);
+        const int difference = blockDifference(shown, drawn, worst);
         QVERIFY2(difference < 40, qPrintable(QStringLiteral("%1 at block %2, %3")
                                                  .arg(difference)
                                                  .arg(worst.x())
@@ -322,7 +322,7 @@ private slots:
         QTemporaryDir dir;
         const QString picture = dir.filePath(QStringLiteral("brett.png"));
         args.replaceInStrings(QStringLiteral("FILE"), picture);
-        const CliResult result = RunCli(QStringList{QStringLiteral("render")} << args);
+        const CliResult result = runCli(QStringList{QStringLiteral("render")} << args);
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, QStringLiteral("acht-damen-cli: %1\nHilfe: acht-damen-cli render "
@@ -357,7 +357,7 @@ private slots:
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QString target = dir.filePath(name);
         const CliResult result =
-            RunCli({QStringLiteral("render"), QStringLiteral("tour"), QStringLiteral("5"),
+            runCli({QStringLiteral("render"), QStringLiteral("tour"), QStringLiteral("5"),
                     QStringLiteral("5"), QStringLiteral("-o"), target});
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.contains(QStringLiteral("acht-damen-cli: Die Datei '%1' konnte nicht "
@@ -401,11 +401,11 @@ private slots:
     }
 
     void helpTexts() {
-        const CliResult help = RunCli({QStringLiteral("render"), QStringLiteral("--help")});
+        const CliResult help = runCli({QStringLiteral("render"), QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.startsWith(QStringLiteral("Aufruf: acht-damen-cli render queens N")));
         QVERIFY(help.out.contains(QStringLiteral("(838 x 729 Pixel)")));
-        const CliResult all = RunCli({QStringLiteral("--help")});
+        const CliResult all = runCli({QStringLiteral("--help")});
         QCOMPARE(all.exitCode, 0);
         QVERIFY(all.out.contains(QStringLiteral("  render   ein Brett als Bild zeichnen")));
         QVERIFY(all.out.endsWith(help.out));

@@ -64,14 +64,14 @@ private slots:
         const QImage model = queensBoardModel(surface.size(), o, 8, ratio);
         for (int r = 0; r < 8; ++r) {
             if (r == sq.row - 1) continue;
-            const int y = devicePos(SquareY(o, r) + SquareSize / 2, ratio);
-            for (int x = devicePos(o.boardLeft, ratio); x <= devicePos(SquareX(o, 8), ratio); ++x)
+            const int y = devicePos(squareY(o, r) + SquareSize / 2, ratio);
+            for (int x = devicePos(o.boardLeft, ratio); x <= devicePos(squareX(o, 8), ratio); ++x)
                 QVERIFY2(surface.pixel(x, y) == model.pixel(x, y),
                          qPrintable(QStringLiteral("device pixel (%1, %2)").arg(x).arg(y)));
         }
         const QRect token = tokenDeviceRect(
             WindowFixture::squareCorner(o, sq) + QPoint(TokenOffset, TokenOffset), ratio);
-        const QRgb ground = SquareIsLight(sq, 8) ? White : Silver;
+        const QRgb ground = squareIsLight(sq, 8) ? White : Silver;
         const QString difference = ringTokenDifference(surface, token, ground);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(hasBlendedPixels(surface, token, ground));

@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, squares);
         QStringList found;
-        for (const Square sq : KnightNeighbours(Square(col, row), cols, rows))
+        for (const Square sq : knightNeighbours(Square(col, row), cols, rows))
             found << QStringLiteral("%1,%2").arg(sq.col).arg(sq.row);
         QCOMPARE(found.join(' '), squares);
     }

@@ -17,9 +17,9 @@ namespace {
 std::unique_ptr<TourRun> preparedRun(int cols, int rows) {
     auto run = std::make_unique<TourRun>();
     // A run that has worked on the largest board first: nothing of it may leak into the next.
-    PrepareRun(*run, MaxSide, MaxSide, TourPos(1, 1), 0);
-    VisitSquare(*run, TourPos(MaxSide, MaxSide));
-    PrepareRun(*run, cols, rows, TourPos(1, 1), 0);
+    prepareRun(*run, MaxSide, MaxSide, TourPos(1, 1), 0);
+    visitSquare(*run, TourPos(MaxSide, MaxSide));
+    prepareRun(*run, cols, rows, TourPos(1, 1), 0);
     return run;
 }
 
@@ -99,7 +99,7 @@ private slots:
 
     void visitCorner() {
         const auto run = preparedRun(5, 5);
-        VisitSquare(*run, TourPos(1, 1));
+        visitSquare(*run, TourPos(1, 1));
         QCOMPARE(int(run->depth), 1);
         QCOMPARE(run->moveNumber(TourPos(1, 1)), 1);
         QVERIFY(run->visited(TourPos(1, 1)));
@@ -130,21 +130,21 @@ private slots:
         const TourRun initial = *run;
 
         QList<TourPos> path{TourPos(startCol, startRow)};
-        VisitSquare(*run, path.back());
+        visitSquare(*run, path.back());
         verifyInvariants(*run);
         for (;;) {
             int i = 1;
-            while (i <= 8 && !KnightStep(*run, path.back(), i).valid)
+            while (i <= 8 && !knightStep(*run, path.back(), i).valid)
                 ++i;
             if (i > 8) break;
-            path.append(KnightStep(*run, path.back(), i).next);
-            VisitSquare(*run, path.back());
+            path.append(knightStep(*run, path.back(), i).next);
+            visitSquare(*run, path.back());
             verifyInvariants(*run);
         }
         QVERIFY(path.size() > 4);
         QCOMPARE(run->moveNumber(path.back()), int(path.size()));
         while (!path.isEmpty()) {
-            UnvisitSquare(*run, path.takeLast());
+            unvisitSquare(*run, path.takeLast());
             verifyInvariants(*run);
         }
         for (int col = 1; col <= cols; ++col) {
@@ -193,18 +193,18 @@ private slots:
         QFETCH(int, nextRow);
         QFETCH(bool, valid);
         const auto run = preparedRun(cols, rows);
-        const KnightMove move = KnightStep(*run, TourPos(col, row), step);
+        const KnightMove move = knightStep(*run, TourPos(col, row), step);
         QCOMPARE(move.next, TourPos(nextCol, nextRow));
         QCOMPARE(move.valid, valid);
     }
 
     void knightStepToVisitedSquares() {
         const auto run = preparedRun(5, 5);
-        VisitSquare(*run, TourPos(3, 2));
-        VisitSquare(*run, TourPos(2, 3));
+        visitSquare(*run, TourPos(3, 2));
+        visitSquare(*run, TourPos(2, 3));
         for (int i = 1; i <= 8; ++i)
-            QVERIFY(!KnightStep(*run, TourPos(1, 1), i).valid);
-        QVERIFY(KnightStep(*run, TourPos(3, 3), 1).valid);
+            QVERIFY(!knightStep(*run, TourPos(1, 1), i).valid);
+        QVERIFY(knightStep(*run, TourPos(3, 3), 1).valid);
     }
 };
 

@@ -117,7 +117,7 @@ private:
 
 std::unique_ptr<TourRun> preparedRun(int cols, int rows, int startCol, int startRow) {
     auto run = std::make_unique<TourRun>();
-    PrepareRun(*run, cols, rows, TourPos(startCol, startRow), 5000);
+    prepareRun(*run, cols, rows, TourPos(startCol, startRow), 5000);
     return run;
 }
 
@@ -203,7 +203,7 @@ private slots:
 
         const auto run = preparedRun(cols, rows, startCol, startRow);
         RecordingHooks hooks(*run);
-        SearchTour(*run, gap, hooks);
+        searchTour(*run, gap, hooks);
 
         QCOMPARE(run->found, found);
         QCOMPARE(int(run->depth), found ? cols * rows : 1);
@@ -272,7 +272,7 @@ private slots:
             void processMessages() override { trace.push_back({0, 0, 0, false}); }
         } hooks;
         const auto run = preparedRun(cols, rows, startCol, startRow);
-        SearchTour(*run, true, hooks);
+        searchTour(*run, true, hooks);
 
         LiteralTourSearch literal(cols, rows);
         std::vector<Event> trace;
@@ -300,7 +300,7 @@ private slots:
         const auto run = preparedRun(4, 8, 1, 1);
         RecordingHooks hooks(*run);
         hooks.callsPerMs = 1000;
-        SearchTour(*run, false, hooks);
+        searchTour(*run, false, hooks);
         QVERIFY(!run->found);
         QCOMPARE(int(run->depth), 1);
         QVERIFY(run->entered > 100000);
@@ -321,7 +321,7 @@ private slots:
         QFETCH(QList<StatsPoint>, points);
         const auto run = preparedRun(cols, rows, 1, 1);
         RecordingHooks hooks(*run);
-        SearchTour(*run, true, hooks);
+        searchTour(*run, true, hooks);
         QVERIFY(run->found);
         QCOMPARE(hooks.stats, points);
     }
@@ -343,7 +343,7 @@ private slots:
         QFETCH(int, stopAt);
         const auto run = preparedRun(cols, rows, 1, 1);
         StoppingHooks hooks(*run, stopAt);
-        SearchTour(*run, true, hooks);
+        searchTour(*run, true, hooks);
         QVERIFY(hooks.stopSeen);
         QVERIFY(!run->found);
         QCOMPARE(int(run->depth), hooks.depthAtStop);
@@ -357,7 +357,7 @@ private slots:
         const auto run = preparedRun(5, 5, 1, 1);
         RecordingHooks hooks(*run);
         hooks.animate = true;
-        SearchTour(*run, true, hooks);
+        searchTour(*run, true, hooks);
         QVERIFY(run->found);
         QCOMPARE(run->steps, int64_t(21));
         QCOMPARE(hooks.entries, run->entered);
@@ -377,7 +377,7 @@ private slots:
         const int64_t start = int64_t(INT32_MAX) - 100; // 142 moves back: crosses 2^31 - 1
         run->steps = start;
         RecordingHooks hooks(*run);
-        SearchTour(*run, true, hooks);
+        searchTour(*run, true, hooks);
         QVERIFY(!run->found);
         QCOMPARE(run->steps, start + 142);
     }
@@ -413,7 +413,7 @@ private slots:
         const auto run = preparedRun(5, 5, 1, 1);
         run->searchTick = searchTick;
         run->timeBudget = budget;
-        SearchTour(*run, false, hooks);
+        searchTour(*run, false, hooks);
         QCOMPARE(run->found, !spent);
         QCOMPARE(run->entered, spent ? 10u : 25u);
         QCOMPARE(int(run->depth), spent ? 1 : 25);
@@ -443,10 +443,10 @@ private slots:
         const auto run = preparedRun(cols, rows, 1, 1);
         const QList<TourPos> visits = squares(path);
         for (const TourPos& pos : visits)
-            VisitSquare(*run, pos);
+            visitSquare(*run, pos);
         const QList<TourPos> expected = squares(order);
         for (int k = 1; k <= 8; ++k) {
-            const KnightMove move = OrderedStep(*run, visits.back(), k);
+            const KnightMove move = orderedStep(*run, visits.back(), k);
             QCOMPARE(move.valid, k <= expected.size());
             if (move.valid) QCOMPARE(move.next, expected[k - 1]);
         }
@@ -477,8 +477,8 @@ private slots:
         QFETCH(bool, valid);
         const auto run = preparedRun(5, 5, 1, 1);
         for (const TourPos& pos : squares(visits))
-            VisitSquare(*run, pos);
-        QCOMPARE(PrunedStep(*run, TourPos(col, row), step).valid, valid);
+            visitSquare(*run, pos);
+        QCOMPARE(prunedStep(*run, TourPos(col, row), step).valid, valid);
     }
 
     void clampStart_data() {
@@ -499,17 +499,17 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, side);
         QFETCH(int, clamped);
-        QCOMPARE(ClampStart(value, side), clamped);
+        QCOMPARE(clampStart(value, side), clamped);
     }
 
     void prepareRunStartsAfresh() {
         const auto run = preparedRun(8, 4, 1, 1);
         RecordingHooks hooks(*run);
-        SearchTour(*run, true, hooks);
+        searchTour(*run, true, hooks);
         run->timeBudget = 300;
         run->backtracked = true;
 
-        PrepareRun(*run, 5, 6, TourPos(5, 7), 777);
+        prepareRun(*run, 5, 6, TourPos(5, 7), 777);
         QCOMPARE(run->startPos, TourPos(5, 1));
         QCOMPARE(run->tourCols, 5);
         QCOMPARE(run->tourRows, 6);

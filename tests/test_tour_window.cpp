@@ -14,7 +14,7 @@
 
 namespace {
 
-void SetBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
+void setBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {
     findSpinEdit(w, "T2")->setText(QString::number(cols));
     findSpinEdit(w, "T3")->setText(QString::number(rows));
@@ -40,7 +40,7 @@ bool Inked(WindowFixture& f, int cols, int rows, int col, int row) {
     return false;
 }
 
-int InkedSquares(WindowFixture& f, int cols, int rows) {
+int inkedSquares(WindowFixture& f, int cols, int rows) {
     int count = 0;
     for (int c = 1; c <= cols; ++c)
         for (int r = 1; r <= rows; ++r)
@@ -49,7 +49,7 @@ int InkedSquares(WindowFixture& f, int cols, int rows) {
 }
 
 // The box of dark pixels inside the square (col, row), 1-based, row 1 at the top.
-QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
+QRect inkBox(WindowFixture& f, int cols, int rows, int col, int row) {
     const QPoint corner = WindowFixture::squareCorner(f.origin(cols, rows), {col, row});
     QRect box;
     for (int y = 2; y < SquareSize - 1; ++y)
@@ -62,7 +62,7 @@ QRect InkBox(WindowFixture& f, int cols, int rows, int col, int row) {
 
 // Milliseconds as the statistics line gives them: seconds rounded half up to hundredths, without
 // trailing zeros or a trailing full stop.
-QString SecondsText(qint64 ms) {
+QString secondsText(qint64 ms) {
     const qint64 hundredths = (ms + 5) / 10;
     QString text = QStringLiteral("%1.%2")
                        .arg(hundredths / 100)
@@ -73,7 +73,7 @@ QString SecondsText(qint64 ms) {
     return text;
 }
 
-bool StatsLineShown(WindowFixture& f) {
+bool statsLineShown(WindowFixture& f) {
     for (int y = 10; y < 26; ++y)
         for (int x = 10; x < 500; ++x)
             if (f.pixel(x, y) != White) return true;
@@ -88,7 +88,7 @@ private slots:
     void heuristicRunShowsATourWithoutStatistics() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
+        setBoard(w, 5, 5);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(w.puzzleState().tourCols, 5);
         QCOMPARE(w.puzzleState().tourRows, 5);
         QCOMPARE(w.puzzleState().lastMove, 0);
-        QCOMPARE(InkedSquares(f, 5, 5), 25);
-        QVERIFY(!StatsLineShown(f));
+        QCOMPARE(inkedSquares(f, 5, 5), 25);
+        QVERIFY(!statsLineShown(f));
     }
 
     // A heuristic search processes no messages until it ends, so the board repainted for it is
@@ -106,7 +106,7 @@ private slots:
     void heuristicSearchRunsInFrontOfThePlainBoard() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
+        setBoard(w, 5, 5);
         QCoreApplication::processEvents();
         const QRect board = f.boardArea(5, 5);
         const QImage plain = f.screen(board);
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(f.screen(board) != plain); // the tour's numbers
         // The run writes the start square back as "1" right before its search begins.
         QImage shownAtStart;
-        TypeText(findEdit(w, "E2"), QStringLiteral("+1"));
+        typeText(findEdit(w, "E2"), QStringLiteral("+1"));
         const QMetaObject::Connection watch = QObject::connect(
             findEdit(w, "E2"), &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!shownAtStart.isNull());
         QVERIFY2(shownAtStart == plain,
                  qPrintable(QStringLiteral("the screen differs from the plain board at %1")
-                                .arg(FirstDifference(shownAtStart, plain, plain.rect()))));
+                                .arg(firstDifference(shownAtStart, plain, plain.rect()))));
     }
 
     // Every move number stands centred on its own square: on a board that is wider than high,
@@ -131,7 +131,7 @@ private slots:
     void resultNumbersStandCentredOnTheirSquares() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 6, 5);
+        setBoard(w, 6, 5);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         const int tour[5][6] = {{1, 10, 19, 26, 7, 12},
                                 {20, 27, 8, 11, 18, 25},
@@ -141,7 +141,7 @@ private slots:
         const BoardOrigin o = f.origin(6, 5);
         for (int row = 1; row <= 5; ++row)
             for (int col = 1; col <= 6; ++col) {
-                const QRect box = InkBox(f, 6, 5, col, row);
+                const QRect box = inkBox(f, 6, 5, col, row);
                 const QPoint centre = WindowFixture::squareCentre(o, {col, row});
                 const QString where = QStringLiteral("square %1, %2").arg(col).arg(row);
                 QVERIFY2(!box.isEmpty(), qPrintable(where));
@@ -155,13 +155,13 @@ private slots:
     void exhaustiveRunEndsWithItsStatisticsLine() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 4, 4);
+        setBoard(w, 4, 4);
         findCheckBox(w, "C6")->setChecked(true);
         findCheckBox(w, "C7")->setChecked(true);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // no tour: "-X-" everywhere
         QVERIFY(w.puzzleState().stopped);
-        QCOMPARE(InkedSquares(f, 4, 4), 16);
-        QVERIFY(StatsLineShown(f));
+        QCOMPARE(inkedSquares(f, 4, 4), 16);
+        QVERIFY(statsLineShown(f));
     }
 
     // After an exhaustive run the statistics line stands at the top: "Zeit: <seconds> s" at
@@ -186,7 +186,7 @@ private slots:
         QFETCH(bool, animated);
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, cols, rows);
+        setBoard(w, cols, rows);
         findCheckBox(w, "C6")->setChecked(exhaustive);
         findCheckBox(w, "C7")->setChecked(!animated);
         const QImage plain = findPaintBox(w, "PB1")->surface().copy();
@@ -223,10 +223,10 @@ private slots:
             // The time is known only to lie between 0 and the time the click took.
             std::optional<QRect> timeCell;
             for (qint64 t = 0; t <= ms + 1 && !timeCell; ++t)
-                timeCell = drawnAlike(10, QStringLiteral("Zeit: %1 s").arg(SecondsText(t)));
+                timeCell = drawnAlike(10, QStringLiteral("Zeit: %1 s").arg(secondsText(t)));
             QVERIFY2(timeCell, qPrintable(QStringLiteral("no \"Zeit: 0 s\" to \"Zeit: %1 s\" as "
                                                          "drawn alone")
-                                              .arg(SecondsText(ms + 1))));
+                                              .arg(secondsText(ms + 1))));
             cells << *timeCell;
         }
         // Beside the texts (and glyphs that reach a little beyond their cells) and the board,
@@ -275,8 +275,8 @@ private slots:
         QFETCH(QString, row);
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        TypeText(findEdit(w, "E1"), typedCol);
-        TypeText(findEdit(w, "E2"), typedRow);
+        typeText(findEdit(w, "E1"), typedCol);
+        typeText(findEdit(w, "E2"), typedRow);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(findEdit(w, "E1")->text(), col);
         QCOMPARE(findEdit(w, "E2")->text(), row);
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
         QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(InkedSquares(f, 8, 8), 64); // the tour's numbers
+        QCOMPARE(inkedSquares(f, 8, 8), 64); // the tour's numbers
     }
 
     // A start text that is not a whole number shows the conversion error naming it (the column's
@@ -325,9 +325,9 @@ private slots:
         QFETCH(QString, named);
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
-        TypeText(findEdit(w, "E1"), typedCol);
-        TypeText(findEdit(w, "E2"), typedRow);
+        setBoard(w, 5, 5);
+        typeText(findEdit(w, "E1"), typedCol);
+        typeText(findEdit(w, "E2"), typedRow);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(named)});
@@ -337,8 +337,8 @@ private slots:
         QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
         QCOMPARE(findEdit(w, "E1")->text(), typedCol);
         QCOMPARE(findEdit(w, "E2")->text(), typedRow);
-        TypeText(findEdit(w, "E1"), QStringLiteral("02"));
-        TypeText(findEdit(w, "E2"), QStringLiteral("1"));
+        typeText(findEdit(w, "E1"), QStringLiteral("02"));
+        typeText(findEdit(w, "E2"), QStringLiteral("1"));
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(findEdit(w, "E1")->text(), QStringLiteral("2")); // a run has started and ended
         QCOMPARE(f.messages.size(), 1);
@@ -347,18 +347,18 @@ private slots:
     void animationDrawsThePathAsTheSearchGoes() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
+        setBoard(w, 5, 5);
         findCheckBox(w, "C6")->setChecked(true);
         int drawnAtFirstYield = -1;
         // The first yield follows the first dead end, at a depth of 9: squares 1 to 9 numbered.
-        DuringRun(
-            w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
+        duringRun(
+            w, [] { return true; }, [&] { drawnAtFirstYield = inkedSquares(f, 5, 5); });
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 9);
 
         findCheckBox(w, "C7")->setChecked(true); // "ohne Animation"
-        DuringRun(
-            w, [] { return true; }, [&] { drawnAtFirstYield = InkedSquares(f, 5, 5); });
+        duringRun(
+            w, [] { return true; }, [&] { drawnAtFirstYield = inkedSquares(f, 5, 5); });
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 0);
     }
@@ -368,12 +368,12 @@ private slots:
     void animationSwitchFollowedDuringTheRun() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
+        setBoard(w, 5, 5);
         findCheckBox(w, "C6")->setChecked(true);
         int yields = 0;
         QImage paused, later, resumed;
         const QRect board = f.boardArea(5, 5);
-        DuringRun(
+        duringRun(
             w,
             [&] {
                 ++yields;
@@ -397,11 +397,11 @@ private slots:
     void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 8, 8);
+        setBoard(w, 8, 8);
         findCheckBox(w, "C6")->setChecked(true);
         bool locked = false;
         int clicks = 0;
-        DuringRun(
+        duringRun(
             w,
             [&] {
                 return findButton(w, "D2")->text() == QLatin1String("Abbruch") && ++clicks > 50;
@@ -419,16 +419,16 @@ private slots:
         QVERIFY(w.puzzleState().stopped);
         QVERIFY(!w.running());
         QVERIFY(findSpinEdit(w, "T2")->isEnabled());
-        QCOMPARE(InkedSquares(f, 8, 8), 64); // "-X-" on every square
-        QVERIFY(StatsLineShown(f));
+        QCOMPARE(inkedSquares(f, 8, 8), 64); // "-X-" on every square
+        QVERIFY(statsLineShown(f));
     }
 
     void closeDuringTheSearchEndsIt() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 8, 8);
+        setBoard(w, 8, 8);
         findCheckBox(w, "C6")->setChecked(true);
-        DuringRun(
+        duringRun(
             w, [&] { return findButton(w, "D2")->text() == QLatin1String("Abbruch"); },
             [&] { w.close(); });
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
@@ -440,11 +440,11 @@ private slots:
     void pathPuzzleByClicks() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
+        setBoard(w, 5, 5);
         findCheckBox(w, "C4")->setChecked(true);
         QVERIFY(w.puzzleState().playing);
         QCOMPARE(w.puzzleState().lastMove, 0);
-        QCOMPARE(InkedSquares(f, 5, 5), 25); // a disk on every square
+        QCOMPARE(inkedSquares(f, 5, 5), 25); // a disk on every square
         const BoardOrigin o = f.origin(5, 5);
         auto click = [&](int col, int row) {
             f.clickBoard(WindowFixture::squareCentre(o, {col, row}), Qt::RightButton);
@@ -497,7 +497,7 @@ private slots:
     void startingARunEndsThePuzzle() {
         WindowFixture f(1);
         MainWindow& w = *f.form;
-        SetBoard(w, 5, 5);
+        setBoard(w, 5, 5);
         findCheckBox(w, "C4")->setChecked(true);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(!w.puzzleState().playing);

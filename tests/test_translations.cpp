@@ -101,21 +101,21 @@ QStringList exerciseWindow(WindowFixture& f, int mode) {
     QStringList texts = shownTexts(w);
     const char* startName = mode == 0 ? "D1" : "D2";
     if (mode == 0) {
-        TypeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
+        typeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
     } else {
         // An exhaustive search on a board without a tour: statistics line and "-X-".
         findCheckBox(w, "C6")->setChecked(true);
-        TypeText(findSpinEdit(w, "T2"), QStringLiteral("4"));
-        TypeText(findSpinEdit(w, "T3"), QStringLiteral("4"));
+        typeText(findSpinEdit(w, "T2"), QStringLiteral("4"));
+        typeText(findSpinEdit(w, "T3"), QStringLiteral("4"));
     }
-    DuringRun(
+    duringRun(
         w, [&w] { return w.running(); }, [&] { texts << shownTexts(w); });
     QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
     texts << shownTexts(w);
     if (mode == 1) {
-        TypeText(findEdit(w, "E1"), QStringLiteral("x"));
+        typeText(findEdit(w, "E1"), QStringLiteral("x"));
         QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
-        TypeText(findEdit(w, "E1"), QStringLiteral("1"));
+        typeText(findEdit(w, "E1"), QStringLiteral("1"));
     }
     findCheckBox(w, mode == 0 ? "C1" : "C4")->setChecked(true);
     {

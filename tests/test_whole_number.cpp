@@ -47,7 +47,7 @@ void TestWholeNumber::parse() {
     QFETCH(bool, valid);
     QFETCH(int, value);
     const std::string utf8 = text.toStdString();
-    const std::optional<int32_t> parsed = ParseWholeNumber(utf8);
+    const std::optional<int32_t> parsed = parseWholeNumber(utf8);
     QCOMPARE(parsed.has_value(), valid);
     if (valid) QCOMPARE(*parsed, value);
 }

@@ -126,7 +126,7 @@ private slots:
         MainWindow& w = *f.form;
         const int n = 5;
         const BoardOrigin o =
-            BoardOriginFor(findPaintBox(w, "PB1")->width(), findPaintBox(w, "PB1")->height(), n, n);
+            boardOriginFor(findPaintBox(w, "PB1")->width(), findPaintBox(w, "PB1")->height(), n, n);
         auto squareCentre = [&](int col, int row) {
             return f.pixel(WindowFixture::squareCentre(o, {col, row}));
         };
@@ -336,7 +336,7 @@ private slots:
         auto* spin = w.findChild<SpinEdit*>(field);
         const int& boardSize =
             field == QLatin1String("T3") ? w.puzzleState().boardRows : w.puzzleState().boardCols;
-        TypeText(spin, typed);
+        typeText(spin, typed);
         QCOMPARE(spin->text(), typed);
         QCOMPARE(boardSize, size);
         if (!queens)

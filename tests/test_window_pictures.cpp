@@ -41,7 +41,7 @@ QImage Surface(MainWindow& w) {
     return findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
-void CtrlKey(QWidget* target, Qt::Key key) {
+void ctrlKey(QWidget* target, Qt::Key key) {
     QTest::keyClick(target, key, Qt::ControlModifier);
 }
 
@@ -78,16 +78,16 @@ private slots:
         WindowFixture f(mode);
         MainWindow& w = *f.form;
         if (mode == 0) {
-            TypeText(findSpinEdit(w, "T1"), size);
+            typeText(findSpinEdit(w, "T1"), size);
         } else {
-            TypeText(findSpinEdit(w, "T2"), size.section(QLatin1Char('x'), 0, 0));
-            TypeText(findSpinEdit(w, "T3"), size.section(QLatin1Char('x'), 1, 1));
+            typeText(findSpinEdit(w, "T2"), size.section(QLatin1Char('x'), 0, 0));
+            typeText(findSpinEdit(w, "T3"), size.section(QLatin1Char('x'), 1, 1));
             QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         }
         SaveAnswer save;
         save.answer = answer;
         const QImage before = Surface(w);
-        CtrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
+        ctrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
         QCOMPARE(save.offered, QStringList{offered});
         QCOMPARE(f.messages, QStringList());
         QCOMPARE(Surface(w), before);
@@ -103,7 +103,7 @@ private slots:
         } else {
             saved = QImage(written).convertToFormat(QImage::Format_RGB32);
         }
-        QVERIFY2(saved == before, qPrintable(FirstDifference(saved, before, before.rect())));
+        QVERIFY2(saved == before, qPrintable(firstDifference(saved, before, before.rect())));
     }
 
     // A name the picture cannot be saved under: a German message naming the file, no file.
@@ -124,7 +124,7 @@ private slots:
         WindowFixture f(0);
         SaveAnswer save;
         save.answer = answer;
-        CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
+        ctrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
         const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
         QCOMPARE(f.messages, QStringList{message.arg(target)});
         QVERIFY(QDir(save.dir.path()).isEmpty());
@@ -174,7 +174,7 @@ private slots:
         {
             std::optional<FileSizeLimit> limit;
             if (!tmpfs) limit.emplace(4 * 1024);
-            CtrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
+            ctrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
         }
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: "
@@ -208,12 +208,12 @@ private slots:
         if (!field.isEmpty()) {
             target = w.findChild<QWidget*>(field);
             QVERIFY(target);
-            TypeText(target, QStringLiteral("7"));
-            CtrlKey(target, Qt::Key_A);
+            typeText(target, QStringLiteral("7"));
+            ctrlKey(target, Qt::Key_A);
         }
         const QImage before = Surface(w);
         target->setFocus();
-        CtrlKey(target, Qt::Key_C);
+        ctrlKey(target, Qt::Key_C);
         QCOMPARE(Surface(w), before);
         if (field.isEmpty()) {
             QVERIFY(clipboard->mimeData()->hasImage());
@@ -240,17 +240,17 @@ private slots:
         save.answer = QStringLiteral("bild.png");
         bool pressed = false;
         QPushButton* start = mode == 0 ? findButton(w, "D1") : findButton(w, "D2");
-        DuringRun(
+        duringRun(
             w, [&] { return w.running(); },
             [&] {
-                CtrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
-                CtrlKey(findPaintBox(w, "PB1"), Qt::Key_C);
+                ctrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
+                ctrlKey(findPaintBox(w, "PB1"), Qt::Key_C);
                 pressed = true;
                 QVERIFY(w.running());
                 QTest::mouseClick(start, Qt::LeftButton); // stop
             });
         if (mode == 0) {
-            TypeText(findSpinEdit(w, "T1"), QStringLiteral("12"));
+            typeText(findSpinEdit(w, "T1"), QStringLiteral("12"));
         } else {
             findCheckBox(w, "C6")->setChecked(true);
         }

@@ -18,7 +18,7 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 }
 
 int SpinEdit::typedNumber() const {
-    return ParseWholeNumber(lineEdit()->text().toStdString()).value_or(minimum());
+    return parseWholeNumber(lineEdit()->text().toStdString()).value_or(minimum());
 }
 
 void SpinEdit::setText(const QString& text) {

@@ -17,9 +17,9 @@ constexpr int32_t EmptyCell = 0;
 constexpr int32_t QueenCell = 1;      // the placing puzzle's queen
 constexpr int32_t CandidateCell = -1; // a square the path's next move may enter
 
-inline int32_t& CellAt(Cells& cells, Square sq) {
+inline int32_t& cellAt(Cells& cells, Square sq) {
     return cells[sq.col][sq.row];
 }
-inline int32_t CellAt(const Cells& cells, Square sq) {
+inline int32_t cellAt(const Cells& cells, Square sq) {
     return cells[sq.col][sq.row];
 }

@@ -79,7 +79,7 @@ std::string fixedDigits(Expansion e, int decimals) {
 
 } // namespace
 
-std::string NumberText(double value, int width, int decimals) {
+std::string numberText(double value, int width, int decimals) {
     decimals = std::clamp(decimals, 0, 255);
     width = std::clamp(width, 0, 255);
 

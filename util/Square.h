@@ -44,7 +44,7 @@ struct KnightSquares {
 };
 
 // The knight's squares of sq that lie on a cols x rows board, in the order of the move table.
-constexpr KnightSquares KnightNeighbours(Square sq, int cols, int rows) {
+constexpr KnightSquares knightNeighbours(Square sq, int cols, int rows) {
     KnightSquares result;
     for (int i = 1; i <= 8; ++i) {
         const Square next(sq.col + knightDx[i], sq.row + knightDy[i]);

@@ -8,7 +8,7 @@
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
 
-std::string SystemErrorText(int error) {
+std::string systemErrorText(int error) {
     switch (error) {
     case ENOSPC:
         return QT_TRANSLATE_NOOP("SystemError", "kein Platz mehr auf dem Gerät");

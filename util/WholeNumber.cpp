@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/WholeNumber.h"
 
-std::optional<int32_t> ParseWholeNumber(std::string_view text) {
+std::optional<int32_t> parseWholeNumber(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;

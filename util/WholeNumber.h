@@ -6,4 +6,4 @@
 
 // The whole number a person typed: optional leading blanks, an optional sign, decimal digits,
 // within the 32-bit range. Anything else gives no value.
-std::optional<int32_t> ParseWholeNumber(std::string_view text);
+std::optional<int32_t> parseWholeNumber(std::string_view text);

@@ -175,7 +175,7 @@ void MainWindow::puzzleToggled() {
 }
 
 BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
-    return BoardOriginFor(m_frame.board->width(), m_frame.board->height(), size.cols, size.rows);
+    return boardOriginFor(m_frame.board->width(), m_frame.board->height(), size.cols, size.rows);
 }
 
 void MainWindow::onBoardPressed(QPoint pos) {
@@ -183,7 +183,7 @@ void MainWindow::onBoardPressed(QPoint pos) {
     // Every mouse button acts alike, with or without modifier keys.
     const BoardSize size = activeMode().boardSize();
     const std::optional<Square> hit =
-        SquareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
+        squareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
     if (!hit) return;
     m_cursor = *hit;
     actOnSquare(*hit);
@@ -261,7 +261,7 @@ void MainWindow::showCursor() {
         // A size change since the last key leaves the cursor on the nearest square.
         m_cursor =
             Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
-        const SquareBox box = SquareRect(boardOrigin(size), m_cursor);
+        const SquareBox box = squareRect(boardOrigin(size), m_cursor);
         square = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
     }
     m_cursorView->showState(focused, square);

@@ -73,7 +73,7 @@ public:
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         const uint32_t hundredths = elapsedMs / 10;
         m_ui.timeLabel->setText(QueensMode::tr("%1 s").arg(
-            QString::fromStdString(NumberText(hundredths / 100.0, 1, 1))));
+            QString::fromStdString(numberText(hundredths / 100.0, 1, 1))));
         m_ui.timeLabel->adjustSize();
         m_ui.placementCount->setText(QString::number(solutionCount));
         m_ui.placementCount->adjustSize();
@@ -89,9 +89,9 @@ private:
         const PaintBox::PresentationHold hold(m_board);
         for (int r = m_pendingFrom; r < m_n; ++r) {
             for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
-                PaintQueensSquare(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n);
+                paintQueensSquare(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n);
             for (uint32_t bits = m_token[r]; bits; bits &= bits - 1)
-                DrawQueenToken(m_canvas, m_origin, queens::SquareOfRowBit(bits, r), m_n,
+                drawQueenToken(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n,
                                m_images.tokenSilver, m_images.tokenWhite);
             m_plain[r] = m_token[r] = 0;
         }
@@ -159,7 +159,7 @@ void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {
     BoardView view = makeBoardView(state.boardCols, state.boardRows, state.cells, state.playing,
                                    m_host.boardImages());
     view.superQueens = m_ui.superQueensCheck->isChecked();
-    PaintQueensArea(canvas, width, height, view);
+    paintQueensArea(canvas, width, height, view);
 }
 
 void QueensMode::runComputation() {
@@ -171,13 +171,13 @@ void QueensMode::runComputation() {
     // The run keeps its own size: a change of the size field during the run stops it but must
     // not change the board it searches or draws on.
     const int n = state.boardCols;
-    const BoardOrigin origin = BoardOriginFor(board.width(), board.height(), n, n);
+    const BoardOrigin origin = boardOriginFor(board.width(), board.height(), n, n);
     state.stopped = false;
     m_ui.startButton->setText(tr("Abbruch"));
     {
         const RunningScope running(m_host);
         WindowQueensHost host(m_host, m_ui, origin, n);
-        queens::QueensOutcome outcome = queens::RunQueens(n, superQueens, host);
+        queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.flush();
         m_ui.placementList->setItems(std::move(outcome.table));
         showListStop();
@@ -213,12 +213,12 @@ void QueensMode::showChosenPlacement() {
     m_ui.puzzleCheck->setChecked(false);
     const int n = m_host.state().boardCols;
     PaintBox& board = m_host.board();
-    const BoardOrigin origin = BoardOriginFor(board.width(), board.height(), n, n);
+    const BoardOrigin origin = boardOriginFor(board.width(), board.height(), n, n);
     m_host.repaintBoard();
     const int chosen = m_ui.placementList->itemIndex();
     if (chosen < 0) return;
     const BoardImages& images = m_host.boardImages();
-    DrawPlacement(board.canvas(), origin, n, m_ui.placementList->item(chosen), images.tokenSilver,
+    drawPlacement(board.canvas(), origin, n, m_ui.placementList->item(chosen), images.tokenSilver,
                   images.tokenWhite);
 }
 
@@ -238,7 +238,7 @@ void QueensMode::startPuzzle() {
 }
 
 void QueensMode::clickSquare(Square square) {
-    int& cell = CellAt(m_host.state().cells, square);
+    int& cell = cellAt(m_host.state().cells, square);
     cell = cell == QueenCell ? EmptyCell : QueenCell;
 }
 
@@ -246,7 +246,7 @@ QString QueensMode::solvedMessage() const {
     const PuzzleState& state = m_host.state();
     const bool superQueens = m_ui.superQueensCheck->isChecked();
     const QString placement =
-        QString::fromStdString(queens::SolvedPlacement(state.cells, state.boardCols, superQueens));
+        QString::fromStdString(queens::solvedPlacement(state.cells, state.boardCols, superQueens));
     if (placement.isEmpty()) return {};
     return superQueens ? tr("Gelöst! Keine der %1 Superdamen ist bedroht. In der "
                             "Belegungstabelle steht diese Stellung als %2.")

@@ -66,8 +66,8 @@ public:
     void drawStats(const knight::TourRun& run) override {
         // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
         // the order does not matter, and the line comes too often to draw the squares for it.
-        if (m_animation.pending() && m_display.TourStatsOverlapBoard()) drawPending();
-        m_display.DrawTourStats(run, monotonicMs());
+        if (m_animation.pending() && m_display.tourStatsOverlapBoard()) drawPending();
+        m_display.drawTourStats(run, monotonicMs());
     }
 
     // Puts what the animation has noted on the board surface and shows it.
@@ -145,7 +145,7 @@ void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
     BoardView view = makeBoardView(state.boardCols, state.boardRows, state.cells, state.playing,
                                    m_host.boardImages());
     view.heuristic = m_ui.heuristicCheck->isChecked();
-    PaintKnightArea(canvas, width, height, view);
+    paintKnightArea(canvas, width, height, view);
 }
 
 void TourMode::runStateChanged(bool running, bool ownRun) {
@@ -203,7 +203,7 @@ std::optional<QString> TourMode::startTour() {
     state.tourCols = state.boardCols;
     state.tourRows = state.boardRows;
     const BoardOrigin origin =
-        BoardOriginFor(board.width(), board.height(), state.tourCols, state.tourRows);
+        boardOriginFor(board.width(), board.height(), state.tourCols, state.tourRows);
     m_host.repaintBoard();
     state.lastMove = 0;
     TourDisplay display(board.canvas(), origin, state.tourCols, m_host.boardImages().texture,
@@ -219,21 +219,21 @@ std::optional<QString> TourMode::startTour() {
 
 std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& display) {
     const PuzzleState& state = m_host.state();
-    PrepareTourCanvas(m_host.board().canvas());
+    prepareTourCanvas(m_host.board().canvas());
     // The texts are converted in order; the first that is not a whole number ends the run.
     const QString colText = m_ui.startColumnEdit->text();
-    const std::optional<int32_t> startCol = ParseWholeNumber(colText.toStdString());
+    const std::optional<int32_t> startCol = parseWholeNumber(colText.toStdString());
     if (!startCol) return notAWholeNumber(colText);
     const QString rowText = m_ui.startRowEdit->text();
-    const std::optional<int32_t> startRow = ParseWholeNumber(rowText.toStdString());
+    const std::optional<int32_t> startRow = parseWholeNumber(rowText.toStdString());
     if (!startRow) return notAWholeNumber(rowText);
-    const int c = knight::ClampStart(*startCol, state.tourCols);
-    const int r = knight::ClampStart(*startRow, state.tourRows);
+    const int c = knight::clampStart(*startCol, state.tourCols);
+    const int r = knight::clampStart(*startRow, state.tourRows);
     m_ui.startColumnEdit->setText(QString::number(c));
     m_ui.startRowEdit->setText(QString::number(r));
-    knight::PrepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
+    knight::prepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
     WindowTourHooks hooks(m_host, m_ui, display);
-    knight::SearchTour(run, m_ui.gapSearchCheck->isChecked(), hooks);
+    knight::searchTour(run, m_ui.gapSearchCheck->isChecked(), hooks);
     hooks.showFrame();
     showTourResult(run, display);
     return std::nullopt;
@@ -241,12 +241,12 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
 
 void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
     m_host.repaintBoard();
-    DrawTourOutcome(display, run, m_ui.gapSearchCheck->isChecked());
+    drawTourOutcome(display, run, m_ui.gapSearchCheck->isChecked());
 }
 
 void TourMode::startPuzzle() {
     PuzzleState& state = m_host.state();
-    knight::StartPath(state.cells, state.lastMove, state.boardCols, state.boardRows);
+    knight::startPath(state.cells, state.lastMove, state.boardCols, state.boardRows);
     // Every square a candidate stands behind the message box.
     m_host.repaintBoard();
     showMessage(tr("Markieren Sie einen vollständigen Springerzug!"));
@@ -255,19 +255,19 @@ void TourMode::startPuzzle() {
 
 void TourMode::clickSquare(Square square) {
     PuzzleState& state = m_host.state();
-    knight::ClickPath(state.cells, state.lastMove, state.boardCols, state.boardRows, square);
+    knight::clickPath(state.cells, state.lastMove, state.boardCols, state.boardRows, square);
 }
 
 QString TourMode::solvedMessage() const {
     const PuzzleState& state = m_host.state();
-    if (!knight::PathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
+    if (!knight::pathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
     return tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.")
         .arg(state.boardCols * state.boardRows);
 }
 
 std::optional<Square> TourMode::nextCandidate(Square after) const {
     const PuzzleState& state = m_host.state();
-    return knight::NextCandidate(state.cells, state.boardCols, state.boardRows, after);
+    return knight::nextCandidate(state.cells, state.boardCols, state.boardRows, after);
 }
 
 std::vector<QWidget*> TourMode::tabStops() const {
@@ -279,11 +279,11 @@ std::vector<QWidget*> TourMode::tabStops() const {
 void TourMode::applyStartField(QLineEdit* field) {
     // As a run reads it: a whole number off the board becomes 1; any other text stays for the
     // run to report.
-    const std::optional<int32_t> typed = ParseWholeNumber(field->text().toStdString());
+    const std::optional<int32_t> typed = parseWholeNumber(field->text().toStdString());
     if (!typed) return;
     const PuzzleState& state = m_host.state();
     const int side = field == m_ui.startColumnEdit ? state.boardCols : state.boardRows;
-    field->setText(QString::number(knight::ClampStart(*typed, side)));
+    field->setText(QString::number(knight::clampStart(*typed, side)));
 }
 
 void TourMode::onSizeTyped(const SpinEdit* field) {
