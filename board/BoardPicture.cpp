@@ -24,7 +24,7 @@ void paintKnightArea(Canvas& canvas, int width, int height, const BoardView& vie
 }
 
 void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
-                   const QImage& tokenSilver, const QImage& tokenWhite) {
+                   const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite) {
     for (int r = 0; r < n && r < placement.size(); ++r) {
         const int col = columnOfChar(placement.at(r).toLatin1());
         if (col == 0 || col > n) continue;

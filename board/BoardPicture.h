@@ -26,7 +26,7 @@ void paintKnightArea(Canvas& canvas, int width, int height, const BoardView& vie
 // token in the column its character stands for; a character that stands for no column of the
 // board (and rows beyond the text) leave the row empty.
 void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
-                   const QImage& tokenSilver, const QImage& tokenWhite);
+                   const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite);
 
 // Over the freshly repainted board a tour run has ended on: its result and, after a gap search,
 // the statistics line with the time until now.

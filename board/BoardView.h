@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "painting/ScalablePicture.h"
 #include "util/Cells.h"
 
 #include <QImage>
 
 // The pictures the boards are painted with.
 struct BoardImages {
-    QImage tokenSilver; // 25 x 25, for the silver squares
-    QImage tokenWhite;  // 25 x 25, for the white squares
-    QImage texture;     // the paper texture around the board
+    ScalablePicture tokenSilver; // 25 x 25, for the silver squares
+    ScalablePicture tokenWhite;  // 25 x 25, for the white squares
+    QImage texture;              // the paper texture around the board
 };
 
 // The program's own pictures, in the formats the painting's fast paths expect.
@@ -20,8 +21,8 @@ struct BoardView {
     int boardRows = 8;
     bool playing = false;
     const Cells* cells = nullptr;
-    const QImage* tokenSilver = nullptr;
-    const QImage* tokenWhite = nullptr;
+    const ScalablePicture* tokenSilver = nullptr;
+    const ScalablePicture* tokenWhite = nullptr;
     const QImage* texture = nullptr;
     bool superQueens = false; // "Superdamen" ticked: knight contacts are conflicts too
     bool heuristic = false;   // "Heuristik" ticked: candidates show their onward moves

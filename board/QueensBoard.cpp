@@ -12,9 +12,9 @@ void paintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int
 }
 
 void drawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
-                    const QImage& tokenSilver, const QImage& tokenWhite) {
-    canvas.drawImage(squareLeft(origin, sq) + TokenOffset, squareTop(origin, sq) + TokenOffset,
-                     squareIsLight(sq, n) ? tokenWhite : tokenSilver);
+                    const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite) {
+    canvas.drawPicture(squareLeft(origin, sq) + TokenOffset, squareTop(origin, sq) + TokenOffset,
+                       squareIsLight(sq, n) ? tokenWhite : tokenSilver);
 }
 
 void paintQueensBoard(Canvas& canvas, int width, int height, const BoardView& view) {

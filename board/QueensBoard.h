@@ -11,7 +11,7 @@ void paintQueensBoard(Canvas& canvas, int width, int height, const BoardView& vi
 void paintQueensSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int n);
 // Draws the queen token matching the colour of square sq.
 void drawQueenToken(Canvas& canvas, const BoardOrigin& origin, Square sq, int n,
-                    const QImage& tokenSilver, const QImage& tokenWhite);
+                    const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite);
 
 // Crosses out in red every puzzle queen that another one attacks.
 void markConflicts(Canvas& canvas, const BoardOrigin& origin, const BoardView& view);

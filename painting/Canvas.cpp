@@ -34,14 +34,17 @@ int Canvas::outlinePixels() const {
     return std::max(1, qRound(m_ratio));
 }
 
+int Canvas::toDevice(int v) const {
+    return static_cast<int>(std::floor(v * m_ratio));
+}
+
 QRect Canvas::deviceBox(const QRect& box) const {
     if (m_ratio == 1.0) return box;
     // The outline of the last column starts where that column starts, so boxes that share an
     // outline share it at every ratio.
-    const auto at = [this](int v) { return static_cast<int>(std::floor(v * m_ratio)); };
-    return QRect(QPoint(at(box.left()), at(box.top())),
-                 QPoint(at(box.right()) + outlinePixels() - 1,
-                        at(box.bottom()) + outlinePixels() - 1));
+    return QRect(QPoint(toDevice(box.left()), toDevice(box.top())),
+                 QPoint(toDevice(box.right()) + outlinePixels() - 1,
+                        toDevice(box.bottom()) + outlinePixels() - 1));
 }
 
 QRect Canvas::deviceRect() const {
@@ -115,7 +118,7 @@ void Canvas::applyBrush() {
     if (m_brushStyle == BrushStyle::Clear)
         m_painter->setBrush(Qt::NoBrush);
     else if (m_brushIsPicture)
-        m_painter->setBrush(QBrush(m_brushPicture));
+        m_painter->setBrush(pictureBrush());
     else
         m_painter->setBrush(QBrush(QColor(m_brushColor)));
     m_painter->setBrushOrigin(0, 0);
@@ -157,6 +160,17 @@ void Canvas::setBrushPicture(const QImage& picture) {
     m_brushIsPicture = true;
     m_brushStyle = BrushStyle::Solid;
     m_brushDirty = true;
+}
+
+QBrush Canvas::pictureBrush() {
+    if (m_ratio == 1.0 || !m_image) return QBrush(m_brushPicture);
+    // Made once per picture: the tour's animation sets the brush for every square it paints.
+    if (m_deviceBrushKey != m_brushPicture.cacheKey() ||
+        m_deviceBrushPicture.devicePixelRatio() != m_ratio) {
+        m_deviceBrushPicture = smoothTile(m_brushPicture, m_ratio);
+        m_deviceBrushKey = m_brushPicture.cacheKey();
+    }
+    return QBrush(m_deviceBrushPicture);
 }
 
 void Canvas::setFontName(const QString& name) {
@@ -272,7 +286,7 @@ void Canvas::drawText(int x, int y, const QString& text) {
         if (m_brushIsPicture && !m_image)
             p.drawImage(cell.topLeft(), brushTile(cell));
         else if (m_brushIsPicture)
-            p.fillRect(cell, QBrush(m_brushPicture));
+            p.fillRect(cell, pictureBrush());
         else
             p.fillRect(cell, QColor(m_brushColor));
     }
@@ -307,4 +321,38 @@ void Canvas::drawImage(int x, int y, const QImage& bitmap) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     changed(target);
+}
+
+void Canvas::drawPicture(int x, int y, const ScalablePicture& picture) {
+    if (m_ratio == 1.0 || !m_image) {
+        drawImage(x, y, picture.bitmap());
+        return;
+    }
+    const QSize size = picture.size();
+    // The same rounding as the squares' outlines, so the picture keeps its distance from them.
+    const QRect device(QPoint(toDevice(x), toDevice(y)),
+                       QPoint(toDevice(x + size.width()) - 1, toDevice(y + size.height()) - 1));
+    const QRect target = device.intersected(m_image->rect());
+    if (target.isEmpty()) return;
+    const QImage& made = picture.atDeviceSize(device.size());
+    if (m_image->format() == QImage::Format_RGB32) {
+        const size_t bytes = static_cast<size_t>(target.width()) * 4;
+        const qsizetype srcStride = made.bytesPerLine();
+        const qsizetype dstStride = m_image->bytesPerLine();
+        const uchar* src = made.constBits() + (target.top() - device.top()) * srcStride +
+                           (target.left() - device.left()) * 4;
+        uchar* dst = m_image->bits() + target.top() * dstStride + target.left() * 4;
+        for (int row = target.top(); row <= target.bottom();
+             ++row, src += srcStride, dst += dstStride)
+            std::memcpy(dst, src, bytes);
+    } else {
+        QImage placed = made;
+        placed.setDevicePixelRatio(m_ratio);
+        QPainter& p = painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPointF(device.topLeft()) / m_ratio, placed);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    // The first device row and column may start inside the window pixel before (x, y).
+    changed(QRect(QPoint(x, y), size).adjusted(-1, -1, 0, 0));
 }

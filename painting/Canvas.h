@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "painting/ScalablePicture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -12,7 +14,7 @@
 // paint device (a vector picture). Rectangles and ellipses take a bounding box whose right and
 // bottom edges are exclusive; text is placed by the top-left corner of its cell. Shapes are not
 // antialiased. An image with a device pixel ratio is drawn on at its full resolution, in the
-// same coordinates as at ratio 1.
+// same coordinates as at ratio 1; the picture brush is then the picture enlarged smoothly.
 //
 // On a vector device every drawing stays a shape, a text or a picture: lines lie on the middle
 // of the pixels they cover on an image, and what the picture brush fills becomes an embedded
@@ -49,6 +51,10 @@ public:
     int textHeight(const QString& text);
     // Opaque copy of a bitmap with its top-left corner at (x, y).
     void drawImage(int x, int y, const QImage& bitmap);
+    // The picture with its top-left corner at (x, y): its bitmap at ratio 1 and on vector
+    // devices, else its drawing at the image's resolution, opaque over exactly the device pixels
+    // the bitmap would cover.
+    void drawPicture(int x, int y, const ScalablePicture& picture);
 
     // Called with every rectangle the canvas has changed (for presenting it on screen).
     void setChangeHandler(std::function<void(const QRect&)> handler) {
@@ -67,6 +73,10 @@ private:
     void changed(const QRect& r);
     void fastBox(const QRect& box, QRgb outline, QRgb fill);
     QRect deviceRect() const;
+    // Where canvas coordinate v starts in device pixels.
+    int toDevice(int v) const;
+    // The brush of the picture, at the image's resolution.
+    QBrush pictureBrush();
     // A box in the canvas's coordinates as the device pixels its outline and fill cover, and
     // the width of a one-pixel outline there.
     QRect deviceBox(const QRect& box) const;
@@ -84,6 +94,8 @@ private:
     int m_penWidth = 1;
     QRgb m_brushColor = qRgb(255, 255, 255);
     QImage m_brushPicture;
+    QImage m_deviceBrushPicture; // m_brushPicture enlarged to m_ratio when that is not 1
+    qint64 m_deviceBrushKey = 0; // the cache key of the picture it was made from
     bool m_brushIsPicture = false;
     BrushStyle m_brushStyle = BrushStyle::Solid;
     QFont m_font;

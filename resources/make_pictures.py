@@ -21,7 +21,9 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The ring token, row by row from the top: '.' background, 'X' black, 'o' white.
+# The ring token, row by row from the top: '.' background, 'X' black, 'o' white. At other
+# resolutions than 1 the programs draw it as shapes with icon_png's radii (paintRingToken in
+# Pictures.cpp): keep the two alike.
 TOKEN = [
     ".........XXXXXXX.........",
     "......XXXXXXXXXXXXX......",

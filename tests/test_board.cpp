@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(surface.pixel(at(o, {1, 1}, 8 + 3, 8)), SilverRgb);
         // A queen in no conflict: exactly the token of its (white) square.
         QCOMPARE(surface.copy(QRect(at(o, {5, 2}, 8, 8), QSize(25, 25))),
-                 w.boardImages().tokenWhite);
+                 w.boardImages().tokenWhite.bitmap());
         QCOMPARE(surface.pixel(at(o, {2, 1}, 8 + 3, 8)), White);
         QCOMPARE(surface.pixel(at(o, {1, 1}, 20, 20)), RedRgb); // cross centre
         QCOMPARE(surface.pixel(at(o, {2, 1}, 20, 20)), RedRgb);

@@ -253,8 +253,9 @@ private slots:
             if (columns[r] == 0) continue;
             const QPoint corner = WindowFixture::squareCorner(o, Square(columns[r], r + 1));
             const bool white = expected.pixel(corner + QPoint(3, 3)) == White;
-            painter.drawImage(corner + QPoint(TokenOffset, TokenOffset),
-                              white ? w.boardImages().tokenWhite : w.boardImages().tokenSilver);
+            painter.drawImage(
+                corner + QPoint(TokenOffset, TokenOffset),
+                (white ? w.boardImages().tokenWhite : w.boardImages().tokenSilver).bitmap());
         }
         painter.end();
         const QString difference =
