@@ -62,15 +62,15 @@ void paintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& v
 }
 
 QRect labelledBoardRect(int width, int height, int cols, int rows) {
-    constexpr int Margin = 10;
-    constexpr int OutlineWidth = 2; // the knight board's outline reaches this far beyond it
+    constexpr int margin = 10;
+    constexpr int outlineWidth = 2; // the knight board's outline reaches this far beyond it
     QImage scratch(1, 1, QImage::Format_RGB32);
     Canvas measure(&scratch);
     prepareBoardCanvas(measure);
     const int letterHeight = measure.textHeight(QStringLiteral("A"));
     const BoardOrigin o = boardOriginFor(width, height, cols, rows);
-    const QPoint topLeft(o.boardLeft - RowNumbersLeft - Margin, o.boardTop - OutlineWidth - Margin);
-    const QPoint bottomRight(squareX(o, cols) + OutlineWidth + Margin,
-                             squareY(o, rows) + LettersBelow + letterHeight + Margin);
+    const QPoint topLeft(o.boardLeft - RowNumbersLeft - margin, o.boardTop - outlineWidth - margin);
+    const QPoint bottomRight(squareX(o, cols) + outlineWidth + margin,
+                             squareY(o, rows) + LettersBelow + letterHeight + margin);
     return QRect(topLeft, bottomRight).intersected(QRect(0, 0, width, height));
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-bool Save(MainWindow& form, const QString& path) {
+bool save(MainWindow& form, const QString& path) {
     QCoreApplication::processEvents();
     if (form.grab().save(path)) return true;
     std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
@@ -31,7 +31,7 @@ bool Save(MainWindow& form, const QString& path) {
 }
 
 // The window at its designed size unless asked for another.
-bool Open(MainWindow& form, QSize size) {
+bool open(MainWindow& form, QSize size) {
     if (!size.isEmpty()) form.resize(size);
     form.show();
     return QTest::qWaitForWindowExposed(&form);
@@ -40,7 +40,7 @@ bool Open(MainWindow& form, QSize size) {
 // The n x n board (8 unless asked) after a run, with one listed placement shown.
 bool queensShot(const QString& path, QSize size = {}, int n = 8) {
     MainWindow form(0);
-    if (!Open(form, size)) return false;
+    if (!open(form, size)) return false;
     form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(QString::number(n));
     form.findChild<QCheckBox*>(QStringLiteral("C2"))
         ->setChecked(false); // the run without animation, then ticked again as by default
@@ -48,19 +48,19 @@ bool queensShot(const QString& path, QSize size = {}, int n = 8) {
     form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(true);
     form.findChild<ListBox*>(QStringLiteral("LB1"))->setItemIndex(5);
     emit form.findChild<ListBox*>(QStringLiteral("LB1"))->itemChosen();
-    return Save(form, path);
+    return save(form, path);
 }
 
 // The 8 x 8 board after an animated exhaustive search with gap pruning from a1; or a larger
 // board after the heuristic search, which finds its tour at once.
 bool tourShot(const QString& path, QSize size = {}, int side = 8) {
     MainWindow form(1);
-    if (!Open(form, size)) return false;
+    if (!open(form, size)) return false;
     form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QString::number(side));
     form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QString::number(side));
     form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(side == 8);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D2")), Qt::LeftButton);
-    return Save(form, path);
+    return save(form, path);
 }
 
 } // namespace

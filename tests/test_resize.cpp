@@ -14,18 +14,18 @@ namespace {
 
 constexpr QSize Large(1400, 1000);
 
-void ResizeTo(MainWindow& w, QSize size) {
+void resizeTo(MainWindow& w, QSize size) {
     w.resize(size);
     QTRY_COMPARE(w.size(), size);
     QCoreApplication::processEvents();
 }
 
-PaintBox& Board(const MainWindow& w) {
+PaintBox& board(const MainWindow& w) {
     return *findPaintBox(w, "PB1");
 }
 
 // Sets the board's size in the mode's fields.
-void SetBoardSize(MainWindow& w, int mode, int cols, int rows) {
+void setBoardSize(MainWindow& w, int mode, int cols, int rows) {
     if (mode == 0) {
         findSpinEdit(w, "T1")->setText(QString::number(cols));
     } else {
@@ -35,25 +35,25 @@ void SetBoardSize(MainWindow& w, int mode, int cols, int rows) {
     QCoreApplication::processEvents();
 }
 
-QPushButton* StartButton(const MainWindow& w, int mode) {
+QPushButton* startButton(const MainWindow& w, int mode) {
     return findButton(w, mode == 0 ? "D1" : "D2");
 }
 
-QCheckBox* PuzzleCheck(const MainWindow& w, int mode) {
+QCheckBox* puzzleCheck(const MainWindow& w, int mode) {
     return findCheckBox(w, mode == 0 ? "C1" : "C4");
 }
 
 // The centre of square sq as the box shows it, in the box's coordinates.
-QPoint SquareCentreOnBox(const MainWindow& w, int cols, int rows, Square sq) {
-    const QSize area = Board(w).areaSize();
+QPoint squareCentreOnBox(const MainWindow& w, int cols, int rows, Square sq) {
+    const QSize area = board(w).areaSize();
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
     const QPointF centre(squareLeft(o, sq) + SquareSize / 2.0, squareTop(o, sq) + SquareSize / 2.0);
-    return Board(w).fromArea(QRectF(centre, QSizeF())).topLeft().toPoint();
+    return board(w).fromArea(QRectF(centre, QSizeF())).topLeft().toPoint();
 }
 
 // The x of every dark run in the surface's row y (a grid line may be more than one pixel wide
 // at a fractional scale; each counts once).
-QList<int> DarkRuns(const QImage& surface, int y) {
+QList<int> darkRuns(const QImage& surface, int y) {
     QList<int> runs;
     bool inRun = false;
     for (int x = 0; x < surface.width(); ++x) {
@@ -83,20 +83,20 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QSize, size);
         WindowFixture f(mode);
-        ResizeTo(*f.form, size);
+        resizeTo(*f.form, size);
         const QWidget* column = findPanel(*f.form, "P10");
         QCOMPARE(column->geometry(),
                  QRect(size.width() - ColumnWidth, 0, ColumnWidth, size.height()));
-        QCOMPARE(Board(*f.form).size(), QSize(size.width() - ColumnWidth, size.height()));
-        const QRectF area = Board(*f.form).areaRect();
+        QCOMPARE(board(*f.form).size(), QSize(size.width() - ColumnWidth, size.height()));
+        const QRectF area = board(*f.form).areaRect();
         const qreal scale = std::min(qreal(size.width() - ColumnWidth) / BoardAreaWidth,
                                      qreal(size.height()) / BoardAreaHeight);
         QVERIFY(qAbs(area.width() - BoardAreaWidth * scale) < 1);
         QVERIFY(qAbs(area.height() - BoardAreaHeight * scale) < 1);
-        QVERIFY(qAbs(area.center().x() - Board(*f.form).width() / 2.0) < 1);
-        QVERIFY(qAbs(area.center().y() - Board(*f.form).height() / 2.0) < 1);
+        QVERIFY(qAbs(area.center().x() - board(*f.form).width() / 2.0) < 1);
+        QVERIFY(qAbs(area.center().y() - board(*f.form).height() / 2.0) < 1);
         // Drawn at full resolution: the surface has a pixel for each of the screen's.
-        QCOMPARE(Board(*f.form).surface().size(), area.size().toSize());
+        QCOMPARE(board(*f.form).surface().size(), area.size().toSize());
     }
 
     // The largest boards fill a large window: the squares measured on the painted surface.
@@ -110,16 +110,16 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, side);
         WindowFixture f(mode);
-        SetBoardSize(*f.form, mode, side, side);
-        ResizeTo(*f.form, Large);
-        const QImage surface = Board(*f.form).surface();
-        const qreal scale = Board(*f.form).scale();
+        setBoardSize(*f.form, mode, side, side);
+        resizeTo(*f.form, Large);
+        const QImage surface = board(*f.form).surface();
+        const qreal scale = board(*f.form).scale();
         QVERIFY(scale > 1.3);
         // Along the middle of the first row: a grid line left of every square and at the right.
-        const QSize area = Board(*f.form).areaSize();
+        const QSize area = board(*f.form).areaSize();
         const BoardOrigin o = boardOriginFor(area.width(), area.height(), side, side);
         const int y = int((squareTop(o, {1, 1}) + SquareSize / 2) * scale);
-        const QList<int> lines = DarkRuns(surface, y);
+        const QList<int> lines = darkRuns(surface, y);
         QVERIFY2(lines.size() >= side + 1, qPrintable(QString::number(lines.size())));
         const QList<int> grid = lines.mid(lines.size() - side - 1);
         const double square = double(grid.last() - grid.first()) / side;
@@ -144,17 +144,17 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(Square, square);
         WindowFixture f(mode);
-        ResizeTo(*f.form, size);
-        PuzzleCheck(*f.form, mode)->setChecked(true);
-        Board(*f.form).setFocus();
-        const QPoint at = SquareCentreOnBox(*f.form, 8, 8, square);
+        resizeTo(*f.form, size);
+        puzzleCheck(*f.form, mode)->setChecked(true);
+        board(*f.form).setFocus();
+        const QPoint at = squareCentreOnBox(*f.form, 8, 8, square);
         f.clickBoard(at);
         const PuzzleState& state = f.form->puzzleState();
         QCOMPARE(cellAt(state.cells, square), mode == 0 ? QueenCell : 1);
         const auto* cursor = f.form->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
         QVERIFY(cursor->square().contains(at));
         // The cursor is the square's size on screen.
-        QVERIFY(qAbs(cursor->square().width() - (SquareSize + 1) * Board(*f.form).scale()) < 2);
+        QVERIFY(qAbs(cursor->square().width() - (SquareSize + 1) * board(*f.form).scale()) < 2);
     }
 
     // A window resized during an animated run ends with the board an unresized run leaves,
@@ -176,30 +176,30 @@ private slots:
             return image;
         };
         WindowFixture unresized(mode);
-        SetBoardSize(*unresized.form, mode, side, side);
+        setBoardSize(*unresized.form, mode, side, side);
         if (mode == 1) findCheckBox(*unresized.form, "C6")->setChecked(true);
-        QTest::mouseClick(StartButton(*unresized.form, mode), Qt::LeftButton);
+        QTest::mouseClick(startButton(*unresized.form, mode), Qt::LeftButton);
         QVERIFY(!unresized.form->running());
-        const QImage atDefaultSize = withoutTime(Board(*unresized.form).surface());
-        if (mode == 1) QVERIFY(atDefaultSize != Board(*unresized.form).surface()); // the line
-        ResizeTo(*unresized.form, Large);
-        const QImage expected = withoutTime(Board(*unresized.form).surface());
+        const QImage atDefaultSize = withoutTime(board(*unresized.form).surface());
+        if (mode == 1) QVERIFY(atDefaultSize != board(*unresized.form).surface()); // the line
+        resizeTo(*unresized.form, Large);
+        const QImage expected = withoutTime(board(*unresized.form).surface());
 
         WindowFixture resized(mode);
-        SetBoardSize(*resized.form, mode, side, side);
+        setBoardSize(*resized.form, mode, side, side);
         if (mode == 1) findCheckBox(*resized.form, "C6")->setChecked(true);
         bool resizedDuringRun = false;
         QTimer::singleShot(0, resized.form.get(), [&] {
             resizedDuringRun = resized.form->running();
             resized.form->resize(Large);
         });
-        QTest::mouseClick(StartButton(*resized.form, mode), Qt::LeftButton);
+        QTest::mouseClick(startButton(*resized.form, mode), Qt::LeftButton);
         QVERIFY(resizedDuringRun);
         QCOMPARE(resized.form->size(), Large);
-        QCOMPARE(withoutTime(Board(*resized.form).surface()), expected);
+        QCOMPARE(withoutTime(board(*resized.form).surface()), expected);
         // The run's last picture is there on the default size board too, painted whole.
-        ResizeTo(*resized.form, QSize(ClientWidth, ClientHeight));
-        QCOMPARE(withoutTime(Board(*resized.form).surface()), atDefaultSize);
+        resizeTo(*resized.form, QSize(ClientWidth, ClientHeight));
+        QCOMPARE(withoutTime(board(*resized.form).surface()), atDefaultSize);
         QVERIFY(atDefaultSize != whiteImage(BoardAreaWidth, BoardAreaHeight));
     }
 
@@ -217,8 +217,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QSize, size);
         WindowFixture f(mode);
-        SetBoardSize(*f.form, mode, 6, 6);
-        QTest::mouseClick(StartButton(*f.form, mode), Qt::LeftButton);
+        setBoardSize(*f.form, mode, 6, 6);
+        QTest::mouseClick(startButton(*f.form, mode), Qt::LeftButton);
         if (mode == 0) {
             ListBox* list = findList(*f.form, "LB1");
             QVERIFY(list->count() > 1);
@@ -228,7 +228,7 @@ private slots:
         f.form->copyPicture();
         const QImage atDefaultSize = QGuiApplication::clipboard()->image();
         QCOMPARE(atDefaultSize.size(), QSize(BoardAreaWidth, BoardAreaHeight));
-        ResizeTo(*f.form, size);
+        resizeTo(*f.form, size);
         f.form->copyPicture();
         const QImage resized =
             QGuiApplication::clipboard()->image().convertToFormat(atDefaultSize.format());
@@ -249,7 +249,7 @@ private slots:
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, last);
         WindowFixture f(mode);
-        ResizeTo(*f.form, f.form->minimumSize());
+        resizeTo(*f.form, f.form->minimumSize());
         const auto place = [&](const QByteArray& name) {
             const QWidget* w = findPanel(*f.form, name.constData());
             return QRect(w->mapTo(f.form.get(), QPoint()), w->size());
@@ -275,7 +275,7 @@ private slots:
         {
             WindowFixture f(mode);
             QVERIFY(!f.form->restorePlace());
-            ResizeTo(*f.form, placed.size());
+            resizeTo(*f.form, placed.size());
             f.form->move(placed.topLeft());
             QTRY_COMPARE(f.form->pos(), placed.topLeft());
             f.form->close();
