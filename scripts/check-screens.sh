@@ -16,14 +16,36 @@ while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
     display=$((display + 1))
 done
 runtime=$(mktemp -d)
-Xvfb ":$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 program=
-trap '[ -n "$program" ] && kill "$program" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
+trap '[ -n "$program" ] && kill "$program" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
+
+# An X display of the given size; once it is up, xvfb holds its process.
+start_display() {
+    Xvfb ":$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$display" ] && break
+        sleep 0.1
+    done
+}
+stop_display() {
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+}
+# xwininfo's line of the top-level window titled $1, waiting up to 10 s for it to be mapped.
+window_line() {
+    local line=
+    for _ in $(seq 100); do
+        line=$(xwininfo -root -children 2>/dev/null | grep -F "\"$1\": (\"") || true
+        [ -n "$line" ] && break
+        sleep 0.1
+    done
+    echo "$line"
+}
+
+start_display 2560x1600x24
 # A settings folder of its own: the programs neither find nor leave a remembered window place.
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" QT_SCALE_FACTOR=2 \
     XDG_CONFIG_HOME="$runtime"
@@ -35,15 +57,8 @@ for name in acht-damen springer; do
     title=$(sed -n 's/^Name=//p' "$entry")
     "$build/app/$name" &
     program=$!
-    id=
-    for _ in $(seq 100); do
-        id=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | head -1) || true
-        [ -n "$id" ] && break
-        # Without a window manager there is no client list: look for the window by its name.
-        id=$(xwininfo -root -children 2>/dev/null | grep -F "\"$title\": (\"" | grep -o '^ *0x[0-9a-f]*' | head -1 | tr -d ' ') || true
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
+    # There is no window manager, so no client list: the window is found by its name.
+    id=$(window_line "$title" | grep -o '^ *0x[0-9a-f]*' | head -1 | tr -d ' ') || true
     if [ -z "$id" ]; then
         echo "$name: no window titled \"$title\""; failed=1
     else
@@ -57,27 +72,16 @@ for name in acht-damen springer; do
     kill "$program"; wait "$program" 2>/dev/null || true
     program=
 done
-kill "$xvfb" 2>/dev/null || true
-wait "$xvfb" 2>/dev/null || true
+stop_display
 
 # A 1920 x 1080 screen at 150 %: the designed size (1512 x 1094 screen pixels) would not fit.
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
+start_display 1920x1080x24
 export QT_SCALE_FACTOR=1.5
 for name in acht-damen springer; do
     title=$(sed -n 's/^Name=//p' "packaging/$name.desktop")
     "$build/app/$name" &
     program=$!
-    line=
-    for _ in $(seq 100); do
-        line=$(xwininfo -root -children 2>/dev/null | grep -F "\"$title\": (\"") || true
-        [ -n "$line" ] && break
-        sleep 0.1
-    done
+    line=$(window_line "$title")
     # xwininfo's child line ends in WIDTHxHEIGHT+X+Y.
     if [[ "$line" =~ ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) ]] &&
         ((BASH_REMATCH[2] + BASH_REMATCH[4] <= 1080 && BASH_REMATCH[4] >= 0)); then
