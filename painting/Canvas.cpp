@@ -10,6 +10,19 @@ namespace {
 int pointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
+
+// Copies the pixels of the RGB32 picture that fall on target (a rectangle of into) row by row;
+// the picture's top-left pixel lies at pictureAt. The animations copy tokens by the thousand.
+void copyRows(QImage& into, const QImage& picture, QPoint pictureAt, const QRect& target) {
+    const size_t bytes = static_cast<size_t>(target.width()) * 4;
+    const qsizetype srcStride = picture.bytesPerLine();
+    const qsizetype dstStride = into.bytesPerLine();
+    const uchar* src = picture.constBits() + (target.top() - pictureAt.y()) * srcStride +
+                       (target.left() - pictureAt.x()) * 4;
+    uchar* dst = into.bits() + target.top() * dstStride + target.left() * 4;
+    for (int row = target.top(); row <= target.bottom(); ++row, src += srcStride, dst += dstStride)
+        std::memcpy(dst, src, bytes);
+}
 } // namespace
 
 QStringList verdanaFamilies() {
@@ -304,16 +317,7 @@ void Canvas::drawImage(int x, int y, const QImage& bitmap) {
     } else if (bitmap.format() == QImage::Format_RGB32 &&
                m_image->format() == QImage::Format_RGB32 && m_ratio == 1.0 &&
                bitmap.devicePixelRatio() == 1.0) {
-        // Plain row copies: the animations copy tokens by the thousand.
-        const size_t bytes = static_cast<size_t>(target.width()) * 4;
-        const qsizetype srcStride = bitmap.bytesPerLine();
-        const qsizetype dstStride = m_image->bytesPerLine();
-        const uchar* src =
-            bitmap.constBits() + (target.top() - y) * srcStride + (target.left() - x) * 4;
-        uchar* dst = m_image->bits() + target.top() * dstStride + target.left() * 4;
-        for (int row = target.top(); row <= target.bottom();
-             ++row, src += srcStride, dst += dstStride)
-            std::memcpy(dst, src, bytes);
+        copyRows(*m_image, bitmap, QPoint(x, y), target);
     } else {
         QPainter& p = painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -336,15 +340,7 @@ void Canvas::drawPicture(int x, int y, const ScalablePicture& picture) {
     if (target.isEmpty()) return;
     const QImage& made = picture.atDeviceSize(device.size());
     if (m_image->format() == QImage::Format_RGB32) {
-        const size_t bytes = static_cast<size_t>(target.width()) * 4;
-        const qsizetype srcStride = made.bytesPerLine();
-        const qsizetype dstStride = m_image->bytesPerLine();
-        const uchar* src = made.constBits() + (target.top() - device.top()) * srcStride +
-                           (target.left() - device.left()) * 4;
-        uchar* dst = m_image->bits() + target.top() * dstStride + target.left() * 4;
-        for (int row = target.top(); row <= target.bottom();
-             ++row, src += srcStride, dst += dstStride)
-            std::memcpy(dst, src, bytes);
+        copyRows(*m_image, made, device.topLeft(), target);
     } else {
         QImage placed = made;
         placed.setDevicePixelRatio(m_ratio);

@@ -14,14 +14,11 @@ const QImage& ScalablePicture::atDeviceSize(QSize deviceSize) const {
     constexpr size_t kept = 8;
     if (m_made.size() == kept) m_made.erase(m_made.begin());
     QImage image(deviceSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
     if (m_drawing) {
-        image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         m_drawing(painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
-    } else {
-        image = m_bitmap.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_RGB32);
     }
     m_made.push_back(image);
     return m_made.back();
