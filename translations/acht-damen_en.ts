@@ -1007,5 +1007,9 @@ Seconds: %3
                64 bits end with status 2.
 </translation>
     </message>
+    <message>
+        <source>die Teile ergeben mehr wesentlich verschiedene Belegungen als Belegungen: sie stammen nicht aus derselben Zählung</source>
+        <translation>the parts add up to more essentially different placements than placements: they are not from the same count</translation>
+    </message>
 </context>
 </TS>
