@@ -319,17 +319,24 @@ void TestCliCheckpoint::refusesAChangedCheckpoint() {
         other[0] = other[0] == '1' ? '2' : '1';
         text.replace("\"total\": " + total, "\"total\": " + other);
     } else if (change == "map") {
-        // The first character of the Base64 bit map for another one with as many bits set, so
-        // that the number of counted tasks still matches.
+        // A character of the Base64 bit map (the first with some bits set and some not) for
+        // another one with as many bits set, so that the number of counted tasks still matches.
         const QByteArray alphabet =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
         const QByteArray map = json.value("countedTasks").toString().toLatin1();
-        const int value = int(alphabet.indexOf(map[0]));
+        qsizetype at = 0;
+        const auto bits = [&](qsizetype i) {
+            return std::popcount(unsigned(alphabet.indexOf(map[i])));
+        };
+        while (at + 4 < map.size() && (bits(at) == 0 || bits(at) == 6))
+            ++at;
+        QVERIFY(at + 4 < map.size());
+        const int value = int(alphabet.indexOf(map[at]));
         int other = 0;
         while (other == value || std::popcount(unsigned(other)) != std::popcount(unsigned(value)))
             ++other;
         QByteArray swapped = map;
-        swapped[0] = alphabet[other];
+        swapped[at] = alphabet[other];
         text.replace(map, swapped);
     } else if (change == "cut") {
         text.chop(text.size() / 3);
