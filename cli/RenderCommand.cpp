@@ -244,6 +244,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
 
     // Painting needs fonts, so a GUI application, without a display unless one is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fontconfig takes its language from the locale and warns on stderr about a value it cannot
+    // read (LANG=1); the tool's texts are in its own language, German or English.
+    if (qEnvironmentVariableIsEmpty("FC_LANG")) qputenv("FC_LANG", cli::languageTag().c_str());
     static int argc = 1;
     static char name[] = "acht-damen-cli";
     static char* argv[] = {name, nullptr};
