@@ -520,15 +520,6 @@ int64_t match(const LaneSet* tables, size_t blocks, const uint16_t* indices, siz
                : matchPortable<Chunks>(tables, blocks, indices, queries);
 }
 
-// The chunks of a key: its bits 4 at a time, at most 64.
-template <int... Chunks>
-int64_t matchChunks(int chunks, const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries,
-                    std::integer_sequence<int, Chunks...>) {
-    int64_t count = 0;
-    ((chunks == Chunks + 1 ? (count = match<Chunks + 1>(tables, blocks, indices, queries), 0) : 0), ...);
-    return count;
-}
-
 // What one thread keeps between choices, so that the lists grow once.
 struct Scratch {
     KeyList east;
@@ -550,19 +541,34 @@ int cutBitsFor(size_t stored) {
     return bits;
 }
 
-// The stored keys, sorted into buckets, as blocks of the matcher.
+// The stored keys, sorted into buckets, as blocks of the matcher. The cut bits are the three
+// middle sums and the three middle diffs of the key, in the order middle sum, middle diff, the
+// sum after it, the diff after it, the sum before it, the diff before it: bucket bit i stands for
+// the i-th of them. A key's six bits there, read at once, give its bucket from a table.
 struct StoredKeys {
     const KeyList* keys = nullptr;
     int cutBits = 0;
-    std::array<int, MaxCutBits> cutAt{};
+    int sumsFrom = 0;  // the first of the three sums
+    int diffsFrom = 0; // the first of the three diffs
+    std::array<uint8_t, 64> bucketOfBits{};
     std::array<size_t, (1 << MaxCutBits) + 1> firstBlock{};
 
+    void cutAt(int keyBits, int bits) {
+        cutBits = bits;
+        sumsFrom = keyBits / 2 - 1;
+        diffsFrom = keyBits + keyBits / 2 - 1;
+        // Bit i of the bucket: which of the six read bits (sums 0 ... 2, diffs 3 ... 5).
+        static constexpr std::array<int, MaxCutBits> ReadBit{1, 4, 2, 5, 0, 3};
+        for (unsigned read = 0; read < bucketOfBits.size(); ++read) {
+            unsigned bucket = 0;
+            for (int i = 0; i < bits; ++i)
+                bucket |= (read >> ReadBit[static_cast<size_t>(i)] & 1u) << i;
+            bucketOfBits[read] = static_cast<uint8_t>(bucket);
+        }
+    }
     size_t buckets() const { return size_t{1} << cutBits; }
     size_t bucketOf(uint64_t key) const {
-        return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 |
-                (key >> cutAt[2] & 1u) << 2 | (key >> cutAt[3] & 1u) << 3 |
-                (key >> cutAt[4] & 1u) << 4 | (key >> cutAt[5] & 1u) << 5) &
-               (buckets() - 1);
+        return bucketOfBits[(key >> sumsFrom & 7u) | (key >> diffsFrom & 7u) << 3];
     }
 };
 
@@ -589,9 +595,7 @@ void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
 void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& store) {
     const int keyBits = shape.keyBits;
     store.keys = &keys;
-    store.cutBits = keys.size() < 64 ? 0 : cutBitsFor(keys.size());
-    store.cutAt = {keyBits / 2,     keyBits + keyBits / 2,     keyBits / 2 + 1,
-                   keyBits + keyBits / 2 + 1, keyBits / 2 - 1, keyBits + keyBits / 2 - 1};
+    store.cutAt(keyBits, keys.size() < 64 ? 0 : cutBitsFor(keys.size()));
     if (keys.size() < 64) return; // compared one by one
     std::array<size_t, (1 << MaxCutBits) + 1> start;
     sortByBucket(store, keys, scratch.sorted, start);
@@ -607,8 +611,64 @@ void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& 
     store.firstBlock[buckets] = matcher.tables.size() / perBlock;
 }
 
+// The asked keys' chunks as byte offsets into a block's table, sorted by bucket on the way
+// (counted first); start[b] is where bucket b's keys begin.
+template <int Chunks>
+void askedOffsets(const StoredKeys& store, const KeyList& asked, std::vector<uint16_t>& offsets,
+                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+    const size_t buckets = store.buckets();
+    start.fill(0);
+    for (const uint64_t key : asked)
+        ++start[store.bucketOf(key) + 1];
+    for (size_t b = 1; b <= buckets; ++b)
+        start[b] += start[b - 1];
+    std::array<size_t, (1 << MaxCutBits)> next;
+    std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets), next.begin());
+    offsets.resize(asked.size() * Chunks);
+    uint16_t* out = offsets.data();
+    for (const uint64_t key : asked) {
+        uint16_t* at = out + next[store.bucketOf(key)]++ * Chunks;
+#pragma GCC unroll 16
+        for (int chunk = 0; chunk < Chunks; ++chunk)
+            at[chunk] = static_cast<uint16_t>(
+                (chunk * ChunkValues + ((key >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
+                sizeof(LaneSet));
+    }
+}
+
+template <int Chunks>
+int64_t askBlocks(Scratch& scratch, const StoredKeys& store, const KeyList& asked) {
+    std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
+    askedOffsets<Chunks>(store, asked, scratch.indices, askedStart);
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    const LaneSet* tables = scratch.matcher.tables.data();
+    const uint16_t* offsets = scratch.indices.data();
+    const size_t buckets = store.buckets();
+    int64_t count = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        const size_t blocks = store.firstBlock[b + 1] - store.firstBlock[b];
+        if (blocks == 0) continue;
+        for (size_t group = 0; group < buckets; ++group) {
+            const size_t queries = askedStart[group + 1] - askedStart[group];
+            if ((b & group) != 0 || queries == 0) continue;
+            count += match<Chunks>(tables + store.firstBlock[b] * perBlock, blocks,
+                                   offsets + askedStart[group] * Chunks, queries);
+        }
+    }
+    return count;
+}
+
+// The chunks of a key: its bits 4 at a time, at most 64.
+template <int... Chunks>
+int64_t askChunks(int chunks, Scratch& scratch, const StoredKeys& store, const KeyList& asked,
+                  std::integer_sequence<int, Chunks...>) {
+    int64_t count = 0;
+    ((chunks == Chunks + 1 ? (count = askBlocks<Chunks + 1>(scratch, store, asked), 0) : 0), ...);
+    return count;
+}
+
 // The pairs of a stored and an asked key that share no bit.
-int64_t askStored(Scratch& scratch, const StoredKeys& store, KeyList& asked) {
+int64_t askStored(Scratch& scratch, const StoredKeys& store, const KeyList& asked) {
     const KeyList& stored = *store.keys;
     if (stored.empty() || asked.empty()) return 0;
     if (stored.size() < 64) {
@@ -618,32 +678,8 @@ int64_t askStored(Scratch& scratch, const StoredKeys& store, KeyList& asked) {
                 count += (a & s) == 0;
         return count;
     }
-    std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
-    sortByBucket(store, asked, scratch.sorted, askedStart);
-    const Matcher& matcher = scratch.matcher;
-    const int chunks = matcher.chunks;
-    scratch.indices.resize(asked.size() * static_cast<size_t>(chunks));
-    uint16_t* out = scratch.indices.data();
-    for (const uint64_t a : asked)
-        for (int chunk = 0; chunk < chunks; ++chunk)
-            *out++ = static_cast<uint16_t>(
-                (chunk * ChunkValues + ((a >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
-                sizeof(LaneSet));
-    const size_t perBlock = static_cast<size_t>(chunks) * ChunkValues;
-    const size_t buckets = store.buckets();
-    int64_t count = 0;
-    for (size_t b = 0; b < buckets; ++b) {
-        if (store.firstBlock[b + 1] == store.firstBlock[b]) continue;
-        for (size_t group = 0; group < buckets; ++group) {
-            if ((b & group) != 0 || askedStart[group + 1] == askedStart[group]) continue;
-            count += matchChunks(
-                chunks, matcher.tables.data() + store.firstBlock[b] * perBlock,
-                store.firstBlock[b + 1] - store.firstBlock[b],
-                scratch.indices.data() + askedStart[group] * static_cast<size_t>(chunks),
-                askedStart[group + 1] - askedStart[group], std::make_integer_sequence<int, 16>());
-        }
-    }
-    return count;
+    return askChunks(scratch.matcher.chunks, scratch, store, asked,
+                     std::make_integer_sequence<int, 16>());
 }
 
 // The placements of a board of even size with the given east rows.
