@@ -272,11 +272,17 @@ int runCount(const CountOptions& options) {
     queens::CountResume resume;
     const int interruptAfter = qEnvironmentVariableIntValue(InterruptAfterVariable);
     int countedNow = 0;
+    // A tally that no longer fits 64 bits stops the count: a wrapped total would look exact.
+    bool overflowed = false;
     if (checkpoint) {
         resume.counted = checkpoint->counted;
         resume.finished = [&](size_t index, const queens::CountTally& tally) {
+            if (overflowed) return;
+            if (!cli::addToTally(checkpoint->tally, tally)) {
+                overflowed = true;
+                return;
+            }
             checkpoint->counted[index] = true;
-            checkpoint->tally += tally;
             if (++countedNow == interruptAfter) std::raise(SIGINT);
         };
     }
@@ -290,11 +296,20 @@ int runCount(const CountOptions& options) {
                 lastSaved = stopwatch.seconds();
                 save();
             }
-            return cli::InterruptWatch::interrupted();
+            return overflowed || cli::InterruptWatch::interrupted();
         },
         resume);
     const double seconds = stopwatch.seconds();
     line.clear();
+    if (overflowed) {
+        // The checkpoint stays as this run found it.
+        cli::printError(cli::fill(
+            cli::translate("cli", "Die Summe im Prüfpunkt %1 passt nicht in 64 Bit (mehr als %2 "
+                                  "Belegungen hat keine Zählung); er bleibt, wie er war"),
+            {cli::quoted(options.checkpoint),
+             std::to_string(std::numeric_limits<int64_t>::max())}));
+        return cli::ExitBadArguments;
+    }
     // Saved however the count ended: complete, the same command prints the result at once.
     const bool saved = !checkpoint || save();
     const bool interrupted = outcome.stopped || cli::InterruptWatch::interrupted();

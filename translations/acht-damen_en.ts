@@ -585,10 +585,6 @@ once.</translation>
         <translation>queens</translation>
     </message>
     <message>
-        <source>Der Prüfpunkt %1 lässt sich nicht lesen</source>
-        <translation>The checkpoint %1 cannot be read</translation>
-    </message>
-    <message>
         <source>Die Datei %1 ist kein Prüfpunkt von &apos;acht-damen-cli count&apos;</source>
         <translation>The file %1 is not a checkpoint of &apos;acht-damen-cli count&apos;</translation>
     </message>
@@ -1156,6 +1152,46 @@ Seconds: %3
                doubled parts, eighths that make no whole number and a sum beyond
                64 bits end with status 2.
 </translation>
+    </message>
+    <message>
+        <source>die Teile ergeben mehr wesentlich verschiedene Belegungen als Belegungen: sie stammen nicht aus derselben Zählung</source>
+        <translation>the parts add up to more essentially different placements than placements: they are not from the same count</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 lässt sich nicht lesen: %2</source>
+        <translation>The checkpoint %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 ist keine gewöhnliche Datei, sondern %2</source>
+        <translation>The checkpoint %1 is no regular file but %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 KiB und damit kein Prüfpunkt von &apos;acht-damen-cli count&apos;</source>
+        <translation>The file %1 is larger than %2 KiB and so no checkpoint of &apos;acht-damen-cli count&apos;</translation>
+    </message>
+    <message>
+        <source>seine Prüfsumme passt nicht zu seinem Inhalt (verändert oder beschädigt)</source>
+        <translation>its checksum does not match its content (changed or damaged)</translation>
+    </message>
+    <message>
+        <source>Die Summe im Prüfpunkt %1 passt nicht in 64 Bit (mehr als %2 Belegungen hat keine Zählung); er bleibt, wie er war</source>
+        <translation>The sum in the checkpoint %1 does not fit in 64 bits (no count has more than %2 placements); it is left as it was</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
     </message>
 </context>
 </TS>
