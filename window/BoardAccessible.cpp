@@ -224,11 +224,9 @@ QAccessibleInterface* boardFactory(const QString&, QObject* object) {
 } // namespace
 
 void registerBoardReading(QWidget* board, const BoardReading* reading) {
-    static const bool installed = [] {
-        QAccessible::installFactory(boardFactory);
-        return true;
-    }();
-    (void)installed;
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) QAccessible::installFactory(boardFactory);
+    factoryInstalled = true;
     readings().insert(board, reading);
 }
 
