@@ -55,14 +55,16 @@ void addLanguageRows(const char* name, const QStringList& args, const QString& e
         {"LANG=en_US", English},
         {"LANGUAGE=en, LANG=C", {"LANGUAGE=en", "LANG=C"}},
         {"LC_ALL=en_GB over LANG=de_DE", {"LC_ALL=en_GB.UTF-8", "LANG=de_DE.UTF-8"}},
-        {"LANGUAGE=fr:en", {"LANGUAGE=fr:en", "LANG=fr_FR.UTF-8"}}};
+        {"LANGUAGE=fr:en", {"LANGUAGE=fr:en", "LANG=fr_FR.UTF-8"}},
+        // A language without a translation gets English.
+        {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}}};
     const QList<std::pair<const char*, QStringList>> german = {
         {"LANG=de_DE", German},
         {"LANG=C", {"LANG=C"}},
         {"LANG=POSIX", {"LANG=POSIX"}},
         {"LC_ALL=C.UTF-8 over LANG=en_US", {"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"}},
         {"nothing set", {}},
-        {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}},
+        {"LANGUAGE=fr:de", {"LANGUAGE=fr:de", "LANG=C.UTF-8"}},
         {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}}};
     for (const auto& [setting, settings] : english)
         QTest::addRow("%s, %s", name, setting) << args << settings << englishOut << englishErr;

@@ -125,6 +125,57 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Hinweis</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern…</source>
+        <translation>&amp;Save Picture…</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy Picture</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Spielregeln</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Tastenkürzel</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;Über Acht-Damen-Problem</source>
+        <translation>&amp;About Eight Queens Puzzle</translation>
+    </message>
+</context>
+<context>
     <name>ListBox</name>
     <message>
         <source>Belegung als Text kopieren</source>
@@ -299,6 +350,10 @@ once.</translation>
         <source>Rösselsprung</source>
         <translation>Knight&apos;s Tour</translation>
     </message>
+    <message>
+        <source>Nicht mehr anzeigen</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -332,6 +387,65 @@ once.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click, N jumps to the next possible square. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem:&lt;/b&gt; N Damen sollen so auf einem N x N-Brett stehen, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale. &lt;b&gt;Superdamen&lt;/b&gt; ziehen zudem wie ein Springer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die Belegungen und listet sie in der &lt;b&gt;Belegungstabelle&lt;/b&gt;; ein Klick auf einen Eintrag zeigt die Belegung. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Ein Klick setzt eine Dame oder nimmt sie weg; jede bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen stehen und keine bedroht ist.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Eight queens puzzle:&lt;/b&gt; N queens are to stand on an N x N board so that none attacks another: no two in the same row, column or diagonal. &lt;b&gt;Super queens&lt;/b&gt; also move like a knight.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; searches for every placement: it places the queens row by row and takes one back as soon as no free column is left. It counts the placements and lists them in the &lt;b&gt;Placement table&lt;/b&gt;; a click on an entry shows the placement. &lt;b&gt;Stop&lt;/b&gt; halts the search.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; a click places a queen or removes it; every attacked queen is crossed out in red. The game is solved when N queens stand and none is attacked.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Spielregeln</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>zur nächsten Einstellung, dann zum Brett</source>
+        <translation>to the next setting, then to the board</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>die Markierung auf dem Brett bewegen</source>
+        <translation>move the marker on the board</translation>
+    </message>
+    <message>
+        <source>Leertaste, Eingabe</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>auf dem markierten Feld ziehen wie mit einem Klick</source>
+        <translation>move on the marked square as with a click</translation>
+    </message>
+    <message>
+        <source>zum nächsten möglichen Feld springen</source>
+        <translation>jump to the next possible square</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Acht-Damen-Problem und der Rösselsprung: suchen, zählen und selbst spielen.&lt;/p&gt;&lt;p&gt;Lizenz: GNU GPL Version 3 oder später (GPLv3+). Dies ist freie Software: Sie dürfen sie ändern und weitergeben. Es gibt keine Garantie, soweit das Gesetz es zulässt.&lt;/p&gt;&lt;p&gt;Gebaut mit Qt %2, läuft mit Qt %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Eight Queens Puzzle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The eight queens puzzle and the knight&apos;s tour: search, count and play yourself.&lt;/p&gt;&lt;p&gt;License: GNU GPL version 3 or later (GPLv3+). This is free software: you are free to change and redistribute it. There is no warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running with Qt %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Über Acht-Damen-Problem</source>
+        <translation>About Eight Queens Puzzle</translation>
+    </message>
+</context>
+<context>
     <name>QueensMode</name>
     <message>
         <source>%1 s</source>
@@ -360,6 +474,26 @@ once.</translation>
     <message>
         <source>Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle steht diese Stellung als %2.</source>
         <translation>Solved! None of the %1 queens is attacked. The placement table lists this placement as %2.</translation>
+    </message>
+    <message>
+        <source>Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist nicht vollständig.</source>
+        <translation>Simulation stopped: %1 placements found until then, the count is not complete.</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 Belegungen gefunden.</source>
+        <translation>Simulation finished: %1 placements found.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Mit diesen Superdamen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
+        <translation>No hint: with these super queens no complete placement can be reached any more. Take queens back (Undo).</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
+        <translation>No hint: with these queens no complete placement can be reached any more. Take queens back (Undo).</translation>
+    </message>
+    <message>
+        <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
+        <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
     <message>
         <source>Keine Dame steht auf dem Brett.</source>
@@ -514,8 +648,56 @@ once.</translation>
         <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
     </message>
     <message>
+        <source>Rösselsprung von %1 aus gefunden.</source>
+        <translation>Knight&apos;s tour from %1 found.</translation>
+    </message>
+    <message>
+        <source>Berechnung abgebrochen: Der Weg ist nicht vollständig.</source>
+        <translation>Computation stopped: the path is not complete.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus gibt es keinen Rösselsprung.</source>
+        <translation>There is no knight&apos;s tour from %1.</translation>
+    </message>
+    <message>
+        <source>Kein Rösselsprung von %1 aus: Die Heuristik hat in einer Sekunde keinen gefunden.</source>
+        <translation>No knight&apos;s tour from %1: the heuristic found none within one second.</translation>
+    </message>
+    <message>
+        <source>Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die roten Punkte zeigen, wohin der Springer ziehen kann.</source>
+        <translation>Not a knight&apos;s move: %1 cannot be reached from %2 with a knight&apos;s move. The red dots show where the knight can go.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind noch frei. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>Dead end: from %1 the knight reaches no free square any more, %2 squares are still free. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.</source>
+        <translation>Hint: a complete knight&apos;s tour can be laid from %1.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Über %1 lässt sich der Springerzug vollenden.</source>
+        <translation>Hint: the knight&apos;s tour can be completed by way of %1.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus gefunden.</source>
+        <translation>No hint: no complete knight&apos;s tour from here was found within one second.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.</source>
+        <translation>No hint: there is no complete knight&apos;s tour on this board.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
+    </message>
+    <message>
         <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
         <translation>No square taken yet: the path may start on any square.</translation>
+    </message>
+    <message>
+        <source>Weg mit einem Feld: %1.</source>
+        <translation>Path of one square: %1.</translation>
     </message>
     <message>
         <source>Weg mit %1 Feldern: %2.</source>
@@ -568,10 +750,6 @@ once.</translation>
     <message>
         <source>leer</source>
         <translation>empty</translation>
-    </message>
-    <message>
-        <source>Weg mit einem Feld: %1.</source>
-        <translation>Path of one square: %1.</translation>
     </message>
 </context>
 <context>

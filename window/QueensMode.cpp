@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
+#include "queens/Completion.h"
 #include "queens/Conflicts.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSettings>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -207,6 +209,14 @@ void QueensMode::runComputation() {
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
+        // A stop (the button, a size change, closing) leaves the count of the placements found
+        // until then: it is no result.
+        m_host.showStatus(
+            state.stopped
+                ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
+                     "nicht vollständig.")
+                      .arg(outcome.solutionCount)
+                : tr("Simulation beendet: %1 Belegungen gefunden.").arg(outcome.solutionCount));
     }
     m_host.endRun();
     board.present();
@@ -231,6 +241,26 @@ void QueensMode::clearPuzzleCheck() {
 
 QString QueensMode::pictureFileName() const {
     return QStringLiteral("damen-%1.png").arg(m_host.state().boardCols);
+}
+
+void QueensMode::saveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("size"), m_host.state().boardCols);
+    settings.setValue(QStringLiteral("animation"), m_ui.animationCheck->isChecked());
+    settings.setValue(QStringLiteral("table"), m_ui.tableCheck->isChecked());
+    settings.setValue(QStringLiteral("superQueens"), m_ui.superQueensCheck->isChecked());
+}
+
+void QueensMode::restoreOptions(const QSettings& settings) {
+    for (const auto& [key, box] : {std::pair{"animation", m_ui.animationCheck},
+                                   {"table", m_ui.tableCheck},
+                                   {"superQueens", m_ui.superQueensCheck}})
+        if (settings.contains(QLatin1String(key)))
+            box->setChecked(settings.value(QLatin1String(key)).toBool());
+    bool ok = false;
+    const int size = settings.value(QStringLiteral("size")).toInt(&ok);
+    if (ok && size != m_host.state().boardCols)
+        m_ui.sizeSpin->setText(
+            QString::number(std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize)));
 }
 
 void QueensMode::showChosenPlacement() {
@@ -261,10 +291,17 @@ void QueensMode::startPuzzle() {
     showListStop();
     // The emptied board stands behind the message box.
     m_host.repaintBoard();
-    showMessage(m_ui.superQueensCheck->isChecked()
-                    ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(state.boardCols)
-                    : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(state.boardCols));
-    m_host.repaintBoard();
+}
+
+QString QueensMode::puzzleInstruction() const {
+    const int n = m_host.state().boardCols;
+    return m_ui.superQueensCheck->isChecked()
+               ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(n)
+               : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(n);
+}
+
+void QueensMode::checkPuzzle() {
+    m_ui.puzzleCheck->setChecked(true);
 }
 
 void QueensMode::clickSquare(Square square) {
@@ -286,6 +323,30 @@ QString QueensMode::solvedMessage() const {
                             "steht diese Stellung als %2.")
                              .arg(state.boardCols)
                              .arg(placement);
+}
+
+QString QueensMode::wrongMoveText(Square) const {
+    return {}; // every click places or takes a queen
+}
+
+QString QueensMode::deadEndText() const {
+    return {}; // a queen can always be taken back or placed; the hint says where one leads on
+}
+
+PuzzleHint QueensMode::hint() const {
+    const PuzzleState& state = m_host.state();
+    const int n = state.boardCols;
+    const bool superQueens = m_ui.superQueensCheck->isChecked();
+    const std::optional<Square> square = queens::completingSquare(state.cells, n, superQueens);
+    if (!square)
+        return {std::nullopt,
+                superQueens
+                    ? tr("Kein Hinweis: Mit diesen Superdamen lässt sich keine vollständige "
+                         "Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).")
+                    : tr("Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung "
+                         "mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).")};
+    return {square, tr("Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.")
+                        .arg(QString::fromStdString(square->text(n)))};
 }
 
 std::optional<Square> QueensMode::nextCandidate(Square) const {

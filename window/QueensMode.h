@@ -29,11 +29,18 @@ public:
     void showIdleCaption() override;
     bool puzzleChecked() const override;
     void startPuzzle() override;
+    QString puzzleInstruction() const override;
+    void checkPuzzle() override;
     void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
     QString solvedMessage() const override;
+    QString wrongMoveText(Square square) const override;
+    QString deadEndText() const override;
+    PuzzleHint hint() const override;
     std::optional<Square> nextCandidate(Square after) const override;
     std::vector<QWidget*> tabStops() const override;
+    void saveOptions(QSettings& settings) const override;
+    void restoreOptions(const QSettings& settings) override;
     QString pictureFileName() const override;
     QString positionText(bool overlay) const override;
     QString squareText(Square square, bool overlay) const override;

@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/TourDisplay.h"
+#include "knight/PathHint.h"
 #include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
 #include "toolkit/MessageBox.h"
@@ -19,10 +20,12 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -101,6 +104,14 @@ private:
     Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
+
+// The hint's search reads the clock and nothing else.
+class TicksOnly final : public knight::TourHooks {
+public:
+    uint32_t ticks() override { return monotonicMs(); }
+};
+
+constexpr uint32_t HintBudgetMs = 1000;
 
 // The message for a start field's text that is not a whole number.
 QString notAWholeNumber(const QString& text) {
@@ -189,6 +200,38 @@ QString TourMode::pictureFileName() const {
     return QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows);
 }
 
+void TourMode::saveOptions(QSettings& settings) const {
+    const PuzzleState& state = m_host.state();
+    settings.setValue(QStringLiteral("width"), state.boardCols);
+    settings.setValue(QStringLiteral("height"), state.boardRows);
+    settings.setValue(QStringLiteral("startColumn"), m_ui.startColumnEdit->text());
+    settings.setValue(QStringLiteral("startRow"), m_ui.startRowEdit->text());
+    settings.setValue(QStringLiteral("heuristic"), m_ui.heuristicCheck->isChecked());
+    settings.setValue(QStringLiteral("gapSearch"), m_ui.gapSearchCheck->isChecked());
+    settings.setValue(QStringLiteral("noAnimation"), m_ui.noAnimationCheck->isChecked());
+}
+
+void TourMode::restoreOptions(const QSettings& settings) {
+    for (const auto& [key, box] : {std::pair{"heuristic", m_ui.heuristicCheck},
+                                   {"gapSearch", m_ui.gapSearchCheck},
+                                   {"noAnimation", m_ui.noAnimationCheck}})
+        if (settings.contains(QLatin1String(key)))
+            box->setChecked(settings.value(QLatin1String(key)).toBool());
+    const PuzzleState& state = m_host.state();
+    for (const auto& [key, field, now] : {std::tuple{"width", m_ui.widthSpin, state.boardCols},
+                                          {"height", m_ui.heightSpin, state.boardRows}}) {
+        bool ok = false;
+        const int side = settings.value(QLatin1String(key)).toInt(&ok);
+        if (ok && side != now)
+            field->setText(QString::number(std::clamp(side, knight::MinSide, knight::MaxSide)));
+    }
+    // A start field keeps any text, as the user may type one; a run reports what is no number.
+    for (const auto& [key, field] : {std::pair{"startColumn", m_ui.startColumnEdit},
+                                     {"startRow", m_ui.startRowEdit}})
+        if (settings.contains(QLatin1String(key)))
+            field->setText(settings.value(QLatin1String(key)).toString().left(40));
+}
+
 void TourMode::endPuzzle() {
     PuzzleState& state = m_host.state();
     if (!state.playing) return;
@@ -256,9 +299,22 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
         hooks.drawShown(again);
         if (display.statsShown()) again.drawTourStats(run, display.lastStatsTick());
     });
-    knight::searchTour(run, m_ui.gapSearchCheck->isChecked(), hooks);
+    const bool gapSearch = m_ui.gapSearchCheck->isChecked();
+    knight::searchTour(run, gapSearch, hooks);
+    const auto searchMs = static_cast<uint32_t>(monotonicMs() - run.searchTick);
     hooks.showFrame();
     showTourResult(run, display);
+    const QString start = QString::fromStdString(run.startPos.text(state.tourRows));
+    if (run.found)
+        m_host.showStatus(tr("Rösselsprung von %1 aus gefunden.").arg(start));
+    else if (state.stopped) // by the button or by closing the window
+        m_host.showStatus(tr("Berechnung abgebrochen: Der Weg ist nicht vollständig."));
+    else if (gapSearch || searchMs < run.timeBudget) // every path tried
+        m_host.showStatus(tr("Von %1 aus gibt es keinen Rösselsprung.").arg(start));
+    else
+        m_host.showStatus(
+            tr("Kein Rösselsprung von %1 aus: Die Heuristik hat in einer Sekunde keinen gefunden.")
+                .arg(start));
     return std::nullopt;
 }
 
@@ -283,8 +339,14 @@ void TourMode::startPuzzle() {
     knight::startPath(state.cells, state.lastMove, state.boardCols, state.boardRows);
     // Every square a candidate stands behind the message box.
     m_host.repaintBoard();
-    showMessage(tr("Markieren Sie einen vollständigen Springerzug!"));
-    m_host.repaintBoard();
+}
+
+QString TourMode::puzzleInstruction() const {
+    return tr("Markieren Sie einen vollständigen Springerzug!");
+}
+
+void TourMode::checkPuzzle() {
+    m_ui.puzzleCheck->setChecked(true);
 }
 
 void TourMode::clickSquare(Square square) {
@@ -297,6 +359,64 @@ QString TourMode::solvedMessage() const {
     if (!knight::pathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
     return tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.")
         .arg(state.boardCols * state.boardRows);
+}
+
+QString TourMode::wrongMoveText(Square square) const {
+    const PuzzleState& state = m_host.state();
+    if (state.lastMove == 0 || cellAt(state.cells, square) != EmptyCell) return {};
+    const std::optional<Square> last = lastSquare();
+    if (!last) return {};
+    return tr("Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die "
+              "roten Punkte zeigen, wohin der Springer ziehen kann.")
+        .arg(QString::fromStdString(square.text(state.boardRows)),
+             QString::fromStdString(last->text(state.boardRows)));
+}
+
+QString TourMode::deadEndText() const {
+    const PuzzleState& state = m_host.state();
+    const int squares = state.boardCols * state.boardRows;
+    if (state.lastMove == 0 || state.lastMove >= squares) return {};
+    if (knight::nextCandidate(state.cells, state.boardCols, state.boardRows, Square(1, 1)))
+        return {};
+    const std::optional<Square> last = lastSquare();
+    return tr("Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind "
+              "noch frei. Nehmen Sie Züge zurück (Rückgängig).")
+        .arg(QString::fromStdString(last ? last->text(state.boardRows) : std::string()))
+        .arg(squares - state.lastMove);
+}
+
+PuzzleHint TourMode::hint() const {
+    const PuzzleState& state = m_host.state();
+    TicksOnly clock;
+    const knight::PathHint found = knight::pathHint(state.cells, state.lastMove, state.boardCols,
+                                                    state.boardRows, HintBudgetMs, clock);
+    switch (found.outcome) {
+    case knight::PathHint::Found:
+        return {found.square,
+                state.lastMove == 0
+                    ? tr("Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.")
+                          .arg(QString::fromStdString(found.square.text(state.boardRows)))
+                    : tr("Hinweis: Über %1 lässt sich der Springerzug vollenden.")
+                          .arg(QString::fromStdString(found.square.text(state.boardRows)))};
+    case knight::PathHint::OutOfTime:
+        return {std::nullopt, tr("Kein Hinweis: In einer Sekunde wurde kein vollständiger "
+                                 "Springerzug von hier aus gefunden.")};
+    case knight::PathHint::NoTour:
+        break;
+    }
+    return {std::nullopt,
+            state.lastMove == 0
+                ? tr("Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.")
+                : tr("Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr "
+                     "vollenden. Nehmen Sie Züge zurück (Rückgängig).")};
+}
+
+std::optional<Square> TourMode::lastSquare() const {
+    const PuzzleState& state = m_host.state();
+    for (int c = 1; c <= state.boardCols; ++c)
+        for (int r = 1; r <= state.boardRows; ++r)
+            if (state.lastMove > 0 && state.cells[c][r] == state.lastMove) return Square(c, r);
+    return std::nullopt;
 }
 
 std::optional<Square> TourMode::nextCandidate(Square after) const {

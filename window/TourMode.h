@@ -34,11 +34,18 @@ public:
     void showIdleCaption() override;
     bool puzzleChecked() const override;
     void startPuzzle() override;
+    QString puzzleInstruction() const override;
+    void checkPuzzle() override;
     void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
     QString solvedMessage() const override;
+    QString wrongMoveText(Square square) const override;
+    QString deadEndText() const override;
+    PuzzleHint hint() const override;
     std::optional<Square> nextCandidate(Square after) const override;
     std::vector<QWidget*> tabStops() const override;
+    void saveOptions(QSettings& settings) const override;
+    void restoreOptions(const QSettings& settings) override;
     QString pictureFileName() const override;
     QString positionText(bool overlay) const override;
     QString squareText(Square square, bool overlay) const override;
@@ -49,6 +56,8 @@ private:
     std::optional<QString> startTour();
     std::optional<QString> runTour(knight::TourRun& run, TourDisplay& display);
     void showTourResult(const knight::TourRun& run, TourDisplay& display);
+    // The square of the path's last move.
+    std::optional<Square> lastSquare() const;
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle();
     // Every text typed into a size field: ends the puzzle and shows the board of that size.
