@@ -279,7 +279,7 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount() {
 }
 
 void TestCliCheckpoint::refusesAChangedCheckpoint_data() {
-    // How the checkpoint of an unfinished count 12 is changed.
+    // How the checkpoint of an unfinished count 16 is changed.
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message");
 
@@ -291,7 +291,7 @@ void TestCliCheckpoint::refusesAChangedCheckpoint_data() {
     QTest::newRow("a total that overflows, with its checksum")
         << "overflow" << "passt nicht in 64 Bit (mehr als 9223372036854775807 Belegungen";
     QTest::newRow("without a checksum, of the version before")
-        << "old" << "stammt von einer anderen Version des Zählers (Version 2 mit 289 Aufgaben";
+        << "old" << "stammt von einer anderen Version des Zählers (Version 2 mit 3219 Aufgaben";
 }
 
 // A changed checkpoint would resume to a wrong total that looks exact: it is refused with
@@ -302,8 +302,9 @@ void TestCliCheckpoint::refusesAChangedCheckpoint() {
 
     const QString file = m_dir.filePath("changed.checkpoint");
     QFile::remove(file);
-    const QStringList args{"count", "12", "--checkpoint", file};
-    QCOMPARE(runCliInterruptedAfter(args, 3).exitCode, 130);
+    // One thread: the count stops after a few of its 3219 tasks, whatever the machine's load.
+    const QStringList args{"count", "16", "--threads", "1", "--checkpoint", file};
+    QCOMPARE(runCliInterruptedAfter(args, 20).exitCode, 130);
     QByteArray text = readFile(file);
     QJsonObject json = parseJson(text);
     const auto withChecksum = [](QJsonObject content) {
