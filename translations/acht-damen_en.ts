@@ -67,6 +67,64 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Schachbrett %1 × %2</source>
+        <translation>Chessboard %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNames</name>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Zahl der gefundenen Belegungen</source>
+        <translation>Number of placements found</translation>
+    </message>
+    <message>
+        <source>Dauer der letzten Suche</source>
+        <translation>Time of the last search</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Einstellungen der Damen</source>
+        <translation>Queens settings</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld X (Spalte)</source>
+        <translation>Start square X (column)</translation>
+    </message>
+    <message>
+        <source>Startfeld Y (Reihe)</source>
+        <translation>Start square Y (row)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Einstellungen des Springers</source>
+        <translation>Knight settings</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Spiel</source>
@@ -437,6 +495,38 @@ once.</translation>
         <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
         <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
+    <message>
+        <source>Keine Dame steht auf dem Brett.</source>
+        <translation>No queen is on the board.</translation>
+    </message>
+    <message>
+        <source>Eine Dame auf %1.</source>
+        <translation>One queen on %1.</translation>
+    </message>
+    <message>
+        <source>%1 Damen auf %2.</source>
+        <translation>%1 queens on %2.</translation>
+    </message>
+    <message>
+        <source>Keine ist bedroht.</source>
+        <translation>None is attacked.</translation>
+    </message>
+    <message>
+        <source>Bedroht: %1.</source>
+        <translation>Attacked: %1.</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Dame, bedroht</source>
+        <translation>queen, attacked</translation>
+    </message>
+    <message>
+        <source>Dame</source>
+        <translation>queen</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>
@@ -600,6 +690,66 @@ once.</translation>
     <message>
         <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
         <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
+        <translation>No square taken yet: the path may start on any square.</translation>
+    </message>
+    <message>
+        <source>Weg mit einem Feld: %1.</source>
+        <translation>Path of one square: %1.</translation>
+    </message>
+    <message>
+        <source>Weg mit %1 Feldern: %2.</source>
+        <translation>Path of %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>Letzter Zug: %1 auf %2.</source>
+        <translation>Last move: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist vollständig.</source>
+        <translation>The path is complete.</translation>
+    </message>
+    <message>
+        <source>Kein Feld ist mehr erreichbar.</source>
+        <translation>No square can be reached any more.</translation>
+    </message>
+    <message>
+        <source>Mögliche nächste Felder: %1.</source>
+        <translation>Possible next squares: %1.</translation>
+    </message>
+    <message>
+        <source>Leeres Brett.</source>
+        <translation>Empty board.</translation>
+    </message>
+    <message>
+        <source>Die Suche läuft.</source>
+        <translation>The search is running.</translation>
+    </message>
+    <message>
+        <source>Kein Springerweg gefunden.</source>
+        <translation>No knight&apos;s tour found.</translation>
+    </message>
+    <message>
+        <source>Springerweg gefunden: %1.</source>
+        <translation>Knight&apos;s tour found: %1.</translation>
+    </message>
+    <message>
+        <source>Zug %1</source>
+        <translation>move %1</translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>möglich, %1 Weiterzüge</source>
+        <translation>possible, %1 onward moves</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
     </message>
 </context>
 <context>
