@@ -67,6 +67,64 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Schachbrett %1 × %2</source>
+        <translation>Chessboard %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNames</name>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Zahl der gefundenen Belegungen</source>
+        <translation>Number of placements found</translation>
+    </message>
+    <message>
+        <source>Dauer der letzten Suche</source>
+        <translation>Time of the last search</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Einstellungen der Damen</source>
+        <translation>Queens settings</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld X (Spalte)</source>
+        <translation>Start square X (column)</translation>
+    </message>
+    <message>
+        <source>Startfeld Y (Reihe)</source>
+        <translation>Start square Y (row)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Einstellungen des Springers</source>
+        <translation>Knight settings</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Spiel</source>
@@ -437,6 +495,38 @@ once.</translation>
         <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
         <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
+    <message>
+        <source>Keine Dame steht auf dem Brett.</source>
+        <translation>No queen is on the board.</translation>
+    </message>
+    <message>
+        <source>Eine Dame auf %1.</source>
+        <translation>One queen on %1.</translation>
+    </message>
+    <message>
+        <source>%1 Damen auf %2.</source>
+        <translation>%1 queens on %2.</translation>
+    </message>
+    <message>
+        <source>Keine ist bedroht.</source>
+        <translation>None is attacked.</translation>
+    </message>
+    <message>
+        <source>Bedroht: %1.</source>
+        <translation>Attacked: %1.</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Dame, bedroht</source>
+        <translation>queen, attacked</translation>
+    </message>
+    <message>
+        <source>Dame</source>
+        <translation>queen</translation>
+    </message>
 </context>
 <context>
     <name>SaveDialog</name>
@@ -500,10 +590,6 @@ once.</translation>
         <translation>no permission</translation>
     </message>
     <message>
-        <source>das Dateisystem ist nur lesbar</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
         <source>zu viele offene Dateien</source>
         <translation>too many open files</translation>
     </message>
@@ -518,6 +604,10 @@ once.</translation>
     <message>
         <source>die Datei wird gerade ausgeführt</source>
         <translation>the file is being run</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
     </message>
 </context>
 <context>
@@ -600,6 +690,66 @@ once.</translation>
     <message>
         <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
         <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
+        <translation>No square taken yet: the path may start on any square.</translation>
+    </message>
+    <message>
+        <source>Weg mit einem Feld: %1.</source>
+        <translation>Path of one square: %1.</translation>
+    </message>
+    <message>
+        <source>Weg mit %1 Feldern: %2.</source>
+        <translation>Path of %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>Letzter Zug: %1 auf %2.</source>
+        <translation>Last move: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist vollständig.</source>
+        <translation>The path is complete.</translation>
+    </message>
+    <message>
+        <source>Kein Feld ist mehr erreichbar.</source>
+        <translation>No square can be reached any more.</translation>
+    </message>
+    <message>
+        <source>Mögliche nächste Felder: %1.</source>
+        <translation>Possible next squares: %1.</translation>
+    </message>
+    <message>
+        <source>Leeres Brett.</source>
+        <translation>Empty board.</translation>
+    </message>
+    <message>
+        <source>Die Suche läuft.</source>
+        <translation>The search is running.</translation>
+    </message>
+    <message>
+        <source>Kein Springerweg gefunden.</source>
+        <translation>No knight&apos;s tour found.</translation>
+    </message>
+    <message>
+        <source>Springerweg gefunden: %1.</source>
+        <translation>Knight&apos;s tour found: %1.</translation>
+    </message>
+    <message>
+        <source>Zug %1</source>
+        <translation>move %1</translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>möglich, %1 Weiterzüge</source>
+        <translation>possible, %1 onward moves</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
     </message>
 </context>
 <context>
@@ -929,53 +1079,6 @@ Seconds: %2
 </translation>
     </message>
     <message>
-        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                              -o DATEI
-        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
-                              [--crop] -o DATEI
-  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
-  Fensters (%1 x %2 Pixel).
-  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
-                    Belegung der Tabelle
-  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
-                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
-  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
-                    durchgestrichen
-  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
-  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
-                    zeichnet das Brett wie das Fenster nach der Berechnung: die
-                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
-  --start C R, --gap, --budget MS
-                    wie beim Befehl tour
-  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
-  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
-                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik)
-</source>
-        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                             -o FILE
-       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
-                             [--crop] -o FILE
-  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
-  (%1 x %2 pixels).
-  queens N          the queens board N x N, N from 4 to 16, as after a click on a
-                    placement of the table
-  --placement TEXT  the placement: for each row from the top the column of its queen,
-                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
-                    without it: the empty board
-  --puzzle          the placement as a position in play mode: attacked queens crossed
-                    out in red
-  --super           super queens in play mode: a knight&apos;s move attacks too
-  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
-                    and draws the board as the window does after the computation: the
-                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
-  --start C R, --gap, --budget MS
-                    as for the command tour
-  --crop            only the board with its letters, numbers and a narrow margin
-  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
-                    (SVG, squares, queens, crosses and texts as vector graphics)
-</translation>
-    </message>
-    <message>
         <source>Belegung %1: %2 steht für keine Spalte (erlaubt sind 1 bis 9 und A bis G)</source>
         <translation>placement %1: %2 stands for no column (1 to 9 and A to G are allowed)</translation>
     </message>
@@ -1220,6 +1323,61 @@ Seconds: %3
     <message>
         <source>ein Socket</source>
         <translation>a socket</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                              -o DATEI
+        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
+                              [--crop] -o DATEI
+  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
+  Fensters (%1 x %2 Pixel).
+  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
+                    Belegung der Tabelle
+  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
+                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
+  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
+                    durchgestrichen
+  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
+  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
+                    zeichnet das Brett wie das Fenster nach der Berechnung: die
+                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
+  --start C R, --gap, --budget MS
+                    wie beim Befehl tour
+  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
+  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
+                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);
+                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
+                    eine benannte Pipe wird beschrieben, nicht ersetzt
+</source>
+        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                             -o FILE
+       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
+                             [--crop] -o FILE
+  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
+  (%1 x %2 pixels).
+  queens N          the queens board N x N, N from 4 to 16, as after a click on a
+                    placement of the table
+  --placement TEXT  the placement: for each row from the top the column of its queen,
+                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
+                    without it: the empty board
+  --puzzle          the placement as a position in play mode: attacked queens crossed
+                    out in red
+  --super           super queens in play mode: a knight&apos;s move attacks too
+  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
+                    and draws the board as the window does after the computation: the
+                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
+  --start C R, --gap, --budget MS
+                    as for the command tour
+  --crop            only the board with its letters, numbers and a narrow margin
+  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
+                    (SVG, squares, queens, crosses and texts as vector graphics);
+                    -o - writes a PNG to standard output. A device or a named pipe
+                    is written into, not replaced
+</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht kodieren</source>
+        <translation>The picture could not be encoded</translation>
     </message>
 </context>
 </TS>

@@ -96,4 +96,8 @@ public:
     virtual void restoreOptions(const QSettings& settings) = 0;
     // The file name the save dialog suggests for a picture of the board.
     virtual QString pictureFileName() const = 0;
+    // The position on the board in words, for a screen reader, and what stands on one square.
+    // overlay: a run's drawing or a listed placement stands over the state's board.
+    virtual QString positionText(bool overlay) const = 0;
+    virtual QString squareText(Square square, bool overlay) const = 0;
 };

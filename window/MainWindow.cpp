@@ -7,7 +7,9 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SaveDialog.h"
+#include "window/BoardAccessible.h"
 #include "window/BoardCursor.h"
+#include "window/ControlNames.h"
 #include "window/QueensMode.h"
 #include "window/TourMode.h"
 
@@ -50,6 +52,7 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     m_frame.board->installEventFilter(this);
     m_cursorView = new BoardCursor(m_frame.board);
+    registerBoardReading(m_frame.board, this);
 
     connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
     connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
@@ -66,7 +69,9 @@ void MainWindow::leaveShortcutsToMenu() {
     m_copyKey->setEnabled(false);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    unregisterBoardReading(m_frame.board);
+}
 
 void MainWindow::followDesktopPalette() {
     // The window keeps its designed light look, white panels around the white and silver
@@ -124,6 +129,11 @@ BoardMode& MainWindow::activeMode() {
     return *m_queens;
 }
 
+const BoardMode& MainWindow::activeMode() const {
+    if (m_mode == 1) return *m_tour;
+    return *m_queens;
+}
+
 PaintBox& MainWindow::board() {
     return *m_frame.board;
 }
@@ -148,6 +158,7 @@ void MainWindow::endRun() {
     m_state.stopped = true;
     m_queens->showIdleCaption();
     m_tour->showIdleCaption();
+    announcePosition(m_frame.board);
 }
 
 void MainWindow::setRunning(bool running) {
@@ -434,6 +445,39 @@ void MainWindow::showCursor() {
                    .toRect();
     }
     m_cursorView->showHint(hint);
+    const std::optional<Square> cursor = cursorSquare();
+    if (cursor != m_announcedCursor) {
+        m_announcedCursor = cursor;
+        if (cursor) announceCursor(m_frame.board);
+    }
+}
+
+int MainWindow::readCols() const {
+    return activeMode().boardSize().cols;
+}
+
+int MainWindow::readRows() const {
+    return activeMode().boardSize().rows;
+}
+
+QString MainWindow::positionText() const {
+    return activeMode().positionText(bool(m_overlay));
+}
+
+QString MainWindow::squareText(Square square) const {
+    return activeMode().squareText(square, bool(m_overlay));
+}
+
+QRect MainWindow::squareArea(Square square) const {
+    const SquareBox box = squareRect(boardOrigin(activeMode().boardSize()), square);
+    return m_frame.board
+        ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
+        .toRect();
+}
+
+std::optional<Square> MainWindow::cursorSquare() const {
+    if (!m_state.playing || !m_frame.board->hasFocus()) return std::nullopt;
+    return m_cursor;
 }
 
 void MainWindow::repaintBoard() {
@@ -468,6 +512,7 @@ void MainWindow::drawBoard() {
                                       paintedBoard(m_frame.board->surface().devicePixelRatio()));
     // Shown at once: a search may start right after it without letting the event loop run.
     m_frame.board->present();
+    announcePosition(m_frame.board);
     // The board's size or place may have changed.
     showCursor();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "board/BoardView.h"
+#include "window/BoardAccessible.h"
 #include "window/Layout.h"
 #include "window/ModeHost.h"
 
@@ -19,7 +20,7 @@ class QShortcut;
 // The program's one window: the frame around the board and the settings column, the run/stop
 // protocol and the shared state, over the queens mode (mode 0) or the knight's tour mode
 // (mode 1), each with its own settings panel.
-class MainWindow : public QWidget, private ModeHost {
+class MainWindow : public QWidget, private ModeHost, private BoardReading {
     Q_OBJECT
 public:
     explicit MainWindow(int startMode, QWidget* parent = nullptr);
@@ -98,6 +99,14 @@ private:
     // The status line after the puzzle has changed: solved, a dead end, or nothing to say.
     void showPositionStatus();
 
+    // BoardReading
+    int readCols() const override;
+    int readRows() const override;
+    QString positionText() const override;
+    QString squareText(Square square) const override;
+    QRect squareArea(Square square) const override;
+    std::optional<Square> cursorSquare() const override;
+
     void followDesktopPalette();
     void onBoardPressed(QPoint pos);
     // The board's keys while a puzzle is on; false for a key the board leaves alone.
@@ -123,13 +132,15 @@ private:
     void restoreOptions();
     // The one place that chooses between the modes.
     BoardMode& activeMode();
+    const BoardMode& activeMode() const;
 
     // Tests set up states no click sequence reaches.
     friend struct WindowFixture;
 
     FrameControls m_frame;
     BoardCursor* m_cursorView = nullptr;
-    Square m_cursor; // the keyboard's square, kept on the board shown
+    Square m_cursor;                         // the keyboard's square, kept on the board shown
+    std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
     PuzzleState m_state;
     BoardImages m_images;
     std::function<void(Canvas&)> m_overlay;

@@ -14,6 +14,7 @@
 #include "toolkit/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
+#include "window/ControlNames.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
 
@@ -122,6 +123,7 @@ QString notAWholeNumber(const QString& text) {
 
 TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTourPanel(&window)) {
     const TourControls& ui = m_ui;
+    nameTourControls(ui);
     // The description takes no keys, so Tab passes it by; a click still lets its text be
     // selected and copied.
     ui.description->setFocusPolicy(Qt::ClickFocus);
@@ -252,6 +254,7 @@ std::optional<QString> TourMode::startTour() {
     PaintBox& board = m_host.board();
     state.stopped = false;
     auto run = std::make_unique<knight::TourRun>();
+    m_result.reset();
     // The size fields are locked while the run lasts, so this one reading serves the board's
     // place, its square colours and the search.
     state.tourCols = state.boardCols;
@@ -316,14 +319,15 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
 }
 
 void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
+    auto kept = std::make_shared<const knight::TourRun>(run);
+    m_result = kept;
     m_host.repaintBoard();
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
     const uint32_t now = monotonicMs();
     drawTourOutcome(display, run, gapSearch, now);
     // The result stays on the board until the next repaint, also on a surface made anew.
-    m_host.setBoardOverlay([this, kept = std::make_shared<const knight::TourRun>(run), gapSearch,
-                            now, origin = display.origin(), cols = display.boardCols,
-                            tick = display.runTick](Canvas& canvas) {
+    m_host.setBoardOverlay([this, kept = std::move(kept), gapSearch, now, origin = display.origin(),
+                            cols = display.boardCols, tick = display.runTick](Canvas& canvas) {
         prepareTourCanvas(canvas);
         TourDisplay again(canvas, origin, cols, m_host.boardImages().texture, tick);
         drawTourOutcome(again, *kept, gapSearch, now);
@@ -443,4 +447,73 @@ void TourMode::onSizeTyped(const SpinEdit* field) {
     if (field == m_ui.widthSpin) state.boardCols = side;
     if (field == m_ui.heightSpin) state.boardRows = side;
     m_host.repaintBoard();
+}
+
+QString TourMode::pathText(const std::vector<Square>& path) const {
+    const int rows = m_host.state().boardRows;
+    QStringList moves;
+    for (size_t k = 0; k < path.size(); ++k)
+        moves << QStringLiteral("%1 %2").arg(k + 1).arg(QString::fromStdString(path[k].text(rows)));
+    return moves.join(QStringLiteral(", "));
+}
+
+QString TourMode::positionText(bool overlay) const {
+    const PuzzleState& state = m_host.state();
+    const int cols = state.boardCols, rows = state.boardRows;
+    if (state.playing) {
+        if (state.lastMove == 0)
+            return tr("Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.");
+        std::vector<Square> path(static_cast<size_t>(state.lastMove));
+        QStringList candidates;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c) {
+                const int cell = cellAt(state.cells, Square(c, r));
+                if (cell > 0 && cell <= state.lastMove)
+                    path[static_cast<size_t>(cell - 1)] = Square(c, r);
+                if (cell == CandidateCell)
+                    candidates << QString::fromStdString(Square(c, r).text(rows));
+            }
+        QString text = state.lastMove == 1
+                           ? tr("Weg mit einem Feld: %1.").arg(pathText(path))
+                           : tr("Weg mit %1 Feldern: %2.").arg(state.lastMove).arg(pathText(path));
+        text += QLatin1Char(' ');
+        text += tr("Letzter Zug: %1 auf %2.")
+                    .arg(state.lastMove)
+                    .arg(QString::fromStdString(path.back().text(rows)));
+        text += QLatin1Char(' ');
+        if (knight::pathComplete(state.lastMove, cols, rows))
+            text += tr("Der Weg ist vollständig.");
+        else if (candidates.isEmpty())
+            text += tr("Kein Feld ist mehr erreichbar.");
+        else
+            text += tr("Mögliche nächste Felder: %1.").arg(candidates.join(QStringLiteral(", ")));
+        return text;
+    }
+    if (!overlay) return tr("Leeres Brett.");
+    if (!m_result) return tr("Die Suche läuft.");
+    if (!m_result->found) return tr("Kein Springerweg gefunden.");
+    std::vector<Square> path(static_cast<size_t>(m_result->target));
+    for (int r = 1; r <= m_result->tourRows; ++r)
+        for (int c = 1; c <= m_result->tourCols; ++c)
+            if (const int k = m_result->moveNumberAt(c, r); k > 0 && k <= m_result->target)
+                path[static_cast<size_t>(k - 1)] = Square(c, r);
+    return tr("Springerweg gefunden: %1.").arg(pathText(path));
+}
+
+QString TourMode::squareText(Square square, bool overlay) const {
+    const PuzzleState& state = m_host.state();
+    if (state.playing) {
+        const int cell = cellAt(state.cells, square);
+        if (cell > 0) return tr("Zug %1").arg(cell);
+        if (cell == CandidateCell) {
+            if (!m_ui.heuristicCheck->isChecked()) return tr("möglich");
+            return tr("möglich, %1 Weiterzüge")
+                .arg(knight::onwardCount(state.cells, state.boardCols, state.boardRows, square));
+        }
+        return tr("leer");
+    }
+    if (overlay && m_result && m_result->found)
+        if (const int k = m_result->moveNumberAt(square.col, square.row); k > 0)
+            return tr("Zug %1").arg(k);
+    return tr("leer");
 }

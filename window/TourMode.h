@@ -4,7 +4,9 @@
 #include "window/Layout.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class ModeHost;
 class QLineEdit;
@@ -45,6 +47,8 @@ public:
     void saveOptions(QSettings& settings) const override;
     void restoreOptions(const QSettings& settings) override;
     QString pictureFileName() const override;
+    QString positionText(bool overlay) const override;
+    QString squareText(Square square, bool overlay) const override;
 
 private:
     // The run from the size fields and the start fields; the message when a start field is not
@@ -61,6 +65,11 @@ private:
     // Return in a start field: the field shows the start square a run would take from it.
     void applyStartField(QLineEdit* field);
 
+    // The path of squares by move number, as "1 A8, 2 C7".
+    QString pathText(const std::vector<Square>& path) const;
+
     ModeHost& m_host;
     TourControls m_ui;
+    // The last run's outcome while its drawing may still be on the board; none during a run.
+    std::shared_ptr<const knight::TourRun> m_result;
 };
