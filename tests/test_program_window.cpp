@@ -416,7 +416,6 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, status);
         ProgramFixture f(mode);
-        QString duringRun_;
         if (action == "puzzle") {
             f.setUp(5, 5);
         } else if (action == "solve") {
