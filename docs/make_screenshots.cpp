@@ -154,7 +154,8 @@ int main(int argc, char* argv[]) {
         if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
         QCoreApplication::installTranslator(&english);
         ok = ok && queensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
-             tourShot(QDir(dir).filePath("screenshot-springer-en.png"));
+             tourShot(QDir(dir).filePath("screenshot-springer-en.png")) &&
+             menuShot(QDir(dir).filePath("screenshot-menu-en.png"));
     }
     return ok ? 0 : 1;
 }

@@ -325,6 +325,13 @@ std::optional<Square> MainWindow::hintSquare() const {
 
 void MainWindow::showHint() {
     if (m_running || !m_state.playing) return;
+    // A solved puzzle needs no hint: the status line says it is solved.
+    if (const QString solved = activeMode().solvedMessage(); !solved.isEmpty()) {
+        m_hint.reset();
+        showStatus(solved);
+        showCursor();
+        return;
+    }
     const PuzzleHint hint = activeMode().hint();
     m_hint = hint.square;
     m_hintCells = m_state.cells;
