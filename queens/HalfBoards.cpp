@@ -166,12 +166,18 @@ private:
 };
 
 // The quarters of a board: the north ones take the top `width` rows, the south ones the rest
-// (one more on a board of odd size, where the middle queen's row is among them).
+// (one more on a board of odd size, where the middle queen's row is among them). On a board of
+// even size both are squares of the same size: one table serves both.
 struct Quarters {
     explicit Quarters(const Shape& shape)
-        : north(shape.width, shape.width), south(shape.n - shape.width, shape.width) {}
+        : north(shape.width, shape.width),
+          m_south(shape.odd() ? std::make_unique<QuarterTable>(shape.n - shape.width, shape.width)
+                              : nullptr) {}
+    const QuarterTable& south() const { return m_south ? *m_south : north; }
     QuarterTable north;
-    QuarterTable south;
+
+private:
+    std::unique_ptr<QuarterTable> m_south;
 };
 
 const Quarters& quartersFor(const Shape& shape) {
@@ -220,8 +226,7 @@ private:
 // The south quarter's placements for one set of columns, moved onto the board and keyed, those
 // that attack a preset queen left out.
 struct SouthPlacements {
-    std::vector<uint64_t> sums;
-    std::vector<uint64_t> diffs;
+    std::vector<uint32_t> shared; // the diagonals a north quarter's queen may share
     std::vector<uint64_t> keys;
 };
 
@@ -243,40 +248,49 @@ void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int f
     const int southSumShift = width + firstColumn;
     const int southDiffShift = firstColumn;
     const int northQueens = std::popcount(northRows);
+    // The quarters' queens can share only the sums firstColumn + width ... firstColumn +
+    // 2 width - 2 and the diffs firstColumn + n - width ... firstColumn + n - 2: width - 1 of
+    // each kind, tested at once in one word.
+    const int sharedSumsFrom = firstColumn + width;
+    const int sharedDiffsFrom = firstColumn + n - width;
+    const uint64_t sharedMask = (uint64_t{1} << (width - 1)) - 1;
+    const auto sharedOf = [&](uint64_t sums, uint64_t diffs) {
+        return static_cast<uint32_t>((sums >> sharedSumsFrom & sharedMask) |
+                                     (diffs >> sharedDiffsFrom & sharedMask) << (width - 1));
+    };
     uint32_t columns = (1u << northQueens) - 1u;
     while (columns <= allColumns) {
         const QuarterTable::Entry* northBegin = quarters.north.begin(northRows, columns);
         const QuarterTable::Entry* northEnd = quarters.north.end(northRows, columns);
         const QuarterTable::Entry* southBegin =
-            quarters.south.begin(southRows, allColumns & ~columns);
-        const QuarterTable::Entry* southEnd = quarters.south.end(southRows, allColumns & ~columns);
+            quarters.south().begin(southRows, allColumns & ~columns);
+        const QuarterTable::Entry* southEnd =
+            quarters.south().end(southRows, allColumns & ~columns);
         if (northBegin != northEnd && southBegin != southEnd) {
-            south.sums.clear();
-            south.diffs.clear();
+            south.shared.clear();
             south.keys.clear();
             for (const QuarterTable::Entry* entry = southBegin; entry != southEnd; ++entry) {
                 const uint64_t sums = uint64_t{entry->sums} << southSumShift;
                 const uint64_t diffs = uint64_t{entry->diffs} << southDiffShift;
                 if ((sums & presetSums) | (diffs & presetDiffs)) continue;
-                south.sums.push_back(sums);
-                south.diffs.push_back(diffs);
+                south.shared.push_back(sharedOf(sums, diffs));
                 south.keys.push_back(shape.key(sums, diffs));
             }
             const size_t southCount = south.keys.size();
-            const uint64_t* southSums = south.sums.data();
-            const uint64_t* southDiffs = south.diffs.data();
+            const uint32_t* southShared = south.shared.data();
             const uint64_t* southKeys = south.keys.data();
             for (const QuarterTable::Entry* north = northBegin; north != northEnd; ++north) {
                 const uint64_t sums = uint64_t{north->sums} << northSumShift;
                 const uint64_t diffs = uint64_t{north->diffs} << northDiffShift;
                 if ((sums & presetSums) | (diffs & presetDiffs)) continue;
                 const uint64_t northKey = shape.key(sums, diffs);
+                const uint32_t northShared = sharedOf(sums, diffs);
                 uint64_t* out = keys.reserveMore(southCount);
                 size_t written = 0;
                 for (size_t i = 0; i < southCount; ++i) {
                     // Written always, kept only if the quarters do not attack each other.
                     out[written] = northKey | southKeys[i];
-                    written += ((sums & southSums[i]) | (diffs & southDiffs[i])) == 0;
+                    written += (northShared & southShared[i]) == 0;
                 }
                 keys.setSize(keys.size() + written);
             }
@@ -492,15 +506,15 @@ struct TileAnswers {
 template <int Chunks, int Tile>
 __attribute__((always_inline)) inline void matchTile(const LaneSet* table, const uint16_t* indices,
                                                      size_t queries, BitTally& tally) {
-    constexpr size_t KeysPerGroup = 16 / Tile;
+    constexpr size_t keysPerGroup = 16 / Tile;
     const uint16_t* asked = indices;
-    for (size_t group = 0; group < queries / KeysPerGroup; ++group, asked += KeysPerGroup * Chunks)
+    for (size_t group = 0; group < queries / keysPerGroup; ++group, asked += keysPerGroup * Chunks)
         TileAnswers<Chunks, Tile>{table, asked}.addSixteen(tally);
-    constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
-    for (size_t left = queries % KeysPerGroup; left > 0; --left, asked += Chunks)
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    for (size_t left = queries % keysPerGroup; left > 0; --left, asked += Chunks)
         for (int block = 0; block < Tile; ++block) {
             Lanes answer;
-            disjointOf<Chunks>(table + static_cast<size_t>(block) * PerBlock, asked, answer);
+            disjointOf<Chunks>(table + static_cast<size_t>(block) * perBlock, asked, answer);
             tally.singles += bitsOf(answer);
         }
 }
@@ -508,16 +522,16 @@ __attribute__((always_inline)) inline void matchTile(const LaneSet* table, const
 template <int Chunks>
 __attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, size_t blocks,
                                                         const uint16_t* indices, size_t queries) {
-    constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
     BitTally tally;
     size_t block = 0;
     for (; blocks - block >= 4; block += 4)
-        matchTile<Chunks, 4>(tables + block * PerBlock, indices, queries, tally);
+        matchTile<Chunks, 4>(tables + block * perBlock, indices, queries, tally);
     if (blocks - block >= 2) {
-        matchTile<Chunks, 2>(tables + block * PerBlock, indices, queries, tally);
+        matchTile<Chunks, 2>(tables + block * perBlock, indices, queries, tally);
         block += 2;
     }
-    if (blocks - block == 1) matchTile<Chunks, 1>(tables + block * PerBlock, indices, queries, tally);
+    if (blocks - block == 1) matchTile<Chunks, 1>(tables + block * perBlock, indices, queries, tally);
     return tally.total();
 }
 
@@ -791,7 +805,7 @@ uint64_t memoryBytes(int n, int threads) {
                    sizeof(QuarterTable::Entry) +
                (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
     };
-    const uint64_t tables = table(shape.width) + table(n - shape.width);
+    const uint64_t tables = table(shape.width) + (shape.odd() ? table(n - shape.width) : 0);
     // Each thread's lists and blocks: about 10 MB at n = 18 to 20 (measured), with room as they
     // grow with the tables.
     const uint64_t perThread = (uint64_t{32} << 20) + tables / 16;
