@@ -5,6 +5,7 @@
 #include "cli/PartFile.h"
 #include "queens/Counter.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -212,6 +213,13 @@ constexpr const char* InterruptAfterVariable = "ACHT_COUNT_INTERRUPT_AFTER_TASKS
 constexpr double CheckpointSeconds = 60;
 
 int runCount(const CountOptions& options) {
+    // The reasons a checkpoint cannot be written come from the file code the window shares,
+    // which speaks through the application's translator.
+    static int argc = 1;
+    static char name[] = "acht-damen-cli";
+    static char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    cli::installTranslations();
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
