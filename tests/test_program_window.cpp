@@ -351,10 +351,15 @@ private slots:
         QTest::newRow("knight 4 x 4")
             << 1 << 4 << ""
             << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
-        QTest::newRow("knight 5 x 5 from the other colour")
-            << 1 << 5 << "B5"
+        QTest::newRow("knight 4 x 4 after two moves")
+            << 1 << 4 << "A4 C3"
             << "Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. "
                "Nehmen Sie Züge zurück (Rückgängig).";
+        // The corner R1 has no free neighbour left: the search cannot finish within its second.
+        QTest::newRow("knight 18 x 18, a corner cut off")
+            << 1 << 18 << "P2 O4 Q3"
+            << "Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus "
+               "gefunden.";
     }
     void noHintWhereNothingLeadsOn() {
         QFETCH(int, mode);
@@ -411,7 +416,6 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, status);
         ProgramFixture f(mode);
-        QString duringRun_;
         if (action == "puzzle") {
             f.setUp(5, 5);
         } else if (action == "solve") {
