@@ -203,9 +203,10 @@ void MainWindow::layOut() {
 }
 
 QString MainWindow::placeKey() const {
-    // Each program its own place.
-    return m_mode == 1 ? QStringLiteral("springer/geometry")
-                       : QStringLiteral("acht-damen/geometry");
+    // Each program its own place. The window with its menu bar and status line is higher than
+    // the bare form whose place was once stored under ".../geometry"; that place would squeeze
+    // the form, so it is left unread.
+    return m_mode == 1 ? QStringLiteral("springer/window") : QStringLiteral("acht-damen/window");
 }
 
 QString MainWindow::optionsGroup() const {
