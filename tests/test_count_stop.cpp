@@ -19,7 +19,7 @@ std::atomic<int> steps{0};
 
 void queens::halves::tableBuildingStep() {
     ++steps;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 class TestCountStop : public QObject {
@@ -34,7 +34,7 @@ void TestCountStop::stopWhileBuildingTablesEndsWithinASecond_data() {
     QTest::addColumn<int>("stepsBeforeStop"); // of building, before the count is stopped
 
     QTest::newRow("n=22, the first table") << 22 << 3;
-    QTest::newRow("n=16, the last table, then a whole count") << 16 << 200;
+    QTest::newRow("n=16, filling its table, then a whole count") << 16 << 60;
 }
 
 // The watch asks for the stop once building has gone so far; the count returns within a second,
@@ -57,8 +57,15 @@ void TestCountStop::stopWhileBuildingTablesEndsWithinASecond() {
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms after the stop").arg(ms)));
 
     if (n > 16) return; // counting a larger board takes too long here
+    const int stepsWhenStopped = steps;
+    steps = 0;
     const queens::CountOutcome whole = queens::countPlacements({n, false, 4, 1, 1});
     QVERIFY(!whole.stopped);
+    // The stop came while the tables were being built: building them whole takes more steps.
+    QVERIFY2(
+        stepsWhenStopped < steps,
+        qPrintable(
+            QStringLiteral("stopped after %1 of %2 steps").arg(stepsWhenStopped).arg(int(steps))));
     QCOMPARE(whole.tally.total, QueensPlacements[size_t(n)]);
     QCOMPARE(whole.tally.unique + whole.tally.uniqueEighths / 8, UniquePlacements[size_t(n)]);
 }
