@@ -105,11 +105,11 @@ std::vector<MemoryLimit> memoryLimits() {
 }
 
 uint64_t threadStackBytes() {
-    constexpr uint64_t Default = uint64_t{8} << 20;
+    constexpr uint64_t fallback = uint64_t{8} << 20;
 #if defined(ACHT_MEMORY_POSIX)
     rlimit stack{};
     if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY)
         return std::max<uint64_t>(static_cast<uint64_t>(stack.rlim_cur), uint64_t{64} << 10);
 #endif
-    return Default;
+    return fallback;
 }
