@@ -8,20 +8,39 @@
 #include "toolkit/PaintBox.h"
 #include "toolkit/SaveDialog.h"
 #include "window/BoardCursor.h"
+#include "window/ColumnScroller.h"
 #include "window/QueensMode.h"
+#include "window/SettingsFile.h"
 #include "window/TourMode.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSettings>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <algorithm>
+
+namespace {
+// The window's rectangle (without its frame) in a place saveGeometry() stored: the stream starts
+// with a magic number, the format's version, the frame's and then the window's rectangle.
+std::optional<QRect> storedWindowRect(const QByteArray& stored) {
+    QDataStream stream(stored);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB) return std::nullopt;
+    return normal;
+}
+} // namespace
 
 MainWindow::MainWindow(int startMode, QWidget* parent)
     : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
@@ -37,6 +56,7 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     setFont(verdanaFont(12));
     followDesktopPalette();
     m_frame = buildFrame(this);
+    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.content);
     ModeHost& host = *this;
     m_queens = std::make_unique<QueensMode>(host, *this);
     m_tour = std::make_unique<TourMode>(host, *this);
@@ -168,11 +188,12 @@ void MainWindow::layOut() {
     const int boardWidth = std::max(0, w - ColumnWidth);
     m_frame.background->setGeometry(0, 0, w, h);
     m_frame.content->setGeometry(0, 0, w, h);
-    m_frame.settingsColumn->setGeometry(boardWidth, 0, ColumnWidth, h);
+    const int columnHeight =
+        m_columnScroller->fit(QRect(boardWidth, 0, ColumnWidth, h), ColumnMinimumHeight);
     m_frame.boardPanel->setGeometry(0, 0, boardWidth, h);
     m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
     m_frame.board->setGeometry(0, 0, boardWidth, h);
-    if (m_shown) activeMode().fitPanel(h);
+    if (m_shown) activeMode().fitPanel(columnHeight);
     showCursor();
 }
 
@@ -184,17 +205,46 @@ QString MainWindow::placeKey() const {
 
 bool MainWindow::restorePlace() {
     m_remembersPlace = true;
-    const QSettings settings(QStringLiteral("Acht-Damen-Problem"),
-                             QStringLiteral("Acht-Damen-Problem"));
-    const QByteArray stored = settings.value(placeKey()).toByteArray();
-    return !stored.isEmpty() && restoreGeometry(stored);
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings) return false;
+    const QByteArray stored = settings->value(placeKey()).toByteArray();
+    if (stored.isEmpty()) return false;
+    const std::optional<QRect> place = storedWindowRect(stored);
+    if (!place || !fitsAScreen(*place)) return false;
+    const QRect designed = geometry();
+    if (restoreGeometry(stored) && fitsAScreen(geometry())) return true;
+    // Stored for screens no longer attached, or damaged: the window starts as the first time.
+    setWindowState(Qt::WindowNoState);
+    setGeometry(designed);
+    return false;
+}
+
+bool MainWindow::fitsAScreen(const QRect& place) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&place](const QScreen* screen) {
+        return screen->availableGeometry().contains(place);
+    });
+}
+
+void MainWindow::placeForFirstStart() {
+    const QRect screen = this->screen()->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = (screen.size() - QSize(0, titleBar)).expandedTo(QSize(1, 1));
+    // On a screen too low or narrow even for the smallest window (a laptop at 200 %), the
+    // smallest window is what fits there; the settings column scrolls then.
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room).expandedTo(minimumSize()));
+    // Centred, with the title bar inside the screen too.
+    QPoint corner = screen.center() - rect().center();
+    corner.setY(
+        std::max(screen.top(), std::min(corner.y(), screen.top() + room.height() - height())));
+    move(corner);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_remembersPlace) {
-        QSettings settings(QStringLiteral("Acht-Damen-Problem"),
-                           QStringLiteral("Acht-Damen-Problem"));
-        settings.setValue(placeKey(), saveGeometry());
+        if (const std::unique_ptr<QSettings> settings = openSettings())
+            settings->setValue(placeKey(), saveGeometry());
     }
     if (!m_state.stopped) {
         endRun();

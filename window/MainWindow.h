@@ -9,6 +9,7 @@
 #include <memory>
 
 class BoardCursor;
+class ColumnScroller;
 class BoardMode;
 struct BoardSize;
 class QKeyEvent;
@@ -40,6 +41,9 @@ public slots:
     // on the window stores its place when it closes. Only the programs ask for it, so tests
     // never meet a place left by another run.
     bool restorePlace();
+    // Without a place to restore: centred on the window's screen, as large as designed or as
+    // large as fits in the screen's free area with room for a title bar.
+    void placeForFirstStart();
     // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
     // Both leave every state alone and do nothing during a run.
     void savePicture();
@@ -82,6 +86,8 @@ private:
     // The frame and the settings panel laid out for the window's size.
     void layOut();
     QString placeKey() const;
+    // Whether a window at place lies within the free area of one of the screens attached now.
+    static bool fitsAScreen(const QRect& place);
     // The one place that chooses between the modes.
     BoardMode& activeMode();
 
@@ -90,6 +96,7 @@ private:
 
     FrameControls m_frame;
     BoardCursor* m_cursorView = nullptr;
+    ColumnScroller* m_columnScroller = nullptr;
     Square m_cursor; // the keyboard's square, kept on the board shown
     PuzzleState m_state;
     BoardImages m_images;
