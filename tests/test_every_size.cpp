@@ -8,6 +8,7 @@
 #include "window/BoardCursor.h"
 #include "window/Layout.h"
 
+#include <QClipboard>
 #include <QHash>
 #include <QWindow>
 #include <cmath>
@@ -75,6 +76,8 @@ void setUp(WindowFixture& f, Shown shown) {
     }
     case Shown::CrossedQueen: {
         findCheckBox(w, "C1")->setChecked(true);
+        w.activateWindow(); // the cursor shows while the board has the focus
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         board(w).setFocus();
         f.clickBoard(centreOnBox(w, 8, FirstQueen));
         f.clickBoard(centreOnBox(w, 8, SecondQueen));
@@ -112,16 +115,20 @@ QImage withoutTime(const QImage& image, Shown shown, qreal devicePerArea) {
     return copy;
 }
 
-// The board area at the default size on the screen of ratio 1: the picture every other size
-// shows scaled. Made once per case.
+// The board area at the default size as Ctrl+C copies it: the picture every other size shows
+// scaled. Made once per case.
 QImage defaultPicture(Shown shown) {
     static QHash<int, QImage> made;
     const int key = int(shown);
     if (!made.contains(key)) {
         WindowFixture f(modeOf(shown));
-        place(*f.form, 1, QSize(ClientWidth, ClientHeight));
+        place(*f.form, QGuiApplication::primaryScreen()->devicePixelRatio(),
+              QSize(ClientWidth, ClientHeight));
         setUp(f, shown);
-        made.insert(key, board(*f.form).surface().copy());
+        // As Ctrl+C copies it: at the designed size on every screen.
+        f.form->copyPicture();
+        made.insert(key,
+                    QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32));
     }
     return made.value(key);
 }
@@ -182,21 +189,67 @@ QString rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// How image differs from the designed picture scaled to its size, empty where it does not: the
+// bounding box of the dark pixels within two pixels, then the cells of the coarse grid.
+QString scaledDifference(const QImage& image, const QImage& designed) {
+    const QRect designedDark = darkBox(designed);
+    const qreal fx = qreal(image.width()) / BoardAreaWidth,
+                fy = qreal(image.height()) / BoardAreaHeight;
+    const QRect expectedDark(QPoint(int(designedDark.left() * fx), int(designedDark.top() * fy)),
+                             QPoint(int((designedDark.right() + 1) * fx) - 1,
+                                    int((designedDark.bottom() + 1) * fy) - 1));
+    const QRect dark = darkBox(image);
+    constexpr int slack = 2;
+    if (std::abs(dark.left() - expectedDark.left()) > slack ||
+        std::abs(dark.top() - expectedDark.top()) > slack ||
+        std::abs(dark.right() - expectedDark.right()) > slack ||
+        std::abs(dark.bottom() - expectedDark.bottom()) > slack)
+        return QStringLiteral("dark pixels in %1 instead of %2")
+            .arg(rectText(dark), rectText(expectedDark));
+    const QImage expected =
+        designed.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QPoint where;
+    const int coarse = coarseDifference(image, expected, &where);
+    if (coarse > 56)
+        return QStringLiteral("%1 apart in cell %2, %3").arg(coarse).arg(where.x()).arg(where.y());
+    return {};
+}
+
+// The board area as the screen shows it, in device pixels. The offscreen screens of other
+// ratios grab no device pixels: there it is the box as it paints itself.
+QImage shownOnScreen(const MainWindow& w, PaintBox& box) {
+    const QRect area = box.areaRect().toRect();
+    QPixmap shown;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        box.devicePixelRatioF() != 1.0) {
+        shown = box.grab(area);
+    } else {
+        const QRect inWindow(box.mapTo(&w, area.topLeft()), area.size());
+        shown = w.screen()->grabWindow(w.winId(), inWindow.x(), inWindow.y(), inWindow.width(),
+                                       inWindow.height());
+    }
+    return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class EverySizeTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(screenOfRatio(1) && screenOfRatio(2) && screenOfRatio(1.5),
-                 "run on screens of ratio 1, 2 and 1.5 (offscreen:configfile=...)");
+        // On a real display (scripts/check-screens.sh) only its screen's ratio is checked.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QVERIFY2(screenOfRatio(1) && screenOfRatio(2) && screenOfRatio(1.5),
+                     "run on screens of ratio 1, 2 and 1.5 (offscreen:configfile=...)");
     }
 
     void boardAreaIsTheDefaultPictureScaled_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<Shown>("shown");
-        const QList<QSize> sizes{{600, 600}, {800, 620}, {1008, 650}, {1008, 729}, {1400, 1000}};
+        const QList<QSize> sizes{{600, 600},  {800, 620},  {900, 680},
+                                 {1008, 650}, {1008, 729}, {1400, 1000}};
         const QList<std::pair<const char*, Shown>> shows{{"empty queens", Shown::EmptyQueens},
                                                          {"placement", Shown::Placement},
                                                          {"crossed queen", Shown::CrossedQueen},
@@ -212,6 +265,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(qreal, ratio);
         QFETCH(Shown, shown);
+        if (!screenOfRatio(ratio)) QSKIP("no screen of that ratio");
         const QImage reference = defaultPicture(shown);
         QCOMPARE(reference.size(), QSize(BoardAreaWidth, BoardAreaHeight));
 
@@ -231,34 +285,9 @@ private slots:
 
         const QImage surface = withoutTime(box.surface(), shown, scale * ratio);
         QCOMPARE(surface.size(), (area.size() * ratio).toSize());
-        const QImage expected =
-            withoutTime(reference, shown, 1)
-                .scaled(surface.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
-
-        // The dark pixels of the default picture, where its pixels lie on the surface.
-        const QRect designedDark = darkBox(withoutTime(reference, shown, 1));
-        const qreal fx = qreal(surface.width()) / BoardAreaWidth,
-                    fy = qreal(surface.height()) / BoardAreaHeight;
-        const QRect expectedDark(
-            QPoint(int(designedDark.left() * fx), int(designedDark.top() * fy)),
-            QPoint(int((designedDark.right() + 1) * fx) - 1,
-                   int((designedDark.bottom() + 1) * fy) - 1));
-        const QRect dark = darkBox(surface);
-        const int slack = 2;
-        QVERIFY2(
-            std::abs(dark.left() - expectedDark.left()) <= slack &&
-                std::abs(dark.top() - expectedDark.top()) <= slack &&
-                std::abs(dark.right() - expectedDark.right()) <= slack &&
-                std::abs(dark.bottom() - expectedDark.bottom()) <= slack,
-            qPrintable(rectText(dark) + QStringLiteral(" instead of ") + rectText(expectedDark)));
-        QPoint where;
-        const int coarse = coarseDifference(surface, expected, &where);
-        QVERIFY2(
-            coarse <= 56,
-            qPrintable(
-                QStringLiteral("%1 at cell %2, %3").arg(coarse).arg(where.x()).arg(where.y())));
-
+        const QImage designed = withoutTime(reference, shown, 1);
+        const QString onSurface = scaledDifference(surface, designed);
+        QVERIFY2(onSurface.isEmpty(), qPrintable(onSurface));
         if (shown == Shown::CrossedQueen) {
             // Both strokes of the red cross over the keyed queen, and the cursor frame on it.
             const QSize a = box.areaSize();
@@ -287,7 +316,15 @@ private slots:
                      qPrintable(rectText(cursor->square())));
         }
 
-        // Back at the default size on the first screen: the default picture again, every pixel.
+        // What the screen shows there, without the keyboard's frame (which is not the board's).
+        box.clearFocus();
+        QCoreApplication::processEvents();
+        const QImage screen = withoutTime(shownOnScreen(w, box), shown, scale * ratio);
+        const QString onScreen = scaledDifference(screen, designed);
+        QVERIFY2(onScreen.isEmpty(), qPrintable(QStringLiteral("on screen: ") + onScreen));
+
+        // Back at the default size on a screen of ratio 1: the default picture, every pixel.
+        if (!screenOfRatio(1)) return;
         place(w, 1, QSize(ClientWidth, ClientHeight));
         const QImage back = withoutTime(box.surface(), shown, 1);
         const QString difference =
