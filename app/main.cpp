@@ -3,6 +3,7 @@
 #include "translations/Language.h"
 #include "util/Version.h"
 #include "window/MainWindow.h"
+#include "window/ProgramWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -169,7 +170,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
-    MainWindow form(StartMode);
+    ProgramWindow form(StartMode);
     // Where it was closed last time; the first time centred on the screen.
     if (!form.restorePlace()) form.placeForFirstStart();
     form.show();

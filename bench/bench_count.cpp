@@ -7,10 +7,13 @@
 // bench/build-reference.sh (nqueens-16 ... nqueens-19), BM_AgainstReference counts each size
 // with one thread and then runs the reference with one thread, alternating, and reports the
 // processor seconds of both and their ratio (ours / reference); a total that differs fails.
+// With portable:1 ours counts with the portable matching kernel (as on a processor without
+// AVX2); bench/count_run counts one size with a named kernel and more threads.
 // Run: build/bench/bench_count --benchmark_repetitions=3
 //      ACHT_DAMEN_REFERENCE=<folder> build/bench/bench_count --benchmark_filter=AgainstReference
 //      (add --benchmark_repetitions=3 for three alternating rounds)
 #include "queens/Counter.h"
+#include "queens/HalfBoards.h"
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
@@ -122,6 +125,9 @@ void BM_AgainstReference(benchmark::State& state) {
         return;
     }
     const int n = static_cast<int>(state.range(0));
+    namespace halves = queens::halves;
+    const halves::MatchKernel before = halves::matchKernel();
+    if (state.range(1) != 0) halves::useMatchKernel(halves::MatchKernel::Portable);
     double ours = 0;
     double reference = 0;
     for (auto _ : state) {
@@ -130,6 +136,7 @@ void BM_AgainstReference(benchmark::State& state) {
         const double seconds = processSeconds() - start;
         const auto [referenceSeconds, referenceTotal] = runReference(folder, n);
         if (referenceTotal != tally.total) {
+            halves::useMatchKernel(before);
             state.SkipWithError("the reference did not run or counted another total");
             return;
         }
@@ -137,6 +144,7 @@ void BM_AgainstReference(benchmark::State& state) {
         ours += seconds;
         reference += referenceSeconds;
     }
+    halves::useMatchKernel(before);
     const double runs = static_cast<double>(state.iterations());
     state.counters["ours_cpu_s"] = ours / runs;
     state.counters["reference_cpu_s"] = reference / runs;
@@ -154,8 +162,8 @@ BENCHMARK(BM_Count)
     ->UseRealTime();
 // Processor time of this process while it counts (one counting thread, the caller waiting).
 BENCHMARK(BM_AgainstReference)
-    ->ArgName("n")
-    ->DenseRange(16, 19)
+    ->ArgNames({"n", "portable"})
+    ->ArgsProduct({benchmark::CreateDenseRange(16, 19, 1), {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -5,20 +5,26 @@
 #include "painting/PictureFile.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 namespace {
 
 // What the file says it is, so that another JSON file is not taken for a checkpoint.
 constexpr const char* Kind = "acht-damen-cli count --checkpoint";
+// The key of the checksum over the rest of the content.
+constexpr const char* ChecksumKey = "sha256";
 
 // The part's j-th task is task part - 1 + j * parts of the whole count. In the file, the
 // counted tasks of the part are a bit map, bit j for the part's j-th task (the low bit of
@@ -58,6 +64,66 @@ std::string partText(const CountCheckpoint& checkpoint) {
     return std::to_string(checkpoint.part) + "/" + std::to_string(checkpoint.parts);
 }
 
+// The checksum of a checkpoint: SHA-256 of its content without the checksum, as compact JSON
+// (Qt writes the keys sorted, so the text is the same however the file was indented).
+QString checksumOf(QJsonObject content) {
+    content.remove(QLatin1String(ChecksumKey));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+// What a path names when it is no regular file, for a message.
+std::string kindOfNonFile(mode_t mode) {
+    if (S_ISDIR(mode)) return translate("cli", "ein Ordner");
+    if (S_ISFIFO(mode)) return translate("cli", "eine benannte Pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return translate("cli", "ein Gerät");
+    return translate("cli", "ein Socket");
+}
+
+// The file's bytes, or nothing when there is no such file. Only a regular file is read, and at
+// most MaxCheckpointSize bytes of it: a folder, a device such as /dev/zero or a FIFO (opened
+// without waiting for a writer) is refused at once.
+std::optional<QByteArray> readCheckpointFile(const std::string& file) {
+    const std::string named = quoted(file);
+    const auto unreadable = [&named](int error) {
+        return CheckpointError(fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"),
+                                    {named, systemErrorText(error)}));
+    };
+    errno = 0;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        throw unreadable(errno);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw unreadable(errno);
+    if (!S_ISREG(status.st_mode))
+        throw CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 ist keine gewöhnliche Datei, sondern %2"),
+                 {named, kindOfNonFile(status.st_mode)}));
+    const CheckpointError tooLarge(
+        fill(translate("cli", "Die Datei %1 ist größer als %2 KiB und damit kein Prüfpunkt von "
+                              "'acht-damen-cli count'"),
+             {named, std::to_string(MaxCheckpointSize / 1024)}));
+    if (status.st_size > static_cast<off_t>(MaxCheckpointSize)) throw tooLarge;
+    QByteArray bytes;
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw unreadable(errno);
+        if (n == 0) return bytes;
+        bytes.append(buffer, n);
+        if (size_t(bytes.size()) > MaxCheckpointSize) throw tooLarge; // it grew while read
+    }
+}
+
 } // namespace
 
 size_t CountCheckpoint::partTasks() const {
@@ -84,14 +150,10 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
 }
 
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
-    const QString fileName = QString::fromStdString(file);
-    if (!QFileInfo::exists(fileName)) return std::nullopt;
-    QFile input(fileName);
-    if (!input.open(QIODevice::ReadOnly))
-        throw CheckpointError(
-            fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen"), {cli::quoted(file)}));
+    const std::optional<QByteArray> bytes = readCheckpointFile(file);
+    if (!bytes) return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(input.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
     const QJsonObject json = doc.object();
     const QJsonArray part = json.value("part").toArray();
     // Whole numbers within [min, max]; anything else, such as 8.5, a text or null, is not.
@@ -101,9 +163,12 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
     };
     constexpr int64_t int64Max = std::numeric_limits<int64_t>::max();
     constexpr int64_t int32Max = std::numeric_limits<int32_t>::max();
-    const CheckpointError notACheckpoint(
-        fill(translate("cli", "Die Datei %1 ist kein Prüfpunkt von 'acht-damen-cli count'"),
-             {cli::quoted(file)}));
+    const auto notACheckpoint = [&file](const std::string& why = {}) {
+        const std::string text =
+            fill(translate("cli", "Die Datei %1 ist kein Prüfpunkt von 'acht-damen-cli count'"),
+                 {cli::quoted(file)});
+        return CheckpointError(why.empty() ? text : text + ": " + why);
+    };
     const bool valid =
         error.error == QJsonParseError::NoError && doc.isObject() &&
         json.value("checkpoint").toString() == QLatin1String(Kind) &&
@@ -115,7 +180,7 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
         whole(json.value("unique"), 0, int64Max) &&
         (!json.contains("uniqueEighths") || whole(json.value("uniqueEighths"), 0, 7)) &&
         json.value("seconds").toDouble(-1) >= 0;
-    if (!valid) throw notACheckpoint;
+    if (!valid) throw notACheckpoint();
     CountCheckpoint checkpoint;
     checkpoint.counter = json.value("counter").toInt();
     checkpoint.n = json.value("n").toInt();
@@ -126,12 +191,39 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
     checkpoint.tally = {json.value("total").toInteger(), json.value("unique").toInteger(),
                         json.value("uniqueEighths").toInteger(0)};
     checkpoint.seconds = json.value("seconds").toDouble();
+    // Another version's checkpoint is refused as such (checkSameCount); it may have no checksum.
+    if (checkpoint.counter != queens::CounterVersion) return checkpoint;
+    // One changed digit of the tally or one changed character of the bit map would give a wrong
+    // total that looks exact: the checksum covers every value.
+    if (json.value(ChecksumKey).toString() != checksumOf(json))
+        throw notACheckpoint(translate(
+            "cli", "seine Prüfsumme passt nicht zu seinem Inhalt (verändert oder beschädigt)"));
     // The number of counted tasks is saved twice, as a number and in the bit map: a bit map
     // that lost or gained a task is refused.
     if (!readCountedBits(json.value("countedTasks"), checkpoint) ||
         checkpoint.countedTasks() != size_t(json.value("counted").toInteger()))
-        throw notACheckpoint;
+        throw notACheckpoint();
+    // What every count keeps: counted by rows, each placement adds one essentially different one
+    // and at least one to all, without eighths; a whole count ends with whole ones, at most all.
+    const queens::CountTally& tally = checkpoint.tally;
+    const bool byRows = !queens::countsByHalves(checkpoint.n, checkpoint.superQueens);
+    const bool complete = checkpoint.parts == 1 && checkpoint.countedTasks() == checkpoint.tasks;
+    if ((byRows || complete) && (tally.uniqueEighths != 0 || tally.unique > tally.total))
+        throw notACheckpoint();
     return checkpoint;
+}
+
+bool addToTally(queens::CountTally& sum, const queens::CountTally& more) {
+    queens::CountTally result = sum;
+    int64_t eighths = 0;
+    if (__builtin_add_overflow(result.total, more.total, &result.total) ||
+        __builtin_add_overflow(result.unique, more.unique, &result.unique) ||
+        __builtin_add_overflow(result.uniqueEighths, more.uniqueEighths, &eighths) ||
+        __builtin_add_overflow(result.unique, eighths / 8, &result.unique))
+        return false;
+    result.uniqueEighths = eighths % 8;
+    sum = result;
+    return true;
 }
 
 void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
@@ -159,7 +251,7 @@ void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
 }
 
 void writeCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
-    const QJsonObject json{{"checkpoint", Kind},
+    QJsonObject json{{"checkpoint", Kind},
                            {"counter", checkpoint.counter},
                            {"n", checkpoint.n},
                            {"super", checkpoint.superQueens},
@@ -171,6 +263,7 @@ void writeCheckpoint(const std::string& file, const CountCheckpoint& checkpoint)
                            {"unique", qint64(checkpoint.tally.unique)},
                            {"uniqueEighths", qint64(checkpoint.tally.uniqueEighths)},
                            {"seconds", jsonSeconds(checkpoint.seconds)}};
+    json.insert(ChecksumKey, checksumOf(json));
     const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Indented);
     // Written like a picture: the old checkpoint stays until the new one is whole on the disk.
     const QString reason = writeFileData(QString::fromStdString(file), data);

@@ -10,7 +10,8 @@
 
 // What count --checkpoint saves of an unfinished count, so that the same command continues it:
 // which tasks of the part are counted and their tally, with what identifies the count (N, kind,
-// part, counter version and number of tasks). The file is one JSON object, replaced as a whole.
+// part, counter version and number of tasks). The file is one JSON object with a checksum of the
+// rest, replaced as a whole.
 namespace cli {
 
 struct CountCheckpoint {
@@ -35,17 +36,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A checkpoint holds its bit map of counted tasks (a few KiB at most); anything larger is no
+// checkpoint and is not read further.
+constexpr size_t MaxCheckpointSize = 64 * 1024;
+
 // A new checkpoint of the count, with no task counted.
 CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts);
 
 // The checkpoint in file, or nothing when there is no such file. Throws CheckpointError when the
-// file cannot be read or is no whole checkpoint.
+// file is no regular file, cannot be read, is larger than MaxCheckpointSize or is no whole
+// checkpoint: one of this counter version whose checksum (SHA-256 over the rest of its content)
+// does not match is refused. A checkpoint of another version is returned unchecked, for
+// checkSameCount to refuse it by its version.
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file);
 
 // Throws CheckpointError, naming the first difference, unless saved is of the same count as
 // wanted: the same N, kind and part, from the same counter version with the same tasks.
 void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
                     const std::string& file);
+
+// Adds more to sum; false, with sum unchanged, when the total or the essentially different ones
+// would not fit 64 bits.
+bool addToTally(queens::CountTally& sum, const queens::CountTally& more);
 
 // Replaces file by the checkpoint as a whole: until the new one is complete on disk, the old one
 // stays. Throws CheckpointError with the reason.

@@ -163,6 +163,10 @@ std::string translate(const char* context, const char* source) {
     return translations().text(context, source).toStdString();
 }
 
+std::string languageTag() {
+    return translations().language() == Language::English ? "en" : "de";
+}
+
 void installTranslations() {
     translations().install();
 }

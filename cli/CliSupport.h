@@ -21,6 +21,9 @@ namespace cli {
 // written out ("cli" for the tool's own texts), or marked with QT_TRANSLATE_NOOP where they stand.
 std::string translate(const char* context, const char* source);
 
+// The language the tool speaks, as a tag: "de" or "en".
+std::string languageTag();
+
 // Into the application object, where there is one, for the texts that come from Qt code (a
 // picture file's failure reasons).
 void installTranslations();

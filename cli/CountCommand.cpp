@@ -5,6 +5,7 @@
 #include "cli/PartFile.h"
 #include "queens/Counter.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -212,6 +213,13 @@ constexpr const char* InterruptAfterVariable = "ACHT_COUNT_INTERRUPT_AFTER_TASKS
 constexpr double CheckpointSeconds = 60;
 
 int runCount(const CountOptions& options) {
+    // The reasons a checkpoint cannot be written come from the file code the window shares,
+    // which speaks through the application's translator.
+    static int argc = 1;
+    static char name[] = "acht-damen-cli";
+    static char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    cli::installTranslations();
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -272,11 +280,17 @@ int runCount(const CountOptions& options) {
     queens::CountResume resume;
     const int interruptAfter = qEnvironmentVariableIntValue(InterruptAfterVariable);
     int countedNow = 0;
+    // A tally that no longer fits 64 bits stops the count: a wrapped total would look exact.
+    bool overflowed = false;
     if (checkpoint) {
         resume.counted = checkpoint->counted;
         resume.finished = [&](size_t index, const queens::CountTally& tally) {
+            if (overflowed) return;
+            if (!cli::addToTally(checkpoint->tally, tally)) {
+                overflowed = true;
+                return;
+            }
             checkpoint->counted[index] = true;
-            checkpoint->tally += tally;
             if (++countedNow == interruptAfter) std::raise(SIGINT);
         };
     }
@@ -290,11 +304,20 @@ int runCount(const CountOptions& options) {
                 lastSaved = stopwatch.seconds();
                 save();
             }
-            return cli::InterruptWatch::interrupted();
+            return overflowed || cli::InterruptWatch::interrupted();
         },
         resume);
     const double seconds = stopwatch.seconds();
     line.clear();
+    if (overflowed) {
+        // The checkpoint stays as this run found it.
+        cli::printError(cli::fill(
+            cli::translate("cli", "Die Summe im Prüfpunkt %1 passt nicht in 64 Bit (mehr als %2 "
+                                  "Belegungen hat keine Zählung); er bleibt, wie er war"),
+            {cli::quoted(options.checkpoint),
+             std::to_string(std::numeric_limits<int64_t>::max())}));
+        return cli::ExitBadArguments;
+    }
     // Saved however the count ended: complete, the same command prints the result at once.
     const bool saved = !checkpoint || save();
     const bool interrupted = outcome.stopped || cli::InterruptWatch::interrupted();

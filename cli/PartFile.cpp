@@ -240,8 +240,10 @@ PartResult readContent(std::string_view text) {
     if (!scanner.atEnd()) scanner.fail();
     for (const auto& [key, found] : seen)
         if (!found) throw ContentError(fill(translate("cli", "Schlüssel %1 fehlt"), {quoted(key)}));
-    // Every essentially different placement is also one of all the placements.
-    if (result.unique > result.total)
+    // Counted by rows, every essentially different placement of a part is also one of its
+    // placements. Counted by halves, part 1 also carries the placements unchanged by turns, which
+    // add to its essentially different ones only: with many parts they exceed its total.
+    if (!queens::countsByHalves(result.n, result.superQueens) && result.unique > result.total)
         throw ContentError(translate("cli", "'unique' ist größer als 'total'"));
     return result;
 }
@@ -328,6 +330,10 @@ PartSum sumParts(const std::vector<PartResult>& results) {
                            "die Summe der Teile passt nicht in 64 Bit: mehr als %1 Belegungen"),
                  {std::to_string(Int64Max)}));
     sum.unique += eighths / 8;
+    // Of a whole count, every essentially different placement is also one of all the placements.
+    if (sum.unique > sum.total)
+        throw SumError(translate("cli", "die Teile ergeben mehr wesentlich verschiedene Belegungen "
+                                        "als Belegungen: sie stammen nicht aus derselben Zählung"));
     return sum;
 }
 

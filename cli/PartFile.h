@@ -40,8 +40,9 @@ struct PartResult {
 
 // Reads the file (named byte for byte as given) and accepts only what count --json writes: one
 // JSON object with each of n, super, total, unique, seconds, threads and part exactly once, and
-// uniqueEighths (1 to 7) at most once, whole non-negative counts in plain digits with
-// unique <= total, finite seconds (at most MaxPartSeconds) and 1 <= K <= M in part. Throws SumError naming the file and what is wrong.
+// uniqueEighths (1 to 7) at most once, whole non-negative counts in plain digits (unique <= total
+// where the count is by rows), finite seconds (at most MaxPartSeconds) and 1 <= K <= M in part.
+// Throws SumError naming the file and what is wrong.
 PartResult readPartFile(const std::string& file);
 
 // The parts of one whole count added up.
@@ -55,8 +56,8 @@ struct PartSum {
 };
 
 // Adds the parts (at least one); throws SumError unless they have the same N, kind and number
-// of parts, hold every part exactly once, their sums fit 64 bits and their eighths of essentially
-// different placements add up to whole ones.
+// of parts, hold every part exactly once, their sums fit 64 bits, their eighths of essentially
+// different placements add up to whole ones and those are at most all placements.
 PartSum sumParts(const std::vector<PartResult>& results);
 
 } // namespace cli

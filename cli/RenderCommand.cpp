@@ -49,7 +49,9 @@ std::string usageText() {
             "                    wie beim Befehl tour\n"
             "  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand\n"
             "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg\n"
-            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik)\n"),
+            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);\n"
+            "                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder\n"
+            "                    eine benannte Pipe wird beschrieben, nicht ersetzt\n"),
         {std::to_string(BoardAreaWidth), std::to_string(BoardAreaHeight)});
 }
 
@@ -205,6 +207,8 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
                     cli::translate("cli", "Bilddatei %1: der Name ist kein gültiges UTF-8"),
                     {cli::quoted(output.back().text)}));
             options.file = QString::fromStdString(output.back().text);
+            // "-": a PNG on standard output, for a pipe.
+            if (options.file == QLatin1String("-")) return;
             const std::optional<PictureFormat> format = pictureFormatOf(options.file);
             if (!format)
                 throw cli::ArgumentError(cli::fill(
@@ -244,6 +248,9 @@ int runRenderCommand(const std::vector<std::string>& args) {
 
     // Painting needs fonts, so a GUI application, without a display unless one is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fontconfig takes its language from the locale and warns on stderr about a value it cannot
+    // read (LANG=1); the tool's texts are in its own language, German or English.
+    if (qEnvironmentVariableIsEmpty("FC_LANG")) qputenv("FC_LANG", cli::languageTag().c_str());
     static int argc = 1;
     static char name[] = "acht-damen-cli";
     static char* argv[] = {name, nullptr};
@@ -290,6 +297,15 @@ int runRenderCommand(const std::vector<std::string>& args) {
         options.crop ? labelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
     if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
+    if (options.file == QLatin1String("-")) {
+        const QByteArray data = encodePicture(options.format, whole.size(), area, paint);
+        if (data.isEmpty()) {
+            cli::printError(cli::translate("cli", "Das Bild ließ sich nicht kodieren"));
+            return cli::ExitWriteFailed;
+        }
+        if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
+        return cli::writeOutput(std::string_view(data.constData(), size_t(data.size())));
+    }
     // A signal up to the last moment drops the file; one after it finds the picture complete.
     const QString reason = writePicture(options.file, options.format, whole.size(), area, paint,
                                         &cli::InterruptWatch::interrupted);

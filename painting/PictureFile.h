@@ -15,11 +15,18 @@ enum class PictureFormat { Png, Svg };
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 
 // Writes data as the whole content of fileName through QSaveFile, every step checked: a failed
-// write (a full disk included) leaves the old file as it was and no new or temporary file behind.
-// cancelled, when given, is asked last and drops the file when it says true.
+// write (a full disk included) leaves the old file as it was and no new or temporary file behind,
+// and a replaced file keeps its mode. cancelled, when given, is asked last and drops the file
+// when it says true. A name that stands for a device, a FIFO or a socket (through links too) is
+// written into as it is, not replaced; cancelled is then asked before and while writing.
 // Returns an empty text, or why the file could not be written (German, for a message).
 QString writeFileData(const QString& fileName, const QByteArray& data,
                       const std::function<bool()>& cancelled = {});
+
+// The picture as its file holds it, painted as writePicture paints it; empty when it could not
+// be encoded.
+QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
+                         const std::function<void(Canvas&)>& paint);
 
 // Paints a picture of the given size (paint draws on a fresh canvas over a white area) and writes
 // its rectangle area into fileName in format, through QSaveFile: a failed write (a full disk

@@ -37,7 +37,8 @@ bool countsByHalves(int n, bool superQueens);
 // other tasks or another order, or countOneTask counts a task differently: what was saved of an
 // unfinished count is then refused, since its task indices and tallies mean something else.
 // Version 2: boards from HalvesFromSize on are counted by halves, with other tasks.
-constexpr int CounterVersion = 2;
+// Version 3: the same tasks; a saved count carries a checksum, which one of version 2 lacks.
+constexpr int CounterVersion = 3;
 
 struct CountTask {
     // Counted by rows: the queens of the top rows (0-based columns) from which the task searches

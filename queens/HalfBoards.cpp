@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
+#if !defined(__GNUC__)
+#error "The matcher needs the vector extensions of GCC or Clang (vector_size)"
 #endif
 
 namespace queens::halves {
@@ -372,82 +372,152 @@ __attribute__((always_inline)) inline void disjointOf(const LaneSet* table,
         all &= reinterpret_cast<const LaneSet*>(bytes + offsets[chunk])->lanes;
 }
 
+// The bits of the many answers are counted without a popcount instruction, which processors
+// without AVX2 may lack (a library call per word on a baseline x86-64) or have only for single
+// words: sixteen answers at a time go through a tree of carry-save adders (Harley and Seal),
+// and only the bits of weight sixteen that leave it are counted, by bytes in the vector. All of
+// it is plain vector arithmetic that the compiler makes of whatever vector unit it builds for:
+// two 128-bit halves with SSE2 or NEON, one 256-bit register with AVX2. (Vectors pass by
+// reference: the functions are inlined, and no calling convention for them is asked for.)
+#define ACHT_SPLAT(value) (Lanes{value, value, value, value})
+
+// Each byte's bits counted in that byte.
+__attribute__((always_inline)) inline void countPerByte(const Lanes& bits, Lanes& counts) {
+    Lanes x = bits - ((bits >> 1) & ACHT_SPLAT(0x5555555555555555ull));
+    x = (x & ACHT_SPLAT(0x3333333333333333ull)) + ((x >> 2) & ACHT_SPLAT(0x3333333333333333ull));
+    counts = (x + (x >> 4)) & ACHT_SPLAT(0x0f0f0f0f0f0f0f0full);
+}
+
+// The sum of all bytes.
+__attribute__((always_inline)) inline int64_t sumOfBytes(const Lanes& bytes) {
+    Lanes x = (bytes & ACHT_SPLAT(0x00ff00ff00ff00ffull)) +
+              ((bytes >> 8) & ACHT_SPLAT(0x00ff00ff00ff00ffull));
+    x = (x & ACHT_SPLAT(0x0000ffff0000ffffull)) + ((x >> 16) & ACHT_SPLAT(0x0000ffff0000ffffull));
+    x = (x & ACHT_SPLAT(0x00000000ffffffffull)) + (x >> 32);
+    return static_cast<int64_t>(x[0] + x[1] + x[2] + x[3]);
+}
+
+__attribute__((always_inline)) inline int64_t bitsOf(const Lanes& bits) {
+    Lanes counts;
+    countPerByte(bits, counts);
+    return sumOfBytes(counts);
+}
+
+// a + b + c, bit by bit, as 2 * high + low (low may be a).
+__attribute__((always_inline)) inline void carrySave(Lanes& high, Lanes& low, const Lanes& a,
+                                                     const Lanes& b, const Lanes& c) {
+    const Lanes u = a ^ b;
+    high = (a & b) | (u & c);
+    low = u ^ c;
+}
+
+// The answers of every block to every asked key, one after the other.
 template <int Chunks>
-__attribute__((always_inline)) inline int64_t matchPlainBody(const LaneSet* tables, size_t blocks,
-                                                             const uint16_t* indices,
-                                                             size_t queries) {
-    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
-    int64_t count = 0;
-    for (size_t block = 0; block < blocks; ++block) {
-        const LaneSet* table = tables + block * perBlock;
-        const uint16_t* asked = indices;
-        for (size_t q = 0; q < queries; ++q, asked += Chunks) {
-            Lanes all;
-            disjointOf<Chunks>(table, asked, all);
-            count += std::popcount(all[0]) + std::popcount(all[1]) + std::popcount(all[2]) +
-                     std::popcount(all[3]);
+struct Answers {
+    static constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    const LaneSet* table;
+    const uint16_t* first;
+    const uint16_t* asked;
+    const uint16_t* end;
+
+    __attribute__((always_inline)) void next(Lanes& answer) {
+        disjointOf<Chunks>(table, asked, answer);
+        asked += Chunks;
+        if (asked == end) {
+            asked = first;
+            table += PerBlock;
         }
     }
-    return count;
+    // Two more answers added to ones, their carry in twos.
+    __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) {
+        Lanes a, b;
+        next(a);
+        next(b);
+        carrySave(twos, ones, ones, a, b);
+    }
+};
+
+template <int Chunks>
+__attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, size_t blocks,
+                                                        const uint16_t* indices, size_t queries) {
+    Answers<Chunks> answers{tables, indices, indices, indices + queries * Chunks};
+    const size_t all = blocks * queries;
+    Lanes ones{}, twos{}, fours{}, eights{};
+    Lanes sixteenBytes{}; // bits of weight 16, by bytes: at most 8 each time, so 31 times
+    int64_t sixteens = 0;
+    int added = 0;
+    for (size_t group = 0; group < all / 16; ++group) {
+        Lanes twosA, twosB, foursA, foursB, eightsA, eightsB, carried, counts;
+        answers.addTwo(twosA, ones);
+        answers.addTwo(twosB, ones);
+        carrySave(foursA, twos, twos, twosA, twosB);
+        answers.addTwo(twosA, ones);
+        answers.addTwo(twosB, ones);
+        carrySave(foursB, twos, twos, twosA, twosB);
+        carrySave(eightsA, fours, fours, foursA, foursB);
+        answers.addTwo(twosA, ones);
+        answers.addTwo(twosB, ones);
+        carrySave(foursA, twos, twos, twosA, twosB);
+        answers.addTwo(twosA, ones);
+        answers.addTwo(twosB, ones);
+        carrySave(foursB, twos, twos, twosA, twosB);
+        carrySave(eightsB, fours, fours, foursA, foursB);
+        carrySave(carried, eights, eights, eightsA, eightsB);
+        countPerByte(carried, counts);
+        sixteenBytes += counts;
+        if (++added == 31) {
+            sixteens += sumOfBytes(sixteenBytes);
+            sixteenBytes = Lanes{};
+            added = 0;
+        }
+    }
+    int64_t singles = 0; // at most 15 answers left
+    for (size_t left = all % 16; left > 0; --left) {
+        Lanes answer;
+        answers.next(answer);
+        singles += bitsOf(answer);
+    }
+    return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) + 4 * bitsOf(fours) +
+           2 * bitsOf(twos) + bitsOf(ones) + singles;
 }
 
 template <int Chunks>
-int64_t matchPlain(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
-    return matchPlainBody<Chunks>(tables, blocks, indices, queries);
+int64_t matchPortable(const LaneSet* tables, size_t blocks, const uint16_t* indices,
+                      size_t queries) {
+    return matchBody<Chunks>(tables, blocks, indices, queries);
 }
 
+// The same code built for AVX2 where the processor has it, chosen at run time, so that one
+// binary for every x86-64 uses the 256-bit unit. The target attribute is GCC's and Clang's, as
+// the vector type is.
 #if defined(__x86_64__) && defined(__GNUC__)
-// With AVX2 the bits are counted in the vector: each half byte looked up in a table of 16, the
-// bytes' sums added up per 64 bits.
 template <int Chunks>
-__attribute__((target("avx2,popcnt"))) int64_t matchWide(const LaneSet* tables, size_t blocks,
-                                                         const uint16_t* indices,
-                                                         size_t queries) {
-    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
-    const __m256i lowNibbles = _mm256_set1_epi8(0x0f);
-    const __m256i nibbleBits =
-        _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1,
-                         2, 2, 3, 2, 3, 3, 4);
-    __m256i sums = _mm256_setzero_si256();
-    for (size_t block = 0; block < blocks; ++block) {
-        const LaneSet* table = tables + block * perBlock;
-        const uint16_t* asked = indices;
-        for (size_t q = 0; q < queries; ++q, asked += Chunks) {
-            Lanes lanes;
-            disjointOf<Chunks>(table, asked, lanes);
-            const __m256i all = reinterpret_cast<__m256i>(lanes);
-            const __m256i low = _mm256_shuffle_epi8(nibbleBits, _mm256_and_si256(all, lowNibbles));
-            const __m256i high = _mm256_shuffle_epi8(
-                nibbleBits, _mm256_and_si256(_mm256_srli_epi16(all, 4), lowNibbles));
-            sums = _mm256_add_epi64(
-                sums, _mm256_sad_epu8(_mm256_add_epi8(low, high), _mm256_setzero_si256()));
-        }
-    }
-    return _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
-           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+__attribute__((target("avx2"))) int64_t matchAvx2(const LaneSet* tables, size_t blocks,
+                                                  const uint16_t* indices, size_t queries) {
+    return matchBody<Chunks>(tables, blocks, indices, queries);
 }
-bool wideAvailable() {
-    static const bool Available =
-        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-    return Available;
+bool avx2Runs() {
+    static const bool Runs = __builtin_cpu_supports("avx2");
+    return Runs;
 }
 #else
-bool wideAvailable() { return false; }
-template <int Chunks> int64_t matchWide(const LaneSet*, size_t, const uint16_t*, size_t) { return 0; }
+bool avx2Runs() { return false; }
+template <int Chunks> int64_t matchAvx2(const LaneSet*, size_t, const uint16_t*, size_t) {
+    return 0;
+}
 #endif
 
-template <int Chunks> int64_t match(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
-    return wideAvailable() ? matchWide<Chunks>(tables, blocks, indices, queries)
-                           : matchPlain<Chunks>(tables, blocks, indices, queries);
+MatchKernel fastestKernel() {
+    return avx2Runs() ? MatchKernel::Avx2 : MatchKernel::Portable;
 }
 
-// The chunks of a key: its bits 4 at a time, at most 64.
-template <int... Chunks>
-int64_t matchChunks(int chunks, const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries,
-                    std::integer_sequence<int, Chunks...>) {
-    int64_t count = 0;
-    ((chunks == Chunks + 1 ? (count = match<Chunks + 1>(tables, blocks, indices, queries), 0) : 0), ...);
-    return count;
+std::atomic<MatchKernel> chosenKernel{fastestKernel()};
+
+template <int Chunks>
+int64_t match(const LaneSet* tables, size_t blocks, const uint16_t* indices, size_t queries) {
+    return chosenKernel.load(std::memory_order_relaxed) == MatchKernel::Avx2
+               ? matchAvx2<Chunks>(tables, blocks, indices, queries)
+               : matchPortable<Chunks>(tables, blocks, indices, queries);
 }
 
 // What one thread keeps between choices, so that the lists grow once.
@@ -471,19 +541,34 @@ int cutBitsFor(size_t stored) {
     return bits;
 }
 
-// The stored keys, sorted into buckets, as blocks of the matcher.
+// The stored keys, sorted into buckets, as blocks of the matcher. The cut bits are the three
+// middle sums and the three middle diffs of the key, in the order middle sum, middle diff, the
+// sum after it, the diff after it, the sum before it, the diff before it: bucket bit i stands for
+// the i-th of them. A key's six bits there, read at once, give its bucket from a table.
 struct StoredKeys {
     const KeyList* keys = nullptr;
     int cutBits = 0;
-    std::array<int, MaxCutBits> cutAt{};
+    int sumsFrom = 0;  // the first of the three sums
+    int diffsFrom = 0; // the first of the three diffs
+    std::array<uint8_t, 64> bucketOfBits{};
     std::array<size_t, (1 << MaxCutBits) + 1> firstBlock{};
 
+    void cutAt(int keyBits, int bits) {
+        cutBits = bits;
+        sumsFrom = keyBits / 2 - 1;
+        diffsFrom = keyBits + keyBits / 2 - 1;
+        // Bit i of the bucket: which of the six read bits (sums 0 ... 2, diffs 3 ... 5).
+        static constexpr std::array<int, MaxCutBits> ReadBit{1, 4, 2, 5, 0, 3};
+        for (unsigned read = 0; read < bucketOfBits.size(); ++read) {
+            unsigned bucket = 0;
+            for (int i = 0; i < bits; ++i)
+                bucket |= (read >> ReadBit[static_cast<size_t>(i)] & 1u) << i;
+            bucketOfBits[read] = static_cast<uint8_t>(bucket);
+        }
+    }
     size_t buckets() const { return size_t{1} << cutBits; }
     size_t bucketOf(uint64_t key) const {
-        return ((key >> cutAt[0] & 1u) | (key >> cutAt[1] & 1u) << 1 |
-                (key >> cutAt[2] & 1u) << 2 | (key >> cutAt[3] & 1u) << 3 |
-                (key >> cutAt[4] & 1u) << 4 | (key >> cutAt[5] & 1u) << 5) &
-               (buckets() - 1);
+        return bucketOfBits[(key >> sumsFrom & 7u) | (key >> diffsFrom & 7u) << 3];
     }
 };
 
@@ -510,9 +595,7 @@ void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
 void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& store) {
     const int keyBits = shape.keyBits;
     store.keys = &keys;
-    store.cutBits = keys.size() < 64 ? 0 : cutBitsFor(keys.size());
-    store.cutAt = {keyBits / 2,     keyBits + keyBits / 2,     keyBits / 2 + 1,
-                   keyBits + keyBits / 2 + 1, keyBits / 2 - 1, keyBits + keyBits / 2 - 1};
+    store.cutAt(keyBits, keys.size() < 64 ? 0 : cutBitsFor(keys.size()));
     if (keys.size() < 64) return; // compared one by one
     std::array<size_t, (1 << MaxCutBits) + 1> start;
     sortByBucket(store, keys, scratch.sorted, start);
@@ -528,8 +611,64 @@ void storeKeys(Scratch& scratch, KeyList& keys, const Shape& shape, StoredKeys& 
     store.firstBlock[buckets] = matcher.tables.size() / perBlock;
 }
 
+// The asked keys' chunks as byte offsets into a block's table, sorted by bucket on the way
+// (counted first); start[b] is where bucket b's keys begin.
+template <int Chunks>
+void askedOffsets(const StoredKeys& store, const KeyList& asked, std::vector<uint16_t>& offsets,
+                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+    const size_t buckets = store.buckets();
+    start.fill(0);
+    for (const uint64_t key : asked)
+        ++start[store.bucketOf(key) + 1];
+    for (size_t b = 1; b <= buckets; ++b)
+        start[b] += start[b - 1];
+    std::array<size_t, (1 << MaxCutBits)> next;
+    std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets), next.begin());
+    offsets.resize(asked.size() * Chunks);
+    uint16_t* out = offsets.data();
+    for (const uint64_t key : asked) {
+        uint16_t* at = out + next[store.bucketOf(key)]++ * Chunks;
+#pragma GCC unroll 16
+        for (int chunk = 0; chunk < Chunks; ++chunk)
+            at[chunk] = static_cast<uint16_t>(
+                (chunk * ChunkValues + ((key >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
+                sizeof(LaneSet));
+    }
+}
+
+template <int Chunks>
+int64_t askBlocks(Scratch& scratch, const StoredKeys& store, const KeyList& asked) {
+    std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
+    askedOffsets<Chunks>(store, asked, scratch.indices, askedStart);
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    const LaneSet* tables = scratch.matcher.tables.data();
+    const uint16_t* offsets = scratch.indices.data();
+    const size_t buckets = store.buckets();
+    int64_t count = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        const size_t blocks = store.firstBlock[b + 1] - store.firstBlock[b];
+        if (blocks == 0) continue;
+        for (size_t group = 0; group < buckets; ++group) {
+            const size_t queries = askedStart[group + 1] - askedStart[group];
+            if ((b & group) != 0 || queries == 0) continue;
+            count += match<Chunks>(tables + store.firstBlock[b] * perBlock, blocks,
+                                   offsets + askedStart[group] * Chunks, queries);
+        }
+    }
+    return count;
+}
+
+// The chunks of a key: its bits 4 at a time, at most 64.
+template <int... Chunks>
+int64_t askChunks(int chunks, Scratch& scratch, const StoredKeys& store, const KeyList& asked,
+                  std::integer_sequence<int, Chunks...>) {
+    int64_t count = 0;
+    ((chunks == Chunks + 1 ? (count = askBlocks<Chunks + 1>(scratch, store, asked), 0) : 0), ...);
+    return count;
+}
+
 // The pairs of a stored and an asked key that share no bit.
-int64_t askStored(Scratch& scratch, const StoredKeys& store, KeyList& asked) {
+int64_t askStored(Scratch& scratch, const StoredKeys& store, const KeyList& asked) {
     const KeyList& stored = *store.keys;
     if (stored.empty() || asked.empty()) return 0;
     if (stored.size() < 64) {
@@ -539,32 +678,8 @@ int64_t askStored(Scratch& scratch, const StoredKeys& store, KeyList& asked) {
                 count += (a & s) == 0;
         return count;
     }
-    std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
-    sortByBucket(store, asked, scratch.sorted, askedStart);
-    const Matcher& matcher = scratch.matcher;
-    const int chunks = matcher.chunks;
-    scratch.indices.resize(asked.size() * static_cast<size_t>(chunks));
-    uint16_t* out = scratch.indices.data();
-    for (const uint64_t a : asked)
-        for (int chunk = 0; chunk < chunks; ++chunk)
-            *out++ = static_cast<uint16_t>(
-                (chunk * ChunkValues + ((a >> (chunk * ChunkBits)) & (ChunkValues - 1))) *
-                sizeof(LaneSet));
-    const size_t perBlock = static_cast<size_t>(chunks) * ChunkValues;
-    const size_t buckets = store.buckets();
-    int64_t count = 0;
-    for (size_t b = 0; b < buckets; ++b) {
-        if (store.firstBlock[b + 1] == store.firstBlock[b]) continue;
-        for (size_t group = 0; group < buckets; ++group) {
-            if ((b & group) != 0 || askedStart[group + 1] == askedStart[group]) continue;
-            count += matchChunks(
-                chunks, matcher.tables.data() + store.firstBlock[b] * perBlock,
-                store.firstBlock[b + 1] - store.firstBlock[b],
-                scratch.indices.data() + askedStart[group] * static_cast<size_t>(chunks),
-                askedStart[group + 1] - askedStart[group], std::make_integer_sequence<int, 16>());
-        }
-    }
-    return count;
+    return askChunks(scratch.matcher.chunks, scratch, store, asked,
+                     std::make_integer_sequence<int, 16>());
 }
 
 // The placements of a board of even size with the given east rows.
@@ -641,6 +756,36 @@ uint64_t memoryBytes(int n, int threads) {
     // grow with the tables.
     const uint64_t perThread = (uint64_t{32} << 20) + tables / 16;
     return tables + static_cast<uint64_t>(threads) * perThread;
+}
+
+bool kernelRuns(MatchKernel kernel) {
+    return kernel == MatchKernel::Portable || avx2Runs();
+}
+
+bool useMatchKernel(MatchKernel kernel) {
+    if (!kernelRuns(kernel)) return false;
+    chosenKernel.store(kernel);
+    return true;
+}
+
+MatchKernel matchKernel() {
+    return chosenKernel.load();
+}
+
+int64_t countDisjointPairs(int n, const std::vector<uint64_t>& stored,
+                           const std::vector<uint64_t>& asked) {
+    assert(n >= MinSize && n <= MaxSize);
+    const Shape shape(n);
+    Scratch scratch;
+    const auto fill = [](KeyList& list, const std::vector<uint64_t>& keys) {
+        std::copy(keys.begin(), keys.end(), list.reserveMore(keys.size()));
+        list.setSize(keys.size());
+    };
+    fill(scratch.east, stored);
+    fill(scratch.west, asked);
+    StoredKeys store;
+    storeKeys(scratch, scratch.east, shape, store);
+    return askStored(scratch, store, scratch.west);
 }
 
 uint64_t choiceCount(int n) {

@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err);
     }
 
-    // The help and the messages in the user's language: English when it is English, German for
-    // German, C, POSIX and languages without a translation.
+    // The help and the messages in the user's language: English when it is English or has no
+    // translation, German for German, C and POSIX.
     void language_data() {
         QTest::addColumn<QStringList>("settings"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
         QTest::addColumn<QStringList>("args");
@@ -125,12 +125,16 @@ private slots:
         const QList<std::pair<const char*, QStringList>> english = {
             {"LANG=en_US", {"LANG=en_US.UTF-8"}},
             {"LANGUAGE=en, LANG=C", {"LANGUAGE=en", "LANG=C"}},
-            {"LC_MESSAGES=en_GB over LANG=de_DE", {"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}}};
+            {"LC_MESSAGES=en_GB over LANG=de_DE", {"LC_MESSAGES=en_GB.UTF-8", "LANG=de_DE.UTF-8"}},
+            // A language without a translation gets English.
+            {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}},
+            {"LANGUAGE=fr, LANG=C", {"LANGUAGE=fr", "LANG=C.UTF-8"}},
+            {"LC_ALL=ja_JP", {"LC_ALL=ja_JP.UTF-8"}}};
         const QList<std::pair<const char*, QStringList>> german = {
             {"LANG=de_DE", {"LANG=de_DE.UTF-8"}},
             {"LANG=C", {"LANG=C"}},
             {"LANG=POSIX", {"LANG=POSIX"}},
-            {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}},
+            {"LANGUAGE=fr:de", {"LANGUAGE=fr:de", "LANG=C.UTF-8"}},
             {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}}};
         for (const auto& [name, settings] : english) {
             QTest::addRow("help, %s", name)

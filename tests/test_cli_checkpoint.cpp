@@ -4,6 +4,7 @@
 // left as it was.
 #include "CliRun.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <bit>
+#include <limits>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +94,10 @@ private slots:
     void resumesToTheTotalOfTheWholeCount();
     void refusesACheckpointOfAnotherCount_data();
     void refusesACheckpointOfAnotherCount();
+    void refusesAChangedCheckpoint_data();
+    void refusesAChangedCheckpoint();
+    void refusesWhatIsNoRegularFile_data();
+    void refusesWhatIsNoRegularFile();
     void unwritableCheckpointEndsBeforeCounting();
 
 private:
@@ -266,6 +276,140 @@ void TestCliCheckpoint::refusesACheckpointOfAnotherCount() {
                  result.err.contains("'" + file + "'"),
              qPrintable(result.err));
     QCOMPARE(readFile(file), saved);
+}
+
+void TestCliCheckpoint::refusesAChangedCheckpoint_data() {
+    // How the checkpoint of an unfinished count 16 is changed.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+
+    const QString changed = "ist kein Prüfpunkt von 'acht-damen-cli count': seine Prüfsumme "
+                            "passt nicht zu seinem Inhalt (verändert oder beschädigt)";
+    QTest::newRow("a digit of the total") << "digit" << changed;
+    QTest::newRow("a character of the bit map, as many tasks") << "map" << changed;
+    QTest::newRow("cut") << "cut" << "ist kein Prüfpunkt von 'acht-damen-cli count'";
+    QTest::newRow("a total that overflows, with its checksum")
+        << "overflow" << "passt nicht in 64 Bit (mehr als 9223372036854775807 Belegungen";
+    QTest::newRow("without a checksum, of the version before")
+        << "old" << "stammt von einer anderen Version des Zählers (Version 2 mit 3219 Aufgaben";
+}
+
+// A changed checkpoint would resume to a wrong total that looks exact: it is refused with
+// status 2 and left as it is.
+void TestCliCheckpoint::refusesAChangedCheckpoint() {
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+
+    const QString file = m_dir.filePath("changed.checkpoint");
+    QFile::remove(file);
+    // One thread: the count stops after a few of its 3219 tasks, whatever the machine's load.
+    const QStringList args{"count", "16", "--threads", "1", "--checkpoint", file};
+    QCOMPARE(runCliInterruptedAfter(args, 20).exitCode, 130);
+    QByteArray text = readFile(file);
+    QJsonObject json = parseJson(text);
+    const auto withChecksum = [](QJsonObject content) {
+        content.remove("sha256");
+        const QByteArray sum = QCryptographicHash::hash(
+            QJsonDocument(content).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
+        content.insert("sha256", QString::fromLatin1(sum.toHex()));
+        return QJsonDocument(content).toJson();
+    };
+    if (change == "digit") {
+        const QByteArray total = QByteArray::number(json.value("total").toInteger());
+        QByteArray other = total;
+        other[0] = other[0] == '1' ? '2' : '1';
+        text.replace("\"total\": " + total, "\"total\": " + other);
+    } else if (change == "map") {
+        // One counted task of the Base64 bit map moved to an uncounted one, so that the number
+        // of counted tasks still matches. Where the count stopped decides which characters are
+        // full or empty, so the two bits may lie in different characters.
+        const QByteArray alphabet =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const QByteArray map = json.value("countedTasks").toString().toLatin1();
+        // The last characters may hold padding bits, which must stay clear.
+        const qsizetype usable = map.size() - 4;
+        const auto value = [&](qsizetype i) { return int(alphabet.indexOf(map[i])); };
+        qsizetype set = 0, clear = 0;
+        while (set < usable && value(set) == 0)
+            ++set;
+        while (clear < usable && value(clear) == 63)
+            ++clear;
+        QVERIFY(set < usable && clear < usable);
+        QByteArray swapped = map;
+        const int setBit = std::countr_zero(unsigned(value(set)));
+        swapped[set] = alphabet[value(set) & ~(1 << setBit)];
+        // Within one character the bit just cleared is not the one set again.
+        const int now = int(alphabet.indexOf(swapped[clear]));
+        int bit = 0;
+        while ((now & (1 << bit)) || (set == clear && bit == setBit))
+            ++bit;
+        swapped[clear] = alphabet[now | (1 << bit)];
+        QVERIFY(swapped != map);
+        text.replace(map, swapped);
+    } else if (change == "cut") {
+        text.chop(text.size() / 3);
+    } else if (change == "overflow") {
+        json.insert("total", std::numeric_limits<qint64>::max() - 1);
+        text = withChecksum(json);
+    } else { // old
+        json.insert("counter", 2);
+        json.remove("sha256");
+        text = QJsonDocument(json).toJson();
+    }
+    QVERIFY(text != readFile(file));
+    writeFile(file, text);
+
+    const CliResult result = runCli(args);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message) &&
+                 result.err.contains("'" + file + "'"),
+             qPrintable(result.err));
+    QCOMPARE(readFile(file), text);
+}
+
+void TestCliCheckpoint::refusesWhatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("an endless device") << "/dev/zero" << "keine gewöhnliche Datei, sondern ein Gerät";
+    QTest::newRow("a FIFO without a writer")
+        << "fifo" << "keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)";
+    QTest::newRow("a folder") << "folder" << "keine gewöhnliche Datei, sondern ein Ordner";
+    QTest::newRow("a large file")
+        << "large" << "ist größer als 64 KiB und damit kein Prüfpunkt von 'acht-damen-cli count'";
+}
+
+// Refused at once with status 2, read no further and left as it is: /dev/zero is not read
+// without end, a FIFO does not wait for a writer.
+void TestCliCheckpoint::refusesWhatIsNoRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+
+    QString path = kind;
+    if (kind == "fifo") {
+        path = m_dir.filePath("checkpoint.fifo");
+        QFile::remove(path);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        path = m_dir.filePath("checkpoint.folder");
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "large") {
+        path = m_dir.filePath("large.checkpoint");
+        writeFile(path, QByteArray(65 * 1024, ' ') + "{}");
+    }
+    const QFileInfo before(path);
+    const CliResult result = runCli({"count", "10", "--checkpoint", path});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith("acht-damen-cli: ") && result.err.contains(message) &&
+                 result.err.contains("'" + path + "'"),
+             qPrintable(result.err));
+    const QFileInfo after(path);
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.lastModified(), before.lastModified());
 }
 
 // The checkpoint is written before the count starts, so a file that cannot be written is told at

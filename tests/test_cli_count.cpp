@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // acht-damen-cli count: output, JSON, parts summed with --sum, and refused arguments and files.
 #include "CliRun.h"
+#include "PublishedCounts.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -8,6 +9,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -35,6 +39,8 @@ private slots:
     void jsonHasTheCountsThreadsAndPart();
     void partsSumToTheWholeCount_data();
     void partsSumToTheWholeCount();
+    void manyPartsSumToThePublishedCounts_data();
+    void manyPartsSumToThePublishedCounts();
     void sumRefusesFilesThatDoNotMakeOneCount_data();
     void sumRefusesFilesThatDoNotMakeOneCount();
     void badArgumentNamedWithStatus2_data();
@@ -202,6 +208,57 @@ void TestCliCount::partsSumToTheWholeCount() {
     QVERIFY(qAbs(sum.value("seconds").toDouble() - seconds) < 0.0015 * parts);
 }
 
+void TestCliCount::manyPartsSumToThePublishedCounts_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("parts");
+    // From 1176 parts on, part 1 of count 16, which also carries the placements unchanged by
+    // turns, has more essentially different placements than placements.
+    QTest::newRow("n=16 in 1176") << 16 << 1176;
+}
+
+// Every part of a count split as a cluster splits it, saved as count --json writes it, and their
+// sum through --sum is the published count. The parts run eight at a time.
+void TestCliCount::manyPartsSumToThePublishedCounts() {
+    QFETCH(int, n);
+    QFETCH(int, parts);
+
+    const QString folder = m_dir.filePath(QStringLiteral("parts-%1-%2").arg(n).arg(parts));
+    QVERIFY(QDir().mkpath(folder));
+    QStringList files;
+    std::vector<std::unique_ptr<QProcess>> running;
+    int next = 1;
+    while (next <= parts || !running.empty()) {
+        while (next <= parts && running.size() < 8) {
+            auto process = std::make_unique<QProcess>();
+            const QString file = folder + QStringLiteral("/part-%1.json").arg(next);
+            process->setStandardOutputFile(file);
+            process->start(QStringLiteral(CLI_PATH),
+                           {"count", QString::number(n), "--json", "--threads", "1", "--part",
+                            QStringLiteral("%1/%2").arg(next).arg(parts)});
+            files << file;
+            running.push_back(std::move(process));
+            ++next;
+        }
+        QVERIFY(running.front()->waitForFinished(60000));
+        QCOMPARE(running.front()->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(running.front()->exitCode(), 0);
+        running.erase(running.begin());
+    }
+    QFile first(files.front());
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QJsonObject part1 = parseJson(QString::fromUtf8(first.readAll()));
+    QVERIFY2(part1.value("unique").toInteger() > part1.value("total").toInteger(),
+             qPrintable(QJsonDocument(part1).toJson(QJsonDocument::Compact)));
+
+    const CliResult sum = runCli(QStringList{"count", "--sum"} + files + QStringList{"--json"});
+    QCOMPARE(sum.err, QString());
+    QCOMPARE(sum.exitCode, 0);
+    const QJsonObject json = parseJson(sum.out);
+    QCOMPARE(json.value("total").toInteger(), QueensPlacements[size_t(n)]);
+    QCOMPARE(json.value("unique").toInteger(), UniquePlacements[size_t(n)]);
+    QCOMPARE(json.value("parts").toInt(), parts);
+}
+
 void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
     QTest::addColumn<QStringList>("files"); // the saved parts by name, or other files' texts
     QTest::addColumn<QString>("message");
@@ -239,6 +296,10 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
         << QStringList{"text:{\"n\": 16, \"super\": false, \"total\": 5, \"unique\": 0, "
                        "\"uniqueEighths\": 8, \"seconds\": 0.0, \"threads\": 1, \"part\": [1, 1]}"}
         << "enthält kein Ergebnis";
+    QTest::newRow("a whole count with more essentially different than all")
+        << QStringList{"text:{\"n\": 16, \"super\": false, \"total\": 5, \"unique\": 6, "
+                       "\"seconds\": 0.0, \"threads\": 1, \"part\": [1, 1]}"}
+        << "die Teile ergeben mehr wesentlich verschiedene Belegungen als Belegungen";
 
     // A part as count --json writes it, with total, unique, seconds and part filled in.
     const auto part = [](const char* total, const char* unique, const char* seconds,

@@ -55,14 +55,16 @@ void addLanguageRows(const char* name, const QStringList& args, const QString& e
         {"LANG=en_US", English},
         {"LANGUAGE=en, LANG=C", {"LANGUAGE=en", "LANG=C"}},
         {"LC_ALL=en_GB over LANG=de_DE", {"LC_ALL=en_GB.UTF-8", "LANG=de_DE.UTF-8"}},
-        {"LANGUAGE=fr:en", {"LANGUAGE=fr:en", "LANG=fr_FR.UTF-8"}}};
+        {"LANGUAGE=fr:en", {"LANGUAGE=fr:en", "LANG=fr_FR.UTF-8"}},
+        // A language without a translation gets English.
+        {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}}};
     const QList<std::pair<const char*, QStringList>> german = {
         {"LANG=de_DE", German},
         {"LANG=C", {"LANG=C"}},
         {"LANG=POSIX", {"LANG=POSIX"}},
         {"LC_ALL=C.UTF-8 over LANG=en_US", {"LC_ALL=C.UTF-8", "LANG=en_US.UTF-8"}},
         {"nothing set", {}},
-        {"LANG=fr_FR", {"LANG=fr_FR.UTF-8"}},
+        {"LANGUAGE=fr:de", {"LANGUAGE=fr:de", "LANG=C.UTF-8"}},
         {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=en_US.UTF-8"}}};
     for (const auto& [setting, settings] : english)
         QTest::addRow("%s, %s", name, setting) << args << settings << englishOut << englishErr;
@@ -147,6 +149,14 @@ private slots:
             << QStringList{"render", "queens", "8", "-o", "DIR/kein/bild.png"} << 1 << ""
             << "acht-damen-cli: The file 'DIR/kein/bild.png' could not be written: the folder "
                "does not exist\n";
+        // Its reason, too, comes from the file code the window shares.
+        QTest::newRow("checkpoint not written")
+            << QStringList{"count", "8", "--checkpoint", "DIR/kein/zaehlung.json"} << 1 << ""
+            << "acht-damen-cli: The checkpoint 'DIR/kein/zaehlung.json' could not be written: "
+               "the folder does not exist\n";
+        QTest::newRow("checkpoint a folder")
+            << QStringList{"count", "8", "--checkpoint", "DIR"} << 2 << ""
+            << "acht-damen-cli: The checkpoint 'DIR' is no regular file but a folder\n";
         QTest::newRow("sum of a missing file")
             << QStringList{"count", "--sum", "DIR/teil.json"} << 2 << ""
             << "acht-damen-cli: file 'DIR/teil.json' cannot be read: the file or its folder "
@@ -182,6 +192,25 @@ private slots:
             QCOMPARE(englishNumbers.mid(0, englishNumbers.size() - 2),
                      germanNumbers.mid(0, germanNumbers.size() - 2));
         }
+    }
+
+    // Locale settings that no library can read: the picture is drawn, and nothing but the
+    // tool's own messages reaches stderr (no warning of Fontconfig's).
+    void renderQuietUnderAnyLocale_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("LANG=1") << QStringList{"LANG=1"};
+        QTest::newRow("LANG=@") << QStringList{"LANG=@"};
+        QTest::newRow("LC_ALL=1 over LANG=en_US") << QStringList{"LC_ALL=1", "LANG=en_US.UTF-8"};
+        QTest::newRow("LANG=en_US") << English;
+    }
+    void renderQuietUnderAnyLocale() {
+        QFETCH(QStringList, settings);
+        const QTemporaryDir dir;
+        const QString file = dir.filePath("bild.png");
+        const Outcome outcome = runCli({"render", "queens", "8", "-o", file}, settings);
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY(QFileInfo(file).size() > 0);
     }
 
     // Every help text is wholly English: a German word in it is a text not yet translated.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // acht-damen-cli never loses its output silently: a failed write is reported with status 1 (a
 // picture on a full disk too, keeping the old one), and Ctrl+C, SIGTERM or SIGHUP end a run with
-// status 128 + the signal and no partial result.
+// status 128 + the signal and no partial result. A picture written where a FIFO or a device
+// stands goes into it instead of replacing it.
 #include "FullDisk.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -274,6 +278,109 @@ private slots:
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("OLD\n"));
         QCOMPARE(listing(), before);
+    }
+
+    // Where -o leads to something other than a new or regular file. A FIFO (through a link) and a
+    // device get the picture written into them and stay what they were; "-" is standard output;
+    // a replaced file keeps its mode (as root, a read-only one too; others may not replace it);
+    // a read-only file system is named as such.
+    void pictureWhereNoRegularFileIs_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // on stderr after "acht-damen-cli: ", or none
+
+        QTest::newRow("a link to a FIFO") << "fifo-link" << 0 << "";
+        QTest::newRow("a null device of its own, as root") << "device" << 0 << "";
+        QTest::newRow("standard output") << "-" << 0 << "";
+        QTest::newRow("a file of mode 640") << "mode-640" << 0 << "";
+        QTest::newRow("a read-only file")
+            << "mode-444" << (geteuid() == 0 ? 0 : 1)
+            << (geteuid() == 0 ? QString()
+                               : QStringLiteral("konnte nicht geschrieben werden: keine "
+                                                "Schreibberechtigung"));
+        QTest::newRow("a read-only file system, as root")
+            << "read-only" << 1
+            << "konnte nicht geschrieben werden: das Dateisystem ist schreibgeschützt";
+    }
+    void pictureWhereNoRegularFileIs() {
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+
+        const QStringList args{"render", "queens", "8", "--placement", "15863724", "-o"};
+        QTemporaryDir dir;
+        const QString expected = dir.filePath("expected.png");
+        QCOMPARE(QProcess::execute(QStringLiteral(CLI_PATH), args + QStringList{expected}), 0);
+        QFile expectedFile(expected);
+        QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+        const QByteArray picture = expectedFile.readAll();
+
+        QString path = dir.filePath("bild.png");
+        QByteArray old("OLD\n");
+        QProcess reader; // reads the FIFO
+        bool mounted = false;
+        const QByteArray readOnlyFolder = QFile::encodeName(dir.filePath("ro"));
+        if (target == "fifo-link") {
+            const QString fifo = dir.filePath("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+            reader.start("cat", {fifo});
+            QVERIFY(reader.waitForStarted());
+        } else if (target == "device") {
+            if (geteuid() != 0) QSKIP("only root makes device nodes");
+            path = dir.filePath("null.png");
+            QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)),
+                     0);
+        } else if (target == "-") {
+            path = "-";
+        } else if (target.startsWith("mode-")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+            file.close();
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), target.mid(5).toUInt(nullptr, 8)),
+                     0);
+        } else { // read-only
+            if (geteuid() != 0) QSKIP("only root mounts a file system");
+            QVERIFY(QDir().mkpath(dir.filePath("ro")));
+            mounted = ::mount("tmpfs", readOnlyFolder.constData(), "tmpfs", MS_RDONLY,
+                              "size=64k") == 0;
+            if (!mounted) QSKIP("no tmpfs can be mounted here");
+            path = dir.filePath("ro/bild.png");
+        }
+        struct stat before {};
+        ::stat(QFile::encodeName(path).constData(), &before);
+
+        QProcess process;
+        process.start(QStringLiteral(CLI_PATH), args + QStringList{path});
+        const bool finished = process.waitForFinished(60000);
+        if (mounted) ::umount(readOnlyFolder.constData());
+        QVERIFY(finished);
+        const QByteArray err = process.readAllStandardError();
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+        if (message.isEmpty())
+            QCOMPARE(err, QByteArray());
+        else
+            QVERIFY2(err.startsWith("acht-damen-cli: ") && err.contains(message.toUtf8()),
+                     err.constData());
+
+        struct stat after {};
+        if (target == "fifo-link") {
+            QVERIFY(reader.waitForFinished(10000));
+            QCOMPARE(reader.readAllStandardOutput(), picture);
+            QVERIFY(QFileInfo(path).isSymLink());
+        } else if (target == "-") {
+            QCOMPARE(process.readAllStandardOutput(), picture);
+            return;
+        }
+        if (target == "read-only") return;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode); // the same kind of file, the same permissions
+        if (target.startsWith("mode-")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), exitCode == 0 ? picture : old);
+        }
     }
 };
 

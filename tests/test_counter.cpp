@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -62,6 +63,34 @@ int64_t classesOf(const std::vector<std::string>& table) {
     return static_cast<int64_t>(classes.size());
 }
 
+// The matching kernel a test chose, given back to the fastest at the end of the test.
+class KernelChoice {
+public:
+    explicit KernelChoice(queens::halves::MatchKernel kernel)
+        : m_before(queens::halves::matchKernel()), m_chosen(queens::halves::useMatchKernel(kernel)) {}
+    ~KernelChoice() { queens::halves::useMatchKernel(m_before); }
+    KernelChoice(const KernelChoice&) = delete;
+    KernelChoice& operator=(const KernelChoice&) = delete;
+    bool chosen() const { return m_chosen; }
+
+private:
+    queens::halves::MatchKernel m_before;
+    bool m_chosen;
+};
+
+// Random keys of the n by n board: within its key length (the diagonals both halves reach, two
+// on a board of odd size beyond them), each bit set with the given chance.
+std::vector<uint64_t> randomKeys(std::mt19937_64& random, int n, size_t count, double chance) {
+    const int keyBits = 2 * (n / 2) - 1;
+    const int keyLength = 2 * keyBits + 2 * (n & 1);
+    std::bernoulli_distribution bit(chance);
+    std::vector<uint64_t> keys(count);
+    for (uint64_t& key : keys)
+        for (int b = 0; b < keyLength; ++b)
+            key |= uint64_t{bit(random)} << b;
+    return keys;
+}
+
 CountTally count(int n, bool superQueens, int threads = 2, int part = 1, int parts = 1) {
     const CountOutcome outcome =
         countPlacements(CountRequest{n, superQueens, threads, part, parts});
@@ -78,6 +107,10 @@ private slots:
     void countsThePublishedNumbers();
     void halvesCountThePublishedNumbers_data();
     void halvesCountThePublishedNumbers();
+    void matchingKernelsAgreeWithAPlainLoop_data();
+    void matchingKernelsAgreeWithAPlainLoop();
+    void portableKernelCountsThePublishedNumbers_data();
+    void portableKernelCountsThePublishedNumbers();
     void turnedPlacementsAgreeWithTheWindowsTable_data();
     void turnedPlacementsAgreeWithTheWindowsTable();
     void superQueensAgreeWithTheWindow_data();
@@ -130,6 +163,81 @@ void TestCounter::halvesCountThePublishedNumbers() {
     const halves::TurnedCounts turned = halves::countTurned(n);
     QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) % 8, 0);
     QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) / 8, unique);
+}
+
+// Each matching kernel this processor runs against a plain double loop over random keys: too few
+// stored keys for blocks, a partial block, many blocks in no buckets, and enough for every cut bit
+// of the buckets; keys as long as the smallest board's, an odd board's with its two extra bits,
+// and the largest board's.
+void TestCounter::matchingKernelsAgreeWithAPlainLoop_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<double>("chance");
+
+    QTest::newRow("n=16, few stored") << 16 << 40 << 300 << 0.2;
+    QTest::newRow("n=16, one partial block") << 16 << 100 << 777 << 0.2;
+    QTest::newRow("n=17, blocks, no buckets") << 17 << 700 << 1500 << 0.15;
+    QTest::newRow("n=18, dense keys") << 18 << 3000 << 2000 << 0.35;
+    QTest::newRow("n=19, every cut bit") << 19 << 50021 << 403 << 0.12;
+    QTest::newRow("n=25, longest keys") << 25 << 20000 << 999 << 0.08;
+    QTest::newRow("n=4, shortest keys") << 4 << 5000 << 300 << 0.3;
+}
+
+void TestCounter::matchingKernelsAgreeWithAPlainLoop() {
+    QFETCH(int, n);
+    QFETCH(int, stored);
+    QFETCH(int, asked);
+    QFETCH(double, chance);
+
+    namespace halves = queens::halves;
+    std::mt19937_64 random(static_cast<uint64_t>(n * 1000003 + stored));
+    const std::vector<uint64_t> storedKeys = randomKeys(random, n, size_t(stored), chance);
+    const std::vector<uint64_t> askedKeys = randomKeys(random, n, size_t(asked), chance);
+    int64_t expected = 0;
+    for (const uint64_t a : askedKeys)
+        for (const uint64_t s : storedKeys)
+            expected += (a & s) == 0;
+    QVERIFY(expected > 0);
+
+    int kernelsRun = 0;
+    for (const halves::MatchKernel kernel : {halves::MatchKernel::Portable, halves::MatchKernel::Avx2}) {
+        const KernelChoice choice(kernel);
+        QCOMPARE(choice.chosen(), halves::kernelRuns(kernel));
+        if (!choice.chosen()) continue;
+        QCOMPARE(halves::countDisjointPairs(n, storedKeys, askedKeys), expected);
+        ++kernelsRun;
+    }
+    QVERIFY(kernelsRun >= 1);
+}
+
+// The portable kernel in whole counts, even on a processor that would choose a wider one.
+void TestCounter::portableKernelCountsThePublishedNumbers_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+
+    QTest::newRow("n=13") << 13 << qint64(QueensPlacements[13]) << qint64(UniquePlacements[13]);
+    QTest::newRow("n=16") << 16 << qint64(QueensPlacements[16]) << qint64(UniquePlacements[16]);
+    QTest::newRow("n=17") << 17 << qint64(95815104) << qint64(11977939);
+}
+
+void TestCounter::portableKernelCountsThePublishedNumbers() {
+    QFETCH(int, n);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+
+    const KernelChoice choice(queens::halves::MatchKernel::Portable);
+    QVERIFY(choice.chosen());
+    if (n < queens::HalvesFromSize) {
+        namespace halves = queens::halves;
+        const int64_t counted = halves::countRange(n, {0, halves::choiceCount(n)});
+        const halves::TurnedCounts turned = halves::countTurned(n);
+        QCOMPARE(counted, total);
+        QCOMPARE((counted + 2 * turned.quarterTurn + turned.halfTurn) / 8, unique);
+    } else {
+        QCOMPARE(count(n, false), (CountTally{total, unique, 0}));
+    }
 }
 
 // The placements unchanged by a quarter turn and by a half turn, against the window's table of

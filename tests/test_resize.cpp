@@ -289,6 +289,7 @@ private slots:
         QVERIFY(!other.restorePlace());
         QCOMPARE(other.size(), QSize(ClientWidth, ClientHeight));
         again.close();
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -146,7 +146,11 @@ private slots:
         QTest::newRow("C, C.UTF-8, nothing set") << QStringList{"C"} << false;
         QTest::newRow("POSIX") << QStringList{"POSIX"} << false;
         QTest::newRow("none") << QStringList{} << false;
-        QTest::newRow("French only") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << false;
+        // A language without a translation gets English.
+        QTest::newRow("French only") << QStringList{"fr-FR", "fr-Latn-FR", "fr"} << true;
+        QTest::newRow("LANGUAGE=fr, LANG=C") << QStringList{"fr", "C"} << true;
+        QTest::newRow("Japanese only") << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << true;
+        QTest::newRow("LANGUAGE=pl:de") << QStringList{"pl", "de"} << false;
         QTest::newRow("LANGUAGE=fr:en") << QStringList{"fr", "fr-FR", "en", "en-US"} << true;
         QTest::newRow("LANGUAGE=de:en") << QStringList{"de", "de-DE", "en", "en-US"} << false;
         QTest::newRow("LANGUAGE=fr:de:en") << QStringList{"fr", "de", "en"} << false;

@@ -6,6 +6,7 @@
 // 200 %.
 #include "WindowFixture.h"
 #include "window/Layout.h"
+#include "window/ProgramWindow.h"
 #include "window/SettingsFile.h"
 
 #include <QDir>
@@ -81,23 +82,28 @@ private slots:
         QFETCH(QByteArray, last);
         const SettingsFolder folder;
         QScreen* target = screenNamed(screen);
-        MainWindow w(mode);
-        w.setScreen(target);
-        QVERIFY(!w.restorePlace());
-        w.placeForFirstStart();
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QCOMPARE(w.screen(), target);
+        // As the program opens it: the form with the menu bar and the status line around it.
+        ProgramWindow program(mode);
+        MainWindow& w = program.form();
+        const QSize designed = program.size();
+        program.setScreen(target);
+        QVERIFY(!program.restorePlace());
+        program.placeForFirstStart();
+        program.show();
+        QVERIFY(QTest::qWaitForWindowActive(&program));
+        QCOMPARE(program.screen(), target);
         const QRect free = target->availableGeometry();
-        QVERIFY2(free.contains(withTitleBar(w)), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                .arg(w.x())
-                                                                .arg(w.y())
-                                                                .arg(w.width())
-                                                                .arg(w.height())));
+        QVERIFY2(free.contains(withTitleBar(program)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(program.x())
+                                                                      .arg(program.y())
+                                                                      .arg(program.width())
+                                                                      .arg(program.height())));
         // As large as designed where that fits, else the whole free height.
-        const QSize designed(ClientWidth, ClientHeight);
-        QCOMPARE(w.width(), std::min(designed.width(), free.width()));
-        QCOMPARE(w.height(), std::min(designed.height(), free.height() - titleBar(w)));
+        QCOMPARE(program.width(), std::min(designed.width(), free.width()));
+        QCOMPARE(program.height(), std::min(designed.height(), free.height() - titleBar(program)));
+        // The form between the bars, the board shrunk with it.
+        QVERIFY(w.height() < program.height());
+        QVERIFY(w.height() <= ClientHeight);
 
         // Every setting by Tab, from the first, each inside the window when it has the focus.
         const PaintBox* box = findPaintBox(w, "PB1");
@@ -133,7 +139,7 @@ private slots:
                 QStringLiteral("%1 at %2").arg(QString::fromLatin1(last)).arg(lastPlace.bottom())));
         // The board shown whole, centred in its box.
         QVERIFY(QRectF(box->rect()).contains(box->areaRect().adjusted(0.5, 0.5, -0.5, -0.5)));
-        w.close();
+        program.close();
     }
 
     // A remembered place that does not fit the screens attached now is not restored: the
@@ -167,13 +173,15 @@ private slots:
             QVERIFY(QDir().mkdir(name));
         }
 
-        MainWindow w(0);
+        ProgramWindow w(0);
+        const QSize designed = w.size();
         QVERIFY(!w.restorePlace());
         w.placeForFirstStart();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(w.size(), QSize(ClientWidth, ClientHeight));
+        QCOMPARE(w.size(), designed);
+        QCOMPARE(w.form().size(), QSize(ClientWidth, ClientHeight));
         QVERIFY(free.contains(withTitleBar(w)));
         w.close(); // stores its place where it can, and returns
         const QFileInfo after(name);
@@ -181,7 +189,7 @@ private slots:
         if (file == "folder") QVERIFY(after.isDir());
         if (file == "settings") {
             // The place stored at closing is the window's: the next start restores it.
-            MainWindow again(0);
+            ProgramWindow again(0);
             QVERIFY(again.restorePlace());
             QCOMPARE(again.geometry(), w.geometry());
         }

@@ -6,19 +6,26 @@
 #include <QLocale>
 
 Language languageFor(const QStringList& uiLanguages) {
+    // A language without a translation gets English, unless one of the user's later choices
+    // has a translation.
+    bool untranslated = false;
     for (const QString& name : uiLanguages) {
         // Qt names the C and POSIX locales "C"; a name it does not know is AnyLanguage.
-        if (name == QLatin1String("C") || name == QLatin1String("POSIX")) return Language::German;
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            return untranslated ? Language::English : Language::German;
         switch (QLocale(name).language()) {
         case QLocale::German:
             return Language::German;
         case QLocale::English:
             return Language::English;
+        case QLocale::AnyLanguage:
+            break; // not a language
         default:
-            break; // a language without a translation: the user's next choice may have one
+            untranslated = true;
+            break;
         }
     }
-    return Language::German;
+    return untranslated ? Language::English : Language::German;
 }
 
 Translations::Translations() : m_language(languageFor(QLocale::system().uiLanguages())) {

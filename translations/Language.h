@@ -9,7 +9,8 @@
 enum class Language { German, English };
 
 // The first of the user's UI languages (most wanted first, as QLocale::uiLanguages() gives them)
-// that the programs speak decides; C and POSIX mean German. Without one they stay German.
+// that the programs speak decides; C and POSIX mean German. A user whose languages have no
+// translation gets English; without any language the programs stay German.
 Language languageFor(const QStringList& uiLanguages);
 
 // The program's texts in the user's language (QLocale::system()), usable before the application

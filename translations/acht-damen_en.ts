@@ -67,6 +67,115 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Schachbrett %1 × %2</source>
+        <translation>Chessboard %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNames</name>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Zahl der gefundenen Belegungen</source>
+        <translation>Number of placements found</translation>
+    </message>
+    <message>
+        <source>Dauer der letzten Suche</source>
+        <translation>Time of the last search</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Einstellungen der Damen</source>
+        <translation>Queens settings</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld X (Spalte)</source>
+        <translation>Start square X (column)</translation>
+    </message>
+    <message>
+        <source>Startfeld Y (Reihe)</source>
+        <translation>Start square Y (row)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Einstellungen des Springers</source>
+        <translation>Knight settings</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Hinweis</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern…</source>
+        <translation>&amp;Save Picture…</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy Picture</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Spielregeln</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Tastenkürzel</source>
+        <translation>&amp;Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>&amp;Über Acht-Damen-Problem</source>
+        <translation>&amp;About Eight Queens Puzzle</translation>
+    </message>
+</context>
+<context>
     <name>ListBox</name>
     <message>
         <source>Belegung als Text kopieren</source>
@@ -241,6 +350,10 @@ once.</translation>
         <source>Rösselsprung</source>
         <translation>Knight&apos;s Tour</translation>
     </message>
+    <message>
+        <source>Nicht mehr anzeigen</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -274,6 +387,65 @@ once.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramWindow</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click, N jumps to the next possible square. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem:&lt;/b&gt; N Damen sollen so auf einem N x N-Brett stehen, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale. &lt;b&gt;Superdamen&lt;/b&gt; ziehen zudem wie ein Springer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die Belegungen und listet sie in der &lt;b&gt;Belegungstabelle&lt;/b&gt;; ein Klick auf einen Eintrag zeigt die Belegung. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Ein Klick setzt eine Dame oder nimmt sie weg; jede bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen stehen und keine bedroht ist.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Eight queens puzzle:&lt;/b&gt; N queens are to stand on an N x N board so that none attacks another: no two in the same row, column or diagonal. &lt;b&gt;Super queens&lt;/b&gt; also move like a knight.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; searches for every placement: it places the queens row by row and takes one back as soon as no free column is left. It counts the placements and lists them in the &lt;b&gt;Placement table&lt;/b&gt;; a click on an entry shows the placement. &lt;b&gt;Stop&lt;/b&gt; halts the search.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; a click places a queen or removes it; every attacked queen is crossed out in red. The game is solved when N queens stand and none is attacked.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Spielregeln</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>zur nächsten Einstellung, dann zum Brett</source>
+        <translation>to the next setting, then to the board</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>die Markierung auf dem Brett bewegen</source>
+        <translation>move the marker on the board</translation>
+    </message>
+    <message>
+        <source>Leertaste, Eingabe</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>auf dem markierten Feld ziehen wie mit einem Klick</source>
+        <translation>move on the marked square as with a click</translation>
+    </message>
+    <message>
+        <source>zum nächsten möglichen Feld springen</source>
+        <translation>jump to the next possible square</translation>
+    </message>
+    <message>
+        <source>Tastenkürzel</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Acht-Damen-Problem und der Rösselsprung: suchen, zählen und selbst spielen.&lt;/p&gt;&lt;p&gt;Lizenz: GNU GPL Version 3 oder später (GPLv3+). Dies ist freie Software: Sie dürfen sie ändern und weitergeben. Es gibt keine Garantie, soweit das Gesetz es zulässt.&lt;/p&gt;&lt;p&gt;Gebaut mit Qt %2, läuft mit Qt %3.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Eight Queens Puzzle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The eight queens puzzle and the knight&apos;s tour: search, count and play yourself.&lt;/p&gt;&lt;p&gt;License: GNU GPL version 3 or later (GPLv3+). This is free software: you are free to change and redistribute it. There is no warranty, to the extent permitted by law.&lt;/p&gt;&lt;p&gt;Built with Qt %2, running with Qt %3.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Über Acht-Damen-Problem</source>
+        <translation>About Eight Queens Puzzle</translation>
+    </message>
+</context>
+<context>
     <name>QueensMode</name>
     <message>
         <source>%1 s</source>
@@ -302,6 +474,58 @@ once.</translation>
     <message>
         <source>Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle steht diese Stellung als %2.</source>
         <translation>Solved! None of the %1 queens is attacked. The placement table lists this placement as %2.</translation>
+    </message>
+    <message>
+        <source>Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist nicht vollständig.</source>
+        <translation>Simulation stopped: %1 placements found until then, the count is not complete.</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 Belegungen gefunden.</source>
+        <translation>Simulation finished: %1 placements found.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Mit diesen Superdamen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
+        <translation>No hint: with these super queens no complete placement can be reached any more. Take queens back (Undo).</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
+        <translation>No hint: with these queens no complete placement can be reached any more. Take queens back (Undo).</translation>
+    </message>
+    <message>
+        <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
+        <translation>Hint: a queen on %1 leads to a complete placement.</translation>
+    </message>
+    <message>
+        <source>Keine Dame steht auf dem Brett.</source>
+        <translation>No queen is on the board.</translation>
+    </message>
+    <message>
+        <source>Eine Dame auf %1.</source>
+        <translation>One queen on %1.</translation>
+    </message>
+    <message>
+        <source>%1 Damen auf %2.</source>
+        <translation>%1 queens on %2.</translation>
+    </message>
+    <message>
+        <source>Keine ist bedroht.</source>
+        <translation>None is attacked.</translation>
+    </message>
+    <message>
+        <source>Bedroht: %1.</source>
+        <translation>Attacked: %1.</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Dame, bedroht</source>
+        <translation>queen, attacked</translation>
+    </message>
+    <message>
+        <source>Dame</source>
+        <translation>queen</translation>
     </message>
 </context>
 <context>
@@ -366,10 +590,6 @@ once.</translation>
         <translation>no permission</translation>
     </message>
     <message>
-        <source>das Dateisystem ist nur lesbar</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
         <source>zu viele offene Dateien</source>
         <translation>too many open files</translation>
     </message>
@@ -384,6 +604,10 @@ once.</translation>
     <message>
         <source>die Datei wird gerade ausgeführt</source>
         <translation>the file is being run</translation>
+    </message>
+    <message>
+        <source>das Dateisystem ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
     </message>
 </context>
 <context>
@@ -423,6 +647,110 @@ once.</translation>
         <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
         <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
     </message>
+    <message>
+        <source>Rösselsprung von %1 aus gefunden.</source>
+        <translation>Knight&apos;s tour from %1 found.</translation>
+    </message>
+    <message>
+        <source>Berechnung abgebrochen: Der Weg ist nicht vollständig.</source>
+        <translation>Computation stopped: the path is not complete.</translation>
+    </message>
+    <message>
+        <source>Von %1 aus gibt es keinen Rösselsprung.</source>
+        <translation>There is no knight&apos;s tour from %1.</translation>
+    </message>
+    <message>
+        <source>Kein Rösselsprung von %1 aus: Die Heuristik hat in einer Sekunde keinen gefunden.</source>
+        <translation>No knight&apos;s tour from %1: the heuristic found none within one second.</translation>
+    </message>
+    <message>
+        <source>Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die roten Punkte zeigen, wohin der Springer ziehen kann.</source>
+        <translation>Not a knight&apos;s move: %1 cannot be reached from %2 with a knight&apos;s move. The red dots show where the knight can go.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind noch frei. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>Dead end: from %1 the knight reaches no free square any more, %2 squares are still free. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.</source>
+        <translation>Hint: a complete knight&apos;s tour can be laid from %1.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Über %1 lässt sich der Springerzug vollenden.</source>
+        <translation>Hint: the knight&apos;s tour can be completed by way of %1.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus gefunden.</source>
+        <translation>No hint: no complete knight&apos;s tour from here was found within one second.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.</source>
+        <translation>No hint: there is no complete knight&apos;s tour on this board.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
+        <translation>No square taken yet: the path may start on any square.</translation>
+    </message>
+    <message>
+        <source>Weg mit einem Feld: %1.</source>
+        <translation>Path of one square: %1.</translation>
+    </message>
+    <message>
+        <source>Weg mit %1 Feldern: %2.</source>
+        <translation>Path of %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>Letzter Zug: %1 auf %2.</source>
+        <translation>Last move: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist vollständig.</source>
+        <translation>The path is complete.</translation>
+    </message>
+    <message>
+        <source>Kein Feld ist mehr erreichbar.</source>
+        <translation>No square can be reached any more.</translation>
+    </message>
+    <message>
+        <source>Mögliche nächste Felder: %1.</source>
+        <translation>Possible next squares: %1.</translation>
+    </message>
+    <message>
+        <source>Leeres Brett.</source>
+        <translation>Empty board.</translation>
+    </message>
+    <message>
+        <source>Die Suche läuft.</source>
+        <translation>The search is running.</translation>
+    </message>
+    <message>
+        <source>Kein Springerweg gefunden.</source>
+        <translation>No knight&apos;s tour found.</translation>
+    </message>
+    <message>
+        <source>Springerweg gefunden: %1.</source>
+        <translation>Knight&apos;s tour found: %1.</translation>
+    </message>
+    <message>
+        <source>Zug %1</source>
+        <translation>move %1</translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>möglich, %1 Weiterzüge</source>
+        <translation>possible, %1 onward moves</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -433,10 +761,6 @@ once.</translation>
     <message>
         <source>Damen</source>
         <translation>queens</translation>
-    </message>
-    <message>
-        <source>Der Prüfpunkt %1 lässt sich nicht lesen</source>
-        <translation>The checkpoint %1 cannot be read</translation>
     </message>
     <message>
         <source>Die Datei %1 ist kein Prüfpunkt von &apos;acht-damen-cli count&apos;</source>
@@ -755,53 +1079,6 @@ Seconds: %2
 </translation>
     </message>
     <message>
-        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                              -o DATEI
-        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
-                              [--crop] -o DATEI
-  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
-  Fensters (%1 x %2 Pixel).
-  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
-                    Belegung der Tabelle
-  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
-                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
-  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
-                    durchgestrichen
-  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
-  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
-                    zeichnet das Brett wie das Fenster nach der Berechnung: die
-                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
-  --start C R, --gap, --budget MS
-                    wie beim Befehl tour
-  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
-  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
-                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik)
-</source>
-        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                             -o FILE
-       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
-                             [--crop] -o FILE
-  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
-  (%1 x %2 pixels).
-  queens N          the queens board N x N, N from 4 to 16, as after a click on a
-                    placement of the table
-  --placement TEXT  the placement: for each row from the top the column of its queen,
-                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
-                    without it: the empty board
-  --puzzle          the placement as a position in play mode: attacked queens crossed
-                    out in red
-  --super           super queens in play mode: a knight&apos;s move attacks too
-  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
-                    and draws the board as the window does after the computation: the
-                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
-  --start C R, --gap, --budget MS
-                    as for the command tour
-  --crop            only the board with its letters, numbers and a narrow margin
-  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
-                    (SVG, squares, queens, crosses and texts as vector graphics)
-</translation>
-    </message>
-    <message>
         <source>Belegung %1: %2 steht für keine Spalte (erlaubt sind 1 bis 9 und A bis G)</source>
         <translation>placement %1: %2 stands for no column (1 to 9 and A to G are allowed)</translation>
     </message>
@@ -1006,6 +1283,101 @@ Seconds: %3
                doubled parts, eighths that make no whole number and a sum beyond
                64 bits end with status 2.
 </translation>
+    </message>
+    <message>
+        <source>die Teile ergeben mehr wesentlich verschiedene Belegungen als Belegungen: sie stammen nicht aus derselben Zählung</source>
+        <translation>the parts add up to more essentially different placements than placements: they are not from the same count</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine benannte Pipe (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 lässt sich nicht lesen: %2</source>
+        <translation>The checkpoint %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 ist keine gewöhnliche Datei, sondern %2</source>
+        <translation>The checkpoint %1 is no regular file but %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 KiB und damit kein Prüfpunkt von &apos;acht-damen-cli count&apos;</source>
+        <translation>The file %1 is larger than %2 KiB and so no checkpoint of &apos;acht-damen-cli count&apos;</translation>
+    </message>
+    <message>
+        <source>seine Prüfsumme passt nicht zu seinem Inhalt (verändert oder beschädigt)</source>
+        <translation>its checksum does not match its content (changed or damaged)</translation>
+    </message>
+    <message>
+        <source>Die Summe im Prüfpunkt %1 passt nicht in 64 Bit (mehr als %2 Belegungen hat keine Zählung); er bleibt, wie er war</source>
+        <translation>The sum in the checkpoint %1 does not fit in 64 bits (no count has more than %2 placements); it is left as it was</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                              -o DATEI
+        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
+                              [--crop] -o DATEI
+  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
+  Fensters (%1 x %2 Pixel).
+  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
+                    Belegung der Tabelle
+  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
+                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
+  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
+                    durchgestrichen
+  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
+  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
+                    zeichnet das Brett wie das Fenster nach der Berechnung: die
+                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
+  --start C R, --gap, --budget MS
+                    wie beim Befehl tour
+  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
+  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
+                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);
+                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
+                    eine benannte Pipe wird beschrieben, nicht ersetzt
+</source>
+        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                             -o FILE
+       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
+                             [--crop] -o FILE
+  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
+  (%1 x %2 pixels).
+  queens N          the queens board N x N, N from 4 to 16, as after a click on a
+                    placement of the table
+  --placement TEXT  the placement: for each row from the top the column of its queen,
+                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
+                    without it: the empty board
+  --puzzle          the placement as a position in play mode: attacked queens crossed
+                    out in red
+  --super           super queens in play mode: a knight&apos;s move attacks too
+  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
+                    and draws the board as the window does after the computation: the
+                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
+  --start C R, --gap, --budget MS
+                    as for the command tour
+  --crop            only the board with its letters, numbers and a narrow margin
+  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
+                    (SVG, squares, queens, crosses and texts as vector graphics);
+                    -o - writes a PNG to standard output. A device or a named pipe
+                    is written into, not replaced
+</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht kodieren</source>
+        <translation>The picture could not be encoded</translation>
     </message>
 </context>
 </TS>

@@ -34,7 +34,7 @@ std::string systemErrorText(int error) {
     case EPERM:
         return QT_TRANSLATE_NOOP("SystemError", "keine Berechtigung");
     case EROFS:
-        return QT_TRANSLATE_NOOP("SystemError", "das Dateisystem ist nur lesbar");
+        return QT_TRANSLATE_NOOP("SystemError", "das Dateisystem ist schreibgeschützt");
     case EMFILE:
     case ENFILE:
         return QT_TRANSLATE_NOOP("SystemError", "zu viele offene Dateien");

@@ -7,7 +7,15 @@
 #include <vector>
 
 class Canvas;
+class QSettings;
 class QWidget;
+
+// A hint for the puzzle on the board: the square to take next, and what the status line says
+// about it (no square: none was found).
+struct PuzzleHint {
+    std::optional<Square> square;
+    QString text;
+};
 
 // The columns and rows of the board a mode shows.
 struct BoardSize {
@@ -57,20 +65,39 @@ public:
     virtual void showIdleCaption() = 0;
     // Whether this mode's puzzle box is ticked.
     virtual bool puzzleChecked() const = 0;
-    // The puzzle has just been switched on (by this mode's box or the other's).
+    // The puzzle has just been switched on (by this mode's box or the other's), or starts
+    // afresh: its start state, the board repainted.
     virtual void startPuzzle() = 0;
+    // What the puzzle asks of the user when it starts.
+    virtual QString puzzleInstruction() const = 0;
+    // Ticks this mode's puzzle box (which starts the puzzle).
+    virtual void checkPuzzle() = 0;
     // The window closes during a run with a puzzle on: the puzzle box is cleared.
     virtual void clearPuzzleCheck() = 0;
     // A click on a board square while a puzzle is on (or Space on the cursor square).
     virtual void clickSquare(Square square) = 0;
     // What the window says when the puzzle on the board is solved; empty while it is not.
     virtual QString solvedMessage() const = 0;
+    // What the status line says after a click on square that changed nothing; empty for none.
+    virtual QString wrongMoveText(Square square) const = 0;
+    // What the status line says when the puzzle cannot go on forwards; empty while it can.
+    virtual QString deadEndText() const = 0;
+    // A square that still leads to a solution from the puzzle on the board.
+    virtual PuzzleHint hint() const = 0;
     // The square the cursor jumps to from after (the next the puzzle may take), if the puzzle
     // has such squares.
     virtual std::optional<Square> nextCandidate(Square after) const = 0;
     // The settings panel's controls in their Tab order, top to bottom as the panel shows them;
     // the board comes after them.
     virtual std::vector<QWidget*> tabStops() const = 0;
+    // The options the user has set (board size, switches, start square), into settings' current
+    // group, and back from it; an option not stored keeps the value it has.
+    virtual void saveOptions(QSettings& settings) const = 0;
+    virtual void restoreOptions(const QSettings& settings) = 0;
     // The file name the save dialog suggests for a picture of the board.
     virtual QString pictureFileName() const = 0;
+    // The position on the board in words, for a screen reader, and what stands on one square.
+    // overlay: a run's drawing or a listed placement stands over the state's board.
+    virtual QString positionText(bool overlay) const = 0;
+    virtual QString squareText(Square square, bool overlay) const = 0;
 };

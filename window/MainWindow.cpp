@@ -7,8 +7,10 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/SaveDialog.h"
+#include "window/BoardAccessible.h"
 #include "window/BoardCursor.h"
 #include "window/ColumnScroller.h"
+#include "window/ControlNames.h"
 #include "window/QueensMode.h"
 #include "window/SettingsFile.h"
 #include "window/TourMode.h"
@@ -70,18 +72,26 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     m_frame.board->installEventFilter(this);
     m_cursorView = new BoardCursor(m_frame.board);
+    registerBoardReading(m_frame.board, this);
 
     connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
     connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
     // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
     // copies text as usual.
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-            &MainWindow::savePicture);
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
-            &MainWindow::copyPicture);
+    m_saveKey = new QShortcut(QKeySequence::Save, this);
+    m_copyKey = new QShortcut(QKeySequence::Copy, this);
+    connect(m_saveKey, &QShortcut::activated, this, &MainWindow::savePicture);
+    connect(m_copyKey, &QShortcut::activated, this, &MainWindow::copyPicture);
 }
 
-MainWindow::~MainWindow() = default;
+void MainWindow::leaveShortcutsToMenu() {
+    m_saveKey->setEnabled(false);
+    m_copyKey->setEnabled(false);
+}
+
+MainWindow::~MainWindow() {
+    unregisterBoardReading(m_frame.board);
+}
 
 void MainWindow::followDesktopPalette() {
     // The window keeps its designed light look, white panels around the white and silver
@@ -139,6 +149,11 @@ BoardMode& MainWindow::activeMode() {
     return *m_queens;
 }
 
+const BoardMode& MainWindow::activeMode() const {
+    if (m_mode == 1) return *m_tour;
+    return *m_queens;
+}
+
 PaintBox& MainWindow::board() {
     return *m_frame.board;
 }
@@ -151,6 +166,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     for (BoardMode* other : {m_queens.get(), m_tour.get()})
         if (other != &activeMode()) other->hidePanel();
     activeMode().arrange();
+    // Where the program remembers its place, the options it had when last closed.
+    if (m_remembersPlace) restoreOptions();
     layOut();
     m_state.playing = false;
     // The window opens with the focus on the first control of its settings.
@@ -161,12 +178,21 @@ void MainWindow::endRun() {
     m_state.stopped = true;
     m_queens->showIdleCaption();
     m_tour->showIdleCaption();
+    announcePosition(m_frame.board);
 }
 
 void MainWindow::setRunning(bool running) {
     m_running = running;
     for (BoardMode* mode : {m_queens.get(), m_tour.get()})
         mode->runStateChanged(running, mode == &activeMode());
+    if (running) showStatus({});
+    emit stateChanged();
+}
+
+void MainWindow::showStatus(const QString& text) {
+    if (text == m_statusText) return;
+    m_statusText = text;
+    emit statusChanged(text);
 }
 
 void MainWindow::startOrStop() {
@@ -203,20 +229,34 @@ QString MainWindow::placeKey() const {
                        : QStringLiteral("acht-damen/geometry");
 }
 
+QString MainWindow::optionsGroup() const {
+    return m_mode == 1 ? QStringLiteral("springer/options") : QStringLiteral("acht-damen/options");
+}
+
 bool MainWindow::restorePlace() {
     m_remembersPlace = true;
     const std::unique_ptr<QSettings> settings = openSettings();
     if (!settings) return false;
+    m_instructionsOff = settings->value(QStringLiteral("instructionsOff"), false).toBool();
     const QByteArray stored = settings->value(placeKey()).toByteArray();
     if (stored.isEmpty()) return false;
     const std::optional<QRect> place = storedWindowRect(stored);
     if (!place || !fitsAScreen(*place)) return false;
-    const QRect designed = geometry();
-    if (restoreGeometry(stored) && fitsAScreen(geometry())) return true;
+    // The window that holds this form (itself when it is a window of its own).
+    QWidget* top = window();
+    const QRect designed = top->geometry();
+    if (top->restoreGeometry(stored) && fitsAScreen(top->geometry())) return true;
     // Stored for screens no longer attached, or damaged: the window starts as the first time.
-    setWindowState(Qt::WindowNoState);
-    setGeometry(designed);
+    top->setWindowState(Qt::WindowNoState);
+    top->setGeometry(designed);
     return false;
+}
+
+void MainWindow::restoreOptions() {
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings) return;
+    settings->beginGroup(optionsGroup());
+    activeMode().restoreOptions(*settings);
 }
 
 bool MainWindow::fitsAScreen(const QRect& place) {
@@ -227,24 +267,31 @@ bool MainWindow::fitsAScreen(const QRect& place) {
 }
 
 void MainWindow::placeForFirstStart() {
-    const QRect screen = this->screen()->availableGeometry();
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize room = (screen.size() - QSize(0, titleBar)).expandedTo(QSize(1, 1));
+    // The window that holds this form, with the bars it adds around it.
+    QWidget* top = window();
+    const QSize around = (top->minimumSize() - minimumSize()).expandedTo(QSize(0, 0));
+    const QRect screen = top->screen()->availableGeometry();
+    const int titleBar = top->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = (screen.size() - QSize(0, titleBar)).expandedTo(around + QSize(1, 1));
     // On a screen too low or narrow even for the smallest window (a laptop at 200 %), the
     // smallest window is what fits there; the settings column scrolls then.
-    setMinimumSize(minimumSize().boundedTo(room));
-    resize(size().boundedTo(room).expandedTo(minimumSize()));
+    setMinimumSize(minimumSize().boundedTo(room - around));
+    top->setMinimumSize(top->minimumSize().boundedTo(room));
+    top->resize(top->size().boundedTo(room).expandedTo(top->minimumSize()));
     // Centred, with the title bar inside the screen too.
-    QPoint corner = screen.center() - rect().center();
+    QPoint corner = screen.center() - top->rect().center();
     corner.setY(
-        std::max(screen.top(), std::min(corner.y(), screen.top() + room.height() - height())));
-    move(corner);
+        std::max(screen.top(), std::min(corner.y(), screen.top() + room.height() - top->height())));
+    top->move(corner);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_remembersPlace) {
-        if (const std::unique_ptr<QSettings> settings = openSettings())
-            settings->setValue(placeKey(), saveGeometry());
+        if (const std::unique_ptr<QSettings> settings = openSettings()) {
+            settings->setValue(placeKey(), window()->saveGeometry());
+            settings->beginGroup(optionsGroup());
+            activeMode().saveOptions(*settings);
+        }
     }
     if (!m_state.stopped) {
         endRun();
@@ -257,14 +304,88 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::puzzleToggled() {
+    m_hint.reset();
+    m_undo.clear();
+    m_redo.clear();
     if (!m_queens->puzzleChecked() && !m_tour->puzzleChecked()) {
         // The last picture stays on screen until the next repaint.
         m_state.playing = false;
         showCursor();
+        showStatus({});
+        emit stateChanged();
         return;
     }
     m_state.playing = true;
-    activeMode().startPuzzle();
+    BoardMode& active = activeMode();
+    active.startPuzzle();
+    // Fixed at the start: a later change of the options does not change it.
+    const QString instruction = active.puzzleInstruction();
+    showStatus(instruction);
+    emit stateChanged();
+    if (m_quietStart || m_instructionsOff) return;
+    if (showMessage(instruction, tr("Nicht mehr anzeigen"))) {
+        m_instructionsOff = true;
+        if (m_remembersPlace)
+            if (const std::unique_ptr<QSettings> settings = openSettings())
+                settings->setValue(QStringLiteral("instructionsOff"), true);
+    }
+    repaintBoard();
+}
+
+void MainWindow::newGame() {
+    if (m_running) return;
+    m_quietStart = true;
+    if (activeMode().puzzleChecked())
+        puzzleToggled();
+    else
+        activeMode().checkPuzzle();
+    m_quietStart = false;
+}
+
+void MainWindow::restore(const PuzzleSnapshot& taken, std::vector<PuzzleSnapshot>& other) {
+    other.push_back(snapshot());
+    m_state.cells = taken.cells;
+    m_state.lastMove = taken.lastMove;
+    m_hint.reset();
+    repaintBoard();
+    showPositionStatus();
+    emit stateChanged();
+}
+
+void MainWindow::undo() {
+    if (m_running || !m_state.playing || m_undo.empty()) return;
+    const PuzzleSnapshot taken = m_undo.back();
+    m_undo.pop_back();
+    restore(taken, m_redo);
+}
+
+void MainWindow::redo() {
+    if (m_running || !m_state.playing || m_redo.empty()) return;
+    const PuzzleSnapshot taken = m_redo.back();
+    m_redo.pop_back();
+    restore(taken, m_undo);
+}
+
+void MainWindow::showPositionStatus() {
+    BoardMode& active = activeMode();
+    if (QString solved = active.solvedMessage(); !solved.isEmpty())
+        showStatus(solved);
+    else
+        showStatus(active.deadEndText());
+}
+
+std::optional<Square> MainWindow::hintSquare() const {
+    if (!m_hint || !m_state.playing || m_hintCells != m_state.cells) return std::nullopt;
+    return m_hint;
+}
+
+void MainWindow::showHint() {
+    if (m_running || !m_state.playing) return;
+    const PuzzleHint hint = activeMode().hint();
+    m_hint = hint.square;
+    m_hintCells = m_state.cells;
+    showStatus(hint.text);
+    showCursor();
 }
 
 BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
@@ -285,8 +406,18 @@ void MainWindow::onBoardPressed(QPoint pos) {
 
 void MainWindow::actOnSquare(Square square) {
     BoardMode& active = activeMode();
+    const PuzzleSnapshot before = snapshot();
     active.clickSquare(square);
     repaintBoard();
+    const bool changed = before.lastMove != m_state.lastMove || before.cells != m_state.cells;
+    if (!changed) {
+        showStatus(active.wrongMoveText(square));
+        return;
+    }
+    m_undo.push_back(before);
+    m_redo.clear();
+    showPositionStatus();
+    emit stateChanged();
     // One square changed, so a solved board cannot have been solved before this move.
     if (const QString solved = active.solvedMessage(); !solved.isEmpty()) showMessage(solved);
 }
@@ -362,6 +493,47 @@ void MainWindow::showCursor() {
                      .toRect();
     }
     m_cursorView->showState(focused, square);
+    QRect hint;
+    if (const std::optional<Square> hinted = hintSquare()) {
+        const SquareBox box = squareRect(boardOrigin(activeMode().boardSize()), *hinted);
+        hint = m_frame.board
+                   ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
+                   .toRect();
+    }
+    m_cursorView->showHint(hint);
+    const std::optional<Square> cursor = cursorSquare();
+    if (cursor != m_announcedCursor) {
+        m_announcedCursor = cursor;
+        if (cursor) announceCursor(m_frame.board);
+    }
+}
+
+int MainWindow::readCols() const {
+    return activeMode().boardSize().cols;
+}
+
+int MainWindow::readRows() const {
+    return activeMode().boardSize().rows;
+}
+
+QString MainWindow::positionText() const {
+    return activeMode().positionText(bool(m_overlay));
+}
+
+QString MainWindow::squareText(Square square) const {
+    return activeMode().squareText(square, bool(m_overlay));
+}
+
+QRect MainWindow::squareArea(Square square) const {
+    const SquareBox box = squareRect(boardOrigin(activeMode().boardSize()), square);
+    return m_frame.board
+        ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
+        .toRect();
+}
+
+std::optional<Square> MainWindow::cursorSquare() const {
+    if (!m_state.playing || !m_frame.board->hasFocus()) return std::nullopt;
+    return m_cursor;
 }
 
 void MainWindow::repaintBoard() {
@@ -396,6 +568,7 @@ void MainWindow::drawBoard() {
                                       paintedBoard(m_frame.board->surface().devicePixelRatio()));
     // Shown at once: a search may start right after it without letting the event loop run.
     m_frame.board->present();
+    announcePosition(m_frame.board);
     // The board's size or place may have changed.
     showCursor();
 }

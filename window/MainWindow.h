@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "board/BoardView.h"
+#include "window/BoardAccessible.h"
 #include "window/Layout.h"
 #include "window/ModeHost.h"
 
 #include <QIcon>
 #include <QWidget>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class BoardCursor;
 class ColumnScroller;
 class BoardMode;
 struct BoardSize;
 class QKeyEvent;
+class QShortcut;
 
 // The program's one window: the frame around the board and the settings column, the run/stop
 // protocol and the shared state, over the queens mode (mode 0) or the knight's tour mode
 // (mode 1), each with its own settings panel.
-class MainWindow : public QWidget, private ModeHost {
+class MainWindow : public QWidget, private ModeHost, private BoardReading {
     Q_OBJECT
 public:
     explicit MainWindow(int startMode, QWidget* parent = nullptr);
@@ -30,6 +34,13 @@ public:
     bool running() const { return m_running; }
     const PuzzleState& puzzleState() const { return m_state; }
     const BoardImages& boardImages() const override { return m_images; }
+    // The puzzle's moves that undo() and redo() would take back or make again.
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    // What the status line says now.
+    const QString& statusText() const { return m_statusText; }
+    // The square a hint marks on screen, while it holds for the board.
+    std::optional<Square> hintSquare() const;
     // The icon of the program in that mode, as its desktop entry installs it.
     static QIcon programIcon(int mode);
     // The window's own light palette with dark texts, used under a dark desktop palette.
@@ -48,6 +59,21 @@ public slots:
     // Both leave every state alone and do nothing during a run.
     void savePicture();
     void copyPicture();
+    // The puzzle of the mode shown afresh (switched on where it is off), without the
+    // instruction box. Nothing during a run.
+    void newGame();
+    // The puzzle's last move taken back, and made again; a new move clears what redo would make.
+    void undo();
+    void redo();
+    // Marks a square that still leads to a solution, and says so in the status line.
+    void showHint();
+    // Ctrl+S and Ctrl+C belong to the program window's menu, which holds this form.
+    void leaveShortcutsToMenu();
+
+signals:
+    // Whether a run lasts, a puzzle is on, or what undo and redo can do has changed.
+    void stateChanged();
+    void statusChanged(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,6 +91,25 @@ private:
     void puzzleToggled() override;
     void setRunning(bool running) override;
     void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
+    void showStatus(const QString& text) override;
+
+    // The puzzle's squares and path length, as undo and redo keep them.
+    struct PuzzleSnapshot {
+        Cells cells;
+        int32_t lastMove;
+    };
+    PuzzleSnapshot snapshot() const { return {m_state.cells, m_state.lastMove}; }
+    void restore(const PuzzleSnapshot& taken, std::vector<PuzzleSnapshot>& other);
+    // The status line after the puzzle has changed: solved, a dead end, or nothing to say.
+    void showPositionStatus();
+
+    // BoardReading
+    int readCols() const override;
+    int readRows() const override;
+    QString positionText() const override;
+    QString squareText(Square square) const override;
+    QRect squareArea(Square square) const override;
+    std::optional<Square> cursorSquare() const override;
 
     void followDesktopPalette();
     void onBoardPressed(QPoint pos);
@@ -88,8 +133,12 @@ private:
     QString placeKey() const;
     // Whether a window at place lies within the free area of one of the screens attached now.
     static bool fitsAScreen(const QRect& place);
+    QString optionsGroup() const;
+    // The options stored when the window last closed, into the mode's controls.
+    void restoreOptions();
     // The one place that chooses between the modes.
     BoardMode& activeMode();
+    const BoardMode& activeMode() const;
 
     // Tests set up states no click sequence reaches.
     friend struct WindowFixture;
@@ -97,7 +146,8 @@ private:
     FrameControls m_frame;
     BoardCursor* m_cursorView = nullptr;
     ColumnScroller* m_columnScroller = nullptr;
-    Square m_cursor; // the keyboard's square, kept on the board shown
+    Square m_cursor;                         // the keyboard's square, kept on the board shown
+    std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
     PuzzleState m_state;
     BoardImages m_images;
     std::function<void(Canvas&)> m_overlay;
@@ -107,4 +157,14 @@ private:
     bool m_running = false;
     bool m_shown = false;
     bool m_remembersPlace = false;
+    bool m_quietStart = false;       // the next puzzle start shows no instruction box
+    bool m_instructionsOff = false;  // "Nicht mehr anzeigen" was ticked
+    std::vector<PuzzleSnapshot> m_undo;
+    std::vector<PuzzleSnapshot> m_redo;
+    QString m_statusText;
+    // The hint shown, for the puzzle's squares it was given for.
+    std::optional<Square> m_hint;
+    Cells m_hintCells{};
+    QShortcut* m_saveKey = nullptr;
+    QShortcut* m_copyKey = nullptr;
 };

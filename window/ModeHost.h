@@ -2,6 +2,7 @@
 #pragma once
 #include "util/Cells.h"
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -46,6 +47,8 @@ public:
     virtual void puzzleToggled() = 0;
     // From the start of a run until its end steps are done (use RunningScope).
     virtual void setRunning(bool running) = 0;
+    // The status line's text: what a run or a move has come to (empty: nothing to say).
+    virtual void showStatus(const QString& text) = 0;
 
 protected:
     ~ModeHost() = default;

@@ -5,7 +5,9 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
+#include "queens/Completion.h"
 #include "queens/Conflicts.h"
+#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "toolkit/ListBox.h"
 #include "toolkit/MessageBox.h"
@@ -14,11 +16,13 @@
 #include "toolkit/Throttle.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
+#include "window/ControlNames.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSettings>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
@@ -124,6 +128,7 @@ private:
 QueensMode::QueensMode(ModeHost& host, QWidget& window)
     : m_host(host), m_ui(buildQueensPanel(&window)) {
     const QueensControls& ui = m_ui;
+    nameQueensControls(ui);
     showListStop();
 
     QWidget* context = ui.panel;
@@ -187,6 +192,7 @@ void QueensMode::runComputation() {
     // The run's tokens stay on the board after it until the next repaint; a surface made anew
     // meanwhile gets them again.
     m_runTokens.fill(0);
+    m_chosenShown = false;
     m_host.setBoardOverlay([this, origin, n](Canvas& canvas) {
         const BoardImages& images = m_host.boardImages();
         for (int r = 0; r < n; ++r)
@@ -203,6 +209,14 @@ void QueensMode::runComputation() {
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
+        // A stop (the button, a size change, closing) leaves the count of the placements found
+        // until then: it is no result.
+        m_host.showStatus(
+            state.stopped
+                ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
+                     "nicht vollständig.")
+                      .arg(outcome.solutionCount)
+                : tr("Simulation beendet: %1 Belegungen gefunden.").arg(outcome.solutionCount));
     }
     m_host.endRun();
     board.present();
@@ -229,6 +243,26 @@ QString QueensMode::pictureFileName() const {
     return QStringLiteral("damen-%1.png").arg(m_host.state().boardCols);
 }
 
+void QueensMode::saveOptions(QSettings& settings) const {
+    settings.setValue(QStringLiteral("size"), m_host.state().boardCols);
+    settings.setValue(QStringLiteral("animation"), m_ui.animationCheck->isChecked());
+    settings.setValue(QStringLiteral("table"), m_ui.tableCheck->isChecked());
+    settings.setValue(QStringLiteral("superQueens"), m_ui.superQueensCheck->isChecked());
+}
+
+void QueensMode::restoreOptions(const QSettings& settings) {
+    for (const auto& [key, box] : {std::pair{"animation", m_ui.animationCheck},
+                                   {"table", m_ui.tableCheck},
+                                   {"superQueens", m_ui.superQueensCheck}})
+        if (settings.contains(QLatin1String(key)))
+            box->setChecked(settings.value(QLatin1String(key)).toBool());
+    bool ok = false;
+    const int size = settings.value(QStringLiteral("size")).toInt(&ok);
+    if (ok && size != m_host.state().boardCols)
+        m_ui.sizeSpin->setText(
+            QString::number(std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize)));
+}
+
 void QueensMode::showChosenPlacement() {
     m_ui.puzzleCheck->setChecked(false);
     const int n = m_host.state().boardCols;
@@ -245,6 +279,7 @@ void QueensMode::showChosenPlacement() {
     };
     drawChosen(board.canvas());
     m_host.setBoardOverlay(drawChosen);
+    m_chosenShown = true;
 }
 
 void QueensMode::startPuzzle() {
@@ -256,10 +291,17 @@ void QueensMode::startPuzzle() {
     showListStop();
     // The emptied board stands behind the message box.
     m_host.repaintBoard();
-    showMessage(m_ui.superQueensCheck->isChecked()
-                    ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(state.boardCols)
-                    : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(state.boardCols));
-    m_host.repaintBoard();
+}
+
+QString QueensMode::puzzleInstruction() const {
+    const int n = m_host.state().boardCols;
+    return m_ui.superQueensCheck->isChecked()
+               ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(n)
+               : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(n);
+}
+
+void QueensMode::checkPuzzle() {
+    m_ui.puzzleCheck->setChecked(true);
 }
 
 void QueensMode::clickSquare(Square square) {
@@ -283,6 +325,30 @@ QString QueensMode::solvedMessage() const {
                              .arg(placement);
 }
 
+QString QueensMode::wrongMoveText(Square) const {
+    return {}; // every click places or takes a queen
+}
+
+QString QueensMode::deadEndText() const {
+    return {}; // a queen can always be taken back or placed; the hint says where one leads on
+}
+
+PuzzleHint QueensMode::hint() const {
+    const PuzzleState& state = m_host.state();
+    const int n = state.boardCols;
+    const bool superQueens = m_ui.superQueensCheck->isChecked();
+    const std::optional<Square> square = queens::completingSquare(state.cells, n, superQueens);
+    if (!square)
+        return {std::nullopt,
+                superQueens
+                    ? tr("Kein Hinweis: Mit diesen Superdamen lässt sich keine vollständige "
+                         "Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).")
+                    : tr("Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung "
+                         "mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).")};
+    return {square, tr("Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.")
+                        .arg(QString::fromStdString(square->text(n)))};
+}
+
 std::optional<Square> QueensMode::nextCandidate(Square) const {
     return std::nullopt; // every square may take a queen
 }
@@ -304,4 +370,72 @@ void QueensMode::onSizeTyped() {
     m_host.state().boardCols =
         roundAndClamp(m_ui.sizeSpin->typedNumber(), queens::MinBoardSize, queens::MaxBoardSize);
     m_host.repaintBoard();
+}
+
+std::vector<Square> QueensMode::shownQueens(bool overlay) const {
+    const PuzzleState& state = m_host.state();
+    const int n = state.boardCols;
+    std::vector<Square> shown;
+    if (state.playing) {
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                if (cellAt(state.cells, Square(c, r)) == QueenCell) shown.emplace_back(c, r);
+    } else if (overlay && m_chosenShown) {
+        const int chosen = m_ui.placementList->itemIndex();
+        const QString placement = chosen >= 0 ? m_ui.placementList->item(chosen) : QString();
+        for (int r = 0; r < placement.size() && r < n; ++r)
+            if (const int c = columnOfChar(placement[r].toLatin1()); c >= 1 && c <= n)
+                shown.emplace_back(c, r + 1);
+    } else if (overlay) {
+        for (int r = 0; r < n; ++r)
+            for (uint32_t bits = m_runTokens[r]; bits; bits &= bits - 1)
+                shown.push_back(queens::squareOfRowBit(bits, r));
+    }
+    return shown;
+}
+
+std::vector<Square> QueensMode::attackedQueens() const {
+    const PuzzleState& state = m_host.state();
+    if (!state.playing) return {};
+    std::vector<Square> attacked =
+        queens::conflictCrosses(state.cells, state.boardCols, m_ui.superQueensCheck->isChecked());
+    std::sort(attacked.begin(), attacked.end(),
+              [](Square a, Square b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    attacked.erase(std::unique(attacked.begin(), attacked.end()), attacked.end());
+    return attacked;
+}
+
+namespace {
+
+QString squareList(const std::vector<Square>& squares, int rows) {
+    QStringList names;
+    for (const Square sq : squares)
+        names << QString::fromStdString(sq.text(rows));
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString QueensMode::positionText(bool overlay) const {
+    const int n = m_host.state().boardCols;
+    const std::vector<Square> shown = shownQueens(overlay);
+    if (shown.empty()) return tr("Keine Dame steht auf dem Brett.");
+    QString text = shown.size() == 1
+                       ? tr("Eine Dame auf %1.").arg(squareList(shown, n))
+                       : tr("%1 Damen auf %2.").arg(shown.size()).arg(squareList(shown, n));
+    if (!m_host.state().playing) return text;
+    const std::vector<Square> attacked = attackedQueens();
+    text += QLatin1Char(' ');
+    text += attacked.empty() ? tr("Keine ist bedroht.")
+                             : tr("Bedroht: %1.").arg(squareList(attacked, n));
+    return text;
+}
+
+QString QueensMode::squareText(Square square, bool overlay) const {
+    const std::vector<Square> shown = shownQueens(overlay);
+    if (std::find(shown.begin(), shown.end(), square) == shown.end()) return tr("leer");
+    const std::vector<Square> attacked = attackedQueens();
+    if (std::find(attacked.begin(), attacked.end(), square) != attacked.end())
+        return tr("Dame, bedroht");
+    return tr("Dame");
 }

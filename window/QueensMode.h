@@ -29,12 +29,21 @@ public:
     void showIdleCaption() override;
     bool puzzleChecked() const override;
     void startPuzzle() override;
+    QString puzzleInstruction() const override;
+    void checkPuzzle() override;
     void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
     QString solvedMessage() const override;
+    QString wrongMoveText(Square square) const override;
+    QString deadEndText() const override;
+    PuzzleHint hint() const override;
     std::optional<Square> nextCandidate(Square after) const override;
     std::vector<QWidget*> tabStops() const override;
+    void saveOptions(QSettings& settings) const override;
+    void restoreOptions(const QSettings& settings) override;
     QString pictureFileName() const override;
+    QString positionText(bool overlay) const override;
+    QString squareText(Square square, bool overlay) const override;
 
 private:
     // A click on a listed placement: the board with that placement on it.
@@ -43,9 +52,13 @@ private:
     void onSizeTyped();
     // The table is a Tab stop only while it lists placements.
     void showListStop();
+    // The queens the board shows, in reading order, and which of them are attacked.
+    std::vector<Square> shownQueens(bool overlay) const;
+    std::vector<Square> attackedQueens() const;
 
     ModeHost& m_host;
     QueensControls m_ui;
     // Per row (0-based), the columns where the last run's tokens stand on the board surface.
     std::array<uint32_t, queens::MaxBoardSize> m_runTokens{};
+    bool m_chosenShown = false; // the overlay is a listed placement, not a run's tokens
 };

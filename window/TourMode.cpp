@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/TourDisplay.h"
+#include "knight/PathHint.h"
 #include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
 #include "toolkit/MessageBox.h"
@@ -13,15 +14,18 @@
 #include "toolkit/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
+#include "window/ControlNames.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSettings>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -101,6 +105,14 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+// The hint's search reads the clock and nothing else.
+class TicksOnly final : public knight::TourHooks {
+public:
+    uint32_t ticks() override { return monotonicMs(); }
+};
+
+constexpr uint32_t HintBudgetMs = 1000;
+
 // The message for a start field's text that is not a whole number.
 QString notAWholeNumber(const QString& text) {
     return QCoreApplication::translate("Application", "'%1' ist keine gültige ganze Zahl.")
@@ -111,6 +123,7 @@ QString notAWholeNumber(const QString& text) {
 
 TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTourPanel(&window)) {
     const TourControls& ui = m_ui;
+    nameTourControls(ui);
     // The description takes no keys, so Tab passes it by; a click still lets its text be
     // selected and copied.
     ui.description->setFocusPolicy(Qt::ClickFocus);
@@ -187,6 +200,38 @@ QString TourMode::pictureFileName() const {
     return QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows);
 }
 
+void TourMode::saveOptions(QSettings& settings) const {
+    const PuzzleState& state = m_host.state();
+    settings.setValue(QStringLiteral("width"), state.boardCols);
+    settings.setValue(QStringLiteral("height"), state.boardRows);
+    settings.setValue(QStringLiteral("startColumn"), m_ui.startColumnEdit->text());
+    settings.setValue(QStringLiteral("startRow"), m_ui.startRowEdit->text());
+    settings.setValue(QStringLiteral("heuristic"), m_ui.heuristicCheck->isChecked());
+    settings.setValue(QStringLiteral("gapSearch"), m_ui.gapSearchCheck->isChecked());
+    settings.setValue(QStringLiteral("noAnimation"), m_ui.noAnimationCheck->isChecked());
+}
+
+void TourMode::restoreOptions(const QSettings& settings) {
+    for (const auto& [key, box] : {std::pair{"heuristic", m_ui.heuristicCheck},
+                                   {"gapSearch", m_ui.gapSearchCheck},
+                                   {"noAnimation", m_ui.noAnimationCheck}})
+        if (settings.contains(QLatin1String(key)))
+            box->setChecked(settings.value(QLatin1String(key)).toBool());
+    const PuzzleState& state = m_host.state();
+    for (const auto& [key, field, now] : {std::tuple{"width", m_ui.widthSpin, state.boardCols},
+                                          {"height", m_ui.heightSpin, state.boardRows}}) {
+        bool ok = false;
+        const int side = settings.value(QLatin1String(key)).toInt(&ok);
+        if (ok && side != now)
+            field->setText(QString::number(std::clamp(side, knight::MinSide, knight::MaxSide)));
+    }
+    // A start field keeps any text, as the user may type one; a run reports what is no number.
+    for (const auto& [key, field] : {std::pair{"startColumn", m_ui.startColumnEdit},
+                                     {"startRow", m_ui.startRowEdit}})
+        if (settings.contains(QLatin1String(key)))
+            field->setText(settings.value(QLatin1String(key)).toString().left(40));
+}
+
 void TourMode::endPuzzle() {
     PuzzleState& state = m_host.state();
     if (!state.playing) return;
@@ -209,6 +254,7 @@ std::optional<QString> TourMode::startTour() {
     PaintBox& board = m_host.board();
     state.stopped = false;
     auto run = std::make_unique<knight::TourRun>();
+    m_result.reset();
     // The size fields are locked while the run lasts, so this one reading serves the board's
     // place, its square colours and the search.
     state.tourCols = state.boardCols;
@@ -253,21 +299,35 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
         hooks.drawShown(again);
         if (display.statsShown()) again.drawTourStats(run, display.lastStatsTick());
     });
-    knight::searchTour(run, m_ui.gapSearchCheck->isChecked(), hooks);
+    const bool gapSearch = m_ui.gapSearchCheck->isChecked();
+    knight::searchTour(run, gapSearch, hooks);
+    const auto searchMs = static_cast<uint32_t>(monotonicMs() - run.searchTick);
     hooks.showFrame();
     showTourResult(run, display);
+    const QString start = QString::fromStdString(run.startPos.text(state.tourRows));
+    if (run.found)
+        m_host.showStatus(tr("Rösselsprung von %1 aus gefunden.").arg(start));
+    else if (state.stopped) // by the button or by closing the window
+        m_host.showStatus(tr("Berechnung abgebrochen: Der Weg ist nicht vollständig."));
+    else if (gapSearch || searchMs < run.timeBudget) // every path tried
+        m_host.showStatus(tr("Von %1 aus gibt es keinen Rösselsprung.").arg(start));
+    else
+        m_host.showStatus(
+            tr("Kein Rösselsprung von %1 aus: Die Heuristik hat in einer Sekunde keinen gefunden.")
+                .arg(start));
     return std::nullopt;
 }
 
 void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
+    auto kept = std::make_shared<const knight::TourRun>(run);
+    m_result = kept;
     m_host.repaintBoard();
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
     const uint32_t now = monotonicMs();
     drawTourOutcome(display, run, gapSearch, now);
     // The result stays on the board until the next repaint, also on a surface made anew.
-    m_host.setBoardOverlay([this, kept = std::make_shared<const knight::TourRun>(run), gapSearch,
-                            now, origin = display.origin(), cols = display.boardCols,
-                            tick = display.runTick](Canvas& canvas) {
+    m_host.setBoardOverlay([this, kept = std::move(kept), gapSearch, now, origin = display.origin(),
+                            cols = display.boardCols, tick = display.runTick](Canvas& canvas) {
         prepareTourCanvas(canvas);
         TourDisplay again(canvas, origin, cols, m_host.boardImages().texture, tick);
         drawTourOutcome(again, *kept, gapSearch, now);
@@ -279,8 +339,14 @@ void TourMode::startPuzzle() {
     knight::startPath(state.cells, state.lastMove, state.boardCols, state.boardRows);
     // Every square a candidate stands behind the message box.
     m_host.repaintBoard();
-    showMessage(tr("Markieren Sie einen vollständigen Springerzug!"));
-    m_host.repaintBoard();
+}
+
+QString TourMode::puzzleInstruction() const {
+    return tr("Markieren Sie einen vollständigen Springerzug!");
+}
+
+void TourMode::checkPuzzle() {
+    m_ui.puzzleCheck->setChecked(true);
 }
 
 void TourMode::clickSquare(Square square) {
@@ -293,6 +359,64 @@ QString TourMode::solvedMessage() const {
     if (!knight::pathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
     return tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.")
         .arg(state.boardCols * state.boardRows);
+}
+
+QString TourMode::wrongMoveText(Square square) const {
+    const PuzzleState& state = m_host.state();
+    if (state.lastMove == 0 || cellAt(state.cells, square) != EmptyCell) return {};
+    const std::optional<Square> last = lastSquare();
+    if (!last) return {};
+    return tr("Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die "
+              "roten Punkte zeigen, wohin der Springer ziehen kann.")
+        .arg(QString::fromStdString(square.text(state.boardRows)),
+             QString::fromStdString(last->text(state.boardRows)));
+}
+
+QString TourMode::deadEndText() const {
+    const PuzzleState& state = m_host.state();
+    const int squares = state.boardCols * state.boardRows;
+    if (state.lastMove == 0 || state.lastMove >= squares) return {};
+    if (knight::nextCandidate(state.cells, state.boardCols, state.boardRows, Square(1, 1)))
+        return {};
+    const std::optional<Square> last = lastSquare();
+    return tr("Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind "
+              "noch frei. Nehmen Sie Züge zurück (Rückgängig).")
+        .arg(QString::fromStdString(last ? last->text(state.boardRows) : std::string()))
+        .arg(squares - state.lastMove);
+}
+
+PuzzleHint TourMode::hint() const {
+    const PuzzleState& state = m_host.state();
+    TicksOnly clock;
+    const knight::PathHint found = knight::pathHint(state.cells, state.lastMove, state.boardCols,
+                                                    state.boardRows, HintBudgetMs, clock);
+    switch (found.outcome) {
+    case knight::PathHint::Found:
+        return {found.square,
+                state.lastMove == 0
+                    ? tr("Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.")
+                          .arg(QString::fromStdString(found.square.text(state.boardRows)))
+                    : tr("Hinweis: Über %1 lässt sich der Springerzug vollenden.")
+                          .arg(QString::fromStdString(found.square.text(state.boardRows)))};
+    case knight::PathHint::OutOfTime:
+        return {std::nullopt, tr("Kein Hinweis: In einer Sekunde wurde kein vollständiger "
+                                 "Springerzug von hier aus gefunden.")};
+    case knight::PathHint::NoTour:
+        break;
+    }
+    return {std::nullopt,
+            state.lastMove == 0
+                ? tr("Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.")
+                : tr("Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr "
+                     "vollenden. Nehmen Sie Züge zurück (Rückgängig).")};
+}
+
+std::optional<Square> TourMode::lastSquare() const {
+    const PuzzleState& state = m_host.state();
+    for (int c = 1; c <= state.boardCols; ++c)
+        for (int r = 1; r <= state.boardRows; ++r)
+            if (state.lastMove > 0 && state.cells[c][r] == state.lastMove) return Square(c, r);
+    return std::nullopt;
 }
 
 std::optional<Square> TourMode::nextCandidate(Square after) const {
@@ -323,4 +447,73 @@ void TourMode::onSizeTyped(const SpinEdit* field) {
     if (field == m_ui.widthSpin) state.boardCols = side;
     if (field == m_ui.heightSpin) state.boardRows = side;
     m_host.repaintBoard();
+}
+
+QString TourMode::pathText(const std::vector<Square>& path) const {
+    const int rows = m_host.state().boardRows;
+    QStringList moves;
+    for (size_t k = 0; k < path.size(); ++k)
+        moves << QStringLiteral("%1 %2").arg(k + 1).arg(QString::fromStdString(path[k].text(rows)));
+    return moves.join(QStringLiteral(", "));
+}
+
+QString TourMode::positionText(bool overlay) const {
+    const PuzzleState& state = m_host.state();
+    const int cols = state.boardCols, rows = state.boardRows;
+    if (state.playing) {
+        if (state.lastMove == 0)
+            return tr("Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.");
+        std::vector<Square> path(static_cast<size_t>(state.lastMove));
+        QStringList candidates;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c) {
+                const int cell = cellAt(state.cells, Square(c, r));
+                if (cell > 0 && cell <= state.lastMove)
+                    path[static_cast<size_t>(cell - 1)] = Square(c, r);
+                if (cell == CandidateCell)
+                    candidates << QString::fromStdString(Square(c, r).text(rows));
+            }
+        QString text = state.lastMove == 1
+                           ? tr("Weg mit einem Feld: %1.").arg(pathText(path))
+                           : tr("Weg mit %1 Feldern: %2.").arg(state.lastMove).arg(pathText(path));
+        text += QLatin1Char(' ');
+        text += tr("Letzter Zug: %1 auf %2.")
+                    .arg(state.lastMove)
+                    .arg(QString::fromStdString(path.back().text(rows)));
+        text += QLatin1Char(' ');
+        if (knight::pathComplete(state.lastMove, cols, rows))
+            text += tr("Der Weg ist vollständig.");
+        else if (candidates.isEmpty())
+            text += tr("Kein Feld ist mehr erreichbar.");
+        else
+            text += tr("Mögliche nächste Felder: %1.").arg(candidates.join(QStringLiteral(", ")));
+        return text;
+    }
+    if (!overlay) return tr("Leeres Brett.");
+    if (!m_result) return tr("Die Suche läuft.");
+    if (!m_result->found) return tr("Kein Springerweg gefunden.");
+    std::vector<Square> path(static_cast<size_t>(m_result->target));
+    for (int r = 1; r <= m_result->tourRows; ++r)
+        for (int c = 1; c <= m_result->tourCols; ++c)
+            if (const int k = m_result->moveNumberAt(c, r); k > 0 && k <= m_result->target)
+                path[static_cast<size_t>(k - 1)] = Square(c, r);
+    return tr("Springerweg gefunden: %1.").arg(pathText(path));
+}
+
+QString TourMode::squareText(Square square, bool overlay) const {
+    const PuzzleState& state = m_host.state();
+    if (state.playing) {
+        const int cell = cellAt(state.cells, square);
+        if (cell > 0) return tr("Zug %1").arg(cell);
+        if (cell == CandidateCell) {
+            if (!m_ui.heuristicCheck->isChecked()) return tr("möglich");
+            return tr("möglich, %1 Weiterzüge")
+                .arg(knight::onwardCount(state.cells, state.boardCols, state.boardRows, square));
+        }
+        return tr("leer");
+    }
+    if (overlay && m_result && m_result->found)
+        if (const int k = m_result->moveNumberAt(square.col, square.row); k > 0)
+            return tr("Zug %1").arg(k);
+    return tr("leer");
 }

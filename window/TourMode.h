@@ -4,7 +4,9 @@
 #include "window/Layout.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class ModeHost;
 class QLineEdit;
@@ -32,12 +34,21 @@ public:
     void showIdleCaption() override;
     bool puzzleChecked() const override;
     void startPuzzle() override;
+    QString puzzleInstruction() const override;
+    void checkPuzzle() override;
     void clearPuzzleCheck() override;
     void clickSquare(Square square) override;
     QString solvedMessage() const override;
+    QString wrongMoveText(Square square) const override;
+    QString deadEndText() const override;
+    PuzzleHint hint() const override;
     std::optional<Square> nextCandidate(Square after) const override;
     std::vector<QWidget*> tabStops() const override;
+    void saveOptions(QSettings& settings) const override;
+    void restoreOptions(const QSettings& settings) override;
     QString pictureFileName() const override;
+    QString positionText(bool overlay) const override;
+    QString squareText(Square square, bool overlay) const override;
 
 private:
     // The run from the size fields and the start fields; the message when a start field is not
@@ -45,6 +56,8 @@ private:
     std::optional<QString> startTour();
     std::optional<QString> runTour(knight::TourRun& run, TourDisplay& display);
     void showTourResult(const knight::TourRun& run, TourDisplay& display);
+    // The square of the path's last move.
+    std::optional<Square> lastSquare() const;
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle();
     // Every text typed into a size field: ends the puzzle and shows the board of that size.
@@ -52,6 +65,11 @@ private:
     // Return in a start field: the field shows the start square a run would take from it.
     void applyStartField(QLineEdit* field);
 
+    // The path of squares by move number, as "1 A8, 2 C7".
+    QString pathText(const std::vector<Square>& path) const;
+
     ModeHost& m_host;
     TourControls m_ui;
+    // The last run's outcome while its drawing may still be on the board; none during a run.
+    std::shared_ptr<const knight::TourRun> m_result;
 };

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One count, timed, with the matching kernel named: for measuring the portable kernel on a
+// processor that would choose a wider one, and for profiling. Prints the board size, the kernel,
+// the threads, the total, the processor seconds of the process and the seconds of the run.
+//
+//   count_run N [THREADS] [portable|avx2]
+#include "queens/Counter.h"
+#include "queens/HalfBoards.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+double processSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    namespace halves = queens::halves;
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: count_run N [THREADS] [portable|avx2]\n");
+        return 2;
+    }
+    const int n = std::atoi(argv[1]);
+    const int threads = argc > 2 ? std::atoi(argv[2]) : 1;
+    if (n < queens::MinCountSize || n > queens::MaxCountSize || threads < 1) {
+        std::fprintf(stderr, "count_run: size 1 to 27, at least one thread\n");
+        return 2;
+    }
+    if (argc > 3) {
+        const bool portable = std::strcmp(argv[3], "portable") == 0;
+        if (!portable && std::strcmp(argv[3], "avx2") != 0) {
+            std::fprintf(stderr, "count_run: the kernel is portable or avx2\n");
+            return 2;
+        }
+        if (!halves::useMatchKernel(portable ? halves::MatchKernel::Portable
+                                             : halves::MatchKernel::Avx2)) {
+            std::fprintf(stderr, "count_run: this processor does not run %s\n", argv[3]);
+            return 2;
+        }
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const queens::CountTally tally = queens::countPlacements({n, false, threads, 1, 1}).tally;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("n %d kernel %s threads %d total %lld cpu %.3f s wall %.3f s\n", n,
+                halves::matchKernel() == halves::MatchKernel::Avx2 ? "avx2" : "portable", threads,
+                static_cast<long long>(tally.total), processSeconds(), seconds);
+    return 0;
+}

@@ -1,0 +1,593 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's window around the form: the menu bar and its actions by state, new game, undo
+// and redo, hints, the status line, the instruction box's "Nicht mehr anzeigen", the options
+// remembered, and the form unchanged below the menu bar.
+#include "WindowFixture.h"
+#include "knight/TourSearch.h"
+#include "queens/PlacementText.h"
+#include "queens/QueensSearch.h"
+#include "window/BoardCursor.h"
+#include "window/ProgramWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+// A shown program window in either mode, message boxes recorded instead of shown.
+struct ProgramFixture {
+    std::unique_ptr<ProgramWindow> window;
+    QStringList messages;
+    MessageSink previousSink;
+
+    explicit ProgramFixture(int mode, bool remembers = false) {
+        setEventInterval(0);
+        QApplication::setQuitOnLastWindowClosed(false);
+        previousSink = setMessageSink([this](const QString& text) { messages << text; });
+        window = std::make_unique<ProgramWindow>(mode);
+        if (remembers) window->restorePlace();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+    }
+    ~ProgramFixture() {
+        setMessageSink(previousSink);
+        setOptOutAnswer(false);
+    }
+
+    MainWindow& form() const { return window->form(); }
+    BoardOrigin origin() const {
+        const QSize area = findPaintBox(form(), "PB1")->areaSize();
+        return boardOriginFor(area.width(), area.height(), form().puzzleState().boardCols, rows());
+    }
+    // A click on the square the labels name ("C5").
+    // The rows of the board shown (the queens board is square).
+    int rows() const {
+        const PuzzleState& s = form().puzzleState();
+        return form().mode() == 0 ? s.boardCols : s.boardRows;
+    }
+    void click(const QString& name) {
+        const int rows = this->rows();
+        const Square sq(name.at(0).unicode() - 'A' + 1, rows + 1 - name.mid(1).toInt());
+        QTest::mouseClick(findPaintBox(form(), "PB1"), Qt::LeftButton, Qt::NoModifier,
+                          WindowFixture::squareCentre(origin(), sq));
+    }
+    void clickAll(const QString& names) {
+        for (const QString& name : names.split(u' ', Qt::SkipEmptyParts))
+            click(name);
+    }
+    void trigger(QAction* action) {
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCoreApplication::processEvents();
+    }
+    // The mode's board size in its fields, and its puzzle switched on.
+    void setUp(int cols, int rows) {
+        if (form().mode() == 0) {
+            findSpinEdit(form(), "T1")->setText(QString::number(cols));
+        } else {
+            findSpinEdit(form(), "T2")->setText(QString::number(cols));
+            findSpinEdit(form(), "T3")->setText(QString::number(rows));
+        }
+        findCheckBox(form(), form().mode() == 0 ? "C1" : "C4")->setChecked(true);
+        QCoreApplication::processEvents();
+    }
+    // The puzzle as text: the queens in reading order, or the path in the order taken.
+    QString puzzleText() const {
+        const PuzzleState& s = form().puzzleState();
+        QStringList squares;
+        if (form().mode() == 0) {
+            for (int r = 1; r <= s.boardCols; ++r)
+                for (int c = 1; c <= s.boardCols; ++c)
+                    if (s.cells[c][r] == QueenCell)
+                        squares << QString::fromStdString(Square(c, r).text(s.boardCols));
+        } else {
+            for (int k = 1; k <= s.lastMove; ++k)
+                for (int r = 1; r <= s.boardRows; ++r)
+                    for (int c = 1; c <= s.boardCols; ++c)
+                        if (s.cells[c][r] == k)
+                            squares << QString::fromStdString(Square(c, r).text(s.boardRows));
+        }
+        return squares.join(u' ');
+    }
+    QPushButton* startButton() const { return findButton(form(), form().mode() == 0 ? "D1" : "D2"); }
+};
+
+const GameMenu& menu(const ProgramFixture& f) {
+    return f.window->menu();
+}
+
+Square squareNamed(const QString& name, int rows) {
+    return Square(name.at(0).unicode() - 'A' + 1, rows + 1 - name.mid(1).toInt());
+}
+
+// Whether the n queens placed plus one on hint are among the placements the search finds.
+bool queensComplete(const Cells& cells, int n, Square hint) {
+    struct Quiet final : queens::QueensHost {
+        uint32_t ticks() override { return 0; }
+        bool yieldStopped() override { return false; }
+        bool animationOn() override { return false; }
+        bool tableOn() override { return true; }
+        void drawPlacement(const uint32_t*, const uint32_t*, int, int) override {}
+    } host;
+    const queens::QueensOutcome outcome = queens::runQueens(n, false, host);
+    for (const std::string& text : outcome.table) {
+        bool holds = true;
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                if ((cells[c][r] == QueenCell || Square(c, r) == hint) &&
+                    text[static_cast<size_t>(r - 1)] != columnChar(c))
+                    holds = false;
+        if (holds) return true;
+    }
+    return false;
+}
+
+// Whether the exhaustive search completes the path (in order) with hint as its next square.
+bool tourCompletes(const QList<Square>& path, Square hint, int cols, int rows) {
+    auto run = std::make_unique<knight::TourRun>();
+    knight::prepareRun(*run, cols, rows, path.front(), 0);
+    for (const Square& sq : path)
+        knight::visitSquare(*run, sq);
+    struct NoClock final : knight::TourHooks {
+        uint32_t ticks() override { return 0; }
+    } clock;
+    knight::gapSearch(*run, hint, static_cast<uint16_t>(path.size() + 1), clock);
+    return run->found;
+}
+
+} // namespace
+
+class ProgramWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The form keeps its designed size and every pixel below the menu bar; the window is
+    // higher by the menu bar and the status line.
+    void formStandsUnchangedBelowTheMenuBar_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("queens") << 0;
+        QTest::newRow("knight's tour") << 1;
+    }
+    void formStandsUnchangedBelowTheMenuBar() {
+        QFETCH(int, mode);
+        QImage inWindow;
+        QString title;
+        {
+            // Each grabbed while it is the one window, with the focus where it opens.
+            ProgramFixture program(mode);
+            const QMenuBar* bar = program.window->menuBar();
+            const QStatusBar* status = program.window->statusBar();
+            QCOMPARE(program.form().geometry(), QRect(0, bar->height(), 1008, 729));
+            QCOMPARE(program.window->size(), QSize(1008, 729 + bar->height() + status->height()));
+            QVERIFY(bar->height() > 0);
+            QVERIFY(status->height() > 0);
+            inWindow = program.window->grab(program.form().geometry())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+            title = program.window->windowTitle();
+        }
+        WindowFixture alone(mode);
+        QCOMPARE(title, alone.form->windowTitle());
+        const QImage onItsOwn = alone.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(inWindow.size(), onItsOwn.size());
+        QCOMPARE(firstDifference(inWindow, onItsOwn, inWindow.rect()), QString());
+    }
+
+    // Every action is enabled exactly when it can act: during a run only "Beenden" and the
+    // help; outside a puzzle no undo, redo or hint.
+    void actionsFollowTheState_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("state");
+        // newGame undo redo hint save copy quit rules shortcuts about
+        QTest::addColumn<QString>("enabled");
+        for (const int mode : {0, 1}) {
+            const char* name = mode == 0 ? "queens" : "knight";
+            QTest::addRow("%s idle", name) << mode << "idle" << "1000111111";
+            QTest::addRow("%s puzzle on", name) << mode << "puzzle" << "1001111111";
+            QTest::addRow("%s after a move", name) << mode << "moved" << "1101111111";
+            QTest::addRow("%s after undo", name) << mode << "undone" << "1011111111";
+            QTest::addRow("%s puzzle off again", name) << mode << "off" << "1000111111";
+            QTest::addRow("%s during a run", name) << mode << "running" << "0000001111";
+        }
+    }
+    void actionsFollowTheState() {
+        QFETCH(int, mode);
+        QFETCH(QString, state);
+        QFETCH(QString, enabled);
+        ProgramFixture f(mode);
+        const GameMenu& m = menu(f);
+        const QList<QAction*> actions = {m.newGame,     m.undo, m.redo,  m.hint,      m.savePicture,
+                                         m.copyPicture, m.quit, m.rules, m.shortcuts, m.about};
+        const auto enabledNow = [&] {
+            QString bits;
+            for (const QAction* a : actions)
+                bits += a->isEnabled() ? u'1' : u'0';
+            return bits;
+        };
+        if (state == "running") {
+            if (mode == 1) findCheckBox(f.form(), "C6")->setChecked(true);
+            QString during;
+            duringRun(
+                f.form(), [&] { return f.form().running(); },
+                [&] {
+                    during = enabledNow();
+                    QTest::mouseClick(f.startButton(), Qt::LeftButton);
+                });
+            if (mode == 0) findSpinEdit(f.form(), "T1")->setText("12");
+            QTest::mouseClick(f.startButton(), Qt::LeftButton);
+            QCOMPARE(during, enabled);
+            QCOMPARE(enabledNow(), QStringLiteral("1000111111"));
+            return;
+        }
+        if (state != "idle") f.setUp(5, 5);
+        if (state == "moved" || state == "undone") f.click("A5");
+        if (state == "undone") f.trigger(m.undo);
+        if (state == "off") findCheckBox(f.form(), mode == 0 ? "C1" : "C4")->setChecked(false);
+        QCOMPARE(enabledNow(), enabled);
+    }
+
+    // Undo takes the moves back one by one as deep as the game goes, redo makes them again,
+    // and a new move clears what redo would have made.
+    void undoAndRedo_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("steps"); // squares clicked, u undo, r redo
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<bool>("canRedo");
+        QTest::newRow("queens: one back") << 0 << "A5 C4 u" << "A5" << true;
+        QTest::newRow("queens: back to empty") << 0 << "A5 C4 E3 u u u" << "" << true;
+        QTest::newRow("queens: removing a queen undone") << 0 << "A5 C4 A5 u" << "A5 C4" << true;
+        QTest::newRow("queens: redo all") << 0 << "A5 C4 u u r r" << "A5 C4" << false;
+        QTest::newRow("queens: new move clears redo") << 0 << "A5 C4 u E3 r" << "A5 E3" << false;
+        QTest::newRow("queens: undo beyond the start") << 0 << "A5 u u u" << "" << true;
+        QTest::newRow("knight: one back") << 1 << "A5 B3 C5 u" << "A5 B3" << true;
+        QTest::newRow("knight: back to empty") << 1 << "A5 B3 u u" << "" << true;
+        QTest::newRow("knight: a take-back undone")
+            << 1 << "A5 B3 C5 D3 B3 u" << "A5 B3 C5 D3" << true;
+        QTest::newRow("knight: redo") << 1 << "A5 B3 C5 u u r" << "A5 B3" << true;
+        QTest::newRow("knight: new move clears redo") << 1 << "A5 B3 C5 u D2 r" << "A5 B3 D2"
+                                                      << false;
+        QTest::newRow("knight: wrong move is no move") << 1 << "A5 B3 B4 u" << "A5" << true;
+    }
+    void undoAndRedo() {
+        QFETCH(int, mode);
+        QFETCH(QString, steps);
+        QFETCH(QString, puzzle);
+        QFETCH(bool, canRedo);
+        ProgramFixture f(mode);
+        f.setUp(5, 5);
+        for (const QString& step : steps.split(u' ')) {
+            if (step == "u")
+                QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier);
+            else if (step == "r")
+                QTest::keyClick(f.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                f.click(step);
+        }
+        QCOMPARE(f.puzzleText(), puzzle);
+        QCOMPARE(menu(f).redo->isEnabled(), canRedo);
+        QCOMPARE(menu(f).undo->isEnabled(), !puzzle.isEmpty());
+    }
+
+    // A hint marks a square from which the puzzle can still be solved (checked by the search),
+    // on screen only: the board's pixels and its pictures stay as they are.
+    void hintLeadsToASolution_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("moves");
+        QTest::newRow("queens 8, empty") << 0 << 8 << "";
+        QTest::newRow("queens 8, two set") << 0 << 8 << "A8 B4";
+        QTest::newRow("queens 6, one set") << 0 << 6 << "B6";
+        QTest::newRow("knight 5 x 5, empty") << 1 << 5 << "";
+        QTest::newRow("knight 5 x 5, from a corner") << 1 << 5 << "A5 B3 C5";
+        QTest::newRow("knight 8 x 8") << 1 << 8 << "A8 B6 C8 D6";
+    }
+    void hintLeadsToASolution() {
+        QFETCH(int, mode);
+        QFETCH(int, side);
+        QFETCH(QString, moves);
+        ProgramFixture f(mode);
+        f.setUp(side, side);
+        f.clickAll(moves);
+        const QImage before = findPaintBox(f.form(), "PB1")->surface();
+        QTest::keyClick(f.window.get(), Qt::Key_H);
+        const std::optional<Square> hint = f.form().hintSquare();
+        QVERIFY(hint);
+        const PuzzleState& s = f.form().puzzleState();
+        if (mode == 0) {
+            QCOMPARE(cellAt(s.cells, *hint), EmptyCell);
+            QVERIFY(queensComplete(s.cells, side, *hint));
+        } else {
+            QList<Square> path;
+            for (const QString& name : moves.split(u' ', Qt::SkipEmptyParts))
+                path << squareNamed(name, side);
+            if (path.isEmpty()) {
+                // A first square: the search from it alone.
+                auto run = std::make_unique<knight::TourRun>();
+                knight::prepareRun(*run, side, side, *hint, 0);
+                struct NoClock final : knight::TourHooks {
+                    uint32_t ticks() override { return 0; }
+                } clock;
+                knight::gapSearch(*run, *hint, 1, clock);
+                QVERIFY(run->found);
+            } else {
+                QVERIFY(tourCompletes(path, *hint, side, side));
+            }
+        }
+        const QString name = QString::fromStdString(hint->text(side));
+        QVERIFY2(f.window->statusText().contains(name), qPrintable(f.window->statusText()));
+        // On screen, over the board; not in the board's surface.
+        const BoardCursor* ring = findControl<BoardCursor>(f.form(), "boardCursor");
+        QVERIFY(ring->isVisible());
+        QVERIFY(!ring->hint().isEmpty());
+        QCOMPARE(findPaintBox(f.form(), "PB1")->surface(), before);
+        f.trigger(menu(f).copyPicture);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 before.convertToFormat(QImage::Format_RGB32));
+        // The next move ends the hint.
+        f.click(name);
+        QVERIFY(!f.form().hintSquare());
+        QVERIFY(ring->hint().isEmpty());
+    }
+
+    // Where nothing leads to a solution, the hint says so and marks nothing.
+    void noHintWhereNothingLeadsOn_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("queens 4, a corner")
+            << 0 << 4 << "A4"
+            << "Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr "
+               "erreichen. Nehmen Sie Damen zurück (Rückgängig).";
+        QTest::newRow("queens 8, two in a row")
+            << 0 << 8 << "A8 C8"
+            << "Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr "
+               "erreichen. Nehmen Sie Damen zurück (Rückgängig).";
+        QTest::newRow("knight 4 x 4")
+            << 1 << 4 << ""
+            << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
+        QTest::newRow("knight 4 x 4 after two moves")
+            << 1 << 4 << "A4 C3"
+            << "Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. "
+               "Nehmen Sie Züge zurück (Rückgängig).";
+        // The corner R1 has no free neighbour left: the search cannot finish within its second.
+        QTest::newRow("knight 18 x 18, a corner cut off")
+            << 1 << 18 << "P2 O4 Q3"
+            << "Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus "
+               "gefunden.";
+    }
+    void noHintWhereNothingLeadsOn() {
+        QFETCH(int, mode);
+        QFETCH(int, side);
+        QFETCH(QString, moves);
+        QFETCH(QString, status);
+        ProgramFixture f(mode);
+        f.setUp(side, side);
+        f.clickAll(moves);
+        f.trigger(menu(f).hint);
+        QVERIFY(!f.form().hintSquare());
+        QCOMPARE(f.window->statusText(), status);
+        QVERIFY(findControl<BoardCursor>(f.form(), "boardCursor")->hint().isEmpty());
+    }
+
+    // What the status line says after a move, a run or a start.
+    void statusLine_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("queens puzzle started")
+            << 0 << "puzzle" << "Positionieren Sie 5 Damen auf dem Spielfeld!";
+        QTest::newRow("queens solved")
+            << 0 << "solve"
+            << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
+               "Stellung als 3142.";
+        QTest::newRow("queens run ended") << 0 << "run" << "Simulation beendet: 92 Belegungen gefunden.";
+        QTest::newRow("queens run stopped")
+            << 0 << "stop"
+            << "Simulation abgebrochen: Bis dahin 2000 Belegungen gefunden, die Zahl ist nicht "
+               "vollständig.";
+        QTest::newRow("knight puzzle started")
+            << 1 << "puzzle" << "Markieren Sie einen vollständigen Springerzug!";
+        QTest::newRow("knight wrong move")
+            << 1 << "wrong"
+            << "Kein Springerzug: B4 ist von A5 aus nicht mit einem Springerzug zu erreichen. Die "
+               "roten Punkte zeigen, wohin der Springer ziehen kann.";
+        QTest::newRow("knight dead end")
+            << 1 << "deadEnd"
+            << "Sackgasse: Von D1 aus erreicht der Springer kein freies Feld mehr, 9 Felder sind "
+               "noch frei. Nehmen Sie Züge zurück (Rückgängig).";
+        QTest::newRow("knight dead end undone") << 1 << "deadEndUndone" << "";
+        QTest::newRow("knight solved")
+            << 1 << "solve"
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
+        QTest::newRow("knight tour found") << 1 << "run" << "Rösselsprung von A8 aus gefunden.";
+        QTest::newRow("knight no tour") << 1 << "noTour" << "Von A4 aus gibt es keinen Rösselsprung.";
+        QTest::newRow("knight run stopped")
+            << 1 << "stop" << "Berechnung abgebrochen: Der Weg ist nicht vollständig.";
+        QTest::newRow("run start clears it") << 1 << "wrongThenRun" << "Rösselsprung von A8 aus gefunden.";
+    }
+    void statusLine() {
+        QFETCH(int, mode);
+        QFETCH(QString, action);
+        QFETCH(QString, status);
+        ProgramFixture f(mode);
+        if (action == "puzzle") {
+            f.setUp(5, 5);
+        } else if (action == "solve") {
+            if (mode == 0) {
+                f.setUp(4, 4);
+                f.clickAll("A3 B1 C4 D2");
+            } else {
+                f.setUp(5, 5);
+                f.clickAll("A5 B3 A1 C2 E1 D3 E5 C4 A3 B5 D4 E2 C1 A2 B4 D5 E3 D1 B2 A4 C5 E4 "
+                           "C3 B1 D2");
+            }
+        } else if (action == "wrong") {
+            f.setUp(5, 5);
+            f.clickAll("A5 B4");
+        } else if (action == "deadEnd" || action == "deadEndUndone") {
+            f.setUp(4, 4);
+            f.clickAll("A4 C3 B1 A3 C4 B2 D1");
+            if (action == "deadEndUndone") f.trigger(menu(f).undo);
+        } else if (action == "run") {
+            QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        } else if (action == "noTour") {
+            findSpinEdit(f.form(), "T2")->setText("4");
+            findSpinEdit(f.form(), "T3")->setText("4");
+            QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        } else if (action == "stop") {
+            if (mode == 0) findSpinEdit(f.form(), "T1")->setText("12");
+            if (mode == 1) findCheckBox(f.form(), "C6")->setChecked(true);
+            duringRun(
+                f.form(),
+                [&] {
+                    return mode == 1 ? f.form().running()
+                                     : findLabel(f.form(), "L4")->text() == QLatin1String("2000");
+                },
+                [&] { QTest::mouseClick(f.startButton(), Qt::LeftButton); });
+            QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        } else if (action == "wrongThenRun") {
+            f.setUp(5, 5);
+            f.clickAll("A5 B4");
+            findCheckBox(f.form(), "C4")->setChecked(false);
+            findSpinEdit(f.form(), "T2")->setText("8");
+            findSpinEdit(f.form(), "T3")->setText("8");
+            QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        }
+        QCOMPARE(f.window->statusText(), status);
+        QCOMPARE(f.form().statusText(), status);
+    }
+
+    // "Neues Spiel" starts the mode's puzzle afresh without the instruction box; the box shows
+    // at every switch-on until "Nicht mehr anzeigen" is ticked in it.
+    void newGameAndTheInstructionBox() {
+        for (const int mode : {0, 1}) {
+            ProgramFixture f(mode);
+            f.trigger(menu(f).newGame);
+            QVERIFY(f.form().puzzleState().playing);
+            QVERIFY(f.messages.isEmpty());
+            f.click("A8");
+            f.trigger(menu(f).newGame);
+            QCOMPARE(f.puzzleText(), QString());
+            QVERIFY(f.messages.isEmpty());
+            QVERIFY(!menu(f).undo->isEnabled());
+
+            QCheckBox* box = findCheckBox(f.form(), mode == 0 ? "C1" : "C4");
+            box->setChecked(false);
+            box->setChecked(true);
+            QCOMPARE(f.messages.size(), 1);
+            box->setChecked(false);
+            setOptOutAnswer(true); // ticked in the box this time
+            box->setChecked(true);
+            QCOMPARE(f.messages.size(), 2);
+            setOptOutAnswer(false);
+            box->setChecked(false);
+            box->setChecked(true);
+            QCOMPARE(f.messages.size(), 2);
+            // The instruction is in the status line instead.
+            QVERIFY(f.window->statusText().startsWith(mode == 0 ? "Positionieren" : "Markieren"));
+        }
+    }
+
+    // The program remembers the board size, the switches and the start square with its place;
+    // a fresh configuration starts as the layout has it.
+    void optionsRemembered_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("queens") << 0;
+        QTest::newRow("knight's tour") << 1;
+    }
+    void optionsRemembered() {
+        QFETCH(int, mode);
+        QTemporaryDir settingsDir;
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+        const QList<const char*> boxes = mode == 0 ? QList<const char*>{"C2", "C3", "CheckBox1"}
+                                                   : QList<const char*>{"C5", "C6", "C7"};
+        const auto options = [&](const MainWindow& w) {
+            QStringList values;
+            for (const char* name : mode == 0 ? QList<const char*>{"T1"}
+                                              : QList<const char*>{"T2", "T3"})
+                values << findSpinEdit(w, name)->text();
+            if (mode == 1) values << findEdit(w, "E1")->text() << findEdit(w, "E2")->text();
+            for (const char* name : boxes)
+                values << (findCheckBox(w, name)->isChecked() ? "on" : "off");
+            values << QString::number(w.puzzleState().boardCols)
+                   << QString::number(w.puzzleState().boardRows);
+            return values.join(u' ');
+        };
+        QString defaults;
+        {
+            WindowFixture today(mode); // a form that remembers nothing
+            defaults = options(*today.form);
+        }
+        QString changed;
+        {
+            ProgramFixture fresh(mode, true);
+            QCOMPARE(options(fresh.form()), defaults);
+            if (mode == 0) {
+                findSpinEdit(fresh.form(), "T1")->setText("11");
+            } else {
+                findSpinEdit(fresh.form(), "T2")->setText("7");
+                findSpinEdit(fresh.form(), "T3")->setText("9");
+                findEdit(fresh.form(), "E1")->setText("3");
+                findEdit(fresh.form(), "E2")->setText("4");
+            }
+            for (const char* name : boxes)
+                findCheckBox(fresh.form(), name)->toggle();
+            changed = options(fresh.form());
+            QVERIFY(changed != defaults);
+            fresh.window->close();
+        }
+        ProgramFixture again(mode, true);
+        QCOMPARE(options(again.form()), changed);
+        QCOMPARE(again.messages, QStringList());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // The help: the rules of the mode's puzzle with its keys (F1), the keys, and the program's
+    // version, licence and Qt version; windows beside the game, which goes on.
+    void helpWindows_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("contains");
+        QTest::newRow("queens rules") << 0 << "rulesWindow"
+                                      << QStringList{"Superdamen", "Spielmodus", "Ctrl+Z", "H"};
+        QTest::newRow("knight rules")
+            << 1 << "rulesWindow" << QStringList{"Springer", "Lückensuche", "Ctrl+Shift+Z"};
+        QTest::newRow("keys") << 0 << "shortcutsWindow"
+                              << QStringList{"Ctrl+N", "Neues Spiel", "F1", "Ctrl+Q", "Beenden"};
+        QTest::newRow("about") << 1 << "aboutWindow"
+                               << QStringList{"GPLv3+", QString::fromLatin1(qVersion())};
+    }
+    void helpWindows() {
+        QFETCH(int, mode);
+        QFETCH(QString, window);
+        QFETCH(QStringList, contains);
+        ProgramFixture f(mode);
+        if (window == "rulesWindow")
+            QTest::keyClick(f.window.get(), Qt::Key_F1);
+        else
+            (window == "aboutWindow" ? menu(f).about : menu(f).shortcuts)->trigger();
+        auto* box = f.window->findChild<QMessageBox*>(window);
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        for (const QString& text : contains)
+            QVERIFY2(box->text().contains(text), qPrintable(text));
+        box->close();
+    }
+
+    // Ctrl+Q closes the window.
+    void quitCloses() {
+        ProgramFixture f(0);
+        QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!f.window->isVisible());
+    }
+};
+
+QTEST_MAIN(ProgramWindowTest)
+#include "test_program_window.moc"

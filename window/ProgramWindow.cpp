@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/ProgramWindow.h"
+
+#include "util/Version.h"
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace {
+
+// An action's first key as the platform writes it ("Ctrl+Z").
+QString keyOf(const QAction* action) {
+    return action->shortcut().toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+ProgramWindow::ProgramWindow(int startMode, QWidget* parent)
+    : QMainWindow(parent), m_form(new MainWindow(startMode)) {
+    setObjectName(QStringLiteral("programWindow"));
+    setWindowTitle(m_form->windowTitle());
+    setWindowIcon(m_form->windowIcon());
+    // The form keeps its own designed size and look; the bars around it follow the desktop.
+    setCentralWidget(m_form);
+    m_form->leaveShortcutsToMenu();
+    m_menu = buildGameMenu(menuBar(), this);
+    m_status = new QLabel(statusBar());
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    connect(m_menu.newGame, &QAction::triggered, m_form, &MainWindow::newGame);
+    connect(m_menu.undo, &QAction::triggered, m_form, &MainWindow::undo);
+    connect(m_menu.redo, &QAction::triggered, m_form, &MainWindow::redo);
+    connect(m_menu.hint, &QAction::triggered, m_form, &MainWindow::showHint);
+    connect(m_menu.savePicture, &QAction::triggered, m_form, &MainWindow::savePicture);
+    connect(m_menu.copyPicture, &QAction::triggered, m_form, &MainWindow::copyPicture);
+    connect(m_menu.quit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.rules, &QAction::triggered, this, &ProgramWindow::showRules);
+    connect(m_menu.shortcuts, &QAction::triggered, this, &ProgramWindow::showShortcuts);
+    connect(m_menu.about, &QAction::triggered, this, &ProgramWindow::showAbout);
+    connect(m_form, &MainWindow::stateChanged, this, &ProgramWindow::updateActions);
+    connect(m_form, &MainWindow::statusChanged, m_status, &QLabel::setText);
+    updateActions();
+
+    // The form at its designed size, the bars added to the window's height.
+    ensurePolished();
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    setMinimumSize(m_form->minimumSize() + QSize(0, bars));
+    resize(m_form->size() + QSize(0, bars));
+}
+
+ProgramWindow::~ProgramWindow() = default;
+
+QString ProgramWindow::statusText() const {
+    return m_status->text();
+}
+
+bool ProgramWindow::restorePlace() {
+    return m_form->restorePlace();
+}
+
+void ProgramWindow::placeForFirstStart() {
+    m_form->placeForFirstStart();
+}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+    // The form stops a run and stores its place and options, as it does as a window of its own.
+    QCloseEvent formClose;
+    QCoreApplication::sendEvent(m_form, &formClose);
+    event->setAccepted(formClose.isAccepted());
+}
+
+void ProgramWindow::updateActions() {
+    const bool idle = !m_form->running();
+    const bool playing = m_form->puzzleState().playing;
+    m_menu.newGame->setEnabled(idle);
+    m_menu.undo->setEnabled(idle && playing && m_form->canUndo());
+    m_menu.redo->setEnabled(idle && playing && m_form->canRedo());
+    m_menu.hint->setEnabled(idle && playing);
+    m_menu.savePicture->setEnabled(idle);
+    m_menu.copyPicture->setEnabled(idle);
+}
+
+void ProgramWindow::showTextWindow(const char* objectName, const QString& title,
+                                   const QString& text) {
+    // One of each: asked again, the open one comes to the front.
+    auto* box = findChild<QMessageBox*>(QLatin1String(objectName));
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Close, this);
+        box->setObjectName(QLatin1String(objectName));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::RichText);
+        // Not modal: a run or a game goes on while it is open.
+        box->setWindowModality(Qt::NonModal);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void ProgramWindow::showRules() {
+    const QString keys =
+        tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen "
+           "die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N "
+           "springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug "
+           "zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.</p>")
+            .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
+                 keyOf(m_menu.newGame));
+    const QString rules =
+        m_form->mode() == 1
+            ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
+                 "betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines "
+                 "quer dazu).</p>"
+                 "<p><b>Berechnung</b> sucht einen solchen Weg vom Startfeld aus: mit der "
+                 "Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine "
+                 "Sekunde lang, mit <b>Lückensuche</b> vollständig, wobei jeder Weg verworfen "
+                 "wird, der ein freies Feld unerreichbar macht. <b>Abbruch</b> hält die Suche "
+                 "an.</p>"
+                 "<p><b>Spielmodus:</b> Das erste Feld ist frei wählbar, danach nur ein rot "
+                 "markiertes Feld einen Springerzug weiter; mit <b>Heuristik</b> steht auf jedem "
+                 "die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg "
+                 "bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten "
+                 "sind.</p>")
+            : tr("<p><b>Acht-Damen-Problem:</b> N Damen sollen so auf einem N x N-Brett stehen, "
+                 "dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder "
+                 "Diagonale. <b>Superdamen</b> ziehen zudem wie ein Springer.</p>"
+                 "<p><b>Simulation</b> sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe "
+                 "und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die "
+                 "Belegungen und listet sie in der <b>Belegungstabelle</b>; ein Klick auf einen "
+                 "Eintrag zeigt die Belegung. <b>Abbruch</b> hält die Suche an.</p>"
+                 "<p><b>Spielmodus:</b> Ein Klick setzt eine Dame oder nimmt sie weg; jede "
+                 "bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen "
+                 "stehen und keine bedroht ist.</p>");
+    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys);
+}
+
+void ProgramWindow::showShortcuts() {
+    QString rows;
+    const auto row = [&rows](const QString& key, const QString& what) {
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+    };
+    for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
+                                  m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
+                                  m_menu.rules})
+        row(keyOf(action), action->text().remove(u'&'));
+    row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
+    row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));
+    row(tr("Leertaste, Eingabe"), tr("auf dem markierten Feld ziehen wie mit einem Klick"));
+    row(QStringLiteral("N"), tr("zum nächsten möglichen Feld springen"));
+    showTextWindow("shortcutsWindow", tr("Tastenkürzel"),
+                   QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows));
+}
+
+void ProgramWindow::showAbout() {
+    const QString text =
+        tr("<p><b>Acht-Damen-Problem %1</b></p>"
+           "<p>Das Acht-Damen-Problem und der Rösselsprung: suchen, zählen und selbst "
+           "spielen.</p>"
+           "<p>Lizenz: GNU GPL Version 3 oder später (GPLv3+). Dies ist freie Software: Sie "
+           "dürfen sie ändern und weitergeben. Es gibt keine Garantie, soweit das Gesetz es "
+           "zulässt.</p>"
+           "<p>Gebaut mit Qt %2, läuft mit Qt %3.</p>")
+            .arg(QString::fromLatin1(ProgramVersion), QStringLiteral(QT_VERSION_STR),
+                 QString::fromLatin1(qVersion()));
+    showTextWindow("aboutWindow", tr("Über Acht-Damen-Problem"), text);
+}
