@@ -224,9 +224,10 @@ void MainWindow::layOut() {
 }
 
 QString MainWindow::placeKey() const {
-    // Each program its own place.
-    return m_mode == 1 ? QStringLiteral("springer/geometry")
-                       : QStringLiteral("acht-damen/geometry");
+    // Each program its own place. The window with its menu bar and status line is higher than
+    // the bare form whose place was once stored under ".../geometry"; that place would squeeze
+    // the form, so it is left unread.
+    return m_mode == 1 ? QStringLiteral("springer/window") : QStringLiteral("acht-damen/window");
 }
 
 QString MainWindow::optionsGroup() const {
@@ -381,6 +382,13 @@ std::optional<Square> MainWindow::hintSquare() const {
 
 void MainWindow::showHint() {
     if (m_running || !m_state.playing) return;
+    // A solved puzzle needs no hint: the status line says it is solved.
+    if (const QString solved = activeMode().solvedMessage(); !solved.isEmpty()) {
+        m_hint.reset();
+        showStatus(solved);
+        showCursor();
+        return;
+    }
     const PuzzleHint hint = activeMode().hint();
     m_hint = hint.square;
     m_hintCells = m_state.cells;
