@@ -515,8 +515,7 @@ private slots:
     void optionsRemembered() {
         QFETCH(int, mode);
         QTemporaryDir settingsDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
         const QList<const char*> boxes = mode == 0 ? QList<const char*>{"C2", "C3", "CheckBox1"}
                                                    : QList<const char*>{"C5", "C6", "C7"};
         const auto options = [&](const MainWindow& w) {
@@ -557,8 +556,7 @@ private slots:
         ProgramFixture again(mode, true);
         QCOMPARE(options(again.form()), changed);
         QCOMPARE(again.messages, QStringList());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // The help: the rules of the mode's puzzle with its keys (F1), the keys, and the program's

@@ -74,6 +74,10 @@ bool ProgramWindow::restorePlace() {
     return m_form->restorePlace();
 }
 
+void ProgramWindow::placeForFirstStart() {
+    m_form->placeForFirstStart();
+}
+
 void ProgramWindow::closeEvent(QCloseEvent* event) {
     // The form stops a run and stores its place and options, as it does as a window of its own.
     QCloseEvent formClose;
