@@ -3,6 +3,7 @@
 
 #include "util/Version.h"
 #include "window/MainWindow.h"
+#include "window/TempoMenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ ProgramWindow::ProgramWindow(int startMode, QWidget* parent)
     setCentralWidget(m_form);
     m_form->leaveShortcutsToMenu();
     m_menu = buildGameMenu(menuBar(), this);
+    buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
     m_status = new QLabel(statusBar());
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);

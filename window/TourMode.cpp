@@ -14,9 +14,11 @@
 #include "toolkit/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
+#include "window/BoardAccessible.h"
 #include "window/ControlNames.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
+#include "window/Tempo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -41,7 +43,8 @@ class WindowTourHooks final : public knight::TourHooks {
 public:
     WindowTourHooks(ModeHost& host, const TourControls& ui, TourDisplay& display)
         : m_host(host), m_ui(ui), m_display(display), m_animation(display),
-          m_abort(TourMode::tr("Abbruch")), m_animationOn(!ui.noAnimationCheck->isChecked()) {
+          m_abort(TourMode::tr("Abbruch")), m_animationOn(!ui.noAnimationCheck->isChecked()),
+          m_tempo(host.tempo()) {
         // "ohne Animation" can only change while events are processed; follow it there
         // instead of asking the box at every square.
         m_connection = QObject::connect(ui.noAnimationCheck, &QCheckBox::toggled,
@@ -59,6 +62,10 @@ public:
     }
     bool animationOn() override { return m_animationOn; }
     void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
+        if (m_tempo.paced() && !m_host.state().stopped) {
+            enterSteps(run, pos);
+            return;
+        }
         m_animation.noteEntry(run, pos);
         if (m_frameClock.due()) showFrame();
     }
@@ -86,6 +93,39 @@ public:
     }
 
 private:
+    // At a slower tempo: every move taken back since the last entry a step of its own (its
+    // square plain again), then the entry (its square numbered), each shown and followed by its
+    // pause. The squares on the path as the steps have shown it are kept here: the search only
+    // tells of its entries.
+    void enterSteps(const knight::TourRun& run, knight::TourPos pos) {
+        showFrame();
+        const size_t depth = run.depth; // pos is on the path as square depth
+        if (m_shownPath.size() + 1 < depth) {
+            // The tempo changed during the run: the path so far as the run holds it.
+            m_shownPath.assign(depth - 1, pos);
+            for (int c = 1; c <= run.tourCols; ++c)
+                for (int r = 1; r <= run.tourRows; ++r)
+                    if (const int k = run.moveNumberAt(c, r); k > 0 && size_t(k) < depth)
+                        m_shownPath[size_t(k - 1)] = knight::TourPos(c, r);
+        }
+        const bool& stopped = m_host.state().stopped;
+        while (m_shownPath.size() + 1 > depth) {
+            const knight::TourPos back = m_shownPath.back();
+            m_shownPath.pop_back();
+            m_animation.noteStep(back, 0);
+            showStep(back, false, stopped);
+        }
+        m_shownPath.push_back(pos);
+        m_animation.noteStep(pos, static_cast<int>(depth));
+        showStep(pos, true, stopped);
+    }
+
+    void showStep(knight::TourPos pos, bool entered, const bool& stopped) {
+        showFrame();
+        announcePosition(&m_host.board());
+        m_tempo.afterStep(pos, entered, stopped);
+    }
+
     // Puts what the animation has noted on the board surface; false when nothing was noted.
     bool drawPending() {
         if (!m_animation.pending()) return false;
@@ -101,7 +141,9 @@ private:
     const QString m_abort;
     bool m_captionShown = false;
     bool m_animationOn;
-    Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
+    Tempo& m_tempo;
+    std::vector<knight::TourPos> m_shownPath; // by move number from 1, at a slower tempo
+    Throttle m_frameClock{64, FrameMs};       // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
 
@@ -289,6 +331,7 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     m_ui.startColumnEdit->setText(QString::number(c));
     m_ui.startRowEdit->setText(QString::number(r));
     knight::prepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
+    m_host.tempo().startRun();
     WindowTourHooks hooks(m_host, m_ui, display);
     // A surface made anew during the run gets what the run has drawn so far; the result
     // replaces this before the hooks end.
