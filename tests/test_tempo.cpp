@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <ctime>
 
 namespace {
@@ -282,6 +283,13 @@ private slots:
         QCOMPARE(steps, 3); // the rest as fast as ever, without pauses
         QCOMPARE(findLabel(form, "L4")->text(), QStringLiteral("2"));
         QVERIFY(window.findChild<QAction*>(QStringLiteral("tempo0"))->isChecked());
+
+        // The list of keys names F8.
+        window.findChild<QAction*>(QStringLiteral("shortcutsAction"))->trigger();
+        auto* keysBox = window.findChild<QMessageBox*>(QStringLiteral("shortcutsWindow"));
+        QVERIFY(keysBox);
+        QVERIFY(keysBox->text().contains(QStringLiteral("<b>F8</b></td><td>Nächster Schritt")));
+        keysBox->close();
     }
 };
 

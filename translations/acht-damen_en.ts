@@ -781,6 +781,10 @@ once.</translation>
         <source>leer</source>
         <translation>empty</translation>
     </message>
+    <message>
+        <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
+        <translation>The search is running, its path has %1 squares: %2.</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>

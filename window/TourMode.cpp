@@ -343,7 +343,9 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
         if (display.statsShown()) again.drawTourStats(run, display.lastStatsTick());
     });
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
+    m_searching = &run;
     knight::searchTour(run, gapSearch, hooks);
+    m_searching = nullptr;
     const auto searchMs = static_cast<uint32_t>(monotonicMs() - run.searchTick);
     hooks.showFrame();
     showTourResult(run, display);
@@ -533,14 +535,23 @@ QString TourMode::positionText(bool overlay) const {
         return text;
     }
     if (!overlay) return tr("Leeres Brett.");
-    if (!m_result) return tr("Die Suche läuft.");
+    if (!m_result) {
+        if (!m_searching || m_searching->depth == 0) return tr("Die Suche läuft.");
+        return tr("Die Suche läuft, ihr Weg hat %1 Felder: %2.")
+            .arg(m_searching->depth)
+            .arg(pathText(runPath(*m_searching, m_searching->depth)));
+    }
     if (!m_result->found) return tr("Kein Springerweg gefunden.");
-    std::vector<Square> path(static_cast<size_t>(m_result->target));
-    for (int r = 1; r <= m_result->tourRows; ++r)
-        for (int c = 1; c <= m_result->tourCols; ++c)
-            if (const int k = m_result->moveNumberAt(c, r); k > 0 && k <= m_result->target)
+    return tr("Springerweg gefunden: %1.").arg(pathText(runPath(*m_result, m_result->target)));
+}
+
+std::vector<Square> TourMode::runPath(const knight::TourRun& run, int length) {
+    std::vector<Square> path(static_cast<size_t>(length));
+    for (int r = 1; r <= run.tourRows; ++r)
+        for (int c = 1; c <= run.tourCols; ++c)
+            if (const int k = run.moveNumberAt(c, r); k > 0 && k <= length)
                 path[static_cast<size_t>(k - 1)] = Square(c, r);
-    return tr("Springerweg gefunden: %1.").arg(pathText(path));
+    return path;
 }
 
 QString TourMode::squareText(Square square, bool overlay) const {
@@ -555,8 +566,9 @@ QString TourMode::squareText(Square square, bool overlay) const {
         }
         return tr("leer");
     }
-    if (overlay && m_result && m_result->found)
-        if (const int k = m_result->moveNumberAt(square.col, square.row); k > 0)
+    const knight::TourRun* shown = m_result && m_result->found ? m_result.get() : m_searching;
+    if (overlay && shown)
+        if (const int k = shown->moveNumberAt(square.col, square.row); k > 0 && k <= shown->depth)
             return tr("Zug %1").arg(k);
     return tr("leer");
 }
