@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One count, timed, with the matching kernel named: for measuring the portable kernel on a
 // processor that would choose a wider one, and for profiling. Prints the board size, the kernel,
-// the threads, the total, the processor seconds of the process and the seconds of the run.
+// the threads, the part, the total, the processor seconds of the process and the seconds of the
+// run. KERNEL "best" is the one the counter chooses itself.
 //
-//   count_run N [THREADS] [portable|avx2]
+//   count_run N [THREADS] [best|portable|avx2] [K/M]
 #include "queens/Counter.h"
 #include "queens/HalfBoards.h"
 
@@ -25,8 +26,8 @@ double processSeconds() {
 
 int main(int argc, char** argv) {
     namespace halves = queens::halves;
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: count_run N [THREADS] [portable|avx2]\n");
+    if (argc < 2 || argc > 5) {
+        std::fprintf(stderr, "usage: count_run N [THREADS] [best|portable|avx2] [K/M]\n");
         return 2;
     }
     const int n = std::atoi(argv[1]);
@@ -35,10 +36,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "count_run: size 1 to 27, at least one thread\n");
         return 2;
     }
-    if (argc > 3) {
+    int part = 1;
+    int parts = 1;
+    if (argc > 4 && (std::sscanf(argv[4], "%d/%d", &part, &parts) != 2 || part < 1 ||
+                     parts < part)) {
+        std::fprintf(stderr, "count_run: the part is K/M with 1 <= K <= M\n");
+        return 2;
+    }
+    if (argc > 3 && std::strcmp(argv[3], "best") != 0) {
         const bool portable = std::strcmp(argv[3], "portable") == 0;
         if (!portable && std::strcmp(argv[3], "avx2") != 0) {
-            std::fprintf(stderr, "count_run: the kernel is portable or avx2\n");
+            std::fprintf(stderr, "count_run: the kernel is best, portable or avx2\n");
             return 2;
         }
         if (!halves::useMatchKernel(portable ? halves::MatchKernel::Portable
@@ -48,11 +56,12 @@ int main(int argc, char** argv) {
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    const queens::CountTally tally = queens::countPlacements({n, false, threads, 1, 1}).tally;
+    const queens::CountTally tally =
+        queens::countPlacements({n, false, threads, part, parts}).tally;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("n %d kernel %s threads %d total %lld cpu %.3f s wall %.3f s\n", n,
+    std::printf("n %d kernel %s threads %d part %d/%d total %lld cpu %.3f s wall %.3f s\n", n,
                 halves::matchKernel() == halves::MatchKernel::Avx2 ? "avx2" : "portable", threads,
-                static_cast<long long>(tally.total), processSeconds(), seconds);
+                part, parts, static_cast<long long>(tally.total), processSeconds(), seconds);
     return 0;
 }

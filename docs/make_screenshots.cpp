@@ -5,21 +5,28 @@
 //   make-screenshots DIR [SUFFIX] [--dark]
 //
 // writes DIR/screenshot-queens SUFFIX.png and …-springer…, without a suffix also the English
-// windows (…-en.png) and the larger windows (…-resized.png); --dark runs the windows under the
-// Fusion style with a dark desktop palette.
+// windows (…-en.png), the larger windows (…-resized.png) and the smaller ones (…-small.png);
+// --dark runs the windows under the Fusion style with a dark desktop palette.
 #include "DarkPalette.h"
+#include "board/Geometry.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/PaintBox.h"
 #include "toolkit/SpinEdit.h"
 #include "window/MainWindow.h"
+#include "window/ProgramWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -63,6 +70,61 @@ bool tourShot(const QString& path, QSize size = {}, int side = 8) {
     return save(form, path);
 }
 
+// A click on the square the labels name ("C5") of the board shown.
+void clickSquare(MainWindow& form, const char* name, int cols, int rows) {
+    auto* board = form.findChild<PaintBox*>(QStringLiteral("PB1"));
+    const QSize area = board->areaSize();
+    const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
+    const Square sq(name[0] - 'A' + 1, rows + 1 - std::atoi(name + 1));
+    const SquareBox box = squareRect(o, sq);
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
+                      board->fromArea(QRectF(box.left + 20, box.top + 20, 1, 1)).topLeft().toPoint());
+}
+
+// The program window with the menu bar's menu open (none: no menu), as one picture.
+bool saveWithMenu(ProgramWindow& window, QMenu* menu, const QString& path) {
+    QCoreApplication::processEvents();
+    QImage shot = window.grab().toImage();
+    if (menu) {
+        const QRect item = window.menuBar()->actionGeometry(menu->menuAction());
+        menu->popup(window.menuBar()->mapToGlobal(item.bottomLeft()));
+        QCoreApplication::processEvents();
+        QPainter painter(&shot);
+        painter.drawPixmap(window.mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        menu->hide();
+    }
+    if (shot.save(path)) return true;
+    std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
+    return false;
+}
+
+// The queens game with a hint ringed, its text in the status line, the "Spiel" menu open.
+bool menuShot(const QString& path) {
+    ProgramWindow window(0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    window.form().newGame();
+    for (const char* square : {"A8", "E7"})
+        clickSquare(window.form(), square, 8, 8);
+    window.form().showHint();
+    return saveWithMenu(window, window.menu().game, path);
+}
+
+// The knight's path in a dead end on the 5 x 5 board, said in the status line.
+bool statusShot(const QString& path) {
+    ProgramWindow window(1);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    window.form().findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QStringLiteral("5"));
+    window.form().findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QStringLiteral("5"));
+    window.form().newGame();
+    for (const char* square : {"A5", "C4", "E3", "D1", "B2", "A4", "C3", "E2", "C1", "A2", "B4",
+                               "D3", "E1", "C2", "A1", "B3", "D2", "B1", "A3", "B5", "D4"})
+        clickSquare(window.form(), square, 5, 5);
+    return saveWithMenu(window, nullptr, path);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,14 +143,22 @@ int main(int argc, char* argv[]) {
     if (suffix.isEmpty())
         ok = ok &&
              queensShot(QDir(dir).filePath("screenshot-queens-resized.png"), {1400, 1000}, 12) &&
-             tourShot(QDir(dir).filePath("screenshot-springer-resized.png"), {1400, 1000}, 16);
+             tourShot(QDir(dir).filePath("screenshot-springer-resized.png"), {1400, 1000}, 16) &&
+             // And below the designed size, as on a laptop: the board shrinks with the window.
+             queensShot(QDir(dir).filePath("screenshot-queens-small.png"), {800, 620}) &&
+             tourShot(QDir(dir).filePath("screenshot-springer-small.png"), {800, 620});
+    // The menu bar and the status line around the form.
+    if (suffix.isEmpty())
+        ok = ok && menuShot(QDir(dir).filePath("screenshot-menu.png")) &&
+             statusShot(QDir(dir).filePath("screenshot-status.png"));
     // The same under the English translation the programs load for an English user.
     if (suffix.isEmpty()) {
         QTranslator english;
         if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
         QCoreApplication::installTranslator(&english);
         ok = ok && queensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
-             tourShot(QDir(dir).filePath("screenshot-springer-en.png"));
+             tourShot(QDir(dir).filePath("screenshot-springer-en.png")) &&
+             menuShot(QDir(dir).filePath("screenshot-menu-en.png"));
     }
     return ok ? 0 : 1;
 }

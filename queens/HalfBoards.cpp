@@ -166,12 +166,18 @@ private:
 };
 
 // The quarters of a board: the north ones take the top `width` rows, the south ones the rest
-// (one more on a board of odd size, where the middle queen's row is among them).
+// (one more on a board of odd size, where the middle queen's row is among them). On a board of
+// even size both are squares of the same size: one table serves both.
 struct Quarters {
     explicit Quarters(const Shape& shape)
-        : north(shape.width, shape.width), south(shape.n - shape.width, shape.width) {}
+        : north(shape.width, shape.width),
+          m_south(shape.odd() ? std::make_unique<QuarterTable>(shape.n - shape.width, shape.width)
+                              : nullptr) {}
+    const QuarterTable& south() const { return m_south ? *m_south : north; }
     QuarterTable north;
-    QuarterTable south;
+
+private:
+    std::unique_ptr<QuarterTable> m_south;
 };
 
 const Quarters& quartersFor(const Shape& shape) {
@@ -220,8 +226,7 @@ private:
 // The south quarter's placements for one set of columns, moved onto the board and keyed, those
 // that attack a preset queen left out.
 struct SouthPlacements {
-    std::vector<uint64_t> sums;
-    std::vector<uint64_t> diffs;
+    std::vector<uint32_t> shared; // the diagonals a north quarter's queen may share
     std::vector<uint64_t> keys;
 };
 
@@ -243,40 +248,49 @@ void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int f
     const int southSumShift = width + firstColumn;
     const int southDiffShift = firstColumn;
     const int northQueens = std::popcount(northRows);
+    // The quarters' queens can share only the sums firstColumn + width ... firstColumn +
+    // 2 width - 2 and the diffs firstColumn + n - width ... firstColumn + n - 2: width - 1 of
+    // each kind, tested at once in one word.
+    const int sharedSumsFrom = firstColumn + width;
+    const int sharedDiffsFrom = firstColumn + n - width;
+    const uint64_t sharedMask = (uint64_t{1} << (width - 1)) - 1;
+    const auto sharedOf = [&](uint64_t sums, uint64_t diffs) {
+        return static_cast<uint32_t>((sums >> sharedSumsFrom & sharedMask) |
+                                     (diffs >> sharedDiffsFrom & sharedMask) << (width - 1));
+    };
     uint32_t columns = (1u << northQueens) - 1u;
     while (columns <= allColumns) {
         const QuarterTable::Entry* northBegin = quarters.north.begin(northRows, columns);
         const QuarterTable::Entry* northEnd = quarters.north.end(northRows, columns);
         const QuarterTable::Entry* southBegin =
-            quarters.south.begin(southRows, allColumns & ~columns);
-        const QuarterTable::Entry* southEnd = quarters.south.end(southRows, allColumns & ~columns);
+            quarters.south().begin(southRows, allColumns & ~columns);
+        const QuarterTable::Entry* southEnd =
+            quarters.south().end(southRows, allColumns & ~columns);
         if (northBegin != northEnd && southBegin != southEnd) {
-            south.sums.clear();
-            south.diffs.clear();
+            south.shared.clear();
             south.keys.clear();
             for (const QuarterTable::Entry* entry = southBegin; entry != southEnd; ++entry) {
                 const uint64_t sums = uint64_t{entry->sums} << southSumShift;
                 const uint64_t diffs = uint64_t{entry->diffs} << southDiffShift;
                 if ((sums & presetSums) | (diffs & presetDiffs)) continue;
-                south.sums.push_back(sums);
-                south.diffs.push_back(diffs);
+                south.shared.push_back(sharedOf(sums, diffs));
                 south.keys.push_back(shape.key(sums, diffs));
             }
             const size_t southCount = south.keys.size();
-            const uint64_t* southSums = south.sums.data();
-            const uint64_t* southDiffs = south.diffs.data();
+            const uint32_t* southShared = south.shared.data();
             const uint64_t* southKeys = south.keys.data();
             for (const QuarterTable::Entry* north = northBegin; north != northEnd; ++north) {
                 const uint64_t sums = uint64_t{north->sums} << northSumShift;
                 const uint64_t diffs = uint64_t{north->diffs} << northDiffShift;
                 if ((sums & presetSums) | (diffs & presetDiffs)) continue;
                 const uint64_t northKey = shape.key(sums, diffs);
+                const uint32_t northShared = sharedOf(sums, diffs);
                 uint64_t* out = keys.reserveMore(southCount);
                 size_t written = 0;
                 for (size_t i = 0; i < southCount; ++i) {
                     // Written always, kept only if the quarters do not attack each other.
                     out[written] = northKey | southKeys[i];
-                    written += ((sums & southSums[i]) | (diffs & southDiffs[i])) == 0;
+                    written += (northShared & southShared[i]) == 0;
                 }
                 keys.setSize(keys.size() + written);
             }
@@ -287,16 +301,18 @@ void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int f
 }
 
 // Counting the pairs of keys that share no bit: the stored keys in blocks of 256, each block
-// held transposed (for every bit, which keys lack it), and for every 4 bits of a key asked, the
+// held transposed (for every bit, which keys lack it), and for every 6 bits of a key asked, the
 // keys that lack all of the asked ones among them, read at once. A block answers a key with
-// one AND per 4 bits and a count of the bits left.
+// one AND per 6 bits and a count of the bits left. (With 4 bits a block's table is smaller and
+// quicker to make, but the answers take half as many ANDs again: at n = 18 6 bits count 17 %
+// faster, 5 bits 12 %.)
 typedef uint64_t Lanes __attribute__((vector_size(32)));
 // A container of Lanes would drop their alignment with the attribute; a struct keeps it.
 struct alignas(32) LaneSet {
     Lanes lanes;
 };
 constexpr int BlockKeys = 256;
-constexpr int ChunkBits = 4;
+constexpr int ChunkBits = 6;
 constexpr int ChunkValues = 1 << ChunkBits;
 constexpr int MaxCutBits = 6;
 
@@ -305,16 +321,22 @@ struct Matcher {
     std::vector<LaneSet> tables; // per block: chunks * ChunkValues
 };
 
-// Turns 64 rows of 64 bits about the anti-diagonal: bit j of row i goes to bit 63 - i of row
-// 63 - j, in six rounds of swapping ever smaller squares.
-void transposeBits(std::array<uint64_t, 64>& rows) {
+// The most chunks a key of 64 bits needs; an asked key's offsets into a block's table fit 16 bits.
+constexpr int MaxChunks = (64 + ChunkBits - 1) / ChunkBits;
+static_assert(MaxChunks * ChunkValues * sizeof(LaneSet) <= 65536);
+
+// Turns 64 rows of 64 bits about the anti-diagonal, in each lane at once: bit j of row i goes to
+// bit 63 - i of row 63 - j, in six rounds of swapping ever smaller squares.
+void transposeBits(std::array<LaneSet, 64>& rows) {
     uint64_t mask = 0x00000000ffffffffull;
     for (int j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        const Lanes masks{mask, mask, mask, mask};
         for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
-            const uint64_t t = (rows[static_cast<size_t>(k)] ^
-                                (rows[static_cast<size_t>(k | j)] >> j)) & mask;
-            rows[static_cast<size_t>(k)] ^= t;
-            rows[static_cast<size_t>(k | j)] ^= t << j;
+            Lanes& low = rows[static_cast<size_t>(k)].lanes;
+            Lanes& high = rows[static_cast<size_t>(k | j)].lanes;
+            const Lanes t = (low ^ (high >> j)) & masks;
+            low ^= t;
+            high ^= t << j;
         }
     }
 }
@@ -326,35 +348,37 @@ size_t appendBlocks(Matcher& matcher, const uint64_t* keys, size_t count, int ke
     const size_t blocks = (count + BlockKeys - 1) / BlockKeys;
     matcher.tables.resize((first + blocks) * perBlock);
     const uint64_t keyMask = keyLength == 64 ? ~uint64_t{0} : (uint64_t{1} << keyLength) - 1;
-    std::array<Lanes, 64> lacking; // per bit: the keys of the block that lack it
-    std::array<uint64_t, 64> rows;
+    // Per bit: the keys of the block that lack it (none beyond the 64 bits, where the last
+    // chunk may reach).
+    std::array<LaneSet, MaxChunks * ChunkBits> lacking{};
+    std::array<LaneSet, 64> rows;
     for (size_t block = 0; block < blocks; ++block) {
         const size_t begin = block * BlockKeys;
         const size_t end = std::min(count, begin + BlockKeys);
         Lanes valid{0, 0, 0, 0};
+        // Key i of a lane in row 63 - i: after the turn, row 63 - b holds bit b of each key i
+        // at bit i.
         for (size_t lane = 0; lane < 4; ++lane) {
-            // Key i of the lane in row 63 - i: after the turn, row 63 - b holds bit b of each
-            // key i at bit i.
-            rows.fill(0);
             const size_t laneBegin = begin + lane * 64;
             const size_t laneEnd = std::min(end, laneBegin + 64);
-            for (size_t i = laneBegin; i < laneEnd; ++i)
-                rows[63 - (i - laneBegin)] = ~keys[i] & keyMask;
+            for (size_t i = 0; i < 64; ++i)
+                rows[63 - i].lanes[lane] =
+                    laneBegin + i < laneEnd ? ~keys[laneBegin + i] & keyMask : 0;
             if (laneEnd > laneBegin)
                 valid[lane] = laneEnd - laneBegin == 64 ? ~uint64_t{0}
                                                         : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
-            transposeBits(rows);
-            for (size_t bit = 0; bit < 64; ++bit)
-                lacking[bit][lane] = rows[63 - bit];
         }
+        transposeBits(rows);
+        for (size_t bit = 0; bit < 64; ++bit)
+            lacking[bit].lanes = rows[63 - bit].lanes;
         LaneSet* table = matcher.tables.data() + (first + block) * perBlock;
         for (int chunk = 0; chunk < matcher.chunks; ++chunk) {
             LaneSet* values = table + chunk * ChunkValues;
             values[0].lanes = valid;
             for (int value = 1; value < ChunkValues; ++value) {
                 const int low = std::countr_zero(static_cast<unsigned>(value));
-                values[value].lanes =
-                    values[value & (value - 1)].lanes & lacking[chunk * ChunkBits + low];
+                values[value].lanes = values[value & (value - 1)].lanes &
+                                      lacking[static_cast<size_t>(chunk * ChunkBits + low)].lanes;
             }
         }
     }
@@ -411,58 +435,17 @@ __attribute__((always_inline)) inline void carrySave(Lanes& high, Lanes& low, co
     low = u ^ c;
 }
 
-// The answers of every block to every asked key, one after the other.
-template <int Chunks>
-struct Answers {
-    static constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
-    const LaneSet* table;
-    const uint16_t* first;
-    const uint16_t* asked;
-    const uint16_t* end;
-
-    __attribute__((always_inline)) void next(Lanes& answer) {
-        disjointOf<Chunks>(table, asked, answer);
-        asked += Chunks;
-        if (asked == end) {
-            asked = first;
-            table += PerBlock;
-        }
-    }
-    // Two more answers added to ones, their carry in twos.
-    __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) {
-        Lanes a, b;
-        next(a);
-        next(b);
-        carrySave(twos, ones, ones, a, b);
-    }
-};
-
-template <int Chunks>
-__attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, size_t blocks,
-                                                        const uint16_t* indices, size_t queries) {
-    Answers<Chunks> answers{tables, indices, indices, indices + queries * Chunks};
-    const size_t all = blocks * queries;
+// The bits of many answers, added up: weights 1, 2, 4 and 8 bit by bit in four vectors, the bits
+// of weight 16 counted by bytes (at most 8 each time, so 31 times before they are summed).
+struct BitTally {
     Lanes ones{}, twos{}, fours{}, eights{};
-    Lanes sixteenBytes{}; // bits of weight 16, by bytes: at most 8 each time, so 31 times
-    int64_t sixteens = 0;
+    Lanes sixteenBytes{};
     int added = 0;
-    for (size_t group = 0; group < all / 16; ++group) {
-        Lanes twosA, twosB, foursA, foursB, eightsA, eightsB, carried, counts;
-        answers.addTwo(twosA, ones);
-        answers.addTwo(twosB, ones);
-        carrySave(foursA, twos, twos, twosA, twosB);
-        answers.addTwo(twosA, ones);
-        answers.addTwo(twosB, ones);
-        carrySave(foursB, twos, twos, twosA, twosB);
-        carrySave(eightsA, fours, fours, foursA, foursB);
-        answers.addTwo(twosA, ones);
-        answers.addTwo(twosB, ones);
-        carrySave(foursA, twos, twos, twosA, twosB);
-        answers.addTwo(twosA, ones);
-        answers.addTwo(twosB, ones);
-        carrySave(foursB, twos, twos, twosA, twosB);
-        carrySave(eightsB, fours, fours, foursA, foursB);
-        carrySave(carried, eights, eights, eightsA, eightsB);
+    int64_t sixteens = 0;
+    int64_t singles = 0;
+
+    __attribute__((always_inline)) void addSixteens(const Lanes& carried) {
+        Lanes counts;
         countPerByte(carried, counts);
         sixteenBytes += counts;
         if (++added == 31) {
@@ -471,14 +454,85 @@ __attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, s
             added = 0;
         }
     }
-    int64_t singles = 0; // at most 15 answers left
-    for (size_t left = all % 16; left > 0; --left) {
-        Lanes answer;
-        answers.next(answer);
-        singles += bitsOf(answer);
+    __attribute__((always_inline)) int64_t total() const {
+        return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) +
+               4 * bitsOf(fours) + 2 * bitsOf(twos) + bitsOf(ones) + singles;
     }
-    return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) + 4 * bitsOf(fours) +
-           2 * bitsOf(twos) + bitsOf(ones) + singles;
+};
+
+// The answers of Tile neighbouring blocks to one asked key after another: answer i is block
+// i % Tile's to key i / Tile. The offsets of a key are read once for all blocks of the tile.
+template <int Chunks, int Tile>
+struct TileAnswers {
+    static constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    const LaneSet* table;
+    const uint16_t* asked;
+
+    template <int I>
+    __attribute__((always_inline)) void get(Lanes& answer) const {
+        disjointOf<Chunks>(table + (I % Tile) * PerBlock, asked + (I / Tile) * Chunks, answer);
+    }
+    // Answers I and I + 1 added to ones, their carry in twos.
+    template <int I>
+    __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) const {
+        Lanes a, b;
+        get<I>(a);
+        get<I + 1>(b);
+        carrySave(twos, ones, ones, a, b);
+    }
+    // Answers 0 ... 15 added to the tally through a tree of carry-save adders.
+    __attribute__((always_inline)) void addSixteen(BitTally& t) const {
+        Lanes twosA, twosB, foursA, foursB, eightsA, eightsB, carried;
+        addTwo<0>(twosA, t.ones);
+        addTwo<2>(twosB, t.ones);
+        carrySave(foursA, t.twos, t.twos, twosA, twosB);
+        addTwo<4>(twosA, t.ones);
+        addTwo<6>(twosB, t.ones);
+        carrySave(foursB, t.twos, t.twos, twosA, twosB);
+        carrySave(eightsA, t.fours, t.fours, foursA, foursB);
+        addTwo<8>(twosA, t.ones);
+        addTwo<10>(twosB, t.ones);
+        carrySave(foursA, t.twos, t.twos, twosA, twosB);
+        addTwo<12>(twosA, t.ones);
+        addTwo<14>(twosB, t.ones);
+        carrySave(foursB, t.twos, t.twos, twosA, twosB);
+        carrySave(eightsB, t.fours, t.fours, foursA, foursB);
+        carrySave(carried, t.eights, t.eights, eightsA, eightsB);
+        t.addSixteens(carried);
+    }
+};
+
+// Tile blocks (1, 2 or 4) against all asked keys.
+template <int Chunks, int Tile>
+__attribute__((always_inline)) inline void matchTile(const LaneSet* table, const uint16_t* indices,
+                                                     size_t queries, BitTally& tally) {
+    constexpr size_t keysPerGroup = 16 / Tile;
+    const uint16_t* asked = indices;
+    for (size_t group = 0; group < queries / keysPerGroup; ++group, asked += keysPerGroup * Chunks)
+        TileAnswers<Chunks, Tile>{table, asked}.addSixteen(tally);
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    for (size_t left = queries % keysPerGroup; left > 0; --left, asked += Chunks)
+        for (int block = 0; block < Tile; ++block) {
+            Lanes answer;
+            disjointOf<Chunks>(table + static_cast<size_t>(block) * perBlock, asked, answer);
+            tally.singles += bitsOf(answer);
+        }
+}
+
+template <int Chunks>
+__attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, size_t blocks,
+                                                        const uint16_t* indices, size_t queries) {
+    constexpr size_t perBlock = static_cast<size_t>(Chunks) * ChunkValues;
+    BitTally tally;
+    size_t block = 0;
+    for (; blocks - block >= 4; block += 4)
+        matchTile<Chunks, 4>(tables + block * perBlock, indices, queries, tally);
+    if (blocks - block >= 2) {
+        matchTile<Chunks, 2>(tables + block * perBlock, indices, queries, tally);
+        block += 2;
+    }
+    if (blocks - block == 1) matchTile<Chunks, 1>(tables + block * perBlock, indices, queries, tally);
+    return tally.total();
 }
 
 template <int Chunks>
@@ -658,7 +712,7 @@ int64_t askBlocks(Scratch& scratch, const StoredKeys& store, const KeyList& aske
     return count;
 }
 
-// The chunks of a key: its bits 4 at a time, at most 64.
+// The chunks of a key: its bits ChunkBits at a time, at most 64.
 template <int... Chunks>
 int64_t askChunks(int chunks, Scratch& scratch, const StoredKeys& store, const KeyList& asked,
                   std::integer_sequence<int, Chunks...>) {
@@ -679,7 +733,7 @@ int64_t askStored(Scratch& scratch, const StoredKeys& store, const KeyList& aske
         return count;
     }
     return askChunks(scratch.matcher.chunks, scratch, store, asked,
-                     std::make_integer_sequence<int, 16>());
+                     std::make_integer_sequence<int, MaxChunks>());
 }
 
 // The placements of a board of even size with the given east rows.
@@ -751,7 +805,7 @@ uint64_t memoryBytes(int n, int threads) {
                    sizeof(QuarterTable::Entry) +
                (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
     };
-    const uint64_t tables = table(shape.width) + table(n - shape.width);
+    const uint64_t tables = table(shape.width) + (shape.odd() ? table(n - shape.width) : 0);
     // Each thread's lists and blocks: about 10 MB at n = 18 to 20 (measured), with room as they
     // grow with the tables.
     const uint64_t perThread = (uint64_t{32} << 20) + tables / 16;

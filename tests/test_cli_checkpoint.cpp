@@ -320,24 +320,31 @@ void TestCliCheckpoint::refusesAChangedCheckpoint() {
         other[0] = other[0] == '1' ? '2' : '1';
         text.replace("\"total\": " + total, "\"total\": " + other);
     } else if (change == "map") {
-        // A character of the Base64 bit map (the first with some bits set and some not) for
-        // another one with as many bits set, so that the number of counted tasks still matches.
+        // One counted task of the Base64 bit map moved to an uncounted one, so that the number
+        // of counted tasks still matches. Where the count stopped decides which characters are
+        // full or empty, so the two bits may lie in different characters.
         const QByteArray alphabet =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
         const QByteArray map = json.value("countedTasks").toString().toLatin1();
-        qsizetype at = 0;
-        const auto bits = [&](qsizetype i) {
-            return std::popcount(unsigned(alphabet.indexOf(map[i])));
-        };
-        while (at + 4 < map.size() && (bits(at) == 0 || bits(at) == 6))
-            ++at;
-        QVERIFY(at + 4 < map.size());
-        const int value = int(alphabet.indexOf(map[at]));
-        int other = 0;
-        while (other == value || std::popcount(unsigned(other)) != std::popcount(unsigned(value)))
-            ++other;
+        // The last characters may hold padding bits, which must stay clear.
+        const qsizetype usable = map.size() - 4;
+        const auto value = [&](qsizetype i) { return int(alphabet.indexOf(map[i])); };
+        qsizetype set = 0, clear = 0;
+        while (set < usable && value(set) == 0)
+            ++set;
+        while (clear < usable && value(clear) == 63)
+            ++clear;
+        QVERIFY(set < usable && clear < usable);
         QByteArray swapped = map;
-        swapped[at] = alphabet[other];
+        const int setBit = std::countr_zero(unsigned(value(set)));
+        swapped[set] = alphabet[value(set) & ~(1 << setBit)];
+        // Within one character the bit just cleared is not the one set again.
+        const int now = int(alphabet.indexOf(swapped[clear]));
+        int bit = 0;
+        while ((now & (1 << bit)) || (set == clear && bit == setBit))
+            ++bit;
+        swapped[clear] = alphabet[now | (1 << bit)];
+        QVERIFY(swapped != map);
         text.replace(map, swapped);
     } else if (change == "cut") {
         text.chop(text.size() / 3);

@@ -54,8 +54,11 @@ struct ProgramFixture {
     void click(const QString& name) {
         const int rows = this->rows();
         const Square sq(name.at(0).unicode() - 'A' + 1, rows + 1 - name.mid(1).toInt());
-        QTest::mouseClick(findPaintBox(form(), "PB1"), Qt::LeftButton, Qt::NoModifier,
-                          WindowFixture::squareCentre(origin(), sq));
+        PaintBox* board = findPaintBox(form(), "PB1");
+        // Where the box shows the area's point, at any window size.
+        const QPoint centre = WindowFixture::squareCentre(origin(), sq);
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
+                          board->fromArea(QRectF(centre, QSizeF(1, 1))).center().toPoint());
     }
     void clickAll(const QString& names) {
         for (const QString& name : names.split(u' ', Qt::SkipEmptyParts))
@@ -348,13 +351,26 @@ private slots:
             << 0 << 8 << "A8 C8"
             << "Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr "
                "erreichen. Nehmen Sie Damen zurück (Rückgängig).";
+        QTest::newRow("queens 4, solved")
+            << 0 << 4 << "A3 B1 C4 D2"
+            << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
+               "Stellung als 3142.";
+        QTest::newRow("knight 5 x 5, solved")
+            << 1 << 5
+            << "A5 B3 A1 C2 E1 D3 E5 C4 A3 B5 D4 E2 C1 A2 B4 D5 E3 D1 B2 A4 C5 E4 C3 B1 D2"
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
         QTest::newRow("knight 4 x 4")
             << 1 << 4 << ""
             << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
-        QTest::newRow("knight 5 x 5 from the other colour")
-            << 1 << 5 << "B5"
+        QTest::newRow("knight 4 x 4 after two moves")
+            << 1 << 4 << "A4 C3"
             << "Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. "
                "Nehmen Sie Züge zurück (Rückgängig).";
+        // The corner R1 has no free neighbour left: the search cannot finish within its second.
+        QTest::newRow("knight 18 x 18, a corner cut off")
+            << 1 << 18 << "P2 O4 Q3"
+            << "Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus "
+               "gefunden.";
     }
     void noHintWhereNothingLeadsOn() {
         QFETCH(int, mode);
@@ -411,7 +427,6 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, status);
         ProgramFixture f(mode);
-        QString duringRun_;
         if (action == "puzzle") {
             f.setUp(5, 5);
         } else if (action == "solve") {
@@ -500,8 +515,7 @@ private slots:
     void optionsRemembered() {
         QFETCH(int, mode);
         QTemporaryDir settingsDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
         const QList<const char*> boxes = mode == 0 ? QList<const char*>{"C2", "C3", "CheckBox1"}
                                                    : QList<const char*>{"C5", "C6", "C7"};
         const auto options = [&](const MainWindow& w) {
@@ -542,8 +556,7 @@ private slots:
         ProgramFixture again(mode, true);
         QCOMPARE(options(again.form()), changed);
         QCOMPARE(again.messages, QStringList());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // The help: the rules of the mode's puzzle with its keys (F1), the keys, and the program's
@@ -577,6 +590,34 @@ private slots:
         for (const QString& text : contains)
             QVERIFY2(box->text().contains(text), qPrintable(text));
         box->close();
+    }
+
+    // The longest status texts leave the window's size alone, also at its smallest.
+    void longStatusKeepsTheWindowSize() {
+        ProgramFixture f(1);
+        f.window->resize(f.window->minimumSize());
+        QTRY_COMPARE(f.window->size(), f.window->minimumSize());
+        const QSize before = f.window->size();
+        f.setUp(5, 5);
+        f.clickAll("A5 B4");
+        QVERIFY(f.window->statusText().startsWith("Kein Springerzug"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.window->size(), before);
+        QCOMPARE(f.window->minimumSize().width(), f.form().minimumSize().width());
+    }
+
+    // A letter typed into a text field stays there: H gives no hint from the start field.
+    void textFieldsKeepTheirLetters() {
+        ProgramFixture f(1);
+        f.setUp(5, 5);
+        QLineEdit* field = findEdit(f.form(), "E1");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_H);
+        QCOMPARE(field->text(), QStringLiteral("1h"));
+        QVERIFY(!f.form().hintSquare());
+        findPaintBox(f.form(), "PB1")->setFocus();
+        QTest::keyClick(findPaintBox(f.form(), "PB1"), Qt::Key_H);
+        QVERIFY(f.form().hintSquare());
     }
 
     // Ctrl+Q closes the window.

@@ -269,8 +269,7 @@ private slots:
     void placeIsRemembered() {
         QFETCH(int, mode);
         const QTemporaryDir settingsDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
         const QRect placed(QPoint(30, 40), QSize(1200, 850));
         {
             WindowFixture f(mode);
@@ -290,6 +289,7 @@ private slots:
         QVERIFY(!other.restorePlace());
         QCOMPARE(other.size(), QSize(ClientWidth, ClientHeight));
         again.close();
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -6,8 +6,12 @@
 #include "WindowFixture.h"
 #include "toolkit/SaveDialog.h"
 #include "translations/Language.h"
+#include "window/ProgramWindow.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -207,6 +211,82 @@ private slots:
         const QSet<Entry> asked = pseudo.askedOurs();
         QVERIFY(!asked.isEmpty());
         for (const Entry& e : asked) {
+            const auto it = entries.constFind(e);
+            QVERIFY2(
+                it != entries.cend() && it->finished,
+                qPrintable("not in the .ts file, or unfinished: " + e.first + ": " + e.second));
+        }
+    }
+
+    // The program window's menus, help windows and status texts, under the pseudo-translation
+    // (every one bracketed) and in English.
+    void programWindowTexts_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("every text offered") << false;
+        QTest::newRow("English") << true;
+    }
+    void programWindowTexts() {
+        QFETCH(bool, english);
+        PseudoTranslator pseudo;
+        QTranslator translation;
+        QVERIFY(translation.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+        QTranslator* installed = english ? &translation : static_cast<QTranslator*>(&pseudo);
+        QCoreApplication::installTranslator(installed);
+        QStringList texts;
+        for (const int mode : {0, 1}) {
+            setEventInterval(0);
+            const MessageSink previous = setMessageSink([](const QString&) {});
+            ProgramWindow window(mode);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const GameMenu& menu = window.menu();
+            for (const QMenu* m : {menu.game, menu.help})
+                texts << m->title();
+            for (QAction* action : menu.gameActions() + QList<QAction*>{menu.quit, menu.rules,
+                                                                        menu.shortcuts, menu.about})
+                texts << action->text();
+            for (QAction* action : {menu.rules, menu.shortcuts, menu.about}) {
+                action->trigger();
+                for (const QMessageBox* box : window.findChildren<QMessageBox*>())
+                    texts << box->windowTitle() << box->text();
+            }
+            menu.newGame->trigger();
+            texts << window.statusText();
+            menu.hint->trigger();
+            texts << window.statusText();
+            setMessageSink(previous);
+        }
+        QCoreApplication::removeTranslator(installed);
+        if (english) {
+            for (const char* expected :
+                 {"&Game", "&Help", "&New Game", "&Undo", "&Redo", "&Hint", "&Quit", "&Rules",
+                  "Place 8 queens on the board!", "Mark a complete knight's tour!"})
+                QVERIFY2(texts.contains(QString::fromUtf8(expected)),
+                         qPrintable(QStringLiteral("not shown: ") + expected));
+            static const QRegularExpression German(
+                QStringLiteral("[äöüß]|\\b(und|der|die|das|nicht|Spiel|Damen)\\b"));
+            for (const QString& text : texts)
+                QVERIFY2(!German.match(text).hasMatch(), qPrintable("German: " + text));
+            return;
+        }
+        // The table of keys is built from its rows: each key's description is a text of ours
+        // (the keys are the platform's names).
+        static const QRegularExpression Row(
+            QStringLiteral("<tr><td><b>.*?</b></td><td>(.*?)</td></tr>"));
+        QStringList shown;
+        for (const QString& text : texts) {
+            if (!text.startsWith(QLatin1String("<table"))) {
+                shown << text;
+                continue;
+            }
+            for (const auto& m : Row.globalMatch(text))
+                shown << m.captured(1);
+        }
+        for (const QString& text : shown)
+            QVERIFY2(text.startsWith(Open) && text.endsWith(Close),
+                     qPrintable("shown without translation: " + text));
+        const QHash<Entry, TsEntry> entries = readTs();
+        for (const Entry& e : pseudo.askedOurs()) {
             const auto it = entries.constFind(e);
             QVERIFY2(
                 it != entries.cend() && it->finished,

@@ -35,6 +35,10 @@ ProgramWindow::ProgramWindow(int startMode, QWidget* parent)
     m_status = new QLabel(statusBar());
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long text is cut at the window's edge instead of widening the window; its tooltip
+    // holds it whole.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_status->setMinimumWidth(1);
     statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(true);
 
@@ -49,7 +53,10 @@ ProgramWindow::ProgramWindow(int startMode, QWidget* parent)
     connect(m_menu.shortcuts, &QAction::triggered, this, &ProgramWindow::showShortcuts);
     connect(m_menu.about, &QAction::triggered, this, &ProgramWindow::showAbout);
     connect(m_form, &MainWindow::stateChanged, this, &ProgramWindow::updateActions);
-    connect(m_form, &MainWindow::statusChanged, m_status, &QLabel::setText);
+    connect(m_form, &MainWindow::statusChanged, m_status, [this](const QString& text) {
+        m_status->setText(text);
+        m_status->setToolTip(text);
+    });
     updateActions();
 
     // The form at its designed size, the bars added to the window's height.
@@ -67,6 +74,10 @@ QString ProgramWindow::statusText() const {
 
 bool ProgramWindow::restorePlace() {
     return m_form->restorePlace();
+}
+
+void ProgramWindow::placeForFirstStart() {
+    m_form->placeForFirstStart();
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,8 @@ public:
     // The place and the options the form had when last closed (see MainWindow::restorePlace);
     // false when no place is stored.
     bool restorePlace();
+    // Without a place to restore: as the form places its window the first time.
+    void placeForFirstStart();
 
 public slots:
     void showRules();
