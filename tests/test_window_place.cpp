@@ -163,10 +163,18 @@ private slots:
         QVERIFY(name.startsWith(folder.dir.path()));
         QVERIFY(QDir().mkpath(QFileInfo(name).path()));
         if (file == "settings") {
-            MainWindow placed(0);
+            // Stored as the program stores it when its window closes there (not shown: a
+            // window of 100000 x 100000 would need its pixels).
+            ProgramWindow placed(0);
+            QVERIFY(!placed.restorePlace());
             placed.setGeometry(stored);
-            QSettings(name, QSettings::IniFormat)
-                .setValue(QStringLiteral("acht-damen/geometry"), placed.saveGeometry());
+            QCOMPARE(placed.geometry(), stored);
+            placed.close();
+            const QSettings written(name, QSettings::IniFormat);
+            const QStringList keys = written.allKeys();
+            QVERIFY(std::any_of(keys.begin(), keys.end(), [&](const QString& key) {
+                return written.value(key).toByteArray() == placed.saveGeometry();
+            }));
         } else if (file == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
         } else {
