@@ -444,6 +444,10 @@ once.</translation>
         <source>Über Acht-Damen-Problem</source>
         <translation>About Eight Queens Puzzle</translation>
     </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
+    </message>
 </context>
 <context>
     <name>QueensMode</name>
@@ -611,6 +615,32 @@ once.</translation>
     </message>
 </context>
 <context>
+    <name>Tempo</name>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single steps</translation>
+    </message>
+    <message>
+        <source>1 Schritt je Sekunde</source>
+        <translation>1 step per second</translation>
+    </message>
+    <message>
+        <source>%1 Schritte je Sekunde</source>
+        <translation>%1 steps per second</translation>
+    </message>
+</context>
+<context>
+    <name>TempoMenu</name>
+    <message>
+        <source>&amp;Nächster Schritt</source>
+        <translation>&amp;Next Step</translation>
+    </message>
+</context>
+<context>
     <name>TourDisplay</name>
     <message>
         <source>Zeit: %1 s</source>
@@ -750,6 +780,10 @@ once.</translation>
     <message>
         <source>leer</source>
         <translation>empty</translation>
+    </message>
+    <message>
+        <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
+        <translation>The search is running, its path has %1 squares: %2.</translation>
     </message>
 </context>
 <context>

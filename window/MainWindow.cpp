@@ -176,6 +176,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::endRun() {
     m_state.stopped = true;
+    // A run waiting between two steps sees the stop now.
+    m_tempo.wake();
     m_queens->showIdleCaption();
     m_tour->showIdleCaption();
     announcePosition(m_frame.board);

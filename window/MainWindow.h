@@ -4,6 +4,7 @@
 #include "window/BoardAccessible.h"
 #include "window/Layout.h"
 #include "window/ModeHost.h"
+#include "window/Tempo.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -34,6 +35,8 @@ public:
     bool running() const { return m_running; }
     const PuzzleState& puzzleState() const { return m_state; }
     const BoardImages& boardImages() const override { return m_images; }
+    // How fast the runs' animations go, and their single steps.
+    Tempo& tempo() override { return m_tempo; }
     // The puzzle's moves that undo() and redo() would take back or make again.
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
@@ -149,6 +152,7 @@ private:
     Square m_cursor;                         // the keyboard's square, kept on the board shown
     std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
     PuzzleState m_state;
+    Tempo m_tempo;
     BoardImages m_images;
     std::function<void(Canvas&)> m_overlay;
     std::unique_ptr<BoardMode> m_queens;

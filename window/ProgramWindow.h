@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/GameMenu.h"
+#include "window/TempoMenu.h"
 
 #include <QMainWindow>
 
@@ -44,5 +45,6 @@ private:
 
     MainWindow* m_form;
     GameMenu m_menu;
+    TempoMenu m_tempoMenu;
     QLabel* m_status;
 };
