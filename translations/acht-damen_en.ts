@@ -1413,5 +1413,17 @@ Seconds: %3
         <source>Das Bild ließ sich nicht kodieren</source>
         <translation>The picture could not be encoded</translation>
     </message>
+    <message>
+        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
+        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
+        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
+        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
+    </message>
 </context>
 </TS>
