@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 #include <cstdio>
@@ -174,15 +172,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
     ProgramWindow form(StartMode);
     // Where it was closed last time; the first time centred on the screen.
-    if (!form.restorePlace()) {
-        const QRect screen = form.screen()->availableGeometry();
-        // On a screen too low or narrow for the designed size (a laptop at 150 %) it starts as
-        // large as fits, with room for the title bar the window manager adds.
-        const QSize room =
-            screen.size() - QSize(0, form.style()->pixelMetric(QStyle::PM_TitleBarHeight));
-        form.resize(form.size().boundedTo(room).expandedTo(form.minimumSize()));
-        form.move(screen.center() - form.rect().center());
-    }
+    if (!form.restorePlace()) form.placeForFirstStart();
     form.show();
     return app.exec();
 }

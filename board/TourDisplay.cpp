@@ -78,6 +78,11 @@ void TourAnimation::noteEntry(const knight::TourRun& run, knight::TourPos pos) {
     note(pos, numbered ? d : 0);
 }
 
+void TourAnimation::noteStep(knight::TourPos pos, int number) {
+    note(pos, number);
+    m_prevPos = pos;
+}
+
 void TourAnimation::draw() {
     if (m_count == 0) return;
     Canvas& canvas = m_display.canvas();

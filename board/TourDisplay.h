@@ -69,6 +69,10 @@ public:
     // then remembers pos as the square drawn last. Constant time.
     void noteEntry(const knight::TourRun& run, knight::TourPos pos);
 
+    // One step of a slower tempo: pos redrawn with number (0: plain), and remembered as the
+    // square drawn last.
+    void noteStep(knight::TourPos pos, int number);
+
     bool pending() const { return m_count > 0; }
 
     // Draws every noted square and forgets the notes.

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/PartFile.h"
 #include "queens/Counter.h"
+#include "util/MemoryLimit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -204,6 +205,38 @@ std::string gigabytesText(uint64_t bytes) {
                      {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
+// True when a count needing that much memory with that many threads fits in every limit this
+// process has; otherwise says which one it exceeds. Physical memory keeps a tenth for the rest of
+// the system; an address-space limit (ulimit -v) also pays for each thread's stack.
+bool fitsInMemory(int n, uint64_t needed, int threads) {
+    for (const MemoryLimit& limit : memoryLimits()) {
+        const bool addressSpace = limit.bound == MemoryBound::AddressSpace;
+        const uint64_t need =
+            needed + (addressSpace ? static_cast<uint64_t>(threads) * threadStackBytes() : 0);
+        const uint64_t room = limit.bound == MemoryBound::PhysicalMemory
+                                  ? limit.limit / 10 * 9
+                                  : limit.limit - std::min(limit.inUse, limit.limit);
+        if (need <= room) continue;
+        const std::string count = std::to_string(n);
+        if (limit.bound == MemoryBound::PhysicalMemory)
+            cli::printError(cli::fill(cli::translate("cli", "count %1 braucht etwa %2 "
+                                                            "Arbeitsspeicher, dieser Rechner hat %3"),
+                                      {count, gigabytesText(need), gigabytesText(limit.limit)}));
+        else if (addressSpace)
+            cli::printError(cli::fill(
+                cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
+                                      "Limit des Adressraums (ulimit -v) lässt %4 frei"),
+                {count, std::to_string(threads), gigabytesText(need), gigabytesText(room)}));
+        else
+            cli::printError(cli::fill(
+                cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, das Limit der "
+                                      "Kontrollgruppe (memory.max) lässt %3 frei"),
+                {count, gigabytesText(need), gigabytesText(room)}));
+        return false;
+    }
+    return true;
+}
+
 // A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
 // has counted as many tasks as this variable says, so that a test can interrupt a count at a
 // known point.
@@ -223,17 +256,11 @@ int runCount(const CountOptions& options) {
     const int threads = options.threads > 0
                             ? options.threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    // A count that does not fit in memory is refused before it starts, not ended by the system
-    // hours later.
-    const uint64_t needed = queens::countMemoryBytes(options.n, options.superQueens, threads);
-    const uint64_t physical = static_cast<uint64_t>(sysconf(_SC_PHYS_PAGES)) *
-                              static_cast<uint64_t>(sysconf(_SC_PAGE_SIZE));
-    if (needed > physical / 10 * 9) {
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3"),
-            {std::to_string(options.n), gigabytesText(needed), gigabytesText(physical)}));
+    // A count that does not fit in the memory this process may use is refused before it starts,
+    // not ended by the system hours later or by a failed allocation.
+    if (!fitsInMemory(options.n, queens::countMemoryBytes(options.n, options.superQueens, threads),
+                      threads))
         return cli::ExitBadArguments;
-    }
 
     // The count continues from its checkpoint, or starts one; writing it at once shows that
     // the file can be written before any work is at stake.
@@ -294,7 +321,11 @@ int runCount(const CountOptions& options) {
             if (++countedNow == interruptAfter) std::raise(SIGINT);
         };
     }
-    const queens::CountOutcome outcome = queens::countPlacements(
+    // An allocation or a thread that fails anyway (the limits leave less than they said) ends
+    // the count with a message, keeping what the checkpoint holds, instead of an abort.
+    queens::CountOutcome outcome;
+    try {
+        outcome = queens::countPlacements(
         {options.n, options.superQueens, threads, options.part, options.parts},
         [&](size_t done, size_t tasks) {
             showProgress(line, options.n, done, tasks, resumed, stopwatch.seconds());
@@ -307,6 +338,15 @@ int runCount(const CountOptions& options) {
             return overflowed || cli::InterruptWatch::interrupted();
         },
         resume);
+    } catch (const std::exception&) { // std::bad_alloc, or std::system_error for a thread
+        line.clear();
+        if (checkpoint && !overflowed) save();
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 bekam nicht genug Speicher (mit %2 Threads) und endet "
+                                  "ohne Ergebnis"),
+            {std::to_string(options.n), std::to_string(threads)}));
+        return cli::ExitBadArguments;
+    }
     const double seconds = stopwatch.seconds();
     line.clear();
     if (overflowed) {

@@ -5,8 +5,8 @@
 //   make-screenshots DIR [SUFFIX] [--dark]
 //
 // writes DIR/screenshot-queens SUFFIX.png and …-springer…, without a suffix also the English
-// windows (…-en.png) and the larger windows (…-resized.png); --dark runs the windows under the
-// Fusion style with a dark desktop palette.
+// windows (…-en.png), the larger windows (…-resized.png) and the smaller ones (…-small.png);
+// --dark runs the windows under the Fusion style with a dark desktop palette.
 #include "DarkPalette.h"
 #include "board/Geometry.h"
 #include "toolkit/ListBox.h"
@@ -143,7 +143,10 @@ int main(int argc, char* argv[]) {
     if (suffix.isEmpty())
         ok = ok &&
              queensShot(QDir(dir).filePath("screenshot-queens-resized.png"), {1400, 1000}, 12) &&
-             tourShot(QDir(dir).filePath("screenshot-springer-resized.png"), {1400, 1000}, 16);
+             tourShot(QDir(dir).filePath("screenshot-springer-resized.png"), {1400, 1000}, 16) &&
+             // And below the designed size, as on a laptop: the board shrinks with the window.
+             queensShot(QDir(dir).filePath("screenshot-queens-small.png"), {800, 620}) &&
+             tourShot(QDir(dir).filePath("screenshot-springer-small.png"), {800, 620});
     // The menu bar and the status line around the form.
     if (suffix.isEmpty())
         ok = ok && menuShot(QDir(dir).filePath("screenshot-menu.png")) &&
@@ -154,7 +157,8 @@ int main(int argc, char* argv[]) {
         if (!english.load(QStringLiteral(":/i18n/acht-damen_en.qm"))) return 1;
         QCoreApplication::installTranslator(&english);
         ok = ok && queensShot(QDir(dir).filePath("screenshot-queens-en.png")) &&
-             tourShot(QDir(dir).filePath("screenshot-springer-en.png"));
+             tourShot(QDir(dir).filePath("screenshot-springer-en.png")) &&
+             menuShot(QDir(dir).filePath("screenshot-menu-en.png"));
     }
     return ok ? 0 : 1;
 }

@@ -109,6 +109,12 @@ void Canvas::imageReplaced() {
 QPainter& Canvas::painter() {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(m_device);
+        // The painter scales to an image's ratio only from 1 up; on a smaller image (a board
+        // shown below its designed size) it would draw at the canvas's size, over the pixels.
+        const qreal applied = m_painter->deviceTransform().m11();
+        if (m_image && applied != m_ratio)
+            m_painter->setWorldTransform(
+                QTransform::fromScale(m_ratio / applied, m_ratio / applied));
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setBrushOrigin(0, 0);
     }

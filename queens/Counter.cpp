@@ -11,6 +11,7 @@
 #include <cassert>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <cstdlib>
 #include <mutex>
 #include <random>
@@ -372,20 +373,28 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
     std::vector<std::pair<size_t, CountTally>> reports; // finished tasks not yet reported
     int running = std::max(1, std::min(request.threads, static_cast<int>(tasks.size())));
 
+    // What failed on a worker (memory for its lists, say), thrown again on this thread.
+    std::exception_ptr failure;
     const auto work = [&] {
         CountTally own;
-        for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
-             i = next++) {
-            const CountTally counted =
-                countOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
-            if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
-            own += counted;
-            done.fetch_add(1, std::memory_order_relaxed);
-            if (resume.finished) {
-                const std::lock_guard lock(mutex);
-                reports.emplace_back(tasks[i], counted);
-                finished.notify_all();
+        try {
+            for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
+                 i = next++) {
+                const CountTally counted =
+                    countOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
+                if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
+                own += counted;
+                done.fetch_add(1, std::memory_order_relaxed);
+                if (resume.finished) {
+                    const std::lock_guard lock(mutex);
+                    reports.emplace_back(tasks[i], counted);
+                    finished.notify_all();
+                }
             }
+        } catch (...) {
+            stop = true;
+            const std::lock_guard lock(mutex);
+            if (!failure) failure = std::current_exception();
         }
         const std::lock_guard lock(mutex);
         tally += own;
@@ -404,8 +413,18 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
             resume.finished(index, counted);
     };
     std::vector<std::jthread> workers;
-    for (int i = running; i > 0; --i)
-        workers.emplace_back(work);
+    // A thread that cannot start (no room for its stack) stops the ones started.
+    for (int i = running; i > 0; --i) {
+        try {
+            workers.emplace_back(work);
+        } catch (...) {
+            stop = true;
+            const std::lock_guard lock(mutex);
+            running -= i;
+            if (!failure) failure = std::current_exception();
+            break;
+        }
+    }
 
     std::unique_lock lock(mutex);
     while (running > 0) {
@@ -422,6 +441,7 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
     }
     lock.unlock();
     workers.clear();
+    if (failure) std::rethrow_exception(failure);
     report();
     return CountOutcome{tally, done.load() < partTasks, partTasks};
 }

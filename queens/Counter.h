@@ -121,7 +121,9 @@ struct CountResume {
 
 // Counts the request's part with `threads` worker threads that take the part's tasks one at a
 // time, in a scrambled order. With resume, the tasks counted before are left out: the outcome's
-// tally holds only the tasks of this run.
+// tally holds only the tasks of this run. What fails on a worker (std::bad_alloc) or in starting
+// one (std::system_error) stops the others and is thrown here once they have ended; the tasks
+// finished before it have been reported.
 CountOutcome countPlacements(const CountRequest& request, const CountWatch& watch = {},
                              const CountResume& resume = {});
 

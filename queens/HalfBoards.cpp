@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/HalfBoards.h"
 
+#include "queens/TableBuilding.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -119,16 +121,24 @@ public:
         uint32_t diffs;
     };
 
-    QuarterTable(int height, int width) : m_height(height), m_width(width) {
+    // Building takes seconds to minutes on the largest boards: it ends early, unfinished, once
+    // stop becomes true.
+    QuarterTable(int height, int width, const std::atomic<bool>* stop)
+        : m_height(height), m_width(width), m_stop(stop) {
+        if (stopAsked()) return;
         // Counted first, then filled in place: no list of a larger kind to sort.
         m_start.assign((size_t{1} << (height + width)) + 1, 0);
         collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry) { ++m_start[code + 1]; });
+        if (m_stopped) return;
         for (size_t i = 1; i < m_start.size(); ++i)
             m_start[i] += m_start[i - 1];
         m_entries.resize(m_start.back());
         std::vector<uint32_t> next(m_start.begin(), m_start.end() - 1);
         collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry entry) { m_entries[next[code]++] = entry; });
     }
+
+    // True when building ended early: the table is not to be used.
+    bool stopped() const { return m_stopped; }
 
     int height() const { return m_height; }
     const Entry* begin(uint32_t rows, uint32_t columns) const {
@@ -142,9 +152,21 @@ public:
     }
 
 private:
+    bool stopAsked() {
+        if (m_stop && m_stop->load(std::memory_order_relaxed)) m_stopped = true;
+        return m_stopped;
+    }
+
     template <class Found>
     void collect(int row, uint32_t rows, uint32_t cols, uint32_t sums, uint32_t diffs,
-                 const Found& found) const {
+                 const Found& found) {
+        // Looked at in each of the few hundred branches below the third row: each of them
+        // takes at most a fraction of a second.
+        if (row == StopCheckRow) {
+            tableBuildingStep();
+            if (stopAsked()) return;
+        }
+        if (m_stopped) return;
         if (row == m_height) {
             found(rows << m_width | cols, Entry{sums, diffs});
             return;
@@ -159,8 +181,12 @@ private:
         }
     }
 
+    static constexpr int StopCheckRow = 2;
+
     int m_height;
     int m_width;
+    const std::atomic<bool>* m_stop;
+    bool m_stopped = false;
     std::vector<uint32_t> m_start; // by rows << width | columns, into m_entries
     std::vector<Entry> m_entries;
 };
@@ -169,24 +195,37 @@ private:
 // (one more on a board of odd size, where the middle queen's row is among them). On a board of
 // even size both are squares of the same size: one table serves both.
 struct Quarters {
-    explicit Quarters(const Shape& shape)
-        : north(shape.width, shape.width),
-          m_south(shape.odd() ? std::make_unique<QuarterTable>(shape.n - shape.width, shape.width)
-                              : nullptr) {}
+    Quarters(const Shape& shape, const std::atomic<bool>* stop)
+        : north(shape.width, shape.width, stop),
+          m_south(shape.odd()
+                      ? std::make_unique<QuarterTable>(shape.n - shape.width, shape.width, stop)
+                      : nullptr) {}
     const QuarterTable& south() const { return m_south ? *m_south : north; }
+    bool stopped() const { return north.stopped() || south().stopped(); }
     QuarterTable north;
 
 private:
     std::unique_ptr<QuarterTable> m_south;
 };
 
-const Quarters& quartersFor(const Shape& shape) {
+// The board's quarters, built by the first thread that asks for them while the others wait; none
+// when building was stopped (the next count builds them anew).
+const Quarters* buildQuarters(const Shape& shape, const std::atomic<bool>* stop) {
     static std::mutex mutex;
     static std::array<std::unique_ptr<Quarters>, MaxSize + 1> built;
     const std::lock_guard lock(mutex);
     auto& quarters = built[static_cast<size_t>(shape.n)];
-    if (!quarters) quarters = std::make_unique<Quarters>(shape);
-    return *quarters;
+    if (!quarters) {
+        auto made = std::make_unique<Quarters>(shape, stop);
+        if (made->stopped()) return nullptr;
+        quarters = std::move(made);
+    }
+    return quarters.get();
+}
+
+// The quarters that countRange has built.
+const Quarters& quartersFor(const Shape& shape) {
+    return *buildQuarters(shape, nullptr);
 }
 
 // A growing list of keys that is written through a pointer, without the checks of push_back.
@@ -851,6 +890,7 @@ int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* sto
     assert(n >= MinSize && n <= MaxSize);
     const Shape shape(n);
     if (range.count == 0) return 0;
+    if (!buildQuarters(shape, stop)) return 0;
     thread_local Scratch scratch;
     uint32_t eastRows = subsetOfRank(range.first, shape.width);
     int64_t total = 0;

@@ -103,12 +103,14 @@ expected = {
     "queens": [("spin button", "Feldgröße"), ("push button", "Simulation"),
                ("check box", "Spielmodus"), ("check box", "Animation"),
                ("check box", "Belegungstabelle"), ("check box", "Superdamen"),
-               ("list", "Belegungstabelle"), ("table", "Schachbrett 8 × 8")],
+               ("list", "Belegungstabelle"), ("table", "Schachbrett 8 × 8"),
+               ("menu item", "Tempo")],
     "springer": [("spin button", "Breite"), ("spin button", "Höhe"),
                  ("text", "Startfeld X (Spalte)"), ("text", "Startfeld Y (Reihe)"),
                  ("push button", "Berechnung"), ("check box", "Spielmodus"),
                  ("check box", "Heuristik"), ("check box", "Lückensuche"),
-                 ("check box", "ohne Animation"), ("table", "Schachbrett 8 × 8")],
+                 ("check box", "ohne Animation"), ("table", "Schachbrett 8 × 8"),
+                 ("menu item", "Tempo")],
 }[mode]
 
 app = application()

@@ -4,6 +4,7 @@
 // squares whose description follows the moves made from the keyboard.
 #include "WindowFixture.h"
 #include "window/BoardAccessible.h"
+#include "window/Tempo.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -273,6 +274,31 @@ private slots:
                                              "C4. Mögliche nächste Felder: E5, A3, E3, B2, D2."));
         QVERIFY(sent(QAccessible::DescriptionChanged, QStringLiteral("Schachbrett 5 × 5")));
         QCOMPARE(board(w)->focusChild()->text(QAccessible::Name), QStringLiteral("C4: Zug 2"));
+    }
+
+    // A run at a slow tempo reads as the path it has taken so far, while it waits.
+    void tourRunReadWhileItWaits() {
+        WindowFixture f(1);
+        MainWindow& w = *f.form;
+        findCheckBox(w, "C6")->setChecked(true);
+        w.tempo().setPauseMs(Tempo::SingleStep);
+        QString read;
+        int steps = 0;
+        QObject::connect(&w.tempo(), &Tempo::stepped, &w, [&] {
+            ++steps;
+            QTimer::singleShot(0, &w, [&] {
+                if (steps < 3) {
+                    w.tempo().nextStep();
+                    return;
+                }
+                read = position(w);
+                findButton(w, "D2")->click();
+            });
+        });
+        sentEvents().clear();
+        findButton(w, "D2")->click();
+        QCOMPARE(read, QStringLiteral("Die Suche läuft, ihr Weg hat 3 Felder: 1 A8, 2 C7, 3 E6."));
+        QVERIFY(sent(QAccessible::DescriptionChanged, QStringLiteral("Schachbrett 8 × 8")));
     }
 
     // After a run the board reads as the tour found, square by square.

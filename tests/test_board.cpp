@@ -88,6 +88,14 @@ private slots:
         QCOMPARE(surface.pixel(at(o, {2, 1}, 8 + 3, 8)), White);
         QCOMPARE(surface.pixel(at(o, {1, 1}, 20, 20)), RedRgb); // cross centre
         QCOMPARE(surface.pixel(at(o, {2, 1}, 20, 20)), RedRgb);
+        // Both strokes of the cross, away from where they meet.
+        for (const Square sq : {Square(1, 1), Square(2, 1)}) {
+            QCOMPARE(surface.pixel(at(o, sq, 10, 10)), RedRgb); // from the top left
+            QCOMPARE(surface.pixel(at(o, sq, 30, 30)), RedRgb);
+            QCOMPARE(surface.pixel(at(o, sq, 30, 10)), RedRgb); // from the top right
+            QCOMPARE(surface.pixel(at(o, sq, 10, 30)), RedRgb);
+            QVERIFY(surface.pixel(at(o, sq, 20, 10)) != RedRgb);
+        }
         const QPoint empty = inside(o, Square(4, 4));
         QCOMPARE(f.pixel(empty.x() + 17, empty.y() + 17), SilverRgb);
         // A token pixel that is not covered by the cross: the black rim of the token.

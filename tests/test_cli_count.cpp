@@ -13,7 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include <QThread>
+
 #if defined(Q_OS_UNIX)
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +49,8 @@ private slots:
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
     void refusesACountThatDoesNotFitInMemory();
+    void refusesACountBeyondItsAddressSpace_data();
+    void refusesACountBeyondItsAddressSpace();
     void helpShowsUsage_data();
     void helpShowsUsage();
 
@@ -487,6 +492,55 @@ void TestCliCount::refusesACountThatDoesNotFitInMemory() {
                  result.err.contains(" GB Arbeitsspeicher, dieser Rechner hat "),
              qPrintable(result.err));
     QCOMPARE(result.out, QString());
+}
+
+void TestCliCount::refusesACountBeyondItsAddressSpace_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<qint64>("limit"); // bytes of address space (ulimit -v)
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("count 22 in 600 MB")
+        << QStringList{"count", "22"} << qint64(600'000'000)
+        << "count 22 braucht mit %1 Threads etwa ";
+    QTest::newRow("count 20, 64 threads in 400 MB")
+        << QStringList{"count", "20", "--threads", "64"} << qint64(400'000'000)
+        << "count 20 braucht mit 64 Threads etwa ";
+    // Counted by rows, with no tables: the threads' stacks alone do not fit.
+    QTest::newRow("count 20 super, 1024 threads in 400 MB")
+        << QStringList{"count", "20", "--super", "--threads", "1024"} << qint64(400'000'000)
+        << "count 20 braucht mit 1024 Threads etwa ";
+}
+
+// Clusters limit the address space (ulimit -v): a count beyond it is refused before it starts,
+// with status 2 and a message naming the limit, instead of ending in std::bad_alloc.
+void TestCliCount::refusesACountBeyondItsAddressSpace() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer needs far more address space than any limit here leaves");
+#elif defined(Q_OS_UNIX)
+    QFETCH(QStringList, args);
+    QFETCH(qint64, limit);
+    QFETCH(QString, message);
+
+    QProcess process;
+    const rlim_t bytes = rlim_t(limit);
+    process.setChildProcessModifier([bytes] {
+        rlimit addressSpace{bytes, bytes};
+        setrlimit(RLIMIT_AS, &addressSpace);
+    });
+    process.start(QStringLiteral(CLI_PATH), args);
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    if (message.contains("%1")) message = message.arg(QThread::idealThreadCount());
+    QVERIFY2(err.startsWith("acht-damen-cli: " + message) &&
+                 err.contains(" GB Adressraum, das Limit des Adressraums (ulimit -v) lässt ") &&
+                 err.endsWith(" GB frei\n"),
+             qPrintable(err));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+#else
+    QSKIP("no address-space limit here");
+#endif
 }
 
 void TestCliCount::helpShowsUsage_data() {

@@ -351,6 +351,14 @@ private slots:
             << 0 << 8 << "A8 C8"
             << "Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr "
                "erreichen. Nehmen Sie Damen zurück (Rückgängig).";
+        QTest::newRow("queens 4, solved")
+            << 0 << 4 << "A3 B1 C4 D2"
+            << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
+               "Stellung als 3142.";
+        QTest::newRow("knight 5 x 5, solved")
+            << 1 << 5
+            << "A5 B3 A1 C2 E1 D3 E5 C4 A3 B5 D4 E2 C1 A2 B4 D5 E3 D1 B2 A4 C5 E4 C3 B1 D2"
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
         QTest::newRow("knight 4 x 4")
             << 1 << 4 << ""
             << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
@@ -507,8 +515,7 @@ private slots:
     void optionsRemembered() {
         QFETCH(int, mode);
         QTemporaryDir settingsDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
         const QList<const char*> boxes = mode == 0 ? QList<const char*>{"C2", "C3", "CheckBox1"}
                                                    : QList<const char*>{"C5", "C6", "C7"};
         const auto options = [&](const MainWindow& w) {
@@ -549,8 +556,7 @@ private slots:
         ProgramFixture again(mode, true);
         QCOMPARE(options(again.form()), changed);
         QCOMPARE(again.messages, QStringList());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // The help: the rules of the mode's puzzle with its keys (F1), the keys, and the program's

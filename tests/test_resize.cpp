@@ -164,12 +164,16 @@ private slots:
     void runResizedMidwayEndsAlike_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("side");
-        QTest::newRow("queens 8") << 0 << 8;
-        QTest::newRow("exhaustive tour 5 x 5") << 1 << 5;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("queens 8") << 0 << 8 << Large;
+        QTest::newRow("exhaustive tour 5 x 5") << 1 << 5 << Large;
+        QTest::newRow("queens 8, smaller") << 0 << 8 << QSize(800, 620);
+        QTest::newRow("exhaustive tour 5 x 5, smaller") << 1 << 5 << QSize(800, 620);
     }
     void runResizedMidwayEndsAlike() {
         QFETCH(int, mode);
         QFETCH(int, side);
+        QFETCH(QSize, size);
         const auto withoutTime = [mode](const QImage& surface) {
             QImage image = surface.copy();
             if (mode == 1) QPainter(&image).fillRect(QRectF(0, 0, BoardAreaWidth, 40), Qt::white);
@@ -182,7 +186,7 @@ private slots:
         QVERIFY(!unresized.form->running());
         const QImage atDefaultSize = withoutTime(board(*unresized.form).surface());
         if (mode == 1) QVERIFY(atDefaultSize != board(*unresized.form).surface()); // the line
-        resizeTo(*unresized.form, Large);
+        resizeTo(*unresized.form, size);
         const QImage expected = withoutTime(board(*unresized.form).surface());
 
         WindowFixture resized(mode);
@@ -191,11 +195,11 @@ private slots:
         bool resizedDuringRun = false;
         QTimer::singleShot(0, resized.form.get(), [&] {
             resizedDuringRun = resized.form->running();
-            resized.form->resize(Large);
+            resized.form->resize(size);
         });
         QTest::mouseClick(startButton(*resized.form, mode), Qt::LeftButton);
         QVERIFY(resizedDuringRun);
-        QCOMPARE(resized.form->size(), Large);
+        QCOMPARE(resized.form->size(), size);
         QCOMPARE(withoutTime(board(*resized.form).surface()), expected);
         // The run's last picture is there on the default size board too, painted whole.
         resizeTo(*resized.form, QSize(ClientWidth, ClientHeight));
@@ -269,8 +273,7 @@ private slots:
     void placeIsRemembered() {
         QFETCH(int, mode);
         const QTemporaryDir settingsDir;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
         const QRect placed(QPoint(30, 40), QSize(1200, 850));
         {
             WindowFixture f(mode);
@@ -290,6 +293,7 @@ private slots:
         QVERIFY(!other.restorePlace());
         QCOMPARE(other.size(), QSize(ClientWidth, ClientHeight));
         again.close();
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -258,10 +258,11 @@ private slots:
         }
         QCoreApplication::removeTranslator(installed);
         if (english) {
-            for (const QString& expected :
+            for (const char* expected :
                  {"&Game", "&Help", "&New Game", "&Undo", "&Redo", "&Hint", "&Quit", "&Rules",
                   "Place 8 queens on the board!", "Mark a complete knight's tour!"})
-                QVERIFY2(texts.contains(expected), qPrintable("not shown: " + expected));
+                QVERIFY2(texts.contains(QString::fromUtf8(expected)),
+                         qPrintable(QStringLiteral("not shown: ") + expected));
             static const QRegularExpression German(
                 QStringLiteral("[äöüß]|\\b(und|der|die|das|nicht|Spiel|Damen)\\b"));
             for (const QString& text : texts)

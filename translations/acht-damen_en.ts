@@ -444,6 +444,10 @@ once.</translation>
         <source>Über Acht-Damen-Problem</source>
         <translation>About Eight Queens Puzzle</translation>
     </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
+    </message>
 </context>
 <context>
     <name>QueensMode</name>
@@ -611,6 +615,32 @@ once.</translation>
     </message>
 </context>
 <context>
+    <name>Tempo</name>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single steps</translation>
+    </message>
+    <message>
+        <source>1 Schritt je Sekunde</source>
+        <translation>1 step per second</translation>
+    </message>
+    <message>
+        <source>%1 Schritte je Sekunde</source>
+        <translation>%1 steps per second</translation>
+    </message>
+</context>
+<context>
+    <name>TempoMenu</name>
+    <message>
+        <source>&amp;Nächster Schritt</source>
+        <translation>&amp;Next Step</translation>
+    </message>
+</context>
+<context>
     <name>TourDisplay</name>
     <message>
         <source>Zeit: %1 s</source>
@@ -750,6 +780,10 @@ once.</translation>
     <message>
         <source>leer</source>
         <translation>empty</translation>
+    </message>
+    <message>
+        <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
+        <translation>The search is running, its path has %1 squares: %2.</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1412,18 @@ Seconds: %3
     <message>
         <source>Das Bild ließ sich nicht kodieren</source>
         <translation>The picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
+        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
+        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
+        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,9 @@ constexpr int ColumnWidth = 170;
 constexpr int ClientWidth = BoardAreaWidth + ColumnWidth;
 constexpr int ClientHeight = BoardAreaHeight;
 constexpr int HeaderHeight = 26; // the column's header "   Einstellungen"
+// The settings need this much of the column (the knight's panel of 400 under the header is the
+// higher one); in a lower window the column scrolls.
+constexpr int ColumnMinimumHeight = HeaderHeight + 400;
 // The smallest window: it fits a 1366 x 768 screen with a panel and 1920 x 1080 at 150 %, and
 // the knight's settings (header and panel, 426 high) fit it whole.
 constexpr int MinimumWidth = 600;

@@ -9,21 +9,40 @@
 #include "toolkit/SaveDialog.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardCursor.h"
+#include "window/ColumnScroller.h"
 #include "window/ControlNames.h"
 #include "window/QueensMode.h"
+#include "window/SettingsFile.h"
 #include "window/TourMode.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSettings>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <algorithm>
+
+namespace {
+// The window's rectangle (without its frame) in a place saveGeometry() stored: the stream starts
+// with a magic number, the format's version, the frame's and then the window's rectangle.
+std::optional<QRect> storedWindowRect(const QByteArray& stored) {
+    QDataStream stream(stored);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB) return std::nullopt;
+    return normal;
+}
+} // namespace
 
 MainWindow::MainWindow(int startMode, QWidget* parent)
     : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
@@ -39,6 +58,7 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     setFont(verdanaFont(12));
     followDesktopPalette();
     m_frame = buildFrame(this);
+    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.content);
     ModeHost& host = *this;
     m_queens = std::make_unique<QueensMode>(host, *this);
     m_tour = std::make_unique<TourMode>(host, *this);
@@ -156,6 +176,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::endRun() {
     m_state.stopped = true;
+    // A run waiting between two steps sees the stop now.
+    m_tempo.wake();
     m_queens->showIdleCaption();
     m_tour->showIdleCaption();
     announcePosition(m_frame.board);
@@ -194,11 +216,12 @@ void MainWindow::layOut() {
     const int boardWidth = std::max(0, w - ColumnWidth);
     m_frame.background->setGeometry(0, 0, w, h);
     m_frame.content->setGeometry(0, 0, w, h);
-    m_frame.settingsColumn->setGeometry(boardWidth, 0, ColumnWidth, h);
+    const int columnHeight =
+        m_columnScroller->fit(QRect(boardWidth, 0, ColumnWidth, h), ColumnMinimumHeight);
     m_frame.boardPanel->setGeometry(0, 0, boardWidth, h);
     m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
     m_frame.board->setGeometry(0, 0, boardWidth, h);
-    if (m_shown) activeMode().fitPanel(h);
+    if (m_shown) activeMode().fitPanel(columnHeight);
     showCursor();
 }
 
@@ -215,27 +238,63 @@ QString MainWindow::optionsGroup() const {
 
 bool MainWindow::restorePlace() {
     m_remembersPlace = true;
-    const QSettings settings(QStringLiteral("Acht-Damen-Problem"),
-                             QStringLiteral("Acht-Damen-Problem"));
-    m_instructionsOff = settings.value(QStringLiteral("instructionsOff"), false).toBool();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings) return false;
+    m_instructionsOff = settings->value(QStringLiteral("instructionsOff"), false).toBool();
+    const QByteArray stored = settings->value(placeKey()).toByteArray();
+    if (stored.isEmpty()) return false;
+    const std::optional<QRect> place = storedWindowRect(stored);
+    if (!place || !fitsAScreen(*place)) return false;
     // The window that holds this form (itself when it is a window of its own).
-    const QByteArray stored = settings.value(placeKey()).toByteArray();
-    return !stored.isEmpty() && window()->restoreGeometry(stored);
+    QWidget* top = window();
+    const QRect designed = top->geometry();
+    if (top->restoreGeometry(stored) && fitsAScreen(top->geometry())) return true;
+    // Stored for screens no longer attached, or damaged: the window starts as the first time.
+    top->setWindowState(Qt::WindowNoState);
+    top->setGeometry(designed);
+    return false;
 }
 
 void MainWindow::restoreOptions() {
-    QSettings settings(QStringLiteral("Acht-Damen-Problem"), QStringLiteral("Acht-Damen-Problem"));
-    settings.beginGroup(optionsGroup());
-    activeMode().restoreOptions(settings);
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings) return;
+    settings->beginGroup(optionsGroup());
+    activeMode().restoreOptions(*settings);
+}
+
+bool MainWindow::fitsAScreen(const QRect& place) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&place](const QScreen* screen) {
+        return screen->availableGeometry().contains(place);
+    });
+}
+
+void MainWindow::placeForFirstStart() {
+    // The window that holds this form, with the bars it adds around it.
+    QWidget* top = window();
+    const QSize around = (top->minimumSize() - minimumSize()).expandedTo(QSize(0, 0));
+    const QRect screen = top->screen()->availableGeometry();
+    const int titleBar = top->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = (screen.size() - QSize(0, titleBar)).expandedTo(around + QSize(1, 1));
+    // On a screen too low or narrow even for the smallest window (a laptop at 200 %), the
+    // smallest window is what fits there; the settings column scrolls then.
+    setMinimumSize(minimumSize().boundedTo(room - around));
+    top->setMinimumSize(top->minimumSize().boundedTo(room));
+    top->resize(top->size().boundedTo(room).expandedTo(top->minimumSize()));
+    // Centred, with the title bar inside the screen too.
+    QPoint corner = screen.center() - top->rect().center();
+    corner.setY(
+        std::max(screen.top(), std::min(corner.y(), screen.top() + room.height() - top->height())));
+    top->move(corner);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_remembersPlace) {
-        QSettings settings(QStringLiteral("Acht-Damen-Problem"),
-                           QStringLiteral("Acht-Damen-Problem"));
-        settings.setValue(placeKey(), window()->saveGeometry());
-        settings.beginGroup(optionsGroup());
-        activeMode().saveOptions(settings);
+        if (const std::unique_ptr<QSettings> settings = openSettings()) {
+            settings->setValue(placeKey(), window()->saveGeometry());
+            settings->beginGroup(optionsGroup());
+            activeMode().saveOptions(*settings);
+        }
     }
     if (!m_state.stopped) {
         endRun();
@@ -270,8 +329,8 @@ void MainWindow::puzzleToggled() {
     if (showMessage(instruction, tr("Nicht mehr anzeigen"))) {
         m_instructionsOff = true;
         if (m_remembersPlace)
-            QSettings(QStringLiteral("Acht-Damen-Problem"), QStringLiteral("Acht-Damen-Problem"))
-                .setValue(QStringLiteral("instructionsOff"), true);
+            if (const std::unique_ptr<QSettings> settings = openSettings())
+                settings->setValue(QStringLiteral("instructionsOff"), true);
     }
     repaintBoard();
 }
@@ -325,6 +384,13 @@ std::optional<Square> MainWindow::hintSquare() const {
 
 void MainWindow::showHint() {
     if (m_running || !m_state.playing) return;
+    // A solved puzzle needs no hint: the status line says it is solved.
+    if (const QString solved = activeMode().solvedMessage(); !solved.isEmpty()) {
+        m_hint.reset();
+        showStatus(solved);
+        showCursor();
+        return;
+    }
     const PuzzleHint hint = activeMode().hint();
     m_hint = hint.square;
     m_hintCells = m_state.cells;
@@ -353,8 +419,7 @@ void MainWindow::actOnSquare(Square square) {
     const PuzzleSnapshot before = snapshot();
     active.clickSquare(square);
     repaintBoard();
-    const bool changed =
-        before.lastMove != m_state.lastMove || before.cells != m_state.cells;
+    const bool changed = before.lastMove != m_state.lastMove || before.cells != m_state.cells;
     if (!changed) {
         showStatus(active.wrongMoveText(square));
         return;

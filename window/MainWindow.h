@@ -4,6 +4,7 @@
 #include "window/BoardAccessible.h"
 #include "window/Layout.h"
 #include "window/ModeHost.h"
+#include "window/Tempo.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class BoardCursor;
+class ColumnScroller;
 class BoardMode;
 struct BoardSize;
 class QKeyEvent;
@@ -33,6 +35,8 @@ public:
     bool running() const { return m_running; }
     const PuzzleState& puzzleState() const { return m_state; }
     const BoardImages& boardImages() const override { return m_images; }
+    // How fast the runs' animations go, and their single steps.
+    Tempo& tempo() override { return m_tempo; }
     // The puzzle's moves that undo() and redo() would take back or make again.
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
@@ -51,6 +55,9 @@ public slots:
     // on the window stores its place when it closes. Only the programs ask for it, so tests
     // never meet a place left by another run.
     bool restorePlace();
+    // Without a place to restore: centred on the window's screen, as large as designed or as
+    // large as fits in the screen's free area with room for a title bar.
+    void placeForFirstStart();
     // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
     // Both leave every state alone and do nothing during a run.
     void savePicture();
@@ -127,6 +134,8 @@ private:
     // The frame and the settings panel laid out for the window's size.
     void layOut();
     QString placeKey() const;
+    // Whether a window at place lies within the free area of one of the screens attached now.
+    static bool fitsAScreen(const QRect& place);
     QString optionsGroup() const;
     // The options stored when the window last closed, into the mode's controls.
     void restoreOptions();
@@ -139,9 +148,11 @@ private:
 
     FrameControls m_frame;
     BoardCursor* m_cursorView = nullptr;
+    ColumnScroller* m_columnScroller = nullptr;
     Square m_cursor;                         // the keyboard's square, kept on the board shown
     std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
     PuzzleState m_state;
+    Tempo m_tempo;
     BoardImages m_images;
     std::function<void(Canvas&)> m_overlay;
     std::unique_ptr<BoardMode> m_queens;

@@ -8,6 +8,7 @@
 
 class Canvas;
 class PaintBox;
+class Tempo;
 struct BoardImages;
 
 // What the window and its modes share of the puzzles: the board shown, the puzzle's squares
@@ -45,6 +46,8 @@ public:
     virtual void endRun() = 0;
     // A mode's puzzle box was ticked or cleared.
     virtual void puzzleToggled() = 0;
+    // How fast a run's animation goes.
+    virtual Tempo& tempo() = 0;
     // From the start of a run until its end steps are done (use RunningScope).
     virtual void setRunning(bool running) = 0;
     // The status line's text: what a run or a move has come to (empty: nothing to say).

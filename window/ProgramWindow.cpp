@@ -30,6 +30,8 @@ ProgramWindow::ProgramWindow(int startMode, QWidget* parent)
     setCentralWidget(m_form);
     m_form->leaveShortcutsToMenu();
     m_menu = buildGameMenu(menuBar(), this);
+    m_tempoMenu =
+        buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
     m_status = new QLabel(statusBar());
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -72,6 +74,10 @@ QString ProgramWindow::statusText() const {
 
 bool ProgramWindow::restorePlace() {
     return m_form->restorePlace();
+}
+
+void ProgramWindow::placeForFirstStart() {
+    m_form->placeForFirstStart();
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {
@@ -153,7 +159,7 @@ void ProgramWindow::showShortcuts() {
     };
     for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
                                   m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
-                                  m_menu.rules})
+                                  m_menu.rules, m_tempoMenu.nextStep})
         row(keyOf(action), action->text().remove(u'&'));
     row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
     row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));

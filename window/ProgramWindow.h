@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/GameMenu.h"
+#include "window/TempoMenu.h"
 
 #include <QMainWindow>
 
@@ -25,6 +26,8 @@ public:
     // The place and the options the form had when last closed (see MainWindow::restorePlace);
     // false when no place is stored.
     bool restorePlace();
+    // Without a place to restore: as the form places its window the first time.
+    void placeForFirstStart();
 
 public slots:
     void showRules();
@@ -42,5 +45,6 @@ private:
 
     MainWindow* m_form;
     GameMenu m_menu;
+    TempoMenu m_tempoMenu;
     QLabel* m_status;
 };

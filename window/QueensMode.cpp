@@ -16,9 +16,11 @@
 #include "toolkit/Throttle.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
+#include "window/BoardAccessible.h"
 #include "window/ControlNames.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
+#include "window/Tempo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -43,7 +45,8 @@ public:
     WindowQueensHost(ModeHost& host, const QueensControls& ui, const BoardOrigin& origin, int n,
                      std::array<uint32_t, queens::MaxBoardSize>& tokens)
         : m_host(host), m_ui(ui), m_board(host.board()), m_canvas(m_board.canvas()),
-          m_images(host.boardImages()), m_origin(origin), m_n(n), m_tokens(tokens) {}
+          m_images(host.boardImages()), m_tempo(host.tempo()), m_origin(origin), m_n(n),
+          m_tokens(tokens) {}
 
     uint32_t ticks() override { return monotonicMs(); }
 
@@ -60,6 +63,10 @@ public:
 
     // The old square of every changed row repainted plain, then its new token drawn, as bits.
     void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) override {
+        if (m_tempo.paced() && !m_host.state().stopped) [[unlikely]] {
+            drawSteps(placed, shown, from, n);
+            return;
+        }
         for (int r = from; r < n; ++r) {
             const uint32_t changed = placed[r] != shown[r] ? ~0u : 0u;
             const uint32_t erased = shown[r] & changed, drawn = placed[r] & changed;
@@ -88,6 +95,33 @@ public:
 private:
     static constexpr int NothingPending = queens::MaxBoardSize;
 
+    // At a slower tempo: every queen taken away and every queen placed a step of its own, in
+    // the order drawing every square at once would take, each shown and followed by its pause.
+    // Kept out of drawPlacement(), which runs millions of times a second at the fastest tempo.
+    [[gnu::cold, gnu::noinline]] void drawSteps(const uint32_t* placed, const uint32_t* shown,
+                                                int from, int n) {
+        flush();
+        const bool& stopped = m_host.state().stopped;
+        const auto show = [&](Square sq, bool queen) {
+            m_board.present();
+            announcePosition(&m_board);
+            m_tempo.afterStep(sq, queen, stopped);
+        };
+        for (int r = from; r < n; ++r) {
+            if (placed[r] == shown[r]) continue;
+            if (shown[r] != 0) {
+                const Square taken = queens::squareOfRowBit(shown[r], r);
+                paintQueensSquare(m_canvas, m_origin, taken, m_n);
+                m_tokens[r] &= ~shown[r];
+                show(taken, false);
+            }
+            const Square put = queens::squareOfRowBit(placed[r], r);
+            drawQueenToken(m_canvas, m_origin, put, m_n, m_images.tokenSilver, m_images.tokenWhite);
+            m_tokens[r] |= placed[r];
+            show(put, true);
+        }
+    }
+
     // Puts what is pending on the board surface; false when nothing was.
     bool drawPending() {
         m_frameClock.mark();
@@ -111,6 +145,7 @@ private:
     PaintBox& m_board;
     Canvas& m_canvas;
     const BoardImages& m_images;
+    Tempo& m_tempo;
     BoardOrigin m_origin;
     int m_n;
     std::array<uint32_t, queens::MaxBoardSize>& m_tokens;
@@ -202,6 +237,7 @@ void QueensMode::runComputation() {
     });
     {
         const RunningScope running(m_host);
+        m_host.tempo().startRun();
         WindowQueensHost host(m_host, m_ui, origin, n, m_runTokens);
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.flush();

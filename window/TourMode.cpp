@@ -14,9 +14,11 @@
 #include "toolkit/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
+#include "window/BoardAccessible.h"
 #include "window/ControlNames.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
+#include "window/Tempo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -41,7 +43,8 @@ class WindowTourHooks final : public knight::TourHooks {
 public:
     WindowTourHooks(ModeHost& host, const TourControls& ui, TourDisplay& display)
         : m_host(host), m_ui(ui), m_display(display), m_animation(display),
-          m_abort(TourMode::tr("Abbruch")), m_animationOn(!ui.noAnimationCheck->isChecked()) {
+          m_abort(TourMode::tr("Abbruch")), m_animationOn(!ui.noAnimationCheck->isChecked()),
+          m_tempo(host.tempo()) {
         // "ohne Animation" can only change while events are processed; follow it there
         // instead of asking the box at every square.
         m_connection = QObject::connect(ui.noAnimationCheck, &QCheckBox::toggled,
@@ -59,6 +62,10 @@ public:
     }
     bool animationOn() override { return m_animationOn; }
     void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
+        if (m_tempo.paced() && !m_host.state().stopped) [[unlikely]] {
+            enterSteps(run, pos);
+            return;
+        }
         m_animation.noteEntry(run, pos);
         if (m_frameClock.due()) showFrame();
     }
@@ -86,6 +93,40 @@ public:
     }
 
 private:
+    // At a slower tempo: every move taken back since the last entry a step of its own (its
+    // square plain again), then the entry (its square numbered), each shown and followed by its
+    // pause. The squares on the path as the steps have shown it are kept here: the search only
+    // tells of its entries.
+    // Kept out of animateEntry(), which runs millions of times a second at the fastest tempo.
+    [[gnu::cold, gnu::noinline]] void enterSteps(const knight::TourRun& run, knight::TourPos pos) {
+        showFrame();
+        const size_t depth = run.depth; // pos is on the path as square depth
+        if (m_shownPath.size() + 1 < depth) {
+            // The tempo changed during the run: the path so far as the run holds it.
+            m_shownPath.assign(depth - 1, pos);
+            for (int c = 1; c <= run.tourCols; ++c)
+                for (int r = 1; r <= run.tourRows; ++r)
+                    if (const int k = run.moveNumberAt(c, r); k > 0 && size_t(k) < depth)
+                        m_shownPath[size_t(k - 1)] = knight::TourPos(c, r);
+        }
+        const bool& stopped = m_host.state().stopped;
+        while (m_shownPath.size() + 1 > depth) {
+            const knight::TourPos back = m_shownPath.back();
+            m_shownPath.pop_back();
+            m_animation.noteStep(back, 0);
+            showStep(back, false, stopped);
+        }
+        m_shownPath.push_back(pos);
+        m_animation.noteStep(pos, static_cast<int>(depth));
+        showStep(pos, true, stopped);
+    }
+
+    void showStep(knight::TourPos pos, bool entered, const bool& stopped) {
+        showFrame();
+        announcePosition(&m_host.board());
+        m_tempo.afterStep(pos, entered, stopped);
+    }
+
     // Puts what the animation has noted on the board surface; false when nothing was noted.
     bool drawPending() {
         if (!m_animation.pending()) return false;
@@ -101,7 +142,9 @@ private:
     const QString m_abort;
     bool m_captionShown = false;
     bool m_animationOn;
-    Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
+    Tempo& m_tempo;
+    std::vector<knight::TourPos> m_shownPath; // by move number from 1, at a slower tempo
+    Throttle m_frameClock{64, FrameMs};       // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
 
@@ -289,6 +332,7 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     m_ui.startColumnEdit->setText(QString::number(c));
     m_ui.startRowEdit->setText(QString::number(r));
     knight::prepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
+    m_host.tempo().startRun();
     WindowTourHooks hooks(m_host, m_ui, display);
     // A surface made anew during the run gets what the run has drawn so far; the result
     // replaces this before the hooks end.
@@ -300,7 +344,9 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
         if (display.statsShown()) again.drawTourStats(run, display.lastStatsTick());
     });
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
+    m_searching = &run;
     knight::searchTour(run, gapSearch, hooks);
+    m_searching = nullptr;
     const auto searchMs = static_cast<uint32_t>(monotonicMs() - run.searchTick);
     hooks.showFrame();
     showTourResult(run, display);
@@ -490,14 +536,23 @@ QString TourMode::positionText(bool overlay) const {
         return text;
     }
     if (!overlay) return tr("Leeres Brett.");
-    if (!m_result) return tr("Die Suche läuft.");
+    if (!m_result) {
+        if (!m_searching || m_searching->depth == 0) return tr("Die Suche läuft.");
+        return tr("Die Suche läuft, ihr Weg hat %1 Felder: %2.")
+            .arg(m_searching->depth)
+            .arg(pathText(runPath(*m_searching, m_searching->depth)));
+    }
     if (!m_result->found) return tr("Kein Springerweg gefunden.");
-    std::vector<Square> path(static_cast<size_t>(m_result->target));
-    for (int r = 1; r <= m_result->tourRows; ++r)
-        for (int c = 1; c <= m_result->tourCols; ++c)
-            if (const int k = m_result->moveNumberAt(c, r); k > 0 && k <= m_result->target)
+    return tr("Springerweg gefunden: %1.").arg(pathText(runPath(*m_result, m_result->target)));
+}
+
+std::vector<Square> TourMode::runPath(const knight::TourRun& run, int length) {
+    std::vector<Square> path(static_cast<size_t>(length));
+    for (int r = 1; r <= run.tourRows; ++r)
+        for (int c = 1; c <= run.tourCols; ++c)
+            if (const int k = run.moveNumberAt(c, r); k > 0 && k <= length)
                 path[static_cast<size_t>(k - 1)] = Square(c, r);
-    return tr("Springerweg gefunden: %1.").arg(pathText(path));
+    return path;
 }
 
 QString TourMode::squareText(Square square, bool overlay) const {
@@ -512,8 +567,9 @@ QString TourMode::squareText(Square square, bool overlay) const {
         }
         return tr("leer");
     }
-    if (overlay && m_result && m_result->found)
-        if (const int k = m_result->moveNumberAt(square.col, square.row); k > 0)
+    const knight::TourRun* shown = m_result && m_result->found ? m_result.get() : m_searching;
+    if (overlay && shown)
+        if (const int k = shown->moveNumberAt(square.col, square.row); k > 0 && k <= shown->depth)
             return tr("Zug %1").arg(k);
     return tr("leer");
 }

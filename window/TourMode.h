@@ -67,9 +67,12 @@ private:
 
     // The path of squares by move number, as "1 A8, 2 C7".
     QString pathText(const std::vector<Square>& path) const;
+    // A run's path in move order: the squares numbered 1 to its depth (or target when found).
+    static std::vector<Square> runPath(const knight::TourRun& run, int length);
 
     ModeHost& m_host;
     TourControls m_ui;
     // The last run's outcome while its drawing may still be on the board; none during a run.
     std::shared_ptr<const knight::TourRun> m_result;
+    const knight::TourRun* m_searching = nullptr; // the run while its search lasts
 };
