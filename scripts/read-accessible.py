@@ -88,6 +88,14 @@ def press(key):
     time.sleep(0.15)
 
 
+def wait_until(condition, what):
+    for _ in range(100):
+        if condition():
+            return
+        time.sleep(0.1)
+    sys.exit("nicht erreicht: " + what)
+
+
 def wait_for(get, expected, what):
     value = None
     for _ in range(50):
@@ -134,9 +142,9 @@ activate(title)
 find(app, "check box", "Spielmodus").queryComponent().grabFocus()
 time.sleep(0.3)
 press("space")
-time.sleep(0.5)
+wait_until(lambda: app.childCount > 1, "das Fenster mit der Spielanleitung")
 press("return")
-time.sleep(0.3)
+wait_until(lambda: app.childCount == 1, "das Schließen der Spielanleitung")
 activate(title)  # the closed box has left the keyboard to no window
 b = board(app)
 b.queryComponent().grabFocus()
