@@ -15,6 +15,10 @@
 #include <memory>
 #include <optional>
 
+#if defined(Q_OS_UNIX)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 std::string usageText() {
@@ -51,8 +55,26 @@ std::string usageText() {
             "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg\n"
             "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);\n"
             "                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder\n"
-            "                    eine benannte Pipe wird beschrieben, nicht ersetzt\n"),
+            "                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne\n"
+            "                    Endung mit einem PNG, wie -o /dev/stdout)\n"),
         {std::to_string(BoardAreaWidth), std::to_string(BoardAreaHeight)});
+}
+
+// True when path names (through links too) something that is neither a regular file nor a
+// folder: a FIFO, a device, or the pipe behind /dev/stdout.
+bool isSpecialFile(const std::string& path) {
+#if defined(Q_OS_UNIX)
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
+#else
+    (void)path;
+    return false;
+#endif
+}
+
+bool isStandardOutput(const QString& file) {
+    return file == QLatin1String("-") || file == QLatin1String("/dev/stdout");
 }
 
 enum class Kind { Queens, Tour };
@@ -207,9 +229,12 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
                     cli::translate("cli", "Bilddatei %1: der Name ist kein gültiges UTF-8"),
                     {cli::quoted(output.back().text)}));
             options.file = QString::fromStdString(output.back().text);
-            // "-": a PNG on standard output, for a pipe.
-            if (options.file == QLatin1String("-")) return;
+            // "-" (or /dev/stdout, which must not be replaced even where stdout is a file): a PNG
+            // on standard output, for a pipe.
+            if (isStandardOutput(options.file)) return;
             const std::optional<PictureFormat> format = pictureFormatOf(options.file);
+            // A pipe, a FIFO or a device has no ending to choose by (-o /dev/stdout): a PNG.
+            if (!format && isSpecialFile(output.back().text)) return;
             if (!format)
                 throw cli::ArgumentError(cli::fill(
                     cli::translate("cli", "Bilddatei %1: unbekannter Dateityp (erlaubt sind .png "
@@ -297,7 +322,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
         options.crop ? labelledBoardRect(whole.width(), whole.height(), options.cols, options.rows)
                      : whole;
     if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
-    if (options.file == QLatin1String("-")) {
+    if (isStandardOutput(options.file)) {
         const QByteArray data = encodePicture(options.format, whole.size(), area, paint);
         if (data.isEmpty()) {
             cli::printError(cli::translate("cli", "Das Bild ließ sich nicht kodieren"));

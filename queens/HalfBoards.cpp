@@ -340,18 +340,19 @@ void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int f
 }
 
 // Counting the pairs of keys that share no bit: the stored keys in blocks of 256, each block
-// held transposed (for every bit, which keys lack it), and for every 6 bits of a key asked, the
+// held transposed (for every bit, which keys lack it), and for every 7 bits of a key asked, the
 // keys that lack all of the asked ones among them, read at once. A block answers a key with
-// one AND per 6 bits and a count of the bits left. (With 4 bits a block's table is smaller and
-// quicker to make, but the answers take half as many ANDs again: at n = 18 6 bits count 17 %
-// faster, 5 bits 12 %.)
+// one AND per 7 bits and a count of the bits left. (Fewer bits make a block's table smaller and
+// quicker to make, but the answers take more ANDs: against 4 bits, 6 count n = 18 in 24 % less
+// time and 7 in 26 %, and 7 count n = 21 in 7 % less time than 6; with 8 a block's table (40 KB)
+// leaves the first-level cache and n = 18 takes 15 % longer.)
 typedef uint64_t Lanes __attribute__((vector_size(32)));
 // A container of Lanes would drop their alignment with the attribute; a struct keeps it.
 struct alignas(32) LaneSet {
     Lanes lanes;
 };
 constexpr int BlockKeys = 256;
-constexpr int ChunkBits = 6;
+constexpr int ChunkBits = 7;
 constexpr int ChunkValues = 1 << ChunkBits;
 constexpr int MaxCutBits = 6;
 

@@ -291,7 +291,9 @@ private slots:
 
         QTest::newRow("a link to a FIFO") << "fifo-link" << 0 << "";
         QTest::newRow("a null device of its own, as root") << "device" << 0 << "";
+        QTest::newRow("a FIFO, its name without an ending") << "fifo" << 0 << "";
         QTest::newRow("standard output") << "-" << 0 << "";
+        QTest::newRow("/dev/stdout") << "/dev/stdout" << 0 << "";
         QTest::newRow("a file of mode 640") << "mode-640" << 0 << "";
         QTest::newRow("a read-only file")
             << "mode-444" << (geteuid() == 0 ? 0 : 1)
@@ -320,10 +322,13 @@ private slots:
         QProcess reader; // reads the FIFO
         bool mounted = false;
         const QByteArray readOnlyFolder = QFile::encodeName(dir.filePath("ro"));
-        if (target == "fifo-link") {
+        if (target.startsWith("fifo")) {
             const QString fifo = dir.filePath("pipe");
             QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-            QVERIFY(QFile::link(fifo, path));
+            if (target == "fifo")
+                path = fifo;
+            else
+                QVERIFY(QFile::link(fifo, path));
             reader.start("cat", {fifo});
             QVERIFY(reader.waitForStarted());
         } else if (target == "device") {
@@ -331,8 +336,8 @@ private slots:
             path = dir.filePath("null.png");
             QCOMPARE(::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)),
                      0);
-        } else if (target == "-") {
-            path = "-";
+        } else if (target == "-" || target == "/dev/stdout") {
+            path = target;
         } else if (target.startsWith("mode-")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
@@ -365,11 +370,11 @@ private slots:
                      err.constData());
 
         struct stat after {};
-        if (target == "fifo-link") {
+        if (target.startsWith("fifo")) {
             QVERIFY(reader.waitForFinished(10000));
             QCOMPARE(reader.readAllStandardOutput(), picture);
-            QVERIFY(QFileInfo(path).isSymLink());
-        } else if (target == "-") {
+            QCOMPARE(QFileInfo(path).isSymLink(), target == "fifo-link");
+        } else if (target == "-" || target == "/dev/stdout") {
             QCOMPARE(process.readAllStandardOutput(), picture);
             return;
         }

@@ -354,6 +354,10 @@ once.</translation>
         <source>Nicht mehr anzeigen</source>
         <translation>Don&apos;t show again</translation>
     </message>
+    <message>
+        <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
+        <translation>Single steps: F8 shows the next step.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -1359,6 +1363,22 @@ Seconds: %3
         <translation>a socket</translation>
     </message>
     <message>
+        <source>Das Bild ließ sich nicht kodieren</source>
+        <translation>The picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
+        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
+        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
+        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
+    </message>
+    <message>
         <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
                               -o DATEI
         acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
@@ -1381,7 +1401,8 @@ Seconds: %3
   -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
                     (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);
                     -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
-                    eine benannte Pipe wird beschrieben, nicht ersetzt
+                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne
+                    Endung mit einem PNG, wie -o /dev/stdout)
 </source>
         <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
                              -o FILE
@@ -1406,24 +1427,9 @@ Seconds: %3
   -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
                     (SVG, squares, queens, crosses and texts as vector graphics);
                     -o - writes a PNG to standard output. A device or a named pipe
-                    is written into, not replaced
+                    is written into, not replaced (with a PNG where the name has no
+                    ending, as -o /dev/stdout)
 </translation>
-    </message>
-    <message>
-        <source>Das Bild ließ sich nicht kodieren</source>
-        <translation>The picture could not be encoded</translation>
-    </message>
-    <message>
-        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
-        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
-    </message>
-    <message>
-        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
-        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
-    </message>
-    <message>
-        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
-        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
     </message>
 </context>
 </TS>

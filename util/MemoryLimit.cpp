@@ -32,11 +32,11 @@ std::optional<uint64_t> bytesIn(const std::string& file) {
     }
 }
 
-// The control group's limit and use, from its own folder up to the hierarchy's root: a parent's
-// limit binds its children too. In a container the group's path may not exist under the mount;
-// then the mount's root is the group.
-std::optional<MemoryLimit> controlGroupLimit() {
-    std::ifstream groups("/proc/self/cgroup");
+} // namespace
+
+std::optional<MemoryLimit> controlGroupLimit(const std::string& groupsFile,
+                                             const std::string& root) {
+    std::ifstream groups(groupsFile);
     std::string line;
     std::optional<std::string> v2Path;
     std::optional<std::string> v1Path;
@@ -59,13 +59,14 @@ std::optional<MemoryLimit> controlGroupLimit() {
         const char* usageFile;
     };
     const Hierarchy hierarchies[] = {
-        {"/sys/fs/cgroup", v2Path, "memory.max", "memory.current"},
-        {"/sys/fs/cgroup/memory", v1Path, "memory.limit_in_bytes", "memory.usage_in_bytes"}};
+        {root, v2Path, "memory.max", "memory.current"},
+        {root + "/memory", v1Path, "memory.limit_in_bytes", "memory.usage_in_bytes"}};
     std::optional<MemoryLimit> least;
     for (const Hierarchy& hierarchy : hierarchies) {
         if (!hierarchy.path) continue;
         std::string path = *hierarchy.path;
-        if (!std::ifstream(hierarchy.root + path + "/" + hierarchy.usageFile)) path = "/";
+        // Every group's folder lists its processes.
+        if (!std::ifstream(hierarchy.root + path + "/cgroup.procs")) path = "/";
         while (true) {
             const std::string folder = hierarchy.root + (path == "/" ? "" : path) + "/";
             const std::optional<uint64_t> limit = bytesIn(folder + hierarchy.limitFile);
@@ -79,8 +80,6 @@ std::optional<MemoryLimit> controlGroupLimit() {
     }
     return least;
 }
-
-} // namespace
 
 std::vector<MemoryLimit> memoryLimits() {
     std::vector<MemoryLimit> limits;
@@ -99,7 +98,9 @@ std::vector<MemoryLimit> memoryLimits() {
         limits.push_back(
             {MemoryBound::AddressSpace, static_cast<uint64_t>(addressSpace.rlim_cur), taken});
     }
-    if (const std::optional<MemoryLimit> group = controlGroupLimit()) limits.push_back(*group);
+    if (const std::optional<MemoryLimit> group =
+            controlGroupLimit("/proc/self/cgroup", "/sys/fs/cgroup"))
+        limits.push_back(*group);
 #endif
     return limits;
 }

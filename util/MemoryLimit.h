@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 // What memory this process may use: not only the machine's physical memory, but also its
@@ -17,6 +19,14 @@ struct MemoryLimit {
 
 // Every limit that applies now, physical memory first; a limit not set is left out.
 std::vector<MemoryLimit> memoryLimits();
+
+// The least memory limit of the control groups that groupsFile (as /proc/self/cgroup) names,
+// under root (as /sys/fs/cgroup; cgroup v1's memory hierarchy in its folder memory), from the
+// process's own group up to the hierarchy's root: a parent's limit binds its children too. In a
+// container the group's path may not exist under the mount; then the mount's root is the group.
+// Nothing when no group has a limit.
+std::optional<MemoryLimit> controlGroupLimit(const std::string& groupsFile,
+                                             const std::string& root);
 
 // The address space a new thread's stack takes (the default stack size threads get).
 uint64_t threadStackBytes();

@@ -76,6 +76,10 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     m_frame.board->installEventFilter(this);
     m_cursorView = new BoardCursor(m_frame.board);
     registerBoardReading(m_frame.board, this);
+    // At single steps a run waits for F8: the status line says so while it does.
+    connect(&m_tempo, &Tempo::stepped, this, [this] {
+        if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
+    });
 
     connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
     connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
@@ -176,8 +180,12 @@ void MainWindow::endRun() {
 void MainWindow::setRunning(bool running) {
     m_state.run = running ? RunState::Running : RunState::Idle;
     m_mode->runStateChanged(running);
-    if (running) showStatus({});
+    if (running || m_statusText == singleStepText()) showStatus({});
     emit stateChanged();
+}
+
+QString MainWindow::singleStepText() {
+    return tr("Einzelschritt: F8 zeigt den nächsten Schritt.");
 }
 
 void MainWindow::showStatus(const QString& text) {

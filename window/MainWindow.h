@@ -95,6 +95,8 @@ private:
     void setRunning(bool running) override;
     void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
     void showStatus(const QString& text) override;
+    // The status line while a run waits for its next single step.
+    static QString singleStepText();
 
     void restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other);
     // The status line after the puzzle has changed: solved, a dead end, or nothing to say.

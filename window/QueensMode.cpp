@@ -63,7 +63,7 @@ public:
 
     // The old square of every changed row repainted plain, then its new token drawn, as bits.
     void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) override {
-        if (m_tempo.paced() && !m_host.state().stopAsked()) {
+        if (m_tempo.paced() && !m_host.state().stopAsked()) [[unlikely]] {
             drawSteps(placed, shown, from, n);
             return;
         }
@@ -97,7 +97,9 @@ private:
 
     // At a slower tempo: every queen taken away and every queen placed a step of its own, in
     // the order drawing every square at once would take, each shown and followed by its pause.
-    void drawSteps(const uint32_t* placed, const uint32_t* shown, int from, int n) {
+    // Kept out of drawPlacement(), which runs millions of times a second at the fastest tempo.
+    [[gnu::cold, gnu::noinline]] void drawSteps(const uint32_t* placed, const uint32_t* shown,
+                                                int from, int n) {
         flush();
         const RunState& run = m_host.state().run;
         const auto show = [&](Square sq, bool queen) {

@@ -62,7 +62,7 @@ public:
     }
     bool animationOn() override { return m_animationOn; }
     void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
-        if (m_tempo.paced() && !m_host.state().stopAsked()) {
+        if (m_tempo.paced() && !m_host.state().stopAsked()) [[unlikely]] {
             enterSteps(run, pos);
             return;
         }
@@ -97,7 +97,8 @@ private:
     // square plain again), then the entry (its square numbered), each shown and followed by its
     // pause. The squares on the path as the steps have shown it are kept here: the search only
     // tells of its entries.
-    void enterSteps(const knight::TourRun& run, knight::TourPos pos) {
+    // Kept out of animateEntry(), which runs millions of times a second at the fastest tempo.
+    [[gnu::cold, gnu::noinline]] void enterSteps(const knight::TourRun& run, knight::TourPos pos) {
         showFrame();
         const size_t depth = run.depth; // pos is on the path as square depth
         if (m_shownPath.size() + 1 < depth) {
