@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads a running window program's accessible tree through AT-SPI, as a screen reader does,
 # checks the names of its controls, then plays a few moves on the board from the keyboard and
-# checks the board's description after them. Started by scripts/check-accessibility.sh.
+# checks the board's description after them, its focused cell, and the events a screen reader
+# hears of them. Started by scripts/check-accessibility.sh.
 #
 #   read-accessible.py queens|springer <pid>
 import ctypes
@@ -11,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 mode, pid = sys.argv[1], int(sys.argv[2])
 failures = []
@@ -82,10 +84,31 @@ def activate(title):
     time.sleep(0.3)
 
 
+# The events a screen reader hears: (what, name of the object it concerns).
+heard = []
+
+
+def hear(event):
+    try:
+        heard.append((event.type, event.source.name if event.source else ""))
+    except Exception:
+        pass
+
+
+def pump(seconds):
+    # The events arrive through GLib's main loop.
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
 def press(key):
     keyval = {"space": 0x20, "return": 0xFF0D, "right": 0xFF53, "down": 0xFF54, "n": ord("n")}[key]
     pyatspi.Registry.generateKeyboardEvent(keyval, None, pyatspi.KEY_SYM)
-    time.sleep(0.15)
+    pump(0.15)
 
 
 def wait_until(condition, what):
@@ -102,7 +125,7 @@ def wait_for(get, expected, what):
         value = get()
         if value == expected:
             return
-        time.sleep(0.1)
+        pump(0.1)
     fail("%s: %r, erwartet %r" % (what, value, expected))
 
 
@@ -121,6 +144,8 @@ expected = {
                  ("menu item", "Tempo")],
 }[mode]
 
+pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-description",
+                                       "object:state-changed:focused")
 app = application()
 shown = controls(app)
 for role, name in expected:
@@ -147,6 +172,7 @@ press("return")
 wait_until(lambda: app.childCount == 1, "das Schließen der Spielanleitung")
 activate(title)  # the closed box has left the keyboard to no window
 b = board(app)
+mark = len(heard)
 b.queryComponent().grabFocus()
 time.sleep(0.3)
 if mode == "queens":
@@ -174,9 +200,21 @@ for i in range(t.childCount):
     cell.clear_cache()
     if cell.getState().contains(pyatspi.STATE_FOCUSED):
         focused = cell.name
+# What a screen reader heard after the board took the keys: each move changed the board's
+# description, and the cursor's square took the focus.
+pump(0.5)
+after = heard[mark:]
+moves = [e for e in after
+         if e[0] == "object:property-change:accessible-description" and e[1].startswith("Schachbrett")]
+if len(moves) < 2:
+    fail("%d Meldungen der Stellung nach zwei Zügen: %r" % (len(moves), after))
+square = "B7:" if mode == "queens" else "C7:"
+if not any(e[0] == "object:state-changed:focused" and e[1].startswith(square) for e in after):
+    fail("keine Meldung des Fokus auf %s: %r" % (square, after))
 want = "B7: Dame, bedroht" if mode == "queens" else "C7: Zug 2"
 if focused != want:
     fail("fokussiertes Feld %r, erwartet %r" % (focused, want))
 if failures:
     sys.exit(1)
-print("%s: %d Bedienelemente benannt, Brett gelesen: %s" % (mode, len(expected), board(app).description))
+print("%s: %d Bedienelemente benannt, %d Meldungen der Stellung gehört, Brett gelesen: %s"
+      % (mode, len(expected), len(moves), board(app).description))

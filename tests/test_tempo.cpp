@@ -272,6 +272,8 @@ private slots:
             if (!tempo.waiting()) return;
             QCOMPARE(steps, keys + 1);
             QVERIFY(nextStep->isEnabled());
+            QCOMPARE(window.statusText(),
+                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt."));
             QTest::keyClick(&window, Qt::Key_F8);
             ++keys;
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();
@@ -281,6 +283,8 @@ private slots:
         presser.stop();
         QCOMPARE(keys, 3);
         QCOMPARE(steps, 3); // the rest as fast as ever, without pauses
+        // The run's end says what it found, no longer how to go on.
+        QVERIFY(!window.statusText().startsWith(QStringLiteral("Einzelschritt")));
         QCOMPARE(findLabel(form, "L4")->text(), QStringLiteral("2"));
         QVERIFY(window.findChild<QAction*>(QStringLiteral("tempo0"))->isChecked());
 

@@ -354,6 +354,10 @@ once.</translation>
         <source>Nicht mehr anzeigen</source>
         <translation>Don&apos;t show again</translation>
     </message>
+    <message>
+        <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
+        <translation>Single steps: F8 shows the next step.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

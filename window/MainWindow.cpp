@@ -73,6 +73,10 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     m_frame.board->installEventFilter(this);
     m_cursorView = new BoardCursor(m_frame.board);
     registerBoardReading(m_frame.board, this);
+    // At single steps a run waits for F8: the status line says so while it does.
+    connect(&m_tempo, &Tempo::stepped, this, [this] {
+        if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
+    });
 
     connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
     connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
@@ -187,8 +191,12 @@ void MainWindow::setRunning(bool running) {
     m_running = running;
     for (BoardMode* mode : {m_queens.get(), m_tour.get()})
         mode->runStateChanged(running, mode == &activeMode());
-    if (running) showStatus({});
+    if (running || m_statusText == singleStepText()) showStatus({});
     emit stateChanged();
+}
+
+QString MainWindow::singleStepText() {
+    return tr("Einzelschritt: F8 zeigt den nächsten Schritt.");
 }
 
 void MainWindow::showStatus(const QString& text) {

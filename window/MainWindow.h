@@ -95,6 +95,8 @@ private:
     void setRunning(bool running) override;
     void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
     void showStatus(const QString& text) override;
+    // The status line while a run waits for its next single step.
+    static QString singleStepText();
 
     // The puzzle's squares and path length, as undo and redo keep them.
     struct PuzzleSnapshot {
