@@ -19,16 +19,16 @@ class SpinEdit;
 // part of this one table; the layout test reads the same table. A control's objectName is its
 // name in the table.
 enum class ControlKind {
-    Panel,
-    CaptionPanel,
+    Panel,  // a white or plain area that holds other controls
+    Header, // a caption on a white strip
     Label,
     Button,
     CheckBox,
-    SpinEdit,
-    Edit,
-    Memo,
-    ListBox,
-    PaintBox
+    NumberField, // a whole number typed or stepped
+    TextField,
+    TextBlock, // read-only text over several lines
+    List,      // the long list of placements
+    Surface    // the board's drawing surface
 };
 
 // Who builds a control and holds it: the window's frame, or one mode's settings panel.
@@ -52,7 +52,7 @@ struct ControlLayout {
 };
 
 // The window's own objectName, the parent of the table's top control.
-inline constexpr char WindowName[] = "Form10";
+inline constexpr char WindowName[] = "mainWindow";
 
 // Every control, parent before child, in the order they are built within each part.
 std::span<const ControlLayout> windowLayout();
@@ -61,10 +61,8 @@ std::span<const ControlLayout> windowLayout();
 // with the board surface.
 struct FrameControls {
     QWidget* background;
-    QWidget* content;
     QWidget* settingsColumn;
     QLabel* settingsHeader;
-    QWidget* boardPanel;
     QWidget* boardBackground;
     PaintBox* board;
 };

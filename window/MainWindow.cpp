@@ -59,7 +59,7 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     setFont(verdanaFont(12));
     followDesktopPalette();
     m_frame = buildFrame(this);
-    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.content);
+    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.background);
     ModeHost& host = *this;
     if (mode == ProgramMode::KnightsTour)
         m_mode = std::make_unique<TourMode>(host, *this);
@@ -218,10 +218,8 @@ void MainWindow::layOut() {
     const int w = width(), h = height();
     const int boardWidth = std::max(0, w - ColumnWidth);
     m_frame.background->setGeometry(0, 0, w, h);
-    m_frame.content->setGeometry(0, 0, w, h);
     const int columnHeight =
         m_columnScroller->fit(QRect(boardWidth, 0, ColumnWidth, h), ColumnMinimumHeight);
-    m_frame.boardPanel->setGeometry(0, 0, boardWidth, h);
     m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
     m_frame.board->setGeometry(0, 0, boardWidth, h);
     if (m_shown) m_mode->fitPanel(columnHeight);
