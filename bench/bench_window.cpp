@@ -4,10 +4,10 @@
 #include "TourBenchCase.h"
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
 #include "util/Ticks.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ void queensWindowRun(benchmark::State& state) {
     window.show();
     QCoreApplication::processEvents();
     window.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(animation);
-    window.findChild<SpinEdit*>(QStringLiteral("sizeSpin"))->setText(QString::number(n));
+    window.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(QString::number(n));
     auto* startButton = window.findChild<QPushButton*>(QStringLiteral("startButton"));
     double withWindow = 0, core = 0;
     for (auto _ : state) {
@@ -85,8 +85,8 @@ void gapSearchWindowRun(benchmark::State& state) {
     window.show();
     QCoreApplication::processEvents();
     const TourBenchCase& c = GapReferenceCase;
-    window.findChild<SpinEdit*>(QStringLiteral("widthSpin"))->setText(QString::number(c.cols));
-    window.findChild<SpinEdit*>(QStringLiteral("heightSpin"))->setText(QString::number(c.rows));
+    window.findChild<NumberField*>(QStringLiteral("widthSpin"))->setText(QString::number(c.cols));
+    window.findChild<NumberField*>(QStringLiteral("heightSpin"))->setText(QString::number(c.rows));
     window.findChild<QLineEdit*>(QStringLiteral("startColumnEdit"))
         ->setText(QString::number(c.startCol));
     window.findChild<QLineEdit*>(QStringLiteral("startRowEdit"))

@@ -6,10 +6,10 @@
 //
 //   window_run queens N anim|plain
 //   window_run gap COLS ROWS COL ROW anim|plain
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -45,13 +45,13 @@ int main(int argc, char** argv) {
     window.show();
     // The controls by their names in the window's layout table.
     auto* start = window.findChild<QPushButton*>(QLatin1String("startButton"));
-    auto* board = window.findChild<PaintBox*>(QStringLiteral("board"));
+    auto* board = window.findChild<BoardSurface*>(QStringLiteral("board"));
     if (queens) {
-        window.findChild<SpinEdit*>(QStringLiteral("sizeSpin"))->setText(args[1]);
+        window.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(args[1]);
         window.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(animated);
     } else {
-        window.findChild<SpinEdit*>(QStringLiteral("widthSpin"))->setText(args[1]);
-        window.findChild<SpinEdit*>(QStringLiteral("heightSpin"))->setText(args[2]);
+        window.findChild<NumberField*>(QStringLiteral("widthSpin"))->setText(args[1]);
+        window.findChild<NumberField*>(QStringLiteral("heightSpin"))->setText(args[2]);
         window.findChild<QLineEdit*>(QStringLiteral("startColumnEdit"))->setText(args[3]);
         window.findChild<QLineEdit*>(QStringLiteral("startRowEdit"))->setText(args[4]);
         window.findChild<QCheckBox*>(QStringLiteral("gapSearchCheck"))->setChecked(true);

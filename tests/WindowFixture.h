@@ -4,11 +4,11 @@
 // recorded instead of shown.
 #include "WhiteImage.h"
 #include "board/Geometry.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 #include "window/MainWindow.h"
 #include "window/TourMode.h"
 
@@ -36,22 +36,22 @@ inline QPushButton* findButton(const QWidget& w, const char* name) {
 inline QCheckBox* findCheckBox(const QWidget& w, const char* name) {
     return findControl<QCheckBox>(w, name);
 }
-inline SpinEdit* findSpinEdit(const QWidget& w, const char* name) {
-    return findControl<SpinEdit>(w, name);
+inline NumberField* findNumberField(const QWidget& w, const char* name) {
+    return findControl<NumberField>(w, name);
 }
-inline QLineEdit* findEdit(const QWidget& w, const char* name) {
+inline QLineEdit* findLineEdit(const QWidget& w, const char* name) {
     return findControl<QLineEdit>(w, name);
 }
 inline QLabel* findLabel(const QWidget& w, const char* name) {
     return findControl<QLabel>(w, name);
 }
-inline ListBox* findList(const QWidget& w, const char* name) {
-    return findControl<ListBox>(w, name);
+inline PlacementList* findList(const QWidget& w, const char* name) {
+    return findControl<PlacementList>(w, name);
 }
-inline PaintBox* findPaintBox(const QWidget& w, const char* name) {
-    return findControl<PaintBox>(w, name);
+inline BoardSurface* findBoardSurface(const QWidget& w, const char* name) {
+    return findControl<BoardSurface>(w, name);
 }
-inline QPlainTextEdit* findMemo(const QWidget& w, const char* name) {
+inline QPlainTextEdit* findTextBlock(const QWidget& w, const char* name) {
     return findControl<QPlainTextEdit>(w, name);
 }
 inline QWidget* findPanel(const QWidget& w, const char* name) {
@@ -107,13 +107,15 @@ struct WindowFixture {
     static void setPlaying(MainWindow& w, bool playing) { w.m_state.playing = playing; }
     static void setRunState(MainWindow& w, RunState run) { w.m_state.run = run; }
 
-    QRgb pixel(int x, int y) const { return findPaintBox(*window, "board")->surface().pixel(x, y); }
+    QRgb pixel(int x, int y) const {
+        return findBoardSurface(*window, "board")->surface().pixel(x, y);
+    }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
     // Where the paint box's area puts a board of cols x rows squares, and the squares with their
     // outline (in the area's coordinates, the surface's at the designed size).
     BoardOrigin origin(int cols, int rows) const {
-        const QSize area = findPaintBox(*window, "board")->areaSize();
+        const QSize area = findBoardSurface(*window, "board")->areaSize();
         return boardOriginFor(area.width(), area.height(), cols, rows);
     }
     QRect boardArea(int cols, int rows) const {
@@ -132,7 +134,7 @@ struct WindowFixture {
     // backing store, which holds what has been painted, not what is only drawn in the surface).
     QImage screen(const QRect& area) const {
         const QRect r =
-            area.translated(findPaintBox(*window, "board")->mapTo(window.get(), QPoint()));
+            area.translated(findBoardSurface(*window, "board")->mapTo(window.get(), QPoint()));
         return window->screen()
             ->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height())
             .toImage()
@@ -143,7 +145,7 @@ struct WindowFixture {
         clickBoard(QPoint(x, y), button);
     }
     void clickBoard(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(findPaintBox(*window, "board"), button, Qt::NoModifier, p);
+        QTest::mouseClick(findBoardSurface(*window, "board"), button, Qt::NoModifier, p);
     }
 };
 

@@ -22,7 +22,7 @@ QString nameOf(QObject* object) {
 }
 
 QAccessibleInterface* board(const MainWindow& w) {
-    return face(findPaintBox(w, "board"));
+    return face(findBoardSurface(w, "board"));
 }
 
 QString position(const MainWindow& w) {
@@ -35,7 +35,7 @@ void press(Qt::Key key) {
 }
 
 void focusBoard(MainWindow& w) {
-    PaintBox* box = findPaintBox(w, "board");
+    BoardSurface* box = findBoardSurface(w, "board");
     box->setFocus();
     QVERIFY(box->hasFocus());
 }
@@ -187,10 +187,10 @@ private slots:
         // The cell stands where the board shows its square.
         const BoardOrigin o = f.origin(8, 8);
         const QPoint centre =
-            findPaintBox(w, "board")->mapToGlobal(WindowFixture::squareCentre(o, Square(3, 8)));
+            findBoardSurface(w, "board")->mapToGlobal(WindowFixture::squareCentre(o, Square(3, 8)));
         QVERIFY(table->cellAt(7, 2)->rect().contains(centre));
 
-        typeText(findSpinEdit(w, "sizeSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("5"));
         QCOMPARE(b->text(QAccessible::Name), QStringLiteral("Schachbrett 5 × 5"));
         QCOMPARE(b->childCount(), 25);
         QCOMPARE(table->cellAt(4, 4)->text(QAccessible::Name), QStringLiteral("E1: leer"));
@@ -227,7 +227,7 @@ private slots:
         press(Qt::Key_Space); // C5: a knight's move from B7, attacked by no queen
         QCOMPARE(position(w), QStringLiteral("3 Damen auf A8, B7, C5. Bedroht: A8, B7."));
         // Without the focus the board has no focused cell.
-        findSpinEdit(w, "sizeSpin")->setFocus();
+        findNumberField(w, "sizeSpin")->setFocus();
         QVERIFY(!board(w)->focusChild());
     }
 
@@ -235,13 +235,13 @@ private slots:
     void queensShownByARunAndTheTable() {
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
-        typeText(findSpinEdit(w, "sizeSpin"), QStringLiteral("4"));
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("4"));
         sentEvents().clear();
         findButton(w, "startButton")->click();
         // The last placement the animation drew.
         QCOMPARE(position(w), QStringLiteral("4 Damen auf B4, D3, A2, C1."));
         QVERIFY(sent(QAccessible::DescriptionChanged, QStringLiteral("Schachbrett 4 × 4")));
-        ListBox* table = findList(w, "placementList");
+        PlacementList* table = findList(w, "placementList");
         table->setItemIndex(1);
         QCOMPARE(table->item(1), QStringLiteral("3142"));
         emit table->itemChosen();
@@ -254,8 +254,8 @@ private slots:
     void pathFollowsTheKeys() {
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
-        typeText(findSpinEdit(w, "widthSpin"), QStringLiteral("5"));
-        typeText(findSpinEdit(w, "heightSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCOMPARE(position(w), QStringLiteral("Noch kein Feld genommen: Der Weg kann auf jedem "
                                              "Feld beginnen."));
@@ -305,8 +305,8 @@ private slots:
     void tourFoundReadAsItsPath() {
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
-        typeText(findSpinEdit(w, "widthSpin"), QStringLiteral("5"));
-        typeText(findSpinEdit(w, "heightSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         findButton(w, "startButton")->click();
         const QString text = position(w);
@@ -315,7 +315,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral(", 25 ")), qPrintable(text));
         QCOMPARE(board(w)->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
                  QStringLiteral("A5: Zug 1"));
-        typeText(findSpinEdit(w, "widthSpin"), QStringLiteral("6"));
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("6"));
         QCOMPARE(position(w), QStringLiteral("Leeres Brett."));
     }
 };

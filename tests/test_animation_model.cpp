@@ -7,7 +7,7 @@
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
 #include "resources/Pictures.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -115,10 +115,10 @@ using TourEntry = LiteralTourSearch::Entry;
 
 // The knight board and start square of an exhaustive search ("Lückensuche"), animated.
 void setUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRow) {
-    findSpinEdit(w, "widthSpin")->setText(QString::number(cols));
-    findSpinEdit(w, "heightSpin")->setText(QString::number(rows));
-    findEdit(w, "startColumnEdit")->setText(QString::number(startCol));
-    findEdit(w, "startRowEdit")->setText(QString::number(startRow));
+    findNumberField(w, "widthSpin")->setText(QString::number(cols));
+    findNumberField(w, "heightSpin")->setText(QString::number(rows));
+    findLineEdit(w, "startColumnEdit")->setText(QString::number(startCol));
+    findLineEdit(w, "startRowEdit")->setText(QString::number(startRow));
     findCheckBox(w, "gapSearchCheck")->setChecked(true);
 }
 
@@ -208,7 +208,7 @@ int compareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
         }
         ++next;
         if (firstMismatch < 0 &&
-            findPaintBox(*f.window, "board")->surface().copy(area) != model.image().copy(area))
+            findBoardSurface(*f.window, "board")->surface().copy(area) != model.image().copy(area))
             firstMismatch = yields;
     });
     timer.start();
@@ -234,7 +234,7 @@ QRect tourArea(const WindowFixture& f, int cols, int rows) {
 // What every paint of the box puts on the screen within area, in order.
 class Presentations : public QObject {
 public:
-    Presentations(PaintBox& box, const QRect& area) : m_box(box), m_area(area) {
+    Presentations(BoardSurface& box, const QRect& area) : m_box(box), m_area(area) {
         box.installEventFilter(this);
     }
     QList<QImage> pictures;
@@ -246,7 +246,7 @@ protected:
     }
 
 private:
-    PaintBox& m_box;
+    BoardSurface& m_box;
     const QRect m_area;
 };
 
@@ -275,9 +275,9 @@ private slots:
         QFETCH(bool, superQueens);
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
-        findSpinEdit(w, "sizeSpin")->setText(QString::number(n));
+        findNumberField(w, "sizeSpin")->setText(QString::number(n));
         findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
-        const QImage board = findPaintBox(w, "board")->surface().copy();
+        const QImage board = findBoardSurface(w, "board")->surface().copy();
         const Trace<QueensPlacement> trace = LiteralQueensSearch(n, superQueens).run();
         QueensModel model(board, f.origin(n, n), w, n);
         const int yields =
@@ -289,7 +289,7 @@ private slots:
         for (const auto& step : trace)
             if (const auto* p = std::get_if<QueensPlacement>(&step)) model.draw(*p);
         // The whole run drawn: the end shows the last placement.
-        QCOMPARE(findPaintBox(w, "board")->surface(), model.image());
+        QCOMPARE(findBoardSurface(w, "board")->surface(), model.image());
     }
 
     void tourBoardIsTheLiteralDrawing_data() {
@@ -310,7 +310,7 @@ private slots:
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
         setUpGapSearch(w, cols, rows, startCol, startRow);
-        const QImage board = findPaintBox(w, "board")->surface().copy();
+        const QImage board = findBoardSurface(w, "board")->surface().copy();
         const Trace<TourEntry> trace = tourTrace(cols, rows, startCol, startRow);
 
         const QRect area = tourArea(f, cols, rows);
@@ -323,10 +323,10 @@ private slots:
 
         // The end: the result over the repainted board, as a run without animation leaves it,
         // no square of the animation drawn after it.
-        const QImage animatedEnd = findPaintBox(w, "board")->surface().copy(area);
+        const QImage animatedEnd = findBoardSurface(w, "board")->surface().copy(area);
         findCheckBox(w, "noAnimationCheck")->setChecked(true); // "ohne Animation"
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
-        QCOMPARE(animatedEnd, findPaintBox(w, "board")->surface().copy(area));
+        QCOMPARE(animatedEnd, findBoardSurface(w, "board")->surface().copy(area));
     }
 
     // Between two message processings the animation gathers what many entries draw, also on
@@ -349,13 +349,13 @@ private slots:
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
         setUpGapSearch(w, cols, rows, startCol, startRow);
-        const QImage board = findPaintBox(w, "board")->surface().copy();
+        const QImage board = findBoardSurface(w, "board")->surface().copy();
         const QRect area = tourArea(f, cols, rows);
         std::vector<TourEntry> entries;
         for (const auto& step : tourTrace(cols, rows, startCol, startRow))
             if (const auto* e = std::get_if<TourEntry>(&step)) entries.push_back(*e);
 
-        Presentations presented(*findPaintBox(w, "board"), area);
+        Presentations presented(*findBoardSurface(w, "board"), area);
         setEventInterval(60 * 1000); // at most once during the run
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         setEventInterval(0);

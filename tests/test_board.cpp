@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "resources/Pictures.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 
@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         WindowFixture f(ProgramMode::Queens);
-        findSpinEdit(*f.window, "sizeSpin")->setText(QString::number(n));
+        findNumberField(*f.window, "sizeSpin")->setText(QString::number(n));
         const BoardOrigin o = f.origin(n, n);
         QCOMPARE(o.boardLeft, left);
         QCOMPARE(o.boardTop, top);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(f.pixel(at(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
         WindowFixture::setPlaying(w, true);
         w.repaintBoard();
-        const QImage& surface = findPaintBox(w, "board")->surface();
+        const QImage& surface = findBoardSurface(w, "board")->surface();
         QCOMPARE(surface.pixel(at(o, {1, 1}, 8 + 3, 8)), SilverRgb);
         // A queen in no conflict: exactly the token of its (white) square.
         QCOMPARE(surface.copy(QRect(at(o, {5, 2}, 8, 8), QSize(25, 25))),
@@ -115,8 +115,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, topLeftLight);
         WindowFixture f(ProgramMode::KnightsTour);
-        findSpinEdit(*f.window, "widthSpin")->setText(QString::number(cols));
-        findSpinEdit(*f.window, "heightSpin")->setText(QString::number(rows));
+        findNumberField(*f.window, "widthSpin")->setText(QString::number(cols));
+        findNumberField(*f.window, "heightSpin")->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
         const QImage texture = texturePicture();
         for (int col = 1; col <= cols; ++col)

@@ -77,10 +77,10 @@ private slots:
         }
         int checked = 0;
         for (QWidget* w : f.window->findChildren<QWidget*>()) {
-            const bool textControl = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
-                                     qobject_cast<QLineEdit*>(w) || qobject_cast<ListBox*>(w) ||
-                                     qobject_cast<QPlainTextEdit*>(w) ||
-                                     qobject_cast<QPushButton*>(w);
+            const bool textControl =
+                qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                qobject_cast<QLineEdit*>(w) || qobject_cast<PlacementList*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w);
             if (!textControl || !w->isVisible() || !w->isEnabled()) continue;
             if (auto* label = qobject_cast<QLabel*>(w); label && label->text().isEmpty()) continue;
             const QImage painted = textArea(w);

@@ -34,8 +34,8 @@ QScreen* screenOfRatio(qreal ratio) {
     return nullptr;
 }
 
-PaintBox& board(const MainWindow& w) {
-    return *findPaintBox(w, "board");
+BoardSurface& board(const MainWindow& w) {
+    return *findBoardSurface(w, "board");
 }
 
 // The window on the screen of that ratio at that size, as a person drags and resizes it.
@@ -66,10 +66,10 @@ void setUp(WindowFixture& f, Shown shown) {
     case Shown::EmptyQueens:
         break;
     case Shown::Placement: {
-        findSpinEdit(w, "sizeSpin")->setText(QStringLiteral("6"));
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("6"));
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!w.running());
-        ListBox* list = findList(w, "placementList");
+        PlacementList* list = findList(w, "placementList");
         QVERIFY(list->count() > 1);
         list->setItemIndex(1);
         emit list->itemChosen();
@@ -91,8 +91,8 @@ void setUp(WindowFixture& f, Shown shown) {
         break;
     }
     case Shown::GapTour:
-        findSpinEdit(w, "widthSpin")->setText(QStringLiteral("5"));
-        findSpinEdit(w, "heightSpin")->setText(QStringLiteral("5"));
+        findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
+        findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!w.running());
@@ -219,7 +219,7 @@ QString scaledDifference(const QImage& image, const QImage& designed) {
 
 // The board area as the screen shows it, in device pixels. The offscreen screens of other
 // ratios grab no device pixels: there it is the box as it paints itself.
-QImage shownOnScreen(const MainWindow& w, PaintBox& box) {
+QImage shownOnScreen(const MainWindow& w, BoardSurface& box) {
     const QRect area = box.areaRect().toRect();
     QPixmap shown;
     if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
@@ -276,7 +276,7 @@ private slots:
         setUp(f, shown);
 
         // As large as fits, centred in the box.
-        PaintBox& box = board(w);
+        BoardSurface& box = board(w);
         const qreal scale =
             std::min(qreal(box.width()) / BoardAreaWidth, qreal(box.height()) / BoardAreaHeight);
         const QRectF area = box.areaRect();

@@ -57,7 +57,7 @@ QRect squareOnScreen(const BoardOrigin& o, Square sq) {
 }
 
 QImage boardSurface(MainWindow& w) {
-    return findPaintBox(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
+    return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ private slots:
         // The window opens with the focus on the first control.
         QCOMPARE(focusName(), names.first());
         if (tableFilled) {
-            typeText(findSpinEdit(*f.window, "sizeSpin"), QStringLiteral("4"));
+            typeText(findNumberField(*f.window, "sizeSpin"), QStringLiteral("4"));
             QTest::mouseClick(findButton(*f.window, "startButton"), Qt::LeftButton);
             QCOMPARE(findList(*f.window, "placementList")->count(), 2);
             f.window->findChild<QWidget*>(names.first())->setFocus(); // the click moved it
@@ -144,7 +144,7 @@ private slots:
         press(Qt::Key_Return);
         QVERIFY(!shownPuzzle(w).playing);
         QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("92"));
-        ListBox* table = findList(w, "placementList");
+        PlacementList* table = findList(w, "placementList");
         QStringList listed;
         for (int i = 0; i < table->count(); ++i)
             listed << table->item(i);
@@ -190,8 +190,8 @@ private slots:
     void nJumpsToTheNextCandidate() {
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
-        findSpinEdit(w, "widthSpin")->setText(QStringLiteral("5"));
-        findSpinEdit(w, "heightSpin")->setText(QStringLiteral("5"));
+        findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
+        findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         tabTo("board");
         const BoardOrigin o = f.origin(5, 5);
@@ -222,9 +222,9 @@ private slots:
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(8, 8)));
         press(Qt::Key_N); // the placing puzzle has nothing to jump to
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(8, 8)));
-        typeText(findSpinEdit(w, "sizeSpin"), QStringLiteral("5")); // ends the puzzle
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("5")); // ends the puzzle
         findCheckBox(w, "puzzleCheck")->setChecked(true);
-        findPaintBox(w, "board")->setFocus();
+        findBoardSurface(w, "board")->setFocus();
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(5, 5)));
         press(Qt::Key_Space);
         QCOMPARE(shownPuzzle(w).cells[5][5], 1);
@@ -236,7 +236,7 @@ private slots:
     void cursorIsOnTheScreenOnly() {
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
-        PaintBox* board = findPaintBox(w, "board");
+        BoardSurface* board = findBoardSurface(w, "board");
         const QRect all = board->rect();
         const QColor highlight = cursorView(w).palette().color(QPalette::Highlight);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -292,7 +292,7 @@ private slots:
             press(Qt::Key_Return);
             const QString shown = qobject_cast<QLineEdit*>(field)
                                       ? qobject_cast<QLineEdit*>(field)->text()
-                                      : qobject_cast<SpinEdit*>(field)->text();
+                                      : qobject_cast<NumberField*>(field)->text();
             QCOMPARE(shown, QLatin1String(row.applied));
             QCOMPARE(focusName(), QLatin1String(row.field));
         }
@@ -302,12 +302,12 @@ private slots:
         QCOMPARE(shownPuzzle(w).boardRows, 4);
         QVERIFY(boardSurface(w) != before); // the new board, but no tour on it
         const QImage board18x4 = boardSurface(w);
-        findEdit(w, "startRowEdit")->setText(QStringLiteral("2"));
+        findLineEdit(w, "startRowEdit")->setText(QStringLiteral("2"));
         findButton(w, "startButton")->setFocus();
         press(Qt::Key_Return);
         QVERIFY(shownPuzzle(w).stopped && !w.running());
         QVERIFY(boardSurface(w) != board18x4); // the tour's move numbers
-        QCOMPARE(findEdit(w, "startColumnEdit")->text(), QStringLiteral("3"));
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(), QStringLiteral("3"));
     }
 
     // The message names the solved placement in the table's form; as "Superdamen" a knight's
@@ -332,7 +332,7 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
         const int n = int(placement.size());
-        typeText(findSpinEdit(w, "sizeSpin"), QString::number(n));
+        typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         const BoardOrigin o = f.origin(n, n);

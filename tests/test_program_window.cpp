@@ -42,7 +42,7 @@ struct ProgramFixture {
 
     MainWindow& mainWindow() const { return window->form(); }
     BoardOrigin origin() const {
-        const QSize area = findPaintBox(mainWindow(), "board")->areaSize();
+        const QSize area = findBoardSurface(mainWindow(), "board")->areaSize();
         return boardOriginFor(area.width(), area.height(), shownPuzzle(mainWindow()).boardCols,
                               rows());
     }
@@ -55,7 +55,7 @@ struct ProgramFixture {
     void click(const QString& name) {
         const int rows = this->rows();
         const Square sq(name.at(0).unicode() - 'A' + 1, rows + 1 - name.mid(1).toInt());
-        PaintBox* board = findPaintBox(mainWindow(), "board");
+        BoardSurface* board = findBoardSurface(mainWindow(), "board");
         // Where the box shows the area's point, at any window size.
         const QPoint centre = WindowFixture::squareCentre(origin(), sq);
         QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
@@ -73,10 +73,10 @@ struct ProgramFixture {
     // The mode's board size in its fields, and its puzzle switched on.
     void setUp(int cols, int rows) {
         if (mainWindow().mode() == ProgramMode::Queens) {
-            findSpinEdit(mainWindow(), "sizeSpin")->setText(QString::number(cols));
+            findNumberField(mainWindow(), "sizeSpin")->setText(QString::number(cols));
         } else {
-            findSpinEdit(mainWindow(), "widthSpin")->setText(QString::number(cols));
-            findSpinEdit(mainWindow(), "heightSpin")->setText(QString::number(rows));
+            findNumberField(mainWindow(), "widthSpin")->setText(QString::number(cols));
+            findNumberField(mainWindow(), "heightSpin")->setText(QString::number(rows));
         }
         findCheckBox(mainWindow(), "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
@@ -225,7 +225,7 @@ private slots:
                     QTest::mouseClick(f.startButton(), Qt::LeftButton);
                 });
             if (mode == ProgramMode::Queens)
-                findSpinEdit(f.mainWindow(), "sizeSpin")->setText("12");
+                findNumberField(f.mainWindow(), "sizeSpin")->setText("12");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
             QCOMPARE(during, enabled);
             QCOMPARE(enabledNow(), QStringLiteral("1000111111"));
@@ -312,7 +312,7 @@ private slots:
         ProgramFixture f(mode);
         f.setUp(side, side);
         f.clickAll(moves);
-        const QImage before = findPaintBox(f.mainWindow(), "board")->surface();
+        const QImage before = findBoardSurface(f.mainWindow(), "board")->surface();
         QTest::keyClick(f.window.get(), Qt::Key_H);
         const std::optional<Square> hint = f.mainWindow().hintSquare();
         QVERIFY(hint);
@@ -343,7 +343,7 @@ private slots:
         const BoardCursor* ring = findControl<BoardCursor>(f.mainWindow(), "boardCursor");
         QVERIFY(ring->isVisible());
         QVERIFY(!ring->hint().isEmpty());
-        QCOMPARE(findPaintBox(f.mainWindow(), "board")->surface(), before);
+        QCOMPARE(findBoardSurface(f.mainWindow(), "board")->surface(), before);
         f.trigger(menu(f).copyPicture);
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
@@ -470,12 +470,12 @@ private slots:
         } else if (action == "run") {
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "noTour") {
-            findSpinEdit(f.mainWindow(), "widthSpin")->setText("4");
-            findSpinEdit(f.mainWindow(), "heightSpin")->setText("4");
+            findNumberField(f.mainWindow(), "widthSpin")->setText("4");
+            findNumberField(f.mainWindow(), "heightSpin")->setText("4");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "stop") {
             if (mode == ProgramMode::Queens)
-                findSpinEdit(f.mainWindow(), "sizeSpin")->setText("12");
+                findNumberField(f.mainWindow(), "sizeSpin")->setText("12");
             if (mode == ProgramMode::KnightsTour)
                 findCheckBox(f.mainWindow(), "gapSearchCheck")->setChecked(true);
             duringRun(
@@ -492,8 +492,8 @@ private slots:
             f.setUp(5, 5);
             f.clickAll("A5 B4");
             findCheckBox(f.mainWindow(), "puzzleCheck")->setChecked(false);
-            findSpinEdit(f.mainWindow(), "widthSpin")->setText("8");
-            findSpinEdit(f.mainWindow(), "heightSpin")->setText("8");
+            findNumberField(f.mainWindow(), "widthSpin")->setText("8");
+            findNumberField(f.mainWindow(), "heightSpin")->setText("8");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         }
         QCOMPARE(f.window->statusText(), status);
@@ -552,10 +552,10 @@ private slots:
             for (const char* name : mode == ProgramMode::Queens
                                         ? QList<const char*>{"sizeSpin"}
                                         : QList<const char*>{"widthSpin", "heightSpin"})
-                values << findSpinEdit(w, name)->text();
+                values << findNumberField(w, name)->text();
             if (mode == ProgramMode::KnightsTour)
-                values << findEdit(w, "startColumnEdit")->text()
-                       << findEdit(w, "startRowEdit")->text();
+                values << findLineEdit(w, "startColumnEdit")->text()
+                       << findLineEdit(w, "startRowEdit")->text();
             for (const char* name : boxes)
                 values << (findCheckBox(w, name)->isChecked() ? "on" : "off");
             values << QString::number(shownPuzzle(w).boardCols)
@@ -572,12 +572,12 @@ private slots:
             ProgramFixture fresh(mode, true);
             QCOMPARE(options(fresh.mainWindow()), defaults);
             if (mode == ProgramMode::Queens) {
-                findSpinEdit(fresh.mainWindow(), "sizeSpin")->setText("11");
+                findNumberField(fresh.mainWindow(), "sizeSpin")->setText("11");
             } else {
-                findSpinEdit(fresh.mainWindow(), "widthSpin")->setText("7");
-                findSpinEdit(fresh.mainWindow(), "heightSpin")->setText("9");
-                findEdit(fresh.mainWindow(), "startColumnEdit")->setText("3");
-                findEdit(fresh.mainWindow(), "startRowEdit")->setText("4");
+                findNumberField(fresh.mainWindow(), "widthSpin")->setText("7");
+                findNumberField(fresh.mainWindow(), "heightSpin")->setText("9");
+                findLineEdit(fresh.mainWindow(), "startColumnEdit")->setText("3");
+                findLineEdit(fresh.mainWindow(), "startRowEdit")->setText("4");
             }
             for (const char* name : boxes)
                 findCheckBox(fresh.mainWindow(), name)->toggle();
@@ -642,13 +642,13 @@ private slots:
     void textFieldsKeepTheirLetters() {
         ProgramFixture f(ProgramMode::KnightsTour);
         f.setUp(5, 5);
-        QLineEdit* field = findEdit(f.mainWindow(), "startColumnEdit");
+        QLineEdit* field = findLineEdit(f.mainWindow(), "startColumnEdit");
         field->setFocus();
         QTest::keyClick(field, Qt::Key_H);
         QCOMPARE(field->text(), QStringLiteral("1h"));
         QVERIFY(!f.mainWindow().hintSquare());
-        findPaintBox(f.mainWindow(), "board")->setFocus();
-        QTest::keyClick(findPaintBox(f.mainWindow(), "board"), Qt::Key_H);
+        findBoardSurface(f.mainWindow(), "board")->setFocus();
+        QTest::keyClick(findBoardSurface(f.mainWindow(), "board"), Qt::Key_H);
         QVERIFY(f.mainWindow().hintSquare());
     }
 

@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "queens/PlacementText.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
-#include "toolkit/ListBox.h"
+#include "widgets/PlacementList.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QStringList listItems(const ListBox* list) {
+QStringList listItems(const PlacementList* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i);
@@ -36,7 +36,7 @@ QList<int> tokenColumns(WindowFixture& f, int n) {
 }
 
 void startRun(MainWindow& w, int n, bool superQueens = false) {
-    findSpinEdit(w, "sizeSpin")->setText(QString::number(n));
+    findNumberField(w, "sizeSpin")->setText(QString::number(n));
     findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
     QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
 }
@@ -165,7 +165,7 @@ private slots:
         MainWindow& w = *f.window;
         duringRun(
             w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
-            [&] { findSpinEdit(w, "sizeSpin")->setText(QStringLiteral("6")); });
+            [&] { findNumberField(w, "sizeSpin")->setText(QStringLiteral("6")); });
         startRun(w, 12);
         QCOMPARE(shownPuzzle(w).boardCols, 6);
         QCOMPARE(findLabel(w, "placementCount")->text().toInt() % 1000, 0);
@@ -197,7 +197,7 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
         startRun(w, 8);
-        findSpinEdit(w, "sizeSpin")->setText(QStringLiteral("10")); // the table stays
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("10")); // the table stays
         QCOMPARE(findList(w, "placementList")->count(), 92);
         QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
                           findList(w, "placementList")->itemRect(0).center());
@@ -205,7 +205,7 @@ private slots:
 
         // Back on a smaller board, columns beyond it draw nothing.
         startRun(w, 10, true);
-        findSpinEdit(w, "sizeSpin")->setText(QStringLiteral("8"));
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("8"));
         findList(w, "placementList")->setItemIndex(0); // 369147A258
         emit findList(w, "placementList")->itemChosen();
         QCOMPARE(tokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
@@ -241,9 +241,9 @@ private slots:
         QFETCH(QList<int>, columns);
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
-        findSpinEdit(w, "sizeSpin")->setText(QString::number(n));
+        findNumberField(w, "sizeSpin")->setText(QString::number(n));
         findList(w, "placementList")->setItems({text.toStdString()});
-        QImage expected = findPaintBox(w, "board")->surface().copy();
+        QImage expected = findBoardSurface(w, "board")->surface().copy();
         QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
                           findList(w, "placementList")->itemRect(0).center());
         QCOMPARE(tokenColumns(f, n), columns);
@@ -259,7 +259,7 @@ private slots:
         }
         painter.end();
         const QString difference =
-            firstDifference(findPaintBox(w, "board")->surface(), expected, expected.rect());
+            firstDifference(findBoardSurface(w, "board")->surface(), expected, expected.rect());
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("unexpected pixel at ") + difference));
     }

@@ -6,10 +6,10 @@
 #include "PublishedCounts.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/SaveDialog.h"
-#include "toolkit/SpinEdit.h"
 #include "util/WholeNumber.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -122,9 +122,9 @@ private:
                 {2, [this](Event& e) { listKey(e); }},
                 {5,
                  [this](Event& e) {
-                     typeInto(e, findSpinEdit(w(), "sizeSpin"), sizeText(10, 16));
+                     typeInto(e, findNumberField(w(), "sizeSpin"), sizeText(10, 16));
                  }},
-                {3, [this](Event& e) { spinKey(e, findSpinEdit(w(), "sizeSpin")); }},
+                {3, [this](Event& e) { spinKey(e, findNumberField(w(), "sizeSpin")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
                 {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
@@ -139,19 +139,22 @@ private:
                 {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "noAnimationCheck")); }},
                 {3,
                  [this](Event& e) {
-                     typeInto(e, findSpinEdit(w(), "widthSpin"), sizeText(8, 18));
+                     typeInto(e, findNumberField(w(), "widthSpin"), sizeText(8, 18));
                  }},
                 {3,
                  [this](Event& e) {
-                     typeInto(e, findSpinEdit(w(), "heightSpin"), sizeText(8, 18));
+                     typeInto(e, findNumberField(w(), "heightSpin"), sizeText(8, 18));
                  }},
-                {2, [this](Event& e) { spinKey(e, findSpinEdit(w(), "widthSpin")); }},
-                {2, [this](Event& e) { spinKey(e, findSpinEdit(w(), "heightSpin")); }},
+                {2, [this](Event& e) { spinKey(e, findNumberField(w(), "widthSpin")); }},
+                {2, [this](Event& e) { spinKey(e, findNumberField(w(), "heightSpin")); }},
                 {3,
-                 [this](Event& e) { typeInto(e, findEdit(w(), "startColumnEdit"), startText()); }},
-                {3, [this](Event& e) { typeInto(e, findEdit(w(), "startRowEdit"), startText()); }},
-                {1, [this](Event& e) { editKey(e, findEdit(w(), "startColumnEdit")); }},
-                {1, [this](Event& e) { editKey(e, findEdit(w(), "startRowEdit")); }},
+                 [this](Event& e) {
+                     typeInto(e, findLineEdit(w(), "startColumnEdit"), startText());
+                 }},
+                {3,
+                 [this](Event& e) { typeInto(e, findLineEdit(w(), "startRowEdit"), startText()); }},
+                {1, [this](Event& e) { editKey(e, findLineEdit(w(), "startColumnEdit")); }},
+                {1, [this](Event& e) { editKey(e, findLineEdit(w(), "startRowEdit")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
                 {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
@@ -249,20 +252,20 @@ private:
         if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(int(f.mode()));
         if (m_mode == ProgramMode::Queens) {
             if (shownPuzzle(f).boardCols !=
-                roundAndClamp(findSpinEdit(f, "sizeSpin")->typedNumber(), 4, 16))
+                roundAndClamp(findNumberField(f, "sizeSpin")->typedNumber(), 4, 16))
                 return QStringLiteral("board size %1 with the size field showing '%2'")
                     .arg(shownPuzzle(f).boardCols)
-                    .arg(findSpinEdit(f, "sizeSpin")->text());
+                    .arg(findNumberField(f, "sizeSpin")->text());
         } else {
             if (shownPuzzle(f).boardCols !=
-                    roundAndClamp(findSpinEdit(f, "widthSpin")->typedNumber(), 4, 18) ||
+                    roundAndClamp(findNumberField(f, "widthSpin")->typedNumber(), 4, 18) ||
                 shownPuzzle(f).boardRows !=
-                    roundAndClamp(findSpinEdit(f, "heightSpin")->typedNumber(), 4, 18))
+                    roundAndClamp(findNumberField(f, "heightSpin")->typedNumber(), 4, 18))
                 return QStringLiteral("board %1 x %2 with width and height showing '%3', '%4'")
                     .arg(shownPuzzle(f).boardCols)
                     .arg(shownPuzzle(f).boardRows)
-                    .arg(findSpinEdit(f, "widthSpin")->text(),
-                         findSpinEdit(f, "heightSpin")->text());
+                    .arg(findNumberField(f, "widthSpin")->text(),
+                         findNumberField(f, "heightSpin")->text());
             if (shownPuzzle(f).tourCols < 4 || shownPuzzle(f).tourCols > 18 ||
                 shownPuzzle(f).tourRows < 4 || shownPuzzle(f).tourRows > 18)
                 return QStringLiteral("tour board %1 x %2")
@@ -287,16 +290,16 @@ private:
             if (puzzleBox()->isEnabled())
                 return QStringLiteral("the puzzle box is enabled during a run");
             if (m_mode == ProgramMode::KnightsTour &&
-                (findSpinEdit(f, "widthSpin")->isEnabled() ||
-                 findSpinEdit(f, "heightSpin")->isEnabled() ||
+                (findNumberField(f, "widthSpin")->isEnabled() ||
+                 findNumberField(f, "heightSpin")->isEnabled() ||
                  findCheckBox(f, "heuristicCheck")->isEnabled()))
                 return QStringLiteral("a board control is enabled during a tour run");
         } else {
             if (f.running() || !shownPuzzle(f).stopped)
                 return QStringLiteral("a run outlives its event");
             if (!puzzleBox()->isEnabled() || (m_mode == ProgramMode::KnightsTour &&
-                                              (!findSpinEdit(f, "widthSpin")->isEnabled() ||
-                                               !findSpinEdit(f, "heightSpin")->isEnabled() ||
+                                              (!findNumberField(f, "widthSpin")->isEnabled() ||
+                                               !findNumberField(f, "heightSpin")->isEnabled() ||
                                                !findCheckBox(f, "heuristicCheck")->isEnabled())))
                 return QStringLiteral("a control stays disabled after the run");
         }
@@ -452,8 +455,8 @@ private:
     void startTour(Event& e) {
         MainWindow& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows;
-        const QString e1 = findEdit(f, "startColumnEdit")->text(),
-                      e2 = findEdit(f, "startRowEdit")->text();
+        const QString e1 = findLineEdit(f, "startColumnEdit")->text(),
+                      e2 = findLineEdit(f, "startRowEdit")->text();
         const auto c = parseWholeNumber(e1.toStdString());
         const auto r = parseWholeNumber(e2.toStdString());
         const bool gap = findCheckBox(f, "gapSearchCheck")->isChecked();
@@ -483,11 +486,11 @@ private:
         const auto clamp = [](int v, int side) { return v < 1 || v > side ? 1 : v; };
         const QString expectedE1 = c && r ? QString::number(clamp(*c, cols)) : e1;
         const QString expectedE2 = c && r ? QString::number(clamp(*r, rows)) : e2;
-        if (findEdit(f, "startColumnEdit")->text() != expectedE1 ||
-            findEdit(f, "startRowEdit")->text() != expectedE2)
+        if (findLineEdit(f, "startColumnEdit")->text() != expectedE1 ||
+            findLineEdit(f, "startRowEdit")->text() != expectedE2)
             failNow(QStringLiteral("start fields '%1', '%2' after the run, expected '%3', '%4'")
-                        .arg(findEdit(f, "startColumnEdit")->text(),
-                             findEdit(f, "startRowEdit")->text(), expectedE1, expectedE2));
+                        .arg(findLineEdit(f, "startColumnEdit")->text(),
+                             findLineEdit(f, "startRowEdit")->text(), expectedE1, expectedE2));
     }
 
     void clickBox(Event& e, QCheckBox* box) {
@@ -518,7 +521,7 @@ private:
     }
 
     void clickListEntry(Event& e) {
-        ListBox* list = findList(w(), "placementList");
+        PlacementList* list = findList(w(), "placementList");
         if (list->count() == 0) {
             const QPoint p(int(m_rng.bounded(list->viewport()->width())),
                            int(m_rng.bounded(list->viewport()->height())));
@@ -567,7 +570,7 @@ private:
     }
 
     // A key in the spin edit, or a click on one of its arrows.
-    void spinKey(Event& e, SpinEdit* spin) {
+    void spinKey(Event& e, NumberField* spin) {
         if (m_rng.bounded(3) == 0) {
             const bool up = m_rng.bounded(2);
             note(e,
@@ -638,8 +641,8 @@ private:
                 return {o.boardLeft - 1 - m_rng.bounded(60), o.boardTop + m_rng.bounded(height)};
             return {o.boardLeft + m_rng.bounded(width), o.boardTop + height + m_rng.bounded(60)};
         default:
-            return {m_rng.bounded(findPaintBox(w(), "board")->width()),
-                    m_rng.bounded(findPaintBox(w(), "board")->height())};
+            return {m_rng.bounded(findBoardSurface(w(), "board")->width()),
+                    m_rng.bounded(findBoardSurface(w(), "board")->height())};
         }
     }
 
@@ -663,8 +666,8 @@ private:
 
         const Cells before = shownPuzzle(f).cells;
         const int lastBefore = shownPuzzle(f).lastMove;
-        QTest::mousePress(findPaintBox(f, "board"), button, modifier, p);
-        QTest::mouseRelease(findPaintBox(f, "board"), button, modifier, p);
+        QTest::mousePress(findBoardSurface(f, "board"), button, modifier, p);
+        QTest::mouseRelease(findBoardSurface(f, "board"), button, modifier, p);
 
         const std::optional<Square> hit = squareAt(p.x(), p.y(), o, cols, rows);
         Cells expected = before;
@@ -699,7 +702,7 @@ private:
         note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
         const Cells before = shownPuzzle(f).cells;
         const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
-        QTest::keyClick(findPaintBox(f, "board"), key);
+        QTest::keyClick(findBoardSurface(f, "board"), key);
         if (!acts && shownPuzzle(f).cells != before)
             return failNow(QStringLiteral("a cursor key changed the puzzle"));
         if (acts && shownPuzzle(f).playing && shownPuzzle(f).cells != before) noteSolved(e);
@@ -800,10 +803,10 @@ private:
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         const QImage before =
-            findPaintBox(f, "board")->surface().convertToFormat(QImage::Format_RGB32);
+            findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32);
         const Cells cells = shownPuzzle(f).cells;
         // The queens window's table; the tour window has none.
-        const ListBox* table = f.findChild<ListBox*>(QStringLiteral("placementList"));
+        const PlacementList* table = f.findChild<PlacementList*>(QStringLiteral("placementList"));
         const int lastMove = shownPuzzle(f).lastMove, listed = table ? table->count() : 0,
                   selected = table ? table->itemIndex() : -1;
         const bool playing = shownPuzzle(f).playing, stopped = shownPuzzle(f).stopped;
@@ -811,7 +814,7 @@ private:
         QTest::keyClick(target, save ? Qt::Key_S : Qt::Key_C, Qt::ControlModifier);
         setSaveNameSource(previous);
 
-        if (findPaintBox(f, "board")->surface().convertToFormat(QImage::Format_RGB32) != before)
+        if (findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));
         if (shownPuzzle(f).cells != cells || shownPuzzle(f).lastMove != lastMove ||
             (table && (table->count() != listed || table->itemIndex() != selected)) ||

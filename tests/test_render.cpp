@@ -3,9 +3,9 @@
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"
 #include "WindowFixture.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/SpinEdit.h"
 #include "util/NumberText.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -128,7 +128,7 @@ private slots:
         MainWindow& w = *f.window;
         if (mode == ProgramMode::Queens) {
             const int n = args[1].toInt();
-            typeText(findSpinEdit(w, "sizeSpin"), args[1]);
+            typeText(findNumberField(w, "sizeSpin"), args[1]);
             const qsizetype at = args.indexOf(QStringLiteral("--placement")) + 1;
             if (args.contains(QStringLiteral("--puzzle"))) {
                 findCheckBox(w, "superQueensCheck")
@@ -153,18 +153,18 @@ private slots:
                     findList(w, "placementList")->item(findList(w, "placementList")->itemIndex());
             }
         } else {
-            typeText(findSpinEdit(w, "widthSpin"), args[1]);
-            typeText(findSpinEdit(w, "heightSpin"), args[2]);
+            typeText(findNumberField(w, "widthSpin"), args[1]);
+            typeText(findNumberField(w, "heightSpin"), args[2]);
             const qsizetype start = args.indexOf(QStringLiteral("--start"));
-            typeText(findEdit(w, "startColumnEdit"),
+            typeText(findLineEdit(w, "startColumnEdit"),
                      start > 0 ? args[start + 1] : QStringLiteral("1"));
-            typeText(findEdit(w, "startRowEdit"),
+            typeText(findLineEdit(w, "startRowEdit"),
                      start > 0 ? args[start + 2] : QStringLiteral("1"));
             findCheckBox(w, "gapSearchCheck")->setChecked(args.contains(QStringLiteral("--gap")));
             QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         }
         const QImage window =
-            findPaintBox(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
+            findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
         const QImage rendered = render(args, file(QStringLiteral("same.png")));
         QCOMPARE(rendered.size(), window.size());
         // The time of a gap search is the one thing the two runs cannot share.

@@ -20,17 +20,17 @@ void resizeTo(MainWindow& w, QSize size) {
     QCoreApplication::processEvents();
 }
 
-PaintBox& board(const MainWindow& w) {
-    return *findPaintBox(w, "board");
+BoardSurface& board(const MainWindow& w) {
+    return *findBoardSurface(w, "board");
 }
 
 // Sets the board's size in the mode's fields.
 void setBoardSize(MainWindow& w, ProgramMode mode, int cols, int rows) {
     if (mode == ProgramMode::Queens) {
-        findSpinEdit(w, "sizeSpin")->setText(QString::number(cols));
+        findNumberField(w, "sizeSpin")->setText(QString::number(cols));
     } else {
-        findSpinEdit(w, "widthSpin")->setText(QString::number(cols));
-        findSpinEdit(w, "heightSpin")->setText(QString::number(rows));
+        findNumberField(w, "widthSpin")->setText(QString::number(cols));
+        findNumberField(w, "heightSpin")->setText(QString::number(rows));
     }
     QCoreApplication::processEvents();
 }
@@ -233,7 +233,7 @@ private slots:
         setBoardSize(*f.window, mode, 6, 6);
         QTest::mouseClick(startButton(*f.window), Qt::LeftButton);
         if (mode == ProgramMode::Queens) {
-            ListBox* list = findList(*f.window, "placementList");
+            PlacementList* list = findList(*f.window, "placementList");
             QVERIFY(list->count() > 1);
             list->setItemIndex(1);
             emit list->itemChosen();

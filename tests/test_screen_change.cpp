@@ -50,7 +50,7 @@ private slots:
         const Square sq(3, 5);
         f.clickBoard(WindowFixture::squareCentre(o, sq));
         QCoreApplication::processEvents();
-        PaintBox* box = findPaintBox(w, "board");
+        BoardSurface* box = findBoardSurface(w, "board");
         const QImage atOne = box->surface().copy();
         QCOMPARE(atOne.devicePixelRatio(), 1.0);
 

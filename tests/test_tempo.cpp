@@ -103,13 +103,13 @@ private slots:
         QVERIFY(search.steps.size() > 20);
 
         WindowFixture fastest(ProgramMode::Queens);
-        typeText(findSpinEdit(*fastest.window, "sizeSpin"), QStringLiteral("7"));
+        typeText(findNumberField(*fastest.window, "sizeSpin"), QStringLiteral("7"));
         findButton(*fastest.window, "startButton")->click();
-        const QImage fastBoard = findPaintBox(*fastest.window, "board")->surface().copy();
+        const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
-        typeText(findSpinEdit(w, "sizeSpin"), QStringLiteral("7"));
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("7"));
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
         findButton(w, "startButton")->click();
@@ -119,7 +119,7 @@ private slots:
                  findLabel(*fastest.window, "placementCount")->text());
         QCOMPARE(findList(w, "placementList")->count(),
                  findList(*fastest.window, "placementList")->count());
-        const QImage board = findPaintBox(w, "board")->surface();
+        const QImage board = findBoardSurface(w, "board")->surface();
         QCOMPARE(firstDifference(board, fastBoard, board.rect()), QString());
     }
 
@@ -136,8 +136,8 @@ private slots:
 
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
-        typeText(findSpinEdit(w, "widthSpin"), QStringLiteral("5"));
-        typeText(findSpinEdit(w, "heightSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
@@ -161,7 +161,7 @@ private slots:
             path.pop_back();
         }
         QCOMPARE(int(path.size()), 25);
-        QCOMPARE(findMemo(w, "description")->toPlainText().isEmpty(), false);
+        QCOMPARE(findTextBlock(w, "description")->toPlainText().isEmpty(), false);
     }
 
     // Waiting for the next step takes no processor time: the run sleeps in the event loop.
@@ -265,7 +265,7 @@ private slots:
 
         // F8 during a run at single steps: one step per key, the menu still usable.
         MainWindow& mainWindow = window.form();
-        typeText(findSpinEdit(mainWindow, "sizeSpin"), QStringLiteral("4"));
+        typeText(findNumberField(mainWindow, "sizeSpin"), QStringLiteral("4"));
         int steps = 0, keys = 0;
         QObject::connect(&tempo, &Tempo::stepped, &window, [&] { ++steps; });
         QTimer presser;

@@ -3,7 +3,7 @@
 #include "LiteralTourSearch.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -16,10 +16,10 @@ namespace {
 
 void setBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {
-    findSpinEdit(w, "widthSpin")->setText(QString::number(cols));
-    findSpinEdit(w, "heightSpin")->setText(QString::number(rows));
-    findEdit(w, "startColumnEdit")->setText(QString::fromLatin1(startCol));
-    findEdit(w, "startRowEdit")->setText(QString::fromLatin1(startRow));
+    findNumberField(w, "widthSpin")->setText(QString::number(cols));
+    findNumberField(w, "heightSpin")->setText(QString::number(rows));
+    findLineEdit(w, "startColumnEdit")->setText(QString::fromLatin1(startCol));
+    findLineEdit(w, "startRowEdit")->setText(QString::fromLatin1(startRow));
 }
 
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
@@ -110,14 +110,14 @@ private slots:
         QCoreApplication::processEvents();
         const QRect board = f.boardArea(5, 5);
         const QImage plain = f.screen(board);
-        QCOMPARE(plain, findPaintBox(w, "board")->surface().copy(board));
+        QCOMPARE(plain, findBoardSurface(w, "board")->surface().copy(board));
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(f.screen(board) != plain); // the tour's numbers
         // The run writes the start square back as "1" right before its search begins.
         QImage shownAtStart;
-        typeText(findEdit(w, "startRowEdit"), QStringLiteral("+1"));
+        typeText(findLineEdit(w, "startRowEdit"), QStringLiteral("+1"));
         const QMetaObject::Connection watch =
-            QObject::connect(findEdit(w, "startRowEdit"), &QLineEdit::textChanged,
+            QObject::connect(findLineEdit(w, "startRowEdit"), &QLineEdit::textChanged,
                              [&] { shownAtStart = f.screen(board); });
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QObject::disconnect(watch);
@@ -191,12 +191,12 @@ private slots:
         setBoard(w, cols, rows);
         findCheckBox(w, "gapSearchCheck")->setChecked(exhaustive);
         findCheckBox(w, "noAnimationCheck")->setChecked(!animated);
-        const QImage plain = findPaintBox(w, "board")->surface().copy();
+        const QImage plain = findBoardSurface(w, "board")->surface().copy();
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         const qint64 ms = clock.elapsed();
-        const QImage shown = findPaintBox(w, "board")->surface().copy();
+        const QImage shown = findBoardSurface(w, "board")->surface().copy();
 
         // The texts drawn by themselves, each compared on its cell.
         QImage alone = whiteImage(plain.width(), plain.height());
@@ -277,11 +277,11 @@ private slots:
         QFETCH(QString, row);
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
-        typeText(findEdit(w, "startColumnEdit"), typedCol);
-        typeText(findEdit(w, "startRowEdit"), typedRow);
+        typeText(findLineEdit(w, "startColumnEdit"), typedCol);
+        typeText(findLineEdit(w, "startRowEdit"), typedRow);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
-        QCOMPARE(findEdit(w, "startColumnEdit")->text(), col);
-        QCOMPARE(findEdit(w, "startRowEdit")->text(), row);
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(), col);
+        QCOMPARE(findLineEdit(w, "startRowEdit")->text(), row);
         QVERIFY(f.messages.isEmpty());
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
@@ -328,22 +328,22 @@ private slots:
         WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        typeText(findEdit(w, "startColumnEdit"), typedCol);
-        typeText(findEdit(w, "startRowEdit"), typedRow);
+        typeText(findLineEdit(w, "startColumnEdit"), typedCol);
+        typeText(findLineEdit(w, "startRowEdit"), typedRow);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(named)});
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QVERIFY(findSpinEdit(w, "widthSpin")->isEnabled() &&
+        QVERIFY(findNumberField(w, "widthSpin")->isEnabled() &&
                 findCheckBox(w, "puzzleCheck")->isEnabled());
         QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(findEdit(w, "startColumnEdit")->text(), typedCol);
-        QCOMPARE(findEdit(w, "startRowEdit")->text(), typedRow);
-        typeText(findEdit(w, "startColumnEdit"), QStringLiteral("02"));
-        typeText(findEdit(w, "startRowEdit"), QStringLiteral("1"));
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(), typedCol);
+        QCOMPARE(findLineEdit(w, "startRowEdit")->text(), typedRow);
+        typeText(findLineEdit(w, "startColumnEdit"), QStringLiteral("02"));
+        typeText(findLineEdit(w, "startRowEdit"), QStringLiteral("1"));
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
-        QCOMPARE(findEdit(w, "startColumnEdit")->text(),
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(),
                  QStringLiteral("2")); // a run has started and ended
         QCOMPARE(f.messages.size(), 1);
     }
@@ -383,15 +383,15 @@ private slots:
                 ++yields;
                 if (yields == 1) {
                     findCheckBox(w, "noAnimationCheck")->setChecked(true);
-                    paused = findPaintBox(w, "board")->surface().copy(board);
+                    paused = findBoardSurface(w, "board")->surface().copy(board);
                 }
                 if (yields == 20) {
-                    later = findPaintBox(w, "board")->surface().copy(board);
+                    later = findBoardSurface(w, "board")->surface().copy(board);
                     findCheckBox(w, "noAnimationCheck")->setChecked(false);
                 }
                 return yields == 40;
             },
-            [&] { resumed = findPaintBox(w, "board")->surface().copy(board); });
+            [&] { resumed = findBoardSurface(w, "board")->surface().copy(board); });
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QCOMPARE(yields, 40);
         QVERIFY(later == paused);
@@ -412,8 +412,8 @@ private slots:
                        ++clicks > 50;
             },
             [&] {
-                locked = !findSpinEdit(w, "widthSpin")->isEnabled() &&
-                         !findSpinEdit(w, "heightSpin")->isEnabled() &&
+                locked = !findNumberField(w, "widthSpin")->isEnabled() &&
+                         !findNumberField(w, "heightSpin")->isEnabled() &&
                          !findCheckBox(w, "puzzleCheck")->isEnabled();
                 QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
                 QVERIFY(shownPuzzle(w).stopped);
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(locked);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QVERIFY(findSpinEdit(w, "widthSpin")->isEnabled());
+        QVERIFY(findNumberField(w, "widthSpin")->isEnabled());
         QCOMPARE(inkedSquares(f, 8, 8), 64); // "-X-" on every square
         QVERIFY(statsLineShown(f));
     }
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(candidates().size(), 25);
 
         // A size change ends the puzzle.
-        findSpinEdit(w, "heightSpin")->setText(QStringLiteral("6"));
+        findNumberField(w, "heightSpin")->setText(QStringLiteral("6"));
         QVERIFY(!shownPuzzle(w).playing);
         QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked());
         QCOMPARE(f.messages.size(), 1);

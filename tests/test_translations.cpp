@@ -4,8 +4,8 @@
 // every text it is asked for, a text left unbracketed was never offered to a translator, and a
 // text asked for must have a finished entry in the .ts file.
 #include "WindowFixture.h"
-#include "toolkit/SaveDialog.h"
 #include "translations/Language.h"
+#include "widgets/Dialogs.h"
 #include "window/ProgramWindow.h"
 
 #include <QAbstractButton>
@@ -105,21 +105,21 @@ QStringList exerciseWindow(WindowFixture& f, ProgramMode mode) {
     QStringList texts = shownTexts(w);
     const char* startName = "startButton";
     if (mode == ProgramMode::Queens) {
-        typeText(findSpinEdit(w, "sizeSpin"), QStringLiteral("6"));
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("6"));
     } else {
         // An exhaustive search on a board without a tour: statistics line and "-X-".
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
-        typeText(findSpinEdit(w, "widthSpin"), QStringLiteral("4"));
-        typeText(findSpinEdit(w, "heightSpin"), QStringLiteral("4"));
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("4"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("4"));
     }
     duringRun(
         w, [&w] { return w.running(); }, [&] { texts << shownTexts(w); });
     QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
     texts << shownTexts(w);
     if (mode == ProgramMode::KnightsTour) {
-        typeText(findEdit(w, "startColumnEdit"), QStringLiteral("x"));
+        typeText(findLineEdit(w, "startColumnEdit"), QStringLiteral("x"));
         QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
-        typeText(findEdit(w, "startColumnEdit"), QStringLiteral("1"));
+        typeText(findLineEdit(w, "startColumnEdit"), QStringLiteral("1"));
     }
     findCheckBox(w, "puzzleCheck")->setChecked(true);
     {

@@ -2,9 +2,9 @@
 // The main window: its layout, its start state, the size control and the run/stop protocol.
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
-#include "toolkit/ListBox.h"
+#include "widgets/PlacementList.h"
 #include "window/Layout.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ private slots:
             QCOMPARE(w->autoFillBackground() && w->palette().color(QPalette::Window) == Qt::white,
                      c.white);
             if (auto* box = qobject_cast<QCheckBox*>(w)) QCOMPARE(box->isChecked(), c.checked);
-            if (auto* spin = qobject_cast<SpinEdit*>(w)) {
+            if (auto* spin = qobject_cast<NumberField*>(w)) {
                 QCOMPARE(spin->minimum(), c.minimum);
                 QCOMPARE(spin->maximum(), c.maximum);
                 QCOMPARE(spin->text(), QStringLiteral("8"));
@@ -110,20 +110,20 @@ private slots:
         WindowFixture f(mode);
         MainWindow& w = *f.window;
         const int n = 5;
-        const BoardOrigin o = boardOriginFor(findPaintBox(w, "board")->width(),
-                                             findPaintBox(w, "board")->height(), n, n);
+        const BoardOrigin o = boardOriginFor(findBoardSurface(w, "board")->width(),
+                                             findBoardSurface(w, "board")->height(), n, n);
         auto squareCentre = [&](int col, int row) {
             return f.pixel(WindowFixture::squareCentre(o, {col, row}));
         };
         // The picture before: a replayed placement, or a tour's move numbers.
         if (mode == ProgramMode::Queens) {
-            findSpinEdit(w, "sizeSpin")->setText(QString::number(n));
+            findNumberField(w, "sizeSpin")->setText(QString::number(n));
             QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
             findList(w, "placementList")->setItemIndex(0); // 13524
             emit findList(w, "placementList")->itemChosen();
         } else {
-            findSpinEdit(w, "widthSpin")->setText(QString::number(n));
-            findSpinEdit(w, "heightSpin")->setText(QString::number(n));
+            findNumberField(w, "widthSpin")->setText(QString::number(n));
+            findNumberField(w, "heightSpin")->setText(QString::number(n));
             QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         }
         int shownBefore = 0;
@@ -133,12 +133,12 @@ private slots:
                     squareCentre(col, row) != White && squareCentre(col, row) != SilverRgb;
         QVERIFY(shownBefore > 0);
 
-        const uint64_t presented = findPaintBox(w, "board")->presentations();
+        const uint64_t presented = findBoardSurface(w, "board")->presentations();
         QList<QRgb> behindTheBox;
         bool presentedBeforeTheBox = false;
         setMessageSink([&](const QString& text) {
             f.messages << text;
-            presentedBeforeTheBox = findPaintBox(w, "board")->presentations() > presented;
+            presentedBeforeTheBox = findBoardSurface(w, "board")->presentations() > presented;
             for (int col = 1; col <= n; ++col)
                 for (int row = 1; row <= n; ++row)
                     behindTheBox << squareCentre(col, row);
@@ -201,7 +201,7 @@ private slots:
         findCheckBox(*f.window, "animationCheck")->setChecked(false);
         QTest::mouseClick(findButton(*f.window, "startButton"), Qt::LeftButton);
         QTRY_VERIFY(!f.window->running());
-        ListBox* list = findList(*f.window, "placementList");
+        PlacementList* list = findList(*f.window, "placementList");
         list->setItemIndex(3);
         emit list->itemChosen();
         list->setFocus();
@@ -209,8 +209,9 @@ private slots:
         clipboard->setText(QStringLiteral("vorher"));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(clipboard->mimeData()->hasImage());
-        QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32),
-                 findPaintBox(*f.window, "board")->surface().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            clipboard->image().convertToFormat(QImage::Format_RGB32),
+            findBoardSurface(*f.window, "board")->surface().convertToFormat(QImage::Format_RGB32));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(clipboard->text(), list->item(3));
     }
@@ -239,10 +240,10 @@ private slots:
         QVERIFY(w.mode() == ProgramMode::KnightsTour);
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("queensPanel")));
         QVERIFY(findPanel(w, "tourPanel")->isVisible());
-        QCOMPARE(findMemo(w, "description")->toPlainText().split(QLatin1Char('\n')),
+        QCOMPARE(findTextBlock(w, "description")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Ein Springer ist so zu ", "ziehen, dass er auf ", "dem Weg jedes ",
                               "mögliche Feld des ", "Schachbretts genau ", "einmal berührt."}));
-        QVERIFY(findMemo(w, "description")->isReadOnly());
+        QVERIFY(findTextBlock(w, "description")->isReadOnly());
     }
 
     void tabOrderFollowsTheLayout_data() {
@@ -332,7 +333,7 @@ private slots:
         const bool queens = field == QLatin1String("sizeSpin");
         WindowFixture f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
         MainWindow& w = *f.window;
-        auto* spin = w.findChild<SpinEdit*>(field);
+        auto* spin = w.findChild<NumberField*>(field);
         typeText(spin, typed);
         QCOMPARE(spin->text(), typed);
         const int boardSize = field == QLatin1String("heightSpin") ? shownPuzzle(w).boardRows
@@ -366,17 +367,17 @@ private slots:
 
     void sizeArrowsStepTheBoard() {
         WindowFixture f(ProgramMode::Queens);
-        findSpinEdit(*f.window, "sizeSpin")->stepBy(1);
+        findNumberField(*f.window, "sizeSpin")->stepBy(1);
         QCOMPARE(shownPuzzle(*f.window).boardCols, 9);
-        findSpinEdit(*f.window, "sizeSpin")->setText(QStringLiteral("16"));
-        findSpinEdit(*f.window, "sizeSpin")->stepBy(1);
+        findNumberField(*f.window, "sizeSpin")->setText(QStringLiteral("16"));
+        findNumberField(*f.window, "sizeSpin")->stepBy(1);
         QCOMPARE(shownPuzzle(*f.window).boardCols, 16);
     }
 
     void knightSizeFieldsSetColumnsAndRows() {
         WindowFixture f(ProgramMode::KnightsTour);
-        findSpinEdit(*f.window, "widthSpin")->setText(QStringLiteral("20"));
-        findSpinEdit(*f.window, "heightSpin")->setText(QStringLiteral("5"));
+        findNumberField(*f.window, "widthSpin")->setText(QStringLiteral("20"));
+        findNumberField(*f.window, "heightSpin")->setText(QStringLiteral("5"));
         QCOMPARE(shownPuzzle(*f.window).boardCols, 18);
         QCOMPARE(shownPuzzle(*f.window).boardRows, 5);
         QVERIFY(f.window->mode() == ProgramMode::KnightsTour);
@@ -399,7 +400,7 @@ private slots:
         MainWindow& w = *f.window;
         WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
-        findSpinEdit(w, "sizeSpin")->setText(QStringLiteral("10"));
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("10"));
         QVERIFY(shownPuzzle(w).stopped);
         QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Simulation"));
     }

@@ -5,8 +5,8 @@
 #if defined(Q_OS_LINUX)
 #include "FullDisk.h"
 #endif
-#include "toolkit/SaveDialog.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -38,7 +38,7 @@ struct SaveAnswer {
 };
 
 QImage boardSurface(MainWindow& w) {
-    return findPaintBox(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
+    return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
 void ctrlKey(QWidget* target, Qt::Key key) {
@@ -78,16 +78,16 @@ private slots:
         WindowFixture f(mode);
         MainWindow& w = *f.window;
         if (mode == ProgramMode::Queens) {
-            typeText(findSpinEdit(w, "sizeSpin"), size);
+            typeText(findNumberField(w, "sizeSpin"), size);
         } else {
-            typeText(findSpinEdit(w, "widthSpin"), size.section(QLatin1Char('x'), 0, 0));
-            typeText(findSpinEdit(w, "heightSpin"), size.section(QLatin1Char('x'), 1, 1));
+            typeText(findNumberField(w, "widthSpin"), size.section(QLatin1Char('x'), 0, 0));
+            typeText(findNumberField(w, "heightSpin"), size.section(QLatin1Char('x'), 1, 1));
             QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         }
         SaveAnswer save;
         save.answer = answer;
         const QImage before = boardSurface(w);
-        ctrlKey(findPaintBox(w, "board"), Qt::Key_S);
+        ctrlKey(findBoardSurface(w, "board"), Qt::Key_S);
         QCOMPARE(save.offered, QStringList{offered});
         QCOMPARE(f.messages, QStringList());
         QCOMPARE(boardSurface(w), before);
@@ -124,7 +124,7 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         SaveAnswer save;
         save.answer = answer;
-        ctrlKey(findPaintBox(*f.window, "board"), Qt::Key_S);
+        ctrlKey(findBoardSurface(*f.window, "board"), Qt::Key_S);
         const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
         QCOMPARE(f.messages, QStringList{message.arg(target)});
         QVERIFY(QDir(save.dir.path()).isEmpty());
@@ -174,7 +174,7 @@ private slots:
         {
             std::optional<FileSizeLimit> limit;
             if (!tmpfs) limit.emplace(4 * 1024);
-            ctrlKey(findPaintBox(*f.window, "board"), Qt::Key_S);
+            ctrlKey(findBoardSurface(*f.window, "board"), Qt::Key_S);
         }
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: "
@@ -204,7 +204,7 @@ private slots:
         MainWindow& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
-        QWidget* target = findPaintBox(w, "board");
+        QWidget* target = findBoardSurface(w, "board");
         if (!field.isEmpty()) {
             target = w.findChild<QWidget*>(field);
             QVERIFY(target);
@@ -244,14 +244,14 @@ private slots:
         duringRun(
             w, [&] { return w.running(); },
             [&] {
-                ctrlKey(findPaintBox(w, "board"), Qt::Key_S);
-                ctrlKey(findPaintBox(w, "board"), Qt::Key_C);
+                ctrlKey(findBoardSurface(w, "board"), Qt::Key_S);
+                ctrlKey(findBoardSurface(w, "board"), Qt::Key_C);
                 pressed = true;
                 QVERIFY(w.running());
                 QTest::mouseClick(start, Qt::LeftButton); // stop
             });
         if (mode == ProgramMode::Queens) {
-            typeText(findSpinEdit(w, "sizeSpin"), QStringLiteral("12"));
+            typeText(findNumberField(w, "sizeSpin"), QStringLiteral("12"));
         } else {
             findCheckBox(w, "gapSearchCheck")->setChecked(true);
         }

@@ -112,7 +112,7 @@ private slots:
         QVERIFY(w.height() <= ClientHeight);
 
         // Every setting by Tab, from the first, each inside the window when it has the focus.
-        const PaintBox* box = findPaintBox(w, "board");
+        const BoardSurface* box = findBoardSurface(w, "board");
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
         int stops = 0;

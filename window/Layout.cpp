@@ -4,9 +4,9 @@
 #include "knight/TourModel.h"
 #include "painting/Canvas.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -116,7 +116,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
         break;
     }
     case ControlKind::NumberField: {
-        auto* spin = new SpinEdit(parent);
+        auto* spin = new NumberField(parent);
         spin->setRange(c.minimum, c.maximum);
         spin->setValue(8);
         w = spin;
@@ -134,7 +134,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
         break;
     }
     case ControlKind::List: {
-        auto* list = new ListBox(parent);
+        auto* list = new PlacementList(parent);
         list->setFrameShape(QFrame::NoFrame);
         list->setItemHeight(14);
         w = list;
@@ -142,7 +142,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
     }
     case ControlKind::Surface: {
         // The board is drawn in the area's designed size, whatever size the box takes.
-        auto* box = new PaintBox(parent);
+        auto* box = new BoardSurface(parent);
         box->setAreaSize(c.place.size());
         w = box;
         break;

@@ -5,15 +5,15 @@
 #include <QRect>
 #include <span>
 
-class ListBox;
-class PaintBox;
+class PlacementList;
+class BoardSurface;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class SpinEdit;
+class NumberField;
 
 // The window's controls as its layout describes them. The window and each mode build their
 // part of this one table; the layout test reads the same table. A control's objectName is its
@@ -64,7 +64,7 @@ struct FrameControls {
     QWidget* settingsColumn;
     QLabel* settingsHeader;
     QWidget* boardBackground;
-    PaintBox* board;
+    BoardSurface* board;
 };
 
 // The queens settings: the size, the start button, the switches and the table of placements.
@@ -80,9 +80,9 @@ struct QueensControls {
     QCheckBox* puzzleCheck;
     QCheckBox* animationCheck;
     QCheckBox* tableCheck;
-    SpinEdit* sizeSpin;
+    NumberField* sizeSpin;
     QCheckBox* superQueensCheck;
-    ListBox* placementList;
+    PlacementList* placementList;
 };
 
 // The knight's tour settings: the board's width and height, the start square, the start button,
@@ -102,8 +102,8 @@ struct TourControls {
     QLineEdit* startColumnEdit;
     QLineEdit* startRowEdit;
     QPlainTextEdit* description;
-    SpinEdit* widthSpin;
-    SpinEdit* heightSpin;
+    NumberField* widthSpin;
+    NumberField* heightSpin;
 };
 
 // Each builds its part of the table into window, with every setting the table gives. The modes'

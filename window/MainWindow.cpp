@@ -4,9 +4,8 @@
 #include "board/Geometry.h"
 #include "painting/Canvas.h"
 #include "painting/PictureFile.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SaveDialog.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardCursor.h"
 #include "window/ColumnScroller.h"
@@ -81,8 +80,9 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
         if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
     });
 
-    connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
-    connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
+    connect(m_frame.board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
+    connect(m_frame.board, &BoardSurface::pressed, this,
+            [this](QPoint pos) { onBoardPressed(pos); });
     // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
     // copies text as usual.
     m_saveKey = new QShortcut(QKeySequence::Save, this);
@@ -151,7 +151,7 @@ QIcon MainWindow::programIcon(ProgramMode mode) {
     return icon;
 }
 
-PaintBox& MainWindow::board() {
+BoardSurface& MainWindow::board() {
     return *m_frame.board;
 }
 
