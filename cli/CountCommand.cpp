@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Arguments.h"
 #include "cli/Checkpoint.h"
-#include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
 #include "cli/PartFile.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "queens/Counter.h"
 #include "util/MemoryLimit.h"
 

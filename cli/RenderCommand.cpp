@@ -2,12 +2,15 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "cli/TourSupport.h"
+#include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "painting/PictureFile.h"
 
 #include <QGuiApplication>
 #include <algorithm>

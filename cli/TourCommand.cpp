@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "cli/TourSupport.h"
 
 #include <QJsonArray>
