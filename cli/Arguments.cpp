@@ -19,20 +19,21 @@ int reportArgumentError(const ArgumentError& error, std::string_view command) {
     return ExitBadArguments;
 }
 
-int32_t parseWholeNumber(std::string_view text, std::string_view what) {
+int32_t wholeNumberArgument(std::string_view text, std::string_view what) {
     // An argument is a sign and digits, nothing else (no blanks as a typed field may have).
     const std::string_view digits =
         text.substr(!text.empty() && (text[0] == '+' || text[0] == '-'));
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         throw ArgumentError(
             fill(translate("cli", "%1 %2 ist keine ganze Zahl"), {what, quoted(text)}));
-    if (const auto value = ::parseWholeNumber(text)) return *value;
+    if (const auto value = parseWholeNumber(text)) return *value;
     throw ArgumentError(
         fill(translate("cli", "%1 %2 liegt außerhalb des Zahlenbereichs"), {what, quoted(text)}));
 }
 
-int32_t parseWholeNumberIn(std::string_view text, std::string_view what, int32_t min, int32_t max) {
-    const int32_t value = parseWholeNumber(text, what);
+int32_t wholeNumberArgumentIn(std::string_view text, std::string_view what, int32_t min,
+                              int32_t max) {
+    const int32_t value = wholeNumberArgument(text, what);
     if (value < min || value > max)
         throw ArgumentError(fill(translate("cli", "%1 %2 liegt nicht zwischen %3 und %4"),
                                  {what, quoted(text), std::to_string(min), std::to_string(max)}));

@@ -25,10 +25,11 @@ int reportArgumentError(const ArgumentError& error, std::string_view command = {
 
 // The whole number in text: an optional sign and decimal digits only, nothing else, within the
 // 32-bit range. Throws ArgumentError naming what (for example "Brettgröße") and the text.
-int32_t parseWholeNumber(std::string_view text, std::string_view what);
+int32_t wholeNumberArgument(std::string_view text, std::string_view what);
 
-// parseWholeNumber, then also an ArgumentError unless min <= value <= max.
-int32_t parseWholeNumberIn(std::string_view text, std::string_view what, int32_t min, int32_t max);
+// wholeNumberArgument, then also an ArgumentError unless min <= value <= max.
+int32_t wholeNumberArgumentIn(std::string_view text, std::string_view what, int32_t min,
+                              int32_t max);
 
 // An ArgumentError for an option the command does not know.
 ArgumentError unknownOption(std::string_view option);

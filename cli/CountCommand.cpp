@@ -81,9 +81,9 @@ void parsePart(const std::string& text, CountOptions& options) {
         throw cli::ArgumentError(cli::fill(cli::translate("cli", "Teil %1 hat nicht die Form K/M"),
                                            {cli::quoted(text)}));
     const int32_t part =
-        cli::parseWholeNumber(text.substr(0, slash), cli::translate("cli", "Teil K"));
+        cli::wholeNumberArgument(text.substr(0, slash), cli::translate("cli", "Teil K"));
     const int32_t parts =
-        cli::parseWholeNumber(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
+        cli::wholeNumberArgument(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
     if (parts < 1)
         throw cli::ArgumentError(cli::fill(
             cli::translate("cli", "Teil %1: M muss mindestens 1 sein"), {cli::quoted(text)}));
@@ -102,7 +102,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.sum = arguments.isSet("sum");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
-            options.threads = cli::parseWholeNumberIn(
+            options.threads = cli::wholeNumberArgumentIn(
                 threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
@@ -129,8 +129,9 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     }
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
-                                                queens::MinCountSize, queens::MaxCountSize);
+            options.n =
+                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                           queens::MinCountSize, queens::MaxCountSize);
         });
     if (sizes.size() >= 2)
         arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
