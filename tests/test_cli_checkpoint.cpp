@@ -20,7 +20,8 @@
 
 namespace {
 
-// The tool's test seam: it sends itself SIGINT once this run has counted that many tasks.
+// The tool of the tests, whose own step after each counted task sends it SIGINT once this run has
+// counted that many tasks.
 constexpr const char* InterruptAfter = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
 
 CliResult runCliInterruptedAfter(const QStringList& args, int tasks) {
@@ -28,7 +29,7 @@ CliResult runCliInterruptedAfter(const QStringList& args, int tasks) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(InterruptAfter, QString::number(tasks));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CLI_PATH), args);
+    process.start(QStringLiteral(INTERRUPTING_CLI_PATH), args);
     if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
