@@ -395,15 +395,11 @@ private slots:
         QTemporaryDir dir;
         const QString picture = dir.filePath(QStringLiteral("bild.png"));
         args.replaceInStrings(QStringLiteral("FILE"), picture);
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(CLI_PATH), QStringList{QStringLiteral("render")} << args);
-        QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), exitCode);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), err.arg(picture));
+        CliOptions options;
+        options.environment = {QStringLiteral("XDG_RUNTIME_DIR")};
+        const CliResult result = runCli(QStringList{QStringLiteral("render")} << args, options);
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.err, err.arg(picture));
     }
 
     void helpTexts() {
