@@ -156,12 +156,12 @@ private slots:
             if (colOfRow[size_t(r)] != 0)
                 standing << QString::fromStdString(Square(colOfRow[size_t(r)], r).text(n));
 
-        WindowFixture fastest(0);
+        WindowFixture fastest(ProgramMode::Queens);
         typeText(findSpinEdit(*fastest.form, "T1"), QString::number(n));
         findButton(*fastest.form, "D1")->click();
         const QImage fastBoard = findPaintBox(*fastest.form, "PB1")->surface().copy();
 
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         typeText(findSpinEdit(w, "T1"), QString::number(n));
         w.tempo().setPauseMs(pause);
@@ -202,7 +202,7 @@ private slots:
         const LiteralTrials literal(8, false);
         const size_t stopAt = literal.steps.size() / 3;
         QVERIFY(literal.countAt[stopAt] > 0);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         w.tempo().setPauseMs(pause);
         size_t steps = 0;

@@ -94,7 +94,7 @@ public:
             return;
         }
         if (!animationOn()) return;
-        if (!m_host.state().stopped) m_trace = m_lastFound;
+        if (!m_host.state().stopAsked()) m_trace = m_lastFound;
         showTrace();
     }
 
@@ -147,8 +147,8 @@ private:
     // followed by its pause; at the fastest tempo (chosen during the run) drawn about once per
     // screen frame; without "Animation" only noted, and drawn when it is switched on again.
     bool traceStep(Square sq, bool placed) {
-        const bool& stopped = m_host.state().stopped;
-        if (stopped) return true;
+        const RunState& run = m_host.state().run;
+        if (m_host.state().stopAsked()) return true;
         const int r = sq.row - 1;
         const uint32_t bit = 1u << (sq.col - 1);
         m_trace[r] = placed ? m_trace[r] | bit : m_trace[r] & ~bit;
@@ -161,8 +161,8 @@ private:
         }
         showTrace();
         announcePosition(&m_board);
-        m_tempo.afterStep(sq, placed, stopped);
-        return stopped;
+        m_tempo.afterStep(sq, placed, run);
+        return m_host.state().stopAsked();
     }
 
     // Brings the board surface to the traced run's queens and shows it.
