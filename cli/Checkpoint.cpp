@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Checkpoint.h"
 
-#include "cli/CliSupport.h"
+#include "cli/Output.h"
+#include "cli/Texts.h"
 #include "painting/PictureFile.h"
 
 #include <QByteArray>

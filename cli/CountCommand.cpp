@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Arguments.h"
 #include "cli/Checkpoint.h"
-#include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/CountedTask.h"
+#include "cli/Output.h"
 #include "cli/PartFile.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "queens/Counter.h"
 #include "util/MemoryLimit.h"
 
@@ -11,10 +15,10 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -78,9 +82,9 @@ void parsePart(const std::string& text, CountOptions& options) {
         throw cli::ArgumentError(cli::fill(cli::translate("cli", "Teil %1 hat nicht die Form K/M"),
                                            {cli::quoted(text)}));
     const int32_t part =
-        cli::parseWholeNumber(text.substr(0, slash), cli::translate("cli", "Teil K"));
+        cli::wholeNumberArgument(text.substr(0, slash), cli::translate("cli", "Teil K"));
     const int32_t parts =
-        cli::parseWholeNumber(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
+        cli::wholeNumberArgument(text.substr(slash + 1), cli::translate("cli", "Teilanzahl M"));
     if (parts < 1)
         throw cli::ArgumentError(cli::fill(
             cli::translate("cli", "Teil %1: M muss mindestens 1 sein"), {cli::quoted(text)}));
@@ -99,7 +103,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.sum = arguments.isSet("sum");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
-            options.threads = cli::parseWholeNumberIn(
+            options.threads = cli::wholeNumberArgumentIn(
                 threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
@@ -126,8 +130,9 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     }
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
-                                                queens::MinCountSize, queens::MaxCountSize);
+            options.n =
+                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                           queens::MinCountSize, queens::MaxCountSize);
         });
     if (sizes.size() >= 2)
         arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
@@ -237,172 +242,226 @@ bool fitsInMemory(int n, uint64_t needed, int threads) {
     return true;
 }
 
-// A test seam: with a checkpoint, the tool sends itself SIGINT, as Ctrl+C would, once this run
-// has counted as many tasks as this variable says, so that a test can interrupt a count at a
-// known point.
-constexpr const char* InterruptAfterVariable = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
-
 // How often a running count saves its checkpoint.
 constexpr double CheckpointSeconds = 60;
 
-int runCount(const CountOptions& options) {
-    // The reasons a checkpoint cannot be written come from the file code the window shares,
-    // which speaks through the application's translator.
+// The application object of a count: the reasons a checkpoint cannot be written come from the
+// file code the window shares, which speaks through the application's translator.
+std::unique_ptr<QCoreApplication> startTranslatedApplication() {
     static int argc = 1;
     static char name[] = "acht-damen-cli";
     static char* argv[] = {name, nullptr};
-    const QCoreApplication application(argc, argv);
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
     cli::installTranslations();
-    const int threads = options.threads > 0
-                            ? options.threads
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    // A count that does not fit in the memory this process may use is refused before it starts,
-    // not ended by the system hours later or by a failed allocation.
-    if (!fitsInMemory(options.n, queens::countMemoryBytes(options.n, options.superQueens, threads),
-                      threads))
-        return cli::ExitBadArguments;
+    return application;
+}
 
-    // The count continues from its checkpoint, or starts one; writing it at once shows that
-    // the file can be written before any work is at stake.
-    std::optional<cli::CountCheckpoint> checkpoint;
-    if (!options.checkpoint.empty()) {
-        const cli::CountCheckpoint wanted =
-            cli::emptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
-        try {
-            checkpoint = cli::readCheckpoint(options.checkpoint);
-            if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
-        } catch (const cli::CheckpointError& error) {
-            cli::printError(error.what());
-            return cli::ExitBadArguments;
-        }
-        if (!checkpoint) checkpoint = wanted;
-        try {
-            cli::writeCheckpoint(options.checkpoint, *checkpoint);
-        } catch (const cli::CheckpointError& error) {
-            cli::printError(error.what());
-            return cli::ExitWriteFailed;
-        }
-    }
-    const double secondsBefore = checkpoint ? checkpoint->seconds : 0;
-    const size_t resumed = checkpoint ? checkpoint->countedTasks() : 0;
+int threadCount(const CountOptions& options) {
+    return options.threads > 0
+               ? options.threads
+               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
-    // The watch covers the run only: writing the result must stay interruptible.
-    std::optional<cli::InterruptWatch> interruptWatch(std::in_place);
-    cli::ProgressLine line;
-    const cli::Stopwatch stopwatch;
-    double lastSaved = 0;
-    // Saves the checkpoint; false, after a message, when it could not be written.
-    const auto save = [&] {
-        checkpoint->seconds = secondsBefore + stopwatch.seconds();
-        try {
-            cli::writeCheckpoint(options.checkpoint, *checkpoint);
-            return true;
-        } catch (const cli::CheckpointError& error) {
-            line.clear();
-            cli::printError(error.what());
-            return false;
-        }
-    };
-
-    queens::CountResume resume;
-    const int interruptAfter = qEnvironmentVariableIntValue(InterruptAfterVariable);
-    int countedNow = 0;
-    // A tally that no longer fits 64 bits stops the count: a wrapped total would look exact.
-    bool overflowed = false;
-    if (checkpoint) {
-        resume.counted = checkpoint->counted;
-        resume.finished = [&](size_t index, const queens::CountTally& tally) {
-            if (overflowed) return;
-            if (!cli::addToTally(checkpoint->tally, tally)) {
-                overflowed = true;
-                return;
-            }
-            checkpoint->counted[index] = true;
-            if (++countedNow == interruptAfter) std::raise(SIGINT);
-        };
-    }
-    // An allocation or a thread that fails anyway (the limits leave less than they said) ends
-    // the count with a message, keeping what the checkpoint holds, instead of an abort.
-    queens::CountOutcome outcome;
+// The checkpoint that the count continues from, or a new one that is written at once: that
+// shows that the file can be written before any work is at stake. Returns the exit status
+// after a message when the file is no checkpoint of this count or cannot be written.
+std::optional<int> openCheckpoint(const CountOptions& options,
+                                  std::optional<cli::CountCheckpoint>& checkpoint) {
+    const cli::CountCheckpoint wanted =
+        cli::emptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
     try {
-        outcome = queens::countPlacements(
-        {options.n, options.superQueens, threads, options.part, options.parts},
-        [&](size_t done, size_t tasks) {
-            showProgress(line, options.n, done, tasks, resumed, stopwatch.seconds());
-            // A checkpoint that cannot be written is tried again a minute later; the count goes
-            // on meanwhile.
-            if (checkpoint && stopwatch.seconds() - lastSaved >= CheckpointSeconds) {
-                lastSaved = stopwatch.seconds();
-                save();
-            }
-            return overflowed || cli::InterruptWatch::interrupted();
-        },
-        resume);
-    } catch (const std::exception&) { // std::bad_alloc, or std::system_error for a thread
-        line.clear();
-        if (checkpoint && !overflowed) save();
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 bekam nicht genug Speicher (mit %2 Threads) und endet "
-                                  "ohne Ergebnis"),
-            {std::to_string(options.n), std::to_string(threads)}));
+        checkpoint = cli::readCheckpoint(options.checkpoint);
+        if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+    } catch (const cli::CheckpointError& error) {
+        cli::printError(error.what());
         return cli::ExitBadArguments;
     }
-    const double seconds = stopwatch.seconds();
-    line.clear();
-    if (overflowed) {
-        // The checkpoint stays as this run found it.
-        cli::printError(cli::fill(
-            cli::translate("cli", "Die Summe im Prüfpunkt %1 passt nicht in 64 Bit (mehr als %2 "
-                                  "Belegungen hat keine Zählung); er bleibt, wie er war"),
-            {cli::quoted(options.checkpoint),
-             std::to_string(std::numeric_limits<int64_t>::max())}));
-        return cli::ExitBadArguments;
+    if (!checkpoint) checkpoint = wanted;
+    try {
+        cli::writeCheckpoint(options.checkpoint, *checkpoint);
+    } catch (const cli::CheckpointError& error) {
+        cli::printError(error.what());
+        return cli::ExitWriteFailed;
     }
-    // Saved however the count ended: complete, the same command prints the result at once.
-    const bool saved = !checkpoint || save();
-    const bool interrupted = outcome.stopped || cli::InterruptWatch::interrupted();
-    interruptWatch.reset();
-    if (interrupted) {
-        if (checkpoint && saved)
-            cli::printError(cli::fill(
-                cli::translate("cli", "Prüfpunkt %1: %2 von %3 Aufgaben gezählt; derselbe Befehl "
-                                      "zählt dort weiter"),
-                {cli::quoted(options.checkpoint), std::to_string(checkpoint->countedTasks()),
-                 std::to_string(outcome.tasks)}));
-        return cli::reportInterrupted();
-    }
+    return std::nullopt;
+}
 
-    // A part's share of the essentially different placements may end in eighths; the parts of a
-    // count add up to a whole number.
-    const queens::CountTally tally = checkpoint ? checkpoint->tally : outcome.tally;
-    const double allSeconds = checkpoint ? checkpoint->seconds : seconds;
+// The result as the tool prints it, as text or JSON. A part's share of the essentially different
+// placements may end in eighths; the parts of a count add up to a whole number.
+std::string resultText(const CountOptions& options, const queens::CountTally& tally,
+                       double seconds, int threads) {
     const int64_t eighths = tally.uniqueEighths;
-    std::string out;
     if (options.json) {
         QJsonObject json{{"n", options.n},
                          {"super", options.superQueens},
                          {"total", qint64(tally.total)},
                          {"unique", qint64(tally.unique)},
-                         {"seconds", cli::jsonSeconds(allSeconds)},
+                         {"seconds", cli::jsonSeconds(seconds)},
                          {"threads", threads},
                          {"part", QJsonArray{options.part, options.parts}}};
         if (eighths != 0) json.insert("uniqueEighths", qint64(eighths));
-        out = cli::jsonLine(json);
-    } else {
-        const std::string unique =
-            eighths != 0 ? cli::fill(cli::translate("cli", "%1 %2/8"),
-                                     {std::to_string(tally.unique), std::to_string(eighths)})
-                         : std::to_string(tally.unique);
-        out = cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\n"),
-                        {std::to_string(tally.total), unique});
-        if (options.parts > 1)
-            out += cli::fill(cli::translate("cli", "Teil: %1 von %2\n"),
-                             {std::to_string(options.part), std::to_string(options.parts)});
-        out += cli::fill(cli::translate("cli", "Sekunden: %1\n"), {cli::secondsText(allSeconds)});
+        return cli::jsonLine(json);
     }
-    const int written = cli::writeOutput(out);
+    const std::string unique =
+        eighths != 0 ? cli::fill(cli::translate("cli", "%1 %2/8"),
+                                 {std::to_string(tally.unique), std::to_string(eighths)})
+                     : std::to_string(tally.unique);
+    std::string out =
+        cli::fill(cli::translate("cli", "Belegungen: %1\nWesentlich verschiedene: %2\n"),
+                  {std::to_string(tally.total), unique});
+    if (options.parts > 1)
+        out += cli::fill(cli::translate("cli", "Teil: %1 von %2\n"),
+                         {std::to_string(options.part), std::to_string(options.parts)});
+    out += cli::fill(cli::translate("cli", "Sekunden: %1\n"), {cli::secondsText(seconds)});
+    return out;
+}
+
+// One run of a count under the signal watch, with its progress line: it counts the tasks of the
+// part that are not counted yet, adds each finished one to the checkpoint (if any) and saves
+// that at least once a minute, until the count is done, stopped by a signal or out of memory.
+class CountRun {
+public:
+    CountRun(const CountOptions& options, int threads,
+             std::optional<cli::CountCheckpoint> checkpoint)
+        : m_options(options), m_threads(threads), m_checkpoint(std::move(checkpoint)),
+          m_secondsBefore(m_checkpoint ? m_checkpoint->seconds : 0),
+          m_resumed(m_checkpoint ? m_checkpoint->countedTasks() : 0) {}
+
+    // Counts; returns the exit status, after a message, when the run ends without a result and
+    // without anything more to save.
+    std::optional<int> count();
+    // Saves the checkpoint however the count ended, then says that it was stopped or writes the
+    // result (outside the watch: writing the result must stay interruptible); returns the status.
+    int finish();
+
+private:
+    queens::CountResume resume();
+    bool save();
+    int reportInterrupted(bool saved);
+
+    const CountOptions& m_options;
+    const int m_threads;
+    std::optional<cli::CountCheckpoint> m_checkpoint;
+    const double m_secondsBefore; // of the runs before, from the checkpoint
+    const size_t m_resumed;       // the tasks counted by the runs before
+    std::optional<cli::InterruptWatch> m_interruptWatch{std::in_place};
+    cli::ProgressLine m_line;
+    const cli::Stopwatch m_stopwatch;
+    double m_lastSaved = 0;
+    size_t m_countedNow = 0;
+    // A tally that no longer fits 64 bits stops the count: a wrapped total would look exact.
+    bool m_overflowed = false;
+    queens::CountOutcome m_outcome;
+    double m_seconds = 0; // of this run
+};
+
+// Each finished task goes into the checkpoint's tally and bit map.
+queens::CountResume CountRun::resume() {
+    queens::CountResume resume;
+    if (!m_checkpoint) return resume;
+    resume.counted = m_checkpoint->counted;
+    resume.finished = [this](size_t index, const queens::CountTally& tally) {
+        if (m_overflowed) return;
+        if (!cli::addToTally(m_checkpoint->tally, tally)) {
+            m_overflowed = true;
+            return;
+        }
+        m_checkpoint->counted[index] = true;
+        cli::taskCounted(++m_countedNow);
+    };
+    return resume;
+}
+
+// False, after a message, when the checkpoint could not be written.
+bool CountRun::save() {
+    m_checkpoint->seconds = m_secondsBefore + m_stopwatch.seconds();
+    try {
+        cli::writeCheckpoint(m_options.checkpoint, *m_checkpoint);
+        return true;
+    } catch (const cli::CheckpointError& error) {
+        m_line.clear();
+        cli::printError(error.what());
+        return false;
+    }
+}
+
+std::optional<int> CountRun::count() {
+    // An allocation or a thread that fails anyway (the limits leave less than they said) ends
+    // the count with a message, keeping what the checkpoint holds, instead of an abort.
+    try {
+        m_outcome = queens::countPlacements(
+            {m_options.n, m_options.superQueens, m_threads, m_options.part, m_options.parts},
+            [this](size_t done, size_t tasks) {
+                showProgress(m_line, m_options.n, done, tasks, m_resumed, m_stopwatch.seconds());
+                // A checkpoint that cannot be written is tried again a minute later; the count
+                // goes on meanwhile.
+                if (m_checkpoint && m_stopwatch.seconds() - m_lastSaved >= CheckpointSeconds) {
+                    m_lastSaved = m_stopwatch.seconds();
+                    save();
+                }
+                return m_overflowed || cli::InterruptWatch::interrupted();
+            },
+            resume());
+    } catch (const std::exception&) { // std::bad_alloc, or std::system_error for a thread
+        m_line.clear();
+        if (m_checkpoint && !m_overflowed) save();
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 bekam nicht genug Speicher (mit %2 Threads) und endet "
+                                  "ohne Ergebnis"),
+            {std::to_string(m_options.n), std::to_string(m_threads)}));
+        return cli::ExitBadArguments;
+    }
+    m_seconds = m_stopwatch.seconds();
+    m_line.clear();
+    if (m_overflowed) {
+        // The checkpoint stays as this run found it.
+        cli::printError(cli::fill(
+            cli::translate("cli", "Die Summe im Prüfpunkt %1 passt nicht in 64 Bit (mehr als %2 "
+                                  "Belegungen hat keine Zählung); er bleibt, wie er war"),
+            {cli::quoted(m_options.checkpoint),
+             std::to_string(std::numeric_limits<int64_t>::max())}));
+        return cli::ExitBadArguments;
+    }
+    return std::nullopt;
+}
+
+int CountRun::reportInterrupted(bool saved) {
+    if (m_checkpoint && saved)
+        cli::printError(cli::fill(
+            cli::translate("cli", "Prüfpunkt %1: %2 von %3 Aufgaben gezählt; derselbe Befehl "
+                                  "zählt dort weiter"),
+            {cli::quoted(m_options.checkpoint), std::to_string(m_checkpoint->countedTasks()),
+             std::to_string(m_outcome.tasks)}));
+    return cli::reportInterrupted();
+}
+
+int CountRun::finish() {
+    // Complete, the same command prints the result at once.
+    const bool saved = !m_checkpoint || save();
+    const bool interrupted = m_outcome.stopped || cli::InterruptWatch::interrupted();
+    m_interruptWatch.reset();
+    if (interrupted) return reportInterrupted(saved);
+    const int written = cli::writeOutput(
+        m_checkpoint ? resultText(m_options, m_checkpoint->tally, m_checkpoint->seconds, m_threads)
+                     : resultText(m_options, m_outcome.tally, m_seconds, m_threads));
     // The result is right, but the checkpoint that was asked for is not on the disk.
     return written == cli::ExitOk && !saved ? cli::ExitWriteFailed : written;
+}
+
+int runCount(const CountOptions& options) {
+    const auto application = startTranslatedApplication();
+    const int threads = threadCount(options);
+    // A count that does not fit in the memory this process may use is refused before it starts,
+    // not ended by the system hours later or by a failed allocation.
+    if (!fitsInMemory(options.n, queens::countMemoryBytes(options.n, options.superQueens, threads),
+                      threads))
+        return cli::ExitBadArguments;
+    std::optional<cli::CountCheckpoint> checkpoint;
+    if (!options.checkpoint.empty())
+        if (const std::optional<int> failed = openCheckpoint(options, checkpoint)) return *failed;
+    CountRun run(options, threads, std::move(checkpoint));
+    if (const std::optional<int> failed = run.count()) return *failed;
+    return run.finish();
 }
 
 int runSum(const CountOptions& options) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PartFile.h"
 
-#include "cli/CliSupport.h"
+#include "cli/Texts.h"
 #include "queens/Counter.h"
 #include "util/SystemError.h"
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
@@ -41,8 +44,9 @@ QueensOptions parseOptions(cli::Arguments& arguments) {
                        cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
-            options.n = cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
-                                                queens::MinBoardSize, queens::MaxBoardSize);
+            options.n =
+                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
+                                           queens::MinBoardSize, queens::MaxBoardSize);
         });
     if (sizes.size() >= 2)
         arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(

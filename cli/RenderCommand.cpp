@@ -2,12 +2,15 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "cli/TourSupport.h"
+#include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "painting/PictureFile.h"
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -164,15 +167,15 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
                         cli::translate("cli", "überzähliges Argument %1"), {cli::quoted(value)}));
                 if (queens)
                     options.cols = options.rows =
-                        cli::parseWholeNumberIn(value, cli::translate("cli", "Brettgröße"),
+                        cli::wholeNumberArgumentIn(value, cli::translate("cli", "Brettgröße"),
                                                 queens::MinBoardSize, queens::MaxBoardSize);
                 else if (i == 1)
                     options.cols =
-                        cli::parseWholeNumberIn(value, cli::translate("cli", "Spaltenzahl"),
+                        cli::wholeNumberArgumentIn(value, cli::translate("cli", "Spaltenzahl"),
                                                 knight::MinSide, knight::MaxSide);
                 else
                     options.rows =
-                        cli::parseWholeNumberIn(value, cli::translate("cli", "Zeilenzahl"),
+                        cli::wholeNumberArgumentIn(value, cli::translate("cli", "Zeilenzahl"),
                                                 knight::MinSide, knight::MaxSide);
             });
         if (positional.size() < 2)
@@ -198,7 +201,7 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
         for (const cli::Arguments::Value& budget : arguments.values("budget"))
             arguments.check(budget.index, [&] {
                 options.budget = static_cast<uint32_t>(
-                    cli::parseWholeNumberIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
+                    cli::wholeNumberArgumentIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
                                             std::numeric_limits<int32_t>::max()));
             });
         const std::vector<cli::Arguments::Value> start = arguments.values("start");

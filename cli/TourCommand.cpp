@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "cli/TourSupport.h"
 
 #include <QJsonArray>
@@ -52,7 +55,7 @@ TourOptions parseOptions(cli::Arguments& arguments) {
     for (const cli::Arguments::Value& budget : arguments.values("budget"))
         arguments.check(budget.index, [&] {
             options.budget = static_cast<uint32_t>(
-                cli::parseWholeNumberIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
+                cli::wholeNumberArgumentIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
                                         std::numeric_limits<int32_t>::max()));
         });
     const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
@@ -65,13 +68,13 @@ TourOptions parseOptions(cli::Arguments& arguments) {
     if (sizes.size() >= 1)
         arguments.check(sizes[0].index, [&] {
             options.cols =
-                cli::parseWholeNumberIn(sizes[0].text, cli::translate("cli", "Spaltenzahl"),
+                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Spaltenzahl"),
                                         knight::MinSide, knight::MaxSide);
         });
     if (sizes.size() >= 2)
         arguments.check(sizes[1].index, [&] {
             options.rows =
-                cli::parseWholeNumberIn(sizes[1].text, cli::translate("cli", "Zeilenzahl"),
+                cli::wholeNumberArgumentIn(sizes[1].text, cli::translate("cli", "Zeilenzahl"),
                                         knight::MinSide, knight::MaxSide);
         });
     if (sizes.size() >= 3)

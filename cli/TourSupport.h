@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
+#include "cli/RunWatch.h"
+#include "cli/Texts.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"

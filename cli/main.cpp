@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/CliSupport.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/Output.h"
+#include "cli/Texts.h"
 #include "util/Version.h"
 
 #include <QtGlobal>

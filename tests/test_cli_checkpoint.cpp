@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,19 +19,15 @@
 
 namespace {
 
-// The tool's test seam: it sends itself SIGINT once this run has counted that many tasks.
+// The tool of the tests, whose own step after each counted task sends it SIGINT once this run has
+// counted that many tasks.
 constexpr const char* InterruptAfter = "ACHT_COUNT_INTERRUPT_AFTER_TASKS";
 
 CliResult runCliInterruptedAfter(const QStringList& args, int tasks) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(InterruptAfter, QString::number(tasks));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CLI_PATH), args);
-    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    CliOptions options;
+    options.program = QStringLiteral(INTERRUPTING_CLI_PATH);
+    options.environment = {QStringLiteral("%1=%2").arg(InterruptAfter).arg(tasks)};
+    return runCli(args, options);
 }
 
 QJsonObject parseJson(const QByteArray& text) {

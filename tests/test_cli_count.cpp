@@ -42,6 +42,7 @@ private slots:
     void jsonHasTheCountsThreadsAndPart();
     void partsSumToTheWholeCount_data();
     void partsSumToTheWholeCount();
+    void sumReadsAPartPipedIn();
     void manyPartsSumToThePublishedCounts_data();
     void manyPartsSumToThePublishedCounts();
     void sumRefusesFilesThatDoNotMakeOneCount_data();
@@ -211,6 +212,18 @@ void TestCliCount::partsSumToTheWholeCount() {
     QCOMPARE(sum.value("unique").toInteger(), unique);
     QCOMPARE(sum.value("parts").toInt(), parts);
     QVERIFY(qAbs(sum.value("seconds").toDouble() - seconds) < 0.0015 * parts);
+}
+
+// A part's result piped straight into the sum, as count --json | count --sum /dev/stdin.
+void TestCliCount::sumReadsAPartPipedIn() {
+    const CliResult part = runCli({"count", "9", "--json"});
+    QCOMPARE(part.exitCode, 0);
+    CliOptions options;
+    options.input = part.out.toUtf8();
+    const CliResult sum = runCli({"count", "--sum", "/dev/stdin"}, options);
+    QCOMPARE(sum.exitCode, 0);
+    QCOMPARE(sum.out.section("Sekunden", 0, 0),
+             QStringLiteral("Belegungen: 352\nWesentlich verschiedene: 46\nTeile: 1\n"));
 }
 
 void TestCliCount::manyPartsSumToThePublishedCounts_data() {
@@ -521,23 +534,21 @@ void TestCliCount::refusesACountBeyondItsAddressSpace() {
     QFETCH(qint64, limit);
     QFETCH(QString, message);
 
-    QProcess process;
+    CliOptions options;
     const rlim_t bytes = rlim_t(limit);
-    process.setChildProcessModifier([bytes] {
+    options.childSetup = [bytes] {
         rlimit addressSpace{bytes, bytes};
         setrlimit(RLIMIT_AS, &addressSpace);
-    });
-    process.start(QStringLiteral(CLI_PATH), args);
-    QVERIFY(process.waitForFinished(60000));
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 2);
+    };
+    const CliResult result = runCli(args, options);
+    const QString& err = result.err;
+    QCOMPARE(result.exitCode, 2);
     if (message.contains("%1")) message = message.arg(QThread::idealThreadCount());
     QVERIFY2(err.startsWith("acht-damen-cli: " + message) &&
                  err.contains(" GB Adressraum, das Limit des Adressraums (ulimit -v) lässt ") &&
                  err.endsWith(" GB frei\n"),
              qPrintable(err));
-    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(result.out, QString());
 #else
     QSKIP("no address-space limit here");
 #endif

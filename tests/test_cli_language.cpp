@@ -2,46 +2,28 @@
 // acht-damen-cli speaks the user's language: English when LANGUAGE, LC_ALL, LC_MESSAGES or LANG
 // name English first, German for German, C, POSIX and languages without a translation. Its help,
 // messages and progress lines change; its numbers and its JSON do not.
+#include "CliRun.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#if defined(Q_OS_LINUX)
 #include <csignal>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1; // -1: crashed
-    QString out;
-    QString err;
-};
-
-// The environment without any language setting, then with the given ones ("LANG=C", ...).
-QProcessEnvironment languageEnvironment(const QStringList& settings) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-        environment.remove(QLatin1String(name));
-    for (const QString& setting : settings)
-        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    return environment;
+// The tool run without any language setting of the test's, then with the given ones
+// ("LANG=C", ...).
+CliOptions inLanguage(const QStringList& settings) {
+    CliOptions options;
+    options.environment = QStringList{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"} + settings;
+    return options;
 }
 
-Outcome runCli(const QStringList& args, const QStringList& settings) {
-    QProcess process;
-    process.setProcessEnvironment(languageEnvironment(settings));
-    process.start(QStringLiteral(CLI_PATH), args);
-    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+CliResult runCli(const QStringList& args, const QStringList& settings) {
+    return runCli(args, inLanguage(settings));
 }
 
 const QStringList English{"LANG=en_US.UTF-8"};
@@ -104,7 +86,7 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Outcome outcome = runCli(args, settings);
+        const CliResult outcome = runCli(args, settings);
         QCOMPARE(outcome.out.left(out.size()), out);
         QCOMPARE(outcome.err, err);
     }
@@ -170,7 +152,7 @@ private slots:
         const QTemporaryDir dir;
         args.replaceInStrings(QStringLiteral("DIR"), dir.path());
         err.replace(QStringLiteral("DIR"), dir.path());
-        const Outcome outcome = runCli(args, English);
+        const CliResult outcome = runCli(args, English);
         QCOMPARE(outcome.exitCode, exitCode);
         if (out.endsWith(u'*'))
             QCOMPARE(outcome.out.left(out.size() - 1), out.chopped(1));
@@ -181,7 +163,7 @@ private slots:
         // The same run in German gives the same numbers.
         if (exitCode == 0) {
             static const QRegularExpression Number(QStringLiteral("\\d+"));
-            const Outcome german = runCli(args, German);
+            const CliResult german = runCli(args, German);
             QStringList englishNumbers, germanNumbers;
             for (const auto& m : Number.globalMatch(outcome.out))
                 englishNumbers << m.captured();
@@ -207,7 +189,7 @@ private slots:
         QFETCH(QStringList, settings);
         const QTemporaryDir dir;
         const QString file = dir.filePath("bild.png");
-        const Outcome outcome = runCli({"render", "queens", "8", "-o", file}, settings);
+        const CliResult outcome = runCli({"render", "queens", "8", "-o", file}, settings);
         QCOMPARE(outcome.err, QString());
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY(QFileInfo(file).size() > 0);
@@ -223,13 +205,13 @@ private slots:
     }
     void helpWhollyEnglish() {
         QFETCH(QStringList, args);
-        const Outcome english = runCli(args, English);
+        const CliResult english = runCli(args, English);
         const QString text = english.out + english.err;
         QVERIFY(!text.isEmpty());
         const QRegularExpressionMatch german = GermanText.match(text);
         QVERIFY2(!german.hasMatch(),
                  qPrintable("German in English help: " + german.captured() + "\n" + text));
-        const Outcome inGerman = runCli(args, German);
+        const CliResult inGerman = runCli(args, German);
         QVERIFY(inGerman.out + inGerman.err != text);
     }
 
@@ -245,7 +227,7 @@ private slots:
         QJsonObject objects[2];
         int i = 0;
         for (const QStringList& settings : {English, German}) {
-            const Outcome outcome = runCli(args, settings);
+            const CliResult outcome = runCli(args, settings);
             QCOMPARE(outcome.exitCode, 0);
             objects[i] = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
             QVERIFY(!objects[i].isEmpty());
@@ -266,34 +248,14 @@ private slots:
     void englishProgressOnTerminal() {
         QFETCH(QStringList, args);
         QFETCH(QString, line);
-        int master = -1;
-        int slave = -1;
-        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-        QProcess process;
-        process.setProcessEnvironment(languageEnvironment(English));
-        process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
-        process.start(QStringLiteral(CLI_PATH), args);
-        QVERIFY(process.waitForStarted());
-        ::close(slave);
         // Until the progress line is there, then Ctrl+C.
-        QByteArray terminal;
-        pollfd fd{master, POLLIN, 0};
-        while (!terminal.contains('\n') && terminal.count('\r') < 2 && ::poll(&fd, 1, 30000) > 0) {
-            char buffer[4096];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            terminal.append(buffer, n);
-        }
-        ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-        QVERIFY(process.waitForFinished(30000));
-        for (int timeout = 200; ::poll(&fd, 1, timeout) > 0; timeout = 50) {
-            char buffer[4096];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            terminal.append(buffer, n);
-        }
-        ::close(master);
-        const QString text = QString::fromUtf8(terminal);
+        CliOptions options = inLanguage(English);
+        options.onTerminal = true;
+        options.stopSignal = SIGINT;
+        options.shownEnough = [](const QByteArray& shown) {
+            return shown.contains('\n') || shown.count('\r') >= 2;
+        };
+        const QString text = runCli(args, options).err;
         QVERIFY2(text.contains(QStringLiteral("\r") + line), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("acht-damen-cli: stopped (Ctrl+C); there is no "
                                               "result\r\n")),

@@ -3,6 +3,7 @@
 // picture on a full disk too, keeping the old one), and Ctrl+C, SIGTERM or SIGHUP end a run with
 // status 128 + the signal and no partial result. A picture written where a FIFO or a device
 // stands goes into it instead of replacing it.
+#include "CliRun.h"
 #include "FullDisk.h"
 
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <QtTest>
 #include <csignal>
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -22,37 +21,14 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1; // -1: ended by a signal
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs the tool with stdout sent to /dev/full ("full") or closed ("closed").
-Outcome runWithStdout(const QStringList& args, const QString& stdoutKind) {
-    QProcess process;
+CliResult runWithStdout(const QStringList& args, const QString& stdoutKind) {
+    CliOptions options;
     if (stdoutKind == "full")
-        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        options.outputFile = QStringLiteral("/dev/full");
     else
-        process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
-    process.start(QStringLiteral(CLI_PATH), args);
-    if (!process.waitForFinished(60000)) qFatal("acht-damen-cli did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, {},
-            process.readAllStandardError()};
-}
-
-// Reads what the terminal's other end has received, waiting up to timeoutMs for more.
-QByteArray readTerminal(int master, int timeoutMs) {
-    QByteArray received;
-    pollfd fd{master, POLLIN, 0};
-    while (::poll(&fd, 1, timeoutMs) > 0) {
-        char buffer[4096];
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0) break;
-        received.append(buffer, n);
-        timeoutMs = 50;
-    }
-    return received;
+        options.childSetup = [] { ::close(STDOUT_FILENO); };
+    return runCli(args, options);
 }
 
 } // namespace
@@ -87,9 +63,9 @@ private slots:
         QFETCH(QString, stdoutKind);
         QFETCH(QString, reason);
 
-        const Outcome outcome = runWithStdout(args, stdoutKind);
+        const CliResult outcome = runWithStdout(args, stdoutKind);
         QCOMPARE(outcome.exitCode, 1);
-        const QString err = QString::fromUtf8(outcome.err);
+        const QString& err = outcome.err;
         QVERIFY2(err.startsWith("acht-damen-cli: Die Ausgabe konnte nicht geschrieben werden: ") &&
                      err.contains(reason),
                  qPrintable(err));
@@ -136,27 +112,16 @@ private slots:
         QTemporaryDir dir;
         args.replaceInStrings(QStringLiteral("FILE"), dir.filePath(QStringLiteral("bild.png")));
 
-        int master = -1;
-        int slave = -1;
-        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-        QProcess process;
-        process.setChildProcessModifier([slave] { ::dup2(slave, STDERR_FILENO); });
-        process.start(QStringLiteral(CLI_PATH), args);
-        QVERIFY(process.waitForStarted());
-        ::close(slave);
-
         // The progress line shows that the run is under way.
-        QByteArray terminal = readTerminal(master, 30000);
-        QVERIFY2(!terminal.isEmpty(), "no progress line");
-        ::kill(static_cast<pid_t>(process.processId()), signal);
-        QVERIFY(process.waitForFinished(30000));
-        terminal += readTerminal(master, 200);
-        ::close(master);
+        CliOptions options;
+        options.onTerminal = true;
+        options.stopSignal = signal;
+        const CliResult result = runCli(args, options);
+        QVERIFY2(result.shownBeforeStop > 0, "no progress line");
 
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 128 + signal);
-        QCOMPARE(process.readAllStandardOutput(), QByteArray());
-        const QString err = QString::fromUtf8(terminal);
+        QCOMPARE(result.exitCode, 128 + signal);
+        QCOMPARE(result.out, QString());
+        const QString& err = result.err;
         QVERIFY2(err.endsWith(QStringLiteral("\r\x1b[Kacht-damen-cli: abgebrochen (%1); es gibt "
                                              "kein Ergebnis\r\n")
                                   .arg(named)),
@@ -166,24 +131,14 @@ private slots:
 
     // A signal ignored when the tool starts (as under nohup) does not stop a run.
     void ignoredHangupDoesNotStopTheRun() {
-        int master = -1;
-        int slave = -1;
-        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-        QProcess process;
-        process.setChildProcessModifier([slave] {
-            ::dup2(slave, STDERR_FILENO);
-            std::signal(SIGHUP, SIG_IGN);
-        });
-        process.start(QStringLiteral(CLI_PATH), {"count", "15", "--threads", "1"});
-        QVERIFY(process.waitForStarted());
-        ::close(slave);
-        QVERIFY2(!readTerminal(master, 30000).isEmpty(), "no progress line");
-        ::kill(static_cast<pid_t>(process.processId()), SIGHUP);
-        QVERIFY(process.waitForFinished(60000));
-        ::close(master);
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(process.readAllStandardOutput().startsWith("Belegungen: 2279184\n"));
+        CliOptions options;
+        options.childSetup = [] { std::signal(SIGHUP, SIG_IGN); };
+        options.onTerminal = true;
+        options.stopSignal = SIGHUP;
+        const CliResult result = runCli({"count", "15", "--threads", "1"}, options);
+        QVERIFY2(result.shownBeforeStop > 0, "no progress line");
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.out.startsWith("Belegungen: 2279184\n"));
     }
 
     // Once the result is being written, Ctrl+C must still end the tool, even while the write
@@ -263,15 +218,13 @@ private slots:
         };
         const QStringList before = listing();
 
-        QProcess process;
-        if (!tmpfs) process.setChildProcessModifier([] { FileSizeLimit::apply(4 * 1024); });
+        CliOptions options;
+        if (!tmpfs) options.childSetup = [] { FileSizeLimit::apply(4 * 1024); };
         args.replaceInStrings(QStringLiteral("FILE"), target);
-        process.start(QStringLiteral(CLI_PATH), args);
-        QVERIFY(process.waitForFinished(60000));
+        const CliResult result = runCli(args, options);
 
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err,
                  QStringLiteral("acht-damen-cli: Die Datei '%1' konnte nicht geschrieben werden: "
                                 "%2\n")
                      .arg(target, reason));

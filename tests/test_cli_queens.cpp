@@ -213,14 +213,12 @@ void TestCliQueens::argumentsShownEscaped() {
     }
     shellArgs[1] = script;
     QTemporaryDir dir; // a picture, should one be written by mistake, lands here
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral("/bin/sh"), shellArgs);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 2);
-    const QByteArray err = process.readAllStandardError();
-    QCOMPARE(QString::fromUtf8(err.left(err.indexOf('\n'))), message);
+    CliOptions options;
+    options.program = QStringLiteral("/bin/sh");
+    options.workingDirectory = dir.path();
+    const CliResult result = runCli(shellArgs, options);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err.left(result.err.indexOf('\n')), message);
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Output.h"
+
+#include "cli/Texts.h"
+
+#include <QJsonDocument>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace cli {
+namespace {
+
+// The reason for a failed write of stdout.
+std::string writeErrorText(int error) {
+    if (error == EBADF) return translate("cli", "die Standardausgabe ist geschlossen");
+    return systemErrorText(error);
+}
+
+} // namespace
+
+void printError(std::string_view message) {
+    std::cerr << ProgramName << ": " << message << '\n';
+}
+
+int writeOutput(std::string_view text) {
+    errno = 0;
+    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    const bool flushed = std::fflush(stdout) == 0;
+    if (written == text.size() && flushed && !std::ferror(stdout)) return ExitOk;
+    const int error = errno;
+    if (error != EPIPE)
+        printError(fill(translate("cli", "Die Ausgabe konnte nicht geschrieben werden: %1"),
+                        {writeErrorText(error)}));
+    return ExitWriteFailed;
+}
+
+std::string jsonLine(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+}
+
+double jsonSeconds(double seconds) {
+    // Rounded as the text shows it, so that both outputs of a run agree to the last digit.
+    return std::strtod(secondsText(seconds).c_str(), nullptr);
+}
+
+std::string secondsText(double seconds) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    return text;
+}
+
+} // namespace cli

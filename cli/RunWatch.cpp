@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/RunWatch.h"
+
+#include "cli/Output.h"
+#include "cli/Texts.h"
+
+#include <QtGlobal>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace cli {
+namespace {
+
+constexpr auto RedrawInterval = std::chrono::milliseconds(100);
+
+// The signal that stopped the run, 0 while none has.
+volatile std::sig_atomic_t interruptSignal = 0;
+
+// The signals a watch turns into a stop of the run.
+constexpr int WatchedSignals[] = {
+    SIGINT,
+    SIGTERM,
+#ifdef SIGHUP
+    SIGHUP,
+#endif
+};
+constexpr size_t WatchedCount = sizeof WatchedSignals / sizeof WatchedSignals[0];
+
+#if defined(Q_OS_UNIX)
+struct sigaction previousActions[WatchedCount] {};
+#else
+void (*previousHandlers[WatchedCount])(int) = {};
+#endif
+bool watching[WatchedCount] = {};
+
+extern "C" void onInterrupt(int signal) {
+    if (interruptSignal == 0) interruptSignal = signal;
+}
+
+bool stderrIsTerminal() {
+#if defined(Q_OS_WIN)
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(fileno(stderr)) == 1;
+#endif
+}
+
+} // namespace
+
+// sigaction where there is one: std::signal may reset the handler after the first signal.
+InterruptWatch::InterruptWatch() {
+    interruptSignal = 0;
+    for (size_t i = 0; i < WatchedCount; ++i) {
+#if defined(Q_OS_UNIX)
+        sigaction(WatchedSignals[i], nullptr, &previousActions[i]);
+        watching[i] = previousActions[i].sa_handler != SIG_IGN;
+        if (!watching[i]) continue;
+        struct sigaction action {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(WatchedSignals[i], &action, nullptr);
+#else
+        previousHandlers[i] = std::signal(WatchedSignals[i], onInterrupt);
+        watching[i] = previousHandlers[i] != SIG_IGN;
+        if (!watching[i]) std::signal(WatchedSignals[i], SIG_IGN);
+#endif
+    }
+}
+
+InterruptWatch::~InterruptWatch() {
+    for (size_t i = 0; i < WatchedCount; ++i) {
+        if (!watching[i]) continue;
+#if defined(Q_OS_UNIX)
+        sigaction(WatchedSignals[i], &previousActions[i], nullptr);
+#else
+        std::signal(WatchedSignals[i], previousHandlers[i]);
+#endif
+    }
+}
+
+bool InterruptWatch::interrupted() {
+    return interruptSignal != 0;
+}
+
+int reportInterrupted() {
+    const int signal = interruptSignal != 0 ? int(interruptSignal) : SIGINT;
+    std::string how = translate("cli", "Strg+C");
+    if (signal == SIGTERM) how = "SIGTERM";
+#ifdef SIGHUP
+    if (signal == SIGHUP) how = "SIGHUP";
+#endif
+    printError(fill(translate("cli", "abgebrochen (%1); es gibt kein Ergebnis"), {how}));
+    return 128 + signal;
+}
+
+double Stopwatch::seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+}
+
+ProgressLine::ProgressLine() : m_active(stderrIsTerminal()) {}
+
+ProgressLine::~ProgressLine() {
+    clear();
+}
+
+bool ProgressLine::due() const {
+    return m_active &&
+           (!m_shown || std::chrono::steady_clock::now() - m_lastDrawn >= RedrawInterval);
+}
+
+void ProgressLine::update(std::string_view text) {
+    if (!due()) return;
+    // Carriage return, the text, then erase whatever a longer earlier text left to the right.
+    std::cerr << '\r' << text << "\x1b[K" << std::flush;
+    m_shown = true;
+    m_lastDrawn = std::chrono::steady_clock::now();
+}
+
+void ProgressLine::clear() {
+    if (!m_shown) return;
+    std::cerr << "\r\x1b[K" << std::flush;
+    m_shown = false;
+}
+
+} // namespace cli
