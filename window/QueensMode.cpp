@@ -170,7 +170,7 @@ private:
         m_frameClock.mark();
         m_traceDirty = false;
         {
-            const PaintBox::PresentationHold hold(m_board);
+            const BoardSurface::PresentationHold hold(m_board);
             for (int r = 0; r < m_n; ++r) {
                 for (uint32_t bits = m_tokens[r] & ~m_trace[r]; bits; bits &= bits - 1)
                     paintQueensSquare(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n);
