@@ -7,7 +7,7 @@
 #include <QImage>
 #include <array>
 
-// What a tour run draws straight onto the paint box, over the board the repaint has painted.
+// What a tour run draws straight onto the board surface, over the board the repaint has painted.
 
 // First thing in a run: the numbers are drawn in bold 11 point.
 void prepareTourCanvas(Canvas& canvas);

@@ -112,7 +112,7 @@ struct WindowFixture {
     }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
-    // Where the paint box's area puts a board of cols x rows squares, and the squares with their
+    // Where the board surface's area puts a board of cols x rows squares, and the squares with their
     // outline (in the area's coordinates, the surface's at the designed size).
     BoardOrigin origin(int cols, int rows) const {
         const QSize area = findBoardSurface(*window, "board")->areaSize();
@@ -130,7 +130,7 @@ struct WindowFixture {
         return squareCorner(o, sq) + QPoint(SquareSize / 2, SquareSize / 2);
     }
 
-    // What the screen shows of the paint box's area (under the offscreen platform: the window's
+    // What the screen shows of the board surface's area (under the offscreen platform: the window's
     // backing store, which holds what has been painted, not what is only drawn in the surface).
     QImage screen(const QRect& area) const {
         const QRect r =
@@ -154,7 +154,7 @@ inline WindowFixture::Shown shownPuzzle(const MainWindow& window) {
     return WindowFixture::shown(window);
 }
 
-// Types text into an edit box or spin edit as a person would: with replace, the whole text is
+// Types text into an edit box or number field as a person would: with replace, the whole text is
 // selected first, so the typed text stands alone (an empty one clears the control); otherwise it
 // goes in at the cursor. One key per character, also for characters beyond ASCII.
 inline void typeText(QWidget* w, const QString& text, bool replace = true) {

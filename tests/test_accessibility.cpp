@@ -158,7 +158,7 @@ private slots:
         int stops = 0;
         for (QWidget* w : f.window->findChildren<QWidget*>()) {
             if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-            if (w->focusProxy()) continue; // the spin edits' text fields speak for their box
+            if (w->focusProxy()) continue; // the number fields' text fields speak for their box
             ++stops;
             QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->objectName()));
             QVERIFY2(!face(w)->text(QAccessible::Description).isEmpty(),

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The animations against a literal model: whenever the run processes messages, and at its end,
-// the paint box holds exactly what drawing every placement or entered square at once, by the
+// the board surface holds exactly what drawing every placement or entered square at once, by the
 // window's drawing rules, leaves there; so does every picture the tour's animation presents.
 #include "LiteralTourSearch.h"
 #include "WindowFixture.h"
@@ -183,7 +183,7 @@ private:
 };
 
 // Starts the run with a click and, at every message processing, draws the model up to that
-// yield and compares the area of the paint box; then the same for what is drawn after the
+// yield and compares the area of the board surface; then the same for what is drawn after the
 // last yield. Returns the yields compared.
 template <typename Draw, typename Model>
 int compareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>& trace,

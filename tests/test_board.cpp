@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The painted boards, read back from the paint box's pixels.
+// The painted boards, read back from the board surface's pixels.
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "resources/Pictures.h"
@@ -124,7 +124,7 @@ private slots:
                 const QPoint p = inside(o, Square(col, row)) + QPoint(10, 10);
                 const bool light = (col + row + cols) % 2 != 0;
                 if (col == 1 && row == 1) QCOMPARE(light, topLeftLight);
-                // Texture squares show the picture tiled from the paint box's corner.
+                // Texture squares show the picture tiled from the board surface's corner.
                 const QRgb expected = light ? White : texture.pixel(p.x() % 135, p.y() % 135);
                 QCOMPARE(f.pixel(p.x(), p.y()), expected);
             }

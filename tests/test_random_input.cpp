@@ -569,7 +569,7 @@ private:
         typeText(field, text, replace);
     }
 
-    // A key in the spin edit, or a click on one of its arrows.
+    // A key in the number field, or a click on one of its arrows.
     void spinKey(Event& e, NumberField* spin) {
         if (m_rng.bounded(3) == 0) {
             const bool up = m_rng.bounded(2);
@@ -608,7 +608,7 @@ private:
     }
 
     // Inside a square the puzzle marks (a queen, a candidate or a move), inside any square, on a
-    // border line, just outside the board or anywhere in the paint box.
+    // border line, just outside the board or anywhere in the board surface.
     QPoint boardPoint(const BoardOrigin& o, int cols, int rows) {
         const auto inside = [&](Square sq) {
             return QPoint(squareLeft(o, sq) + m_rng.bounded(SquareSize),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// acht-damen-cli render: the pictures equal the window's paint box for the same state, --crop,
+// acht-damen-cli render: the pictures equal the window's board surface for the same state, --crop,
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"
 #include "WindowFixture.h"
@@ -98,7 +98,7 @@ private:
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
-    // The key property: for the same state, render paints exactly what the window's paint box
+    // The key property: for the same state, render paints exactly what the window's board surface
     // holds. Queens: a placement replayed from the list, and placing-puzzle positions with
     // their crosses; tour: the board after a run, also with the statistics line and "-X-".
     void renderEqualsTheWindow_data() {

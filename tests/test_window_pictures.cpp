@@ -50,7 +50,7 @@ void ctrlKey(QWidget* target, Qt::Key key) {
 class WindowPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    // Ctrl+S offers a name for the board shown and writes exactly the paint box's surface: as
+    // Ctrl+S offers a name for the board shown and writes exactly the board surface's surface: as
     // PNG, or as SVG that holds the surface as one picture of its size.
     void ctrlSSavesTheBoardArea_data() {
         QTest::addColumn<ProgramMode>("mode");

@@ -2,7 +2,7 @@
 #pragma once
 #include <QSpinBox>
 
-// A whole-number spin edit that reports every text the user types, also texts outside the
+// A whole-number field that reports every text the user types, also texts outside the
 // limits or not a number at all; typedNumber() reads the text as it stands.
 class NumberField : public QSpinBox {
     Q_OBJECT

@@ -46,7 +46,7 @@ struct ControlLayout {
     bool white = false;       // white background
     bool boldNavy = false;    // the window's font in bold, navy
     bool checked = false;     // check boxes
-    int minimum = 0;          // spin edits: range; they start at 8
+    int minimum = 0;          // number fields: range; they start at 8
     int maximum = 0;
     const char* toolTip = ""; // what the control does, in the MainWindow context
 };
