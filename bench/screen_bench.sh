@@ -12,20 +12,11 @@ run="$build/bench/window_run"
 [ -x "$run" ] || { echo "$run not found: build the project first" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb not found: run scripts/setup.sh test" >&2; exit 1; }
 
-# A display number nobody uses yet.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
 runtime=$(mktemp -d)
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
+. "$(dirname "$0")/../scripts/xvfb-display.sh"
+trap 'stop_display; rm -rf "$runtime"' EXIT
+start_display 1280x1024x24
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 
 # Seconds of the run, processor seconds, and presentations per second, from window_run's line.
 seconds() { awk '{ print $(NF - 9) }'; }

@@ -16,20 +16,12 @@ launcher=/usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     { echo "pyatspi not found (python3-pyatspi): run scripts/setup.sh test" >&2; exit 1; }
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
 runtime=$(mktemp -d)
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.1
-done
+. scripts/xvfb-display.sh
+trap 'stop_display; rm -rf "$runtime"' EXIT
+start_display 1280x1024x24
 # A settings folder of its own: the programs neither find nor leave a remembered window place.
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" \
     XDG_CONFIG_HOME="$runtime" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE= LC_ALL= \
     LC_MESSAGES= LANG=C.UTF-8 BUILD="$build" LAUNCHER="$launcher"
 

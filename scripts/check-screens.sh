@@ -12,31 +12,11 @@ build="${1:-build}"
 command -v Xvfb >/dev/null || { echo "Xvfb not found: run scripts/setup.sh test" >&2; exit 1; }
 command -v xprop >/dev/null || { echo "xprop not found (x11-utils)" >&2; exit 1; }
 
-display=99
 runtime=$(mktemp -d)
-xvfb=
 program=
-trap '[ -n "$program" ] && kill "$program" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
+. scripts/xvfb-display.sh
+trap '[ -n "$program" ] && kill "$program" 2>/dev/null; stop_display; rm -rf "$runtime"' EXIT
 
-# An X display of the given size on a free display number (other checks may run beside this
-# one); once it is up, xvfb holds its process and DISPLAY names it.
-start_display() {
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-        display=$((display + 1))
-    done
-    export DISPLAY=":$display"
-    Xvfb ":$display" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$display" ] && break
-        sleep 0.1
-    done
-}
-stop_display() {
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=
-}
 # xwininfo's line of the top-level window titled $1, waiting up to 10 s for it to be mapped.
 window_line() {
     local line=
