@@ -150,7 +150,7 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
     checkpoint.superQueens = superQueens;
     checkpoint.part = part;
     checkpoint.parts = parts;
-    checkpoint.tasks = queens::countTasks(n, superQueens).size();
+    checkpoint.tasks = counting::countTasks(n, superQueens).size();
     checkpoint.counted.assign(checkpoint.tasks, false);
     return checkpoint;
 }
@@ -188,7 +188,7 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
                 } else if (key == "counter") {
                     checkpoint.counter = int(whole(0, Int32Max));
                 } else if (key == "n") {
-                    checkpoint.n = int(whole(queens::MinCountSize, queens::MaxCountSize));
+                    checkpoint.n = int(whole(counting::MinCountSize, counting::MaxCountSize));
                 } else if (key == "super") {
                     checkpoint.superQueens = reader.boolean(key);
                     json.insert(name, checkpoint.superQueens);
@@ -221,7 +221,7 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
         throw notACheckpoint();
     }
     // Another version's checkpoint is refused as such (checkSameCount); it may have no checksum.
-    if (checkpoint.counter != queens::CounterVersion) return checkpoint;
+    if (checkpoint.counter != counting::CounterVersion) return checkpoint;
     // One changed digit of the tally or one changed character of the bit map would give a wrong
     // total that looks exact: the checksum covers every value.
     if (foreignKey || json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
@@ -234,16 +234,16 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
         throw notACheckpoint();
     // What every count keeps: counted by rows, each placement adds one essentially different one
     // and at least one to all, without eighths; a whole count ends with whole ones, at most all.
-    const queens::CountTally& tally = checkpoint.tally;
-    const bool byRows = !queens::countsByHalves(checkpoint.n, checkpoint.superQueens);
+    const counting::CountTally& tally = checkpoint.tally;
+    const bool byRows = !counting::countsByHalves(checkpoint.n, checkpoint.superQueens);
     const bool complete = checkpoint.parts == 1 && checkpoint.countedTasks() == checkpoint.tasks;
     if ((byRows || complete) && (tally.uniqueEighths != 0 || tally.unique > tally.total))
         throw notACheckpoint();
     return checkpoint;
 }
 
-bool addToTally(queens::CountTally& sum, const queens::CountTally& more) {
-    queens::CountTally result = sum;
+bool addToTally(counting::CountTally& sum, const counting::CountTally& more) {
+    counting::CountTally result = sum;
     int64_t eighths = 0;
     if (__builtin_add_overflow(result.total, more.total, &result.total) ||
         __builtin_add_overflow(result.unique, more.unique, &result.unique) ||

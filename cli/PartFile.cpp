@@ -3,7 +3,7 @@
 
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
-#include "queens/Counter.h"
+#include "counting/Counter.h"
 #include "util/SystemError.h"
 
 #include <cerrno>
@@ -59,7 +59,7 @@ PartResult readContent(std::string_view text) {
             if (key == "uniqueEighths")
                 result.uniqueEighths = reader.whole(key, 1, 7);
             else if (key == "n")
-                result.n = int(reader.whole(key, queens::MinCountSize, queens::MaxCountSize));
+                result.n = int(reader.whole(key, counting::MinCountSize, counting::MaxCountSize));
             else if (key == "super")
                 result.superQueens = reader.boolean(key);
             else if (key == "total")
@@ -83,7 +83,7 @@ PartResult readContent(std::string_view text) {
     // Counted by rows, every essentially different placement of a part is also one of its
     // placements. Counted by halves, part 1 also carries the placements unchanged by turns, which
     // add to its essentially different ones only: with many parts they exceed its total.
-    if (!queens::countsByHalves(result.n, result.superQueens) && result.unique > result.total)
+    if (!counting::countsByHalves(result.n, result.superQueens) && result.unique > result.total)
         throw JsonContentError(translate("cli", "'unique' ist größer als 'total'"));
     return result;
 }

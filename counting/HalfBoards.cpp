@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "queens/HalfBoards.h"
+#include "counting/HalfBoards.h"
 
-#include "queens/TableBuilding.h"
+#include "counting/TableBuilding.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #error "The matcher needs the vector extensions of GCC or Clang (vector_size)"
 #endif
 
-namespace queens::halves {
+namespace counting::halves {
 namespace {
 
 // Diagonals are numbered over the whole board: the one of square (r, c) along which r + c stays
@@ -1031,4 +1031,4 @@ TurnedCounts countTurned(int n, const std::atomic<bool>* stop) {
     return {QuarterTurnSearch(n).run(stop), HalfTurnSearch(n).run(stop)};
 }
 
-} // namespace queens::halves
+} // namespace counting::halves

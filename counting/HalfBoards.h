@@ -15,7 +15,7 @@
 // Top and bottom swapped, and left and right swapped, turn one choice of east rows into another
 // with as many placements: of the up to four choices so related only the smallest is counted,
 // times their number.
-namespace queens::halves {
+namespace counting::halves {
 
 // The smallest board the counter takes: below it the halves hold too few queens to pay.
 constexpr int MinSize = 4;
@@ -70,4 +70,4 @@ struct TurnedCounts {
 };
 TurnedCounts countTurned(int n, const std::atomic<bool>* stop = nullptr);
 
-} // namespace queens::halves
+} // namespace counting::halves
