@@ -13,7 +13,7 @@
 #include <cstdio>
 
 namespace {
-constexpr int StartMode = START_MODE; // 0 queens, 1 knight's tour
+constexpr ProgramMode StartMode = ProgramMode::START_MODE;
 constexpr char ProgramName[] = PROGRAM_NAME;
 
 // The texts of --help and of a wrong argument, read before the application exists.
@@ -28,7 +28,7 @@ QString text(const char* source) {
 
 QByteArray helpText() {
     const char* summary =
-        StartMode == 0
+        StartMode == ProgramMode::Queens
             ? QT_TRANSLATE_NOOP(
                   "Application",
                   "Sucht, zählt und zeigt alle Belegungen eines N x N-Bretts (N = 4 bis 16) mit N "
@@ -165,8 +165,9 @@ int main(int argc, char* argv[]) {
     translations().install();
 
     QApplication::setApplicationDisplayName(
-        StartMode == 1 ? QCoreApplication::translate("Application", "Rösselsprung")
-                       : QCoreApplication::translate("Application", "Acht-Damen-Problem"));
+        StartMode == ProgramMode::KnightsTour
+            ? QCoreApplication::translate("Application", "Rösselsprung")
+            : QCoreApplication::translate("Application", "Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     QApplication::setWindowIcon(MainWindow::programIcon(StartMode));

@@ -55,7 +55,7 @@ std::pair<uint64_t, double> coreGapSearch() {
 void queensWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     const int n = 14;
-    MainWindow form(0);
+    MainWindow form(ProgramMode::Queens);
     form.show();
     QCoreApplication::processEvents();
     form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(animation);
@@ -81,7 +81,7 @@ BENCHMARK(queensWindowRun)
 
 void gapSearchWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
-    MainWindow form(1);
+    MainWindow form(ProgramMode::KnightsTour);
     form.show();
     QCoreApplication::processEvents();
     const TourBenchCase& c = GapReferenceCase;

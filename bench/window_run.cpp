@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     if (!animated && args.last() != QLatin1String("plain")) return usage();
     setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
-    MainWindow form(queens ? 0 : 1);
+    MainWindow form(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
     form.show();
     // The controls by their names in the window's layout table.
     auto* start = form.findChild<QPushButton*>(QLatin1String(queens ? "D1" : "D2"));

@@ -46,7 +46,7 @@ bool open(MainWindow& form, QSize size) {
 
 // The n x n board (8 unless asked) after a run, with one listed placement shown.
 bool queensShot(const QString& path, QSize size = {}, int n = 8) {
-    MainWindow form(0);
+    MainWindow form(ProgramMode::Queens);
     if (!open(form, size)) return false;
     form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(QString::number(n));
     form.findChild<QCheckBox*>(QStringLiteral("C2"))
@@ -61,7 +61,7 @@ bool queensShot(const QString& path, QSize size = {}, int n = 8) {
 // The 8 x 8 board after an animated exhaustive search with gap pruning from a1; or a larger
 // board after the heuristic search, which finds its tour at once.
 bool tourShot(const QString& path, QSize size = {}, int side = 8) {
-    MainWindow form(1);
+    MainWindow form(ProgramMode::KnightsTour);
     if (!open(form, size)) return false;
     form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QString::number(side));
     form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QString::number(side));
@@ -101,7 +101,7 @@ bool saveWithMenu(ProgramWindow& window, QMenu* menu, const QString& path) {
 
 // The queens game with a hint ringed, its text in the status line, the "Spiel" menu open.
 bool menuShot(const QString& path) {
-    ProgramWindow window(0);
+    ProgramWindow window(ProgramMode::Queens);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     window.form().newGame();
@@ -113,7 +113,7 @@ bool menuShot(const QString& path) {
 
 // The knight's path in a dead end on the 5 x 5 board, said in the status line.
 bool statusShot(const QString& path) {
-    ProgramWindow window(1);
+    ProgramWindow window(ProgramMode::KnightsTour);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     window.form().findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QStringLiteral("5"));

@@ -10,6 +10,7 @@
 #include "toolkit/SpinEdit.h"
 #include "toolkit/Throttle.h"
 #include "window/MainWindow.h"
+#include "window/TourMode.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,7 +63,7 @@ struct WindowFixture {
     QStringList messages;
     MessageSink previousSink;
 
-    explicit WindowFixture(int mode) {
+    explicit WindowFixture(ProgramMode mode) {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
@@ -73,8 +74,38 @@ struct WindowFixture {
     }
     ~WindowFixture() { setMessageSink(previousSink); }
 
-    // The window's shared state, for setting up what no click sequence reaches.
-    static PuzzleState& editState(MainWindow& window) { return window.m_state; }
+    // What the window and its mode hold of the puzzle now.
+    struct Shown {
+        Cells cells;
+        int32_t boardCols, boardRows;
+        bool stopped; // no run, or a run asked to stop
+        bool playing;
+        int32_t lastMove;
+        int32_t tourCols, tourRows; // the board of the current or last tour run
+    };
+    static Shown shown(const MainWindow& window) {
+        const PuzzlePosition position = window.m_mode->position();
+        const BoardSize size = window.m_mode->boardSize();
+        const auto* tour = dynamic_cast<const TourMode*>(window.m_mode.get());
+        return {position.cells,
+                size.cols,
+                size.rows,
+                window.m_state.stopAsked(),
+                window.m_state.playing,
+                position.lastMove,
+                tour ? tour->m_runCols : 8,
+                tour ? tour->m_runRows : 8};
+    }
+
+    // States no click sequence reaches: a square's value, a puzzle on without its start, a run
+    // going on without a search.
+    static void setCell(MainWindow& window, Square square, int32_t value) {
+        PuzzlePosition position = window.m_mode->position();
+        cellAt(position.cells, square) = value;
+        window.m_mode->setPosition(position);
+    }
+    static void setPlaying(MainWindow& window, bool playing) { window.m_state.playing = playing; }
+    static void setRunState(MainWindow& window, RunState run) { window.m_state.run = run; }
 
     QRgb pixel(int x, int y) const { return findPaintBox(*form, "PB1")->surface().pixel(x, y); }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
@@ -114,6 +145,11 @@ struct WindowFixture {
         QTest::mouseClick(findPaintBox(*form, "PB1"), button, Qt::NoModifier, p);
     }
 };
+
+// What the window and its mode hold of the puzzle now.
+inline WindowFixture::Shown shownPuzzle(const MainWindow& window) {
+    return WindowFixture::shown(window);
+}
 
 // Types text into an edit box or spin edit as a person would: with replace, the whole text is
 // selected first, so the typed text stands alone (an empty one clears the control); otherwise it

@@ -69,67 +69,67 @@ private slots:
 
     // The name a screen reader reads for each control: its caption, or the label beside it.
     void controlNames_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label"); // the label tied to the field, if any
-        QTest::newRow("size") << 0 << "T1"
+        QTest::newRow("size") << ProgramMode::Queens << "T1"
                               << "Feldgröße"
                               << "L1";
-        QTest::newRow("simulation") << 0 << "D1"
+        QTest::newRow("simulation") << ProgramMode::Queens << "D1"
                                     << "Simulation"
                                     << "";
-        QTest::newRow("queens puzzle") << 0 << "C1"
+        QTest::newRow("queens puzzle") << ProgramMode::Queens << "C1"
                                        << "Spielmodus"
                                        << "";
-        QTest::newRow("animation") << 0 << "C2"
+        QTest::newRow("animation") << ProgramMode::Queens << "C2"
                                    << "Animation"
                                    << "";
-        QTest::newRow("table switch") << 0 << "C3"
+        QTest::newRow("table switch") << ProgramMode::Queens << "C3"
                                       << "Belegungstabelle"
                                       << "";
-        QTest::newRow("super queens") << 0 << "CheckBox1"
+        QTest::newRow("super queens") << ProgramMode::Queens << "CheckBox1"
                                       << "Superdamen"
                                       << "";
-        QTest::newRow("table") << 0 << "LB1"
+        QTest::newRow("table") << ProgramMode::Queens << "LB1"
                                << "Belegungstabelle"
                                << "";
-        QTest::newRow("count") << 0 << "L4"
+        QTest::newRow("count") << ProgramMode::Queens << "L4"
                                << ""
                                << "L3";
-        QTest::newRow("width") << 1 << "T2"
+        QTest::newRow("width") << ProgramMode::KnightsTour << "T2"
                                << "Breite"
                                << "L5";
-        QTest::newRow("height") << 1 << "T3"
+        QTest::newRow("height") << ProgramMode::KnightsTour << "T3"
                                 << "Höhe"
                                 << "L7";
-        QTest::newRow("start column") << 1 << "E1"
+        QTest::newRow("start column") << ProgramMode::KnightsTour << "E1"
                                       << "Startfeld X (Spalte)"
                                       << "L8";
-        QTest::newRow("start row") << 1 << "E2"
+        QTest::newRow("start row") << ProgramMode::KnightsTour << "E2"
                                    << "Startfeld Y (Reihe)"
                                    << "L9";
-        QTest::newRow("computation") << 1 << "D2"
+        QTest::newRow("computation") << ProgramMode::KnightsTour << "D2"
                                      << "Berechnung"
                                      << "";
-        QTest::newRow("path puzzle") << 1 << "C4"
+        QTest::newRow("path puzzle") << ProgramMode::KnightsTour << "C4"
                                      << "Spielmodus"
                                      << "";
-        QTest::newRow("heuristic") << 1 << "C5"
+        QTest::newRow("heuristic") << ProgramMode::KnightsTour << "C5"
                                    << "Heuristik"
                                    << "";
-        QTest::newRow("gap search") << 1 << "C6"
+        QTest::newRow("gap search") << ProgramMode::KnightsTour << "C6"
                                     << "Lückensuche"
                                     << "";
-        QTest::newRow("no animation") << 1 << "C7"
+        QTest::newRow("no animation") << ProgramMode::KnightsTour << "C7"
                                       << "ohne Animation"
                                       << "";
-        QTest::newRow("task") << 1 << "M1"
+        QTest::newRow("task") << ProgramMode::KnightsTour << "M1"
                               << "Aufgabe"
                               << "";
     }
     void controlNames() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, label);
@@ -148,12 +148,12 @@ private slots:
 
     // Every control the keyboard reaches has a name and says what it does.
     void everyKeyboardStopNamedAndDescribed_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("knight") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight") << ProgramMode::KnightsTour;
     }
     void everyKeyboardStopNamedAndDescribed() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
         int stops = 0;
         for (QWidget* w : f.form->findChildren<QWidget*>()) {
@@ -169,7 +169,7 @@ private slots:
 
     // The board is a table of its squares, named by its size.
     void boardIsATableOfSquares() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         QAccessibleInterface* b = board(w);
         QCOMPARE(b->role(), QAccessible::Table);
@@ -201,7 +201,7 @@ private slots:
     // The placing puzzle from the keyboard: the queens and which are attacked, the cursor
     // square as the focused cell, an event for each move.
     void queensPositionFollowsTheKeys() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
         focusBoard(w);
@@ -233,7 +233,7 @@ private slots:
 
     // A run's tokens and a listed placement read as the queens they show.
     void queensShownByARunAndTheTable() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         typeText(findSpinEdit(w, "T1"), QStringLiteral("4"));
         sentEvents().clear();
@@ -252,7 +252,7 @@ private slots:
 
     // The path puzzle from the keyboard: the path, its last move, the squares it may take next.
     void pathFollowsTheKeys() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         typeText(findSpinEdit(w, "T2"), QStringLiteral("5"));
         typeText(findSpinEdit(w, "T3"), QStringLiteral("5"));
@@ -278,7 +278,7 @@ private slots:
 
     // A run at a slow tempo reads as the path it has taken so far, while it waits.
     void tourRunReadWhileItWaits() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         findCheckBox(w, "C6")->setChecked(true);
         w.tempo().setPauseMs(Tempo::SingleStep);
@@ -303,7 +303,7 @@ private slots:
 
     // After a run the board reads as the tour found, square by square.
     void tourFoundReadAsItsPath() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         typeText(findSpinEdit(w, "T2"), QStringLiteral("5"));
         typeText(findSpinEdit(w, "T3"), QStringLiteral("5"));

@@ -273,7 +273,7 @@ private slots:
     void queensBoardIsTheLiteralDrawing() {
         QFETCH(int, n);
         QFETCH(bool, superQueens);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findSpinEdit(w, "T1")->setText(QString::number(n));
         findCheckBox(w, "CheckBox1")->setChecked(superQueens);
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, startCol);
         QFETCH(int, startRow);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = findPaintBox(w, "PB1")->surface().copy();
@@ -345,7 +345,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, startCol);
         QFETCH(int, startRow);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = findPaintBox(w, "PB1")->surface().copy();

@@ -35,7 +35,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, left);
         QFETCH(int, top);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         findSpinEdit(*f.form, "T1")->setText(QString::number(n));
         const BoardOrigin o = f.origin(n, n);
         QCOMPARE(o.boardLeft, left);
@@ -68,17 +68,17 @@ private slots:
     }
 
     void puzzleTokensMatchTheirSquare() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
-        WindowFixture::editState(w).cells[1][1] = 1; // silver square (0 + 0 + 8 even)
-        WindowFixture::editState(w).cells[2][1] =
-            1; // white square, and in conflict with the first: both crossed
-        WindowFixture::editState(w).cells[5][2] = 1; // attacks neither
-        WindowFixture::editState(w).cells[4][4] = 5; // other values show nothing
+        WindowFixture::setCell(w, Square(1, 1), 1); // silver square (0 + 0 + 8 even)
+        // A white square, and in conflict with the first: both crossed.
+        WindowFixture::setCell(w, Square(2, 1), 1);
+        WindowFixture::setCell(w, Square(5, 2), 1); // attacks neither
+        WindowFixture::setCell(w, Square(4, 4), 5); // other values show nothing
         w.repaintBoard();
         const BoardOrigin o = f.origin(8, 8);
         QCOMPARE(f.pixel(at(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
-        WindowFixture::editState(w).playing = true;
+        WindowFixture::setPlaying(w, true);
         w.repaintBoard();
         const QImage& surface = findPaintBox(w, "PB1")->surface();
         QCOMPARE(surface.pixel(at(o, {1, 1}, 8 + 3, 8)), SilverRgb);
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, cols);
         QFETCH(int, rows);
         QFETCH(bool, topLeftLight);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         findSpinEdit(*f.form, "T2")->setText(QString::number(cols));
         findSpinEdit(*f.form, "T3")->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
@@ -133,7 +133,7 @@ private slots:
     }
 
     void knightPuzzleShowsDisksAndOnwardCounts() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         findCheckBox(w, "C4")->setChecked(true);
         QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});

@@ -61,14 +61,14 @@ private slots:
     }
 
     void textsKeepTheirContrast_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("knight's tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
     }
     void textsKeepTheirContrast() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        if (mode == 0) { // a run fills the list of placements
+        if (mode == ProgramMode::Queens) { // a run fills the list of placements
             findCheckBox(*f.form, "C2")->setChecked(false);
             QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
             QTRY_VERIFY(!f.form->running());

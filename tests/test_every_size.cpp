@@ -23,8 +23,9 @@ enum class Shown {
     QuickTour     // an 8 x 8 tour by the rule, without animation
 };
 
-int modeOf(Shown shown) {
-    return shown == Shown::GapTour || shown == Shown::QuickTour ? 1 : 0;
+ProgramMode modeOf(Shown shown) {
+    return shown == Shown::GapTour || shown == Shown::QuickTour ? ProgramMode::KnightsTour
+                                                                : ProgramMode::Queens;
 }
 
 QScreen* screenOfRatio(qreal ratio) {
@@ -83,7 +84,7 @@ void setUp(WindowFixture& f, Shown shown) {
         f.clickBoard(centreOnBox(w, 8, SecondQueen));
         QTest::keyClick(&board(w), Qt::Key_Down);
         QTest::keyClick(&board(w), Qt::Key_Space);
-        const Cells& cells = w.puzzleState().cells;
+        const Cells cells = shownPuzzle(w).cells;
         for (const Square sq : {FirstQueen, SecondQueen, KeyedQueen})
             QCOMPARE(cellAt(cells, sq), QueenCell);
         QCOMPARE(cellAt(cells, Square(3, 4)), 0);

@@ -27,7 +27,7 @@ private slots:
     }
 
     void surfaceHasTheScreensResolution() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         PaintBox* box = findPaintBox(*f.form, "PB1");
         QCOMPARE(box->devicePixelRatioF(), m_ratio);
         const QImage& surface = box->surface();
@@ -45,7 +45,7 @@ private slots:
     }
     void gridLinesOfOneWidth() {
         QFETCH(int, n);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         typeText(findSpinEdit(*f.form, "T1"), QString::number(n));
         QCoreApplication::processEvents();
         f.form->repaintBoard();
@@ -75,7 +75,7 @@ private slots:
     // picture at ratio 1: some pixel of their area differs from its neighbour in the block of
     // device pixels that one window pixel covers.
     void labelsAtFullResolution() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         const QImage surface = findPaintBox(*f.form, "PB1")->surface();
         const BoardOrigin o = f.origin(8, 8);
         const QRect letters(squareX(o, 0), squareY(o, 8) + LettersBelow, SquareSize * 8, 14);
@@ -99,7 +99,7 @@ private slots:
     // A click in window coordinates sets the token on the square under it, and what reaches
     // the screen is the surface at full resolution.
     void clickFollowsTheWindowsCoordinates() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         findCheckBox(*f.form, "C1")->setChecked(true);
         QCoreApplication::processEvents();
         const BoardOrigin o = f.origin(8, 8);
@@ -230,10 +230,10 @@ private slots:
     // row, each the ring model at the device resolution, and the square around it exactly the
     // empty board's (no gap and no overlap with its outline).
     void windowTokensAtTheScreensResolution() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         findSpinEdit(*f.form, "T1")->setText(QStringLiteral("8"));
         QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
-        QVERIFY(f.form->puzzleState().stopped);
+        QVERIFY(shownPuzzle(*f.form).stopped);
         const QImage surface = findPaintBox(*f.form, "PB1")->surface().copy();
         const BoardOrigin o = f.origin(8, 8);
         const QImage empty = queensBoardModel(surface.size(), o, 8, m_ratio);
@@ -281,7 +281,7 @@ private slots:
 
     // Ctrl+C gives a picture of the board area's size in window pixels, as on every screen.
     void copiedPictureKeepsItsSize() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         QGuiApplication::clipboard()->clear();
         f.form->copyPicture();
         const QImage copied = QGuiApplication::clipboard()->image();

@@ -69,18 +69,20 @@ private slots:
     // Shift+Tab goes back the same way. No stop is a control that is hidden or shows no focus:
     // the table only once it lists placements, the description never.
     void tabOrderFollowsTheScreen_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<bool>("tableFilled");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("queens") << 0 << false
+        QTest::newRow("queens") << ProgramMode::Queens << false
                                 << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "PB1"};
         QTest::newRow("queens with a table")
-            << 0 << true << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "LB1", "PB1"};
-        QTest::newRow("knight") << 1 << false << QStringList{"T2", "T3", "E1", "E2", "D2",
-                                                             "C4", "C5", "C6", "C7", "PB1"};
+            << ProgramMode::Queens << true
+            << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "LB1", "PB1"};
+        QTest::newRow("knight") << ProgramMode::KnightsTour << false
+                                << QStringList{"T2", "T3", "E1", "E2", "D2",
+                                               "C4", "C5", "C6", "C7", "PB1"};
     }
     void tabOrderFollowsTheScreen() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(bool, tableFilled);
         QFETCH(QStringList, names);
         WindowFixture f(mode);
@@ -110,11 +112,11 @@ private slots:
     // The placing puzzle from the first key to the solved board, and the placement then found
     // in the table of a run.
     void queensPuzzlePlayedWithKeysAlone() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         tabTo("C1");
         press(Qt::Key_Space);
-        QVERIFY(w.puzzleState().playing);
+        QVERIFY(shownPuzzle(w).playing);
         tabTo("PB1");
         const QString placement = QStringLiteral("15863724");
         Square cursor(1, 1);
@@ -125,7 +127,7 @@ private slots:
         }
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col)
-                QCOMPARE(w.puzzleState().cells[col][row],
+                QCOMPARE(shownPuzzle(w).cells[col][row],
                          col == placement[row - 1].digitValue() ? 1 : 0);
         QCOMPARE(f.messages,
                  (QStringList{"Positionieren Sie 8 Damen auf dem Spielfeld!",
@@ -134,7 +136,7 @@ private slots:
         // Return on the start button runs the search, whose table lists the placement.
         tabTo("D1");
         press(Qt::Key_Return);
-        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!shownPuzzle(w).playing);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
         ListBox* table = findList(w, "LB1");
         QStringList listed;
@@ -145,17 +147,17 @@ private slots:
 
     // The path puzzle from the first key to a complete tour of the 5 x 5 board.
     void knightPuzzlePlayedWithKeysAlone() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         tabTo("T2");
         typeText(focus(), QStringLiteral("5"));
         press(Qt::Key_Tab);
         typeText(focus(), QStringLiteral("5"));
-        QCOMPARE(w.puzzleState().boardCols, 5);
-        QCOMPARE(w.puzzleState().boardRows, 5);
+        QCOMPARE(shownPuzzle(w).boardCols, 5);
+        QCOMPARE(shownPuzzle(w).boardRows, 5);
         tabTo("C4");
         press(Qt::Key_Space);
-        QVERIFY(w.puzzleState().playing);
+        QVERIFY(shownPuzzle(w).playing);
         tabTo("PB1");
         Square cursor(1, 1);
         int move = 0;
@@ -163,24 +165,24 @@ private slots:
             QCOMPARE(f.messages.size(), 1); // only the prompt so far
             moveCursor(cursor, sq);
             press(move % 2 ? Qt::Key_Return : Qt::Key_Space);
-            QCOMPARE(cellAt(w.puzzleState().cells, sq), ++move);
+            QCOMPARE(cellAt(shownPuzzle(w).cells, sq), ++move);
         }
-        QCOMPARE(w.puzzleState().lastMove, 25);
+        QCOMPARE(shownPuzzle(w).lastMove, 25);
         QCOMPARE(f.messages, (QStringList{"Markieren Sie einen vollständigen Springerzug!",
                                           "Gelöst! Ihr Springerzug ist vollständig: Er betritt "
                                           "alle 25 Felder genau einmal."}));
         // Space on a taken square takes the path back, as a click does: no longer solved.
         press(Qt::Key_Space);
-        QCOMPARE(w.puzzleState().lastMove, 24);
+        QCOMPARE(shownPuzzle(w).lastMove, 24);
         press(Qt::Key_Space);
-        QCOMPARE(w.puzzleState().lastMove, 25);
+        QCOMPARE(shownPuzzle(w).lastMove, 25);
         QCOMPARE(f.messages.size(), 3);
         QCOMPARE(f.messages.last(), f.messages.at(1));
     }
 
     // N jumps to the next square the path may take, in reading order and round.
     void nJumpsToTheNextCandidate() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         findSpinEdit(w, "T2")->setText(QStringLiteral("5"));
         findSpinEdit(w, "T3")->setText(QStringLiteral("5"));
@@ -194,13 +196,13 @@ private slots:
             QCOMPARE(cursorView(w).square(), squareOnScreen(o, expected));
         }
         press(Qt::Key_Space);
-        QCOMPARE(w.puzzleState().cells[3][2], 2);
+        QCOMPARE(shownPuzzle(w).cells[3][2], 2);
     }
 
     // The arrows stop at the edges; a smaller board brings the cursor onto its last square.
     // The cursor shows on the square the board's painting puts there.
     void cursorStaysOnTheBoard() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
         tabTo("PB1");
@@ -219,14 +221,14 @@ private slots:
         findPaintBox(w, "PB1")->setFocus();
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(5, 5)));
         press(Qt::Key_Space);
-        QCOMPARE(w.puzzleState().cells[5][5], 1);
+        QCOMPARE(shownPuzzle(w).cells[5][5], 1);
     }
 
     // The focus frame and the cursor are on the screen only, never in the board's surface (so
     // neither in its pictures): the frame while the board has the focus, the cursor also only
     // while a puzzle is on. Without the focus the screen shows exactly the surface.
     void cursorIsOnTheScreenOnly() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         PaintBox* board = findPaintBox(w, "PB1");
         const QRect all = board->rect();
@@ -266,7 +268,7 @@ private slots:
     // would take (a whole number off the board becomes 1, other text stays for the run to
     // report); in a size field it shows the size the board has taken. No field starts a run.
     void returnStartsOnlyFromTheButton() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         const QImage before = boardSurface(w);
         const struct {
@@ -287,15 +289,15 @@ private slots:
             QCOMPARE(focusName(), QLatin1String(row.field));
         }
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(w.puzzleState().stopped && !w.running());
-        QCOMPARE(w.puzzleState().boardCols, 18);
-        QCOMPARE(w.puzzleState().boardRows, 4);
+        QVERIFY(shownPuzzle(w).stopped && !w.running());
+        QCOMPARE(shownPuzzle(w).boardCols, 18);
+        QCOMPARE(shownPuzzle(w).boardRows, 4);
         QVERIFY(boardSurface(w) != before); // the new board, but no tour on it
         const QImage board18x4 = boardSurface(w);
         findEdit(w, "E2")->setText(QStringLiteral("2"));
         findButton(w, "D2")->setFocus();
         press(Qt::Key_Return);
-        QVERIFY(w.puzzleState().stopped && !w.running());
+        QVERIFY(shownPuzzle(w).stopped && !w.running());
         QVERIFY(boardSurface(w) != board18x4); // the tour's move numbers
         QCOMPARE(findEdit(w, "E1")->text(), QStringLiteral("3"));
     }
@@ -319,7 +321,7 @@ private slots:
         QFETCH(QString, placement);
         QFETCH(bool, superQueens);
         QFETCH(QString, message);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         const int n = int(placement.size());
         typeText(findSpinEdit(w, "T1"), QString::number(n));

@@ -25,7 +25,7 @@ struct ProgramFixture {
     QStringList messages;
     MessageSink previousSink;
 
-    explicit ProgramFixture(int mode, bool remembers = false) {
+    explicit ProgramFixture(ProgramMode mode, bool remembers = false) {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
@@ -43,13 +43,13 @@ struct ProgramFixture {
     MainWindow& form() const { return window->form(); }
     BoardOrigin origin() const {
         const QSize area = findPaintBox(form(), "PB1")->areaSize();
-        return boardOriginFor(area.width(), area.height(), form().puzzleState().boardCols, rows());
+        return boardOriginFor(area.width(), area.height(), shownPuzzle(form()).boardCols, rows());
     }
     // A click on the square the labels name ("C5").
     // The rows of the board shown (the queens board is square).
     int rows() const {
-        const PuzzleState& s = form().puzzleState();
-        return form().mode() == 0 ? s.boardCols : s.boardRows;
+        const WindowFixture::Shown s = shownPuzzle(form());
+        return form().mode() == ProgramMode::Queens ? s.boardCols : s.boardRows;
     }
     void click(const QString& name) {
         const int rows = this->rows();
@@ -71,20 +71,20 @@ struct ProgramFixture {
     }
     // The mode's board size in its fields, and its puzzle switched on.
     void setUp(int cols, int rows) {
-        if (form().mode() == 0) {
+        if (form().mode() == ProgramMode::Queens) {
             findSpinEdit(form(), "T1")->setText(QString::number(cols));
         } else {
             findSpinEdit(form(), "T2")->setText(QString::number(cols));
             findSpinEdit(form(), "T3")->setText(QString::number(rows));
         }
-        findCheckBox(form(), form().mode() == 0 ? "C1" : "C4")->setChecked(true);
+        findCheckBox(form(), form().mode() == ProgramMode::Queens ? "C1" : "C4")->setChecked(true);
         QCoreApplication::processEvents();
     }
     // The puzzle as text: the queens in reading order, or the path in the order taken.
     QString puzzleText() const {
-        const PuzzleState& s = form().puzzleState();
+        const WindowFixture::Shown s = shownPuzzle(form());
         QStringList squares;
-        if (form().mode() == 0) {
+        if (form().mode() == ProgramMode::Queens) {
             for (int r = 1; r <= s.boardCols; ++r)
                 for (int c = 1; c <= s.boardCols; ++c)
                     if (s.cells[c][r] == QueenCell)
@@ -98,7 +98,9 @@ struct ProgramFixture {
         }
         return squares.join(u' ');
     }
-    QPushButton* startButton() const { return findButton(form(), form().mode() == 0 ? "D1" : "D2"); }
+    QPushButton* startButton() const {
+        return findButton(form(), form().mode() == ProgramMode::Queens ? "D1" : "D2");
+    }
 };
 
 const GameMenu& menu(const ProgramFixture& f) {
@@ -152,12 +154,12 @@ private slots:
     // The form keeps its designed size and every pixel below the menu bar; the window is
     // higher by the menu bar and the status line.
     void formStandsUnchangedBelowTheMenuBar_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("knight's tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
     }
     void formStandsUnchangedBelowTheMenuBar() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QImage inWindow;
         QString title;
         {
@@ -184,12 +186,12 @@ private slots:
     // Every action is enabled exactly when it can act: during a run only "Beenden" and the
     // help; outside a puzzle no undo, redo or hint.
     void actionsFollowTheState_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("state");
         // newGame undo redo hint save copy quit rules shortcuts about
         QTest::addColumn<QString>("enabled");
-        for (const int mode : {0, 1}) {
-            const char* name = mode == 0 ? "queens" : "knight";
+        for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
+            const char* name = mode == ProgramMode::Queens ? "queens" : "knight";
             QTest::addRow("%s idle", name) << mode << "idle" << "1000111111";
             QTest::addRow("%s puzzle on", name) << mode << "puzzle" << "1001111111";
             QTest::addRow("%s after a move", name) << mode << "moved" << "1101111111";
@@ -199,7 +201,7 @@ private slots:
         }
     }
     void actionsFollowTheState() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, state);
         QFETCH(QString, enabled);
         ProgramFixture f(mode);
@@ -213,7 +215,7 @@ private slots:
             return bits;
         };
         if (state == "running") {
-            if (mode == 1) findCheckBox(f.form(), "C6")->setChecked(true);
+            if (mode == ProgramMode::KnightsTour) findCheckBox(f.form(), "C6")->setChecked(true);
             QString during;
             duringRun(
                 f.form(), [&] { return f.form().running(); },
@@ -221,7 +223,7 @@ private slots:
                     during = enabledNow();
                     QTest::mouseClick(f.startButton(), Qt::LeftButton);
                 });
-            if (mode == 0) findSpinEdit(f.form(), "T1")->setText("12");
+            if (mode == ProgramMode::Queens) findSpinEdit(f.form(), "T1")->setText("12");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
             QCOMPARE(during, enabled);
             QCOMPARE(enabledNow(), QStringLiteral("1000111111"));
@@ -230,34 +232,47 @@ private slots:
         if (state != "idle") f.setUp(5, 5);
         if (state == "moved" || state == "undone") f.click("A5");
         if (state == "undone") f.trigger(m.undo);
-        if (state == "off") findCheckBox(f.form(), mode == 0 ? "C1" : "C4")->setChecked(false);
+        if (state == "off")
+            findCheckBox(f.form(), mode == ProgramMode::Queens ? "C1" : "C4")->setChecked(false);
         QCOMPARE(enabledNow(), enabled);
     }
 
     // Undo takes the moves back one by one as deep as the game goes, redo makes them again,
     // and a new move clears what redo would have made.
     void undoAndRedo_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("steps"); // squares clicked, u undo, r redo
         QTest::addColumn<QString>("puzzle");
         QTest::addColumn<bool>("canRedo");
-        QTest::newRow("queens: one back") << 0 << "A5 C4 u" << "A5" << true;
-        QTest::newRow("queens: back to empty") << 0 << "A5 C4 E3 u u u" << "" << true;
-        QTest::newRow("queens: removing a queen undone") << 0 << "A5 C4 A5 u" << "A5 C4" << true;
-        QTest::newRow("queens: redo all") << 0 << "A5 C4 u u r r" << "A5 C4" << false;
-        QTest::newRow("queens: new move clears redo") << 0 << "A5 C4 u E3 r" << "A5 E3" << false;
-        QTest::newRow("queens: undo beyond the start") << 0 << "A5 u u u" << "" << true;
-        QTest::newRow("knight: one back") << 1 << "A5 B3 C5 u" << "A5 B3" << true;
-        QTest::newRow("knight: back to empty") << 1 << "A5 B3 u u" << "" << true;
+        QTest::newRow("queens: one back") << ProgramMode::Queens << "A5 C4 u"
+                                          << "A5" << true;
+        QTest::newRow("queens: back to empty") << ProgramMode::Queens << "A5 C4 E3 u u u"
+                                               << "" << true;
+        QTest::newRow("queens: removing a queen undone") << ProgramMode::Queens << "A5 C4 A5 u"
+                                                         << "A5 C4" << true;
+        QTest::newRow("queens: redo all") << ProgramMode::Queens << "A5 C4 u u r r"
+                                          << "A5 C4" << false;
+        QTest::newRow("queens: new move clears redo") << ProgramMode::Queens << "A5 C4 u E3 r"
+                                                      << "A5 E3" << false;
+        QTest::newRow("queens: undo beyond the start") << ProgramMode::Queens << "A5 u u u"
+                                                       << "" << true;
+        QTest::newRow("knight: one back") << ProgramMode::KnightsTour << "A5 B3 C5 u"
+                                          << "A5 B3" << true;
+        QTest::newRow("knight: back to empty") << ProgramMode::KnightsTour << "A5 B3 u u"
+                                               << "" << true;
         QTest::newRow("knight: a take-back undone")
-            << 1 << "A5 B3 C5 D3 B3 u" << "A5 B3 C5 D3" << true;
-        QTest::newRow("knight: redo") << 1 << "A5 B3 C5 u u r" << "A5 B3" << true;
-        QTest::newRow("knight: new move clears redo") << 1 << "A5 B3 C5 u D2 r" << "A5 B3 D2"
-                                                      << false;
-        QTest::newRow("knight: wrong move is no move") << 1 << "A5 B3 B4 u" << "A5" << true;
+            << ProgramMode::KnightsTour << "A5 B3 C5 D3 B3 u"
+            << "A5 B3 C5 D3" << true;
+        QTest::newRow("knight: redo") << ProgramMode::KnightsTour << "A5 B3 C5 u u r"
+                                      << "A5 B3" << true;
+        QTest::newRow("knight: new move clears redo")
+            << ProgramMode::KnightsTour << "A5 B3 C5 u D2 r"
+            << "A5 B3 D2" << false;
+        QTest::newRow("knight: wrong move is no move") << ProgramMode::KnightsTour << "A5 B3 B4 u"
+                                                       << "A5" << true;
     }
     void undoAndRedo() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, steps);
         QFETCH(QString, puzzle);
         QFETCH(bool, canRedo);
@@ -279,18 +294,18 @@ private slots:
     // A hint marks a square from which the puzzle can still be solved (checked by the search),
     // on screen only: the board's pixels and its pictures stay as they are.
     void hintLeadsToASolution_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<int>("side");
         QTest::addColumn<QString>("moves");
-        QTest::newRow("queens 8, empty") << 0 << 8 << "";
-        QTest::newRow("queens 8, two set") << 0 << 8 << "A8 B4";
-        QTest::newRow("queens 6, one set") << 0 << 6 << "B6";
-        QTest::newRow("knight 5 x 5, empty") << 1 << 5 << "";
-        QTest::newRow("knight 5 x 5, from a corner") << 1 << 5 << "A5 B3 C5";
-        QTest::newRow("knight 8 x 8") << 1 << 8 << "A8 B6 C8 D6";
+        QTest::newRow("queens 8, empty") << ProgramMode::Queens << 8 << "";
+        QTest::newRow("queens 8, two set") << ProgramMode::Queens << 8 << "A8 B4";
+        QTest::newRow("queens 6, one set") << ProgramMode::Queens << 6 << "B6";
+        QTest::newRow("knight 5 x 5, empty") << ProgramMode::KnightsTour << 5 << "";
+        QTest::newRow("knight 5 x 5, from a corner") << ProgramMode::KnightsTour << 5 << "A5 B3 C5";
+        QTest::newRow("knight 8 x 8") << ProgramMode::KnightsTour << 8 << "A8 B6 C8 D6";
     }
     void hintLeadsToASolution() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(int, side);
         QFETCH(QString, moves);
         ProgramFixture f(mode);
@@ -300,8 +315,8 @@ private slots:
         QTest::keyClick(f.window.get(), Qt::Key_H);
         const std::optional<Square> hint = f.form().hintSquare();
         QVERIFY(hint);
-        const PuzzleState& s = f.form().puzzleState();
-        if (mode == 0) {
+        const WindowFixture::Shown s = shownPuzzle(f.form());
+        if (mode == ProgramMode::Queens) {
             QCOMPARE(cellAt(s.cells, *hint), EmptyCell);
             QVERIFY(queensComplete(s.cells, side, *hint));
         } else {
@@ -339,41 +354,41 @@ private slots:
 
     // Where nothing leads to a solution, the hint says so and marks nothing.
     void noHintWhereNothingLeadsOn_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<int>("side");
         QTest::addColumn<QString>("moves");
         QTest::addColumn<QString>("status");
         QTest::newRow("queens 4, a corner")
-            << 0 << 4 << "A4"
+            << ProgramMode::Queens << 4 << "A4"
             << "Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr "
                "erreichen. Nehmen Sie Damen zurück (Rückgängig).";
         QTest::newRow("queens 8, two in a row")
-            << 0 << 8 << "A8 C8"
+            << ProgramMode::Queens << 8 << "A8 C8"
             << "Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr "
                "erreichen. Nehmen Sie Damen zurück (Rückgängig).";
         QTest::newRow("queens 4, solved")
-            << 0 << 4 << "A3 B1 C4 D2"
+            << ProgramMode::Queens << 4 << "A3 B1 C4 D2"
             << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
                "Stellung als 3142.";
         QTest::newRow("knight 5 x 5, solved")
-            << 1 << 5
+            << ProgramMode::KnightsTour << 5
             << "A5 B3 A1 C2 E1 D3 E5 C4 A3 B5 D4 E2 C1 A2 B4 D5 E3 D1 B2 A4 C5 E4 C3 B1 D2"
             << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
         QTest::newRow("knight 4 x 4")
-            << 1 << 4 << ""
+            << ProgramMode::KnightsTour << 4 << ""
             << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
         QTest::newRow("knight 4 x 4 after two moves")
-            << 1 << 4 << "A4 C3"
+            << ProgramMode::KnightsTour << 4 << "A4 C3"
             << "Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. "
                "Nehmen Sie Züge zurück (Rückgängig).";
         // The corner R1 has no free neighbour left: the search cannot finish within its second.
         QTest::newRow("knight 18 x 18, a corner cut off")
-            << 1 << 18 << "P2 O4 Q3"
+            << ProgramMode::KnightsTour << 18 << "P2 O4 Q3"
             << "Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus "
                "gefunden.";
     }
     void noHintWhereNothingLeadsOn() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(int, side);
         QFETCH(QString, moves);
         QFETCH(QString, status);
@@ -388,49 +403,55 @@ private slots:
 
     // What the status line says after a move, a run or a start.
     void statusLine_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("status");
-        QTest::newRow("queens puzzle started")
-            << 0 << "puzzle" << "Positionieren Sie 5 Damen auf dem Spielfeld!";
+        QTest::newRow("queens puzzle started") << ProgramMode::Queens << "puzzle"
+                                               << "Positionieren Sie 5 Damen auf dem Spielfeld!";
         QTest::newRow("queens solved")
-            << 0 << "solve"
+            << ProgramMode::Queens << "solve"
             << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
                "Stellung als 3142.";
-        QTest::newRow("queens run ended") << 0 << "run" << "Simulation beendet: 92 Belegungen gefunden.";
+        QTest::newRow("queens run ended") << ProgramMode::Queens << "run"
+                                          << "Simulation beendet: 92 Belegungen gefunden.";
         QTest::newRow("queens run stopped")
-            << 0 << "stop"
+            << ProgramMode::Queens << "stop"
             << "Simulation abgebrochen: Bis dahin 2000 Belegungen gefunden, die Zahl ist nicht "
                "vollständig.";
-        QTest::newRow("knight puzzle started")
-            << 1 << "puzzle" << "Markieren Sie einen vollständigen Springerzug!";
+        QTest::newRow("knight puzzle started") << ProgramMode::KnightsTour << "puzzle"
+                                               << "Markieren Sie einen vollständigen Springerzug!";
         QTest::newRow("knight wrong move")
-            << 1 << "wrong"
+            << ProgramMode::KnightsTour << "wrong"
             << "Kein Springerzug: B4 ist von A5 aus nicht mit einem Springerzug zu erreichen. Die "
                "roten Punkte zeigen, wohin der Springer ziehen kann.";
         QTest::newRow("knight dead end")
-            << 1 << "deadEnd"
+            << ProgramMode::KnightsTour << "deadEnd"
             << "Sackgasse: Von D1 aus erreicht der Springer kein freies Feld mehr, 9 Felder sind "
                "noch frei. Nehmen Sie Züge zurück (Rückgängig).";
-        QTest::newRow("knight dead end undone") << 1 << "deadEndUndone" << "";
+        QTest::newRow("knight dead end undone") << ProgramMode::KnightsTour << "deadEndUndone"
+                                                << "";
         QTest::newRow("knight solved")
-            << 1 << "solve"
+            << ProgramMode::KnightsTour << "solve"
             << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
-        QTest::newRow("knight tour found") << 1 << "run" << "Rösselsprung von A8 aus gefunden.";
-        QTest::newRow("knight no tour") << 1 << "noTour" << "Von A4 aus gibt es keinen Rösselsprung.";
+        QTest::newRow("knight tour found") << ProgramMode::KnightsTour << "run"
+                                           << "Rösselsprung von A8 aus gefunden.";
+        QTest::newRow("knight no tour") << ProgramMode::KnightsTour << "noTour"
+                                        << "Von A4 aus gibt es keinen Rösselsprung.";
         QTest::newRow("knight run stopped")
-            << 1 << "stop" << "Berechnung abgebrochen: Der Weg ist nicht vollständig.";
-        QTest::newRow("run start clears it") << 1 << "wrongThenRun" << "Rösselsprung von A8 aus gefunden.";
+            << ProgramMode::KnightsTour << "stop"
+            << "Berechnung abgebrochen: Der Weg ist nicht vollständig.";
+        QTest::newRow("run start clears it") << ProgramMode::KnightsTour << "wrongThenRun"
+                                             << "Rösselsprung von A8 aus gefunden.";
     }
     void statusLine() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, action);
         QFETCH(QString, status);
         ProgramFixture f(mode);
         if (action == "puzzle") {
             f.setUp(5, 5);
         } else if (action == "solve") {
-            if (mode == 0) {
+            if (mode == ProgramMode::Queens) {
                 f.setUp(4, 4);
                 f.clickAll("A3 B1 C4 D2");
             } else {
@@ -452,13 +473,14 @@ private slots:
             findSpinEdit(f.form(), "T3")->setText("4");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "stop") {
-            if (mode == 0) findSpinEdit(f.form(), "T1")->setText("12");
-            if (mode == 1) findCheckBox(f.form(), "C6")->setChecked(true);
+            if (mode == ProgramMode::Queens) findSpinEdit(f.form(), "T1")->setText("12");
+            if (mode == ProgramMode::KnightsTour) findCheckBox(f.form(), "C6")->setChecked(true);
             duringRun(
                 f.form(),
                 [&] {
-                    return mode == 1 ? f.form().running()
-                                     : findLabel(f.form(), "L4")->text() == QLatin1String("2000");
+                    return mode == ProgramMode::KnightsTour
+                               ? f.form().running()
+                               : findLabel(f.form(), "L4")->text() == QLatin1String("2000");
                 },
                 [&] { QTest::mouseClick(f.startButton(), Qt::LeftButton); });
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
@@ -477,10 +499,10 @@ private slots:
     // "Neues Spiel" starts the mode's puzzle afresh without the instruction box; the box shows
     // at every switch-on until "Nicht mehr anzeigen" is ticked in it.
     void newGameAndTheInstructionBox() {
-        for (const int mode : {0, 1}) {
+        for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             ProgramFixture f(mode);
             f.trigger(menu(f).newGame);
-            QVERIFY(f.form().puzzleState().playing);
+            QVERIFY(shownPuzzle(f.form()).playing);
             QVERIFY(f.messages.isEmpty());
             f.click("A8");
             f.trigger(menu(f).newGame);
@@ -488,7 +510,7 @@ private slots:
             QVERIFY(f.messages.isEmpty());
             QVERIFY(!menu(f).undo->isEnabled());
 
-            QCheckBox* box = findCheckBox(f.form(), mode == 0 ? "C1" : "C4");
+            QCheckBox* box = findCheckBox(f.form(), mode == ProgramMode::Queens ? "C1" : "C4");
             box->setChecked(false);
             box->setChecked(true);
             QCOMPARE(f.messages.size(), 1);
@@ -501,33 +523,36 @@ private slots:
             box->setChecked(true);
             QCOMPARE(f.messages.size(), 2);
             // The instruction is in the status line instead.
-            QVERIFY(f.window->statusText().startsWith(mode == 0 ? "Positionieren" : "Markieren"));
+            QVERIFY(f.window->statusText().startsWith(mode == ProgramMode::Queens ? "Positionieren"
+                                                                                  : "Markieren"));
         }
     }
 
     // The program remembers the board size, the switches and the start square with its place;
     // a fresh configuration starts as the layout has it.
     void optionsRemembered_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("knight's tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
     }
     void optionsRemembered() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QTemporaryDir settingsDir;
         qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-        const QList<const char*> boxes = mode == 0 ? QList<const char*>{"C2", "C3", "CheckBox1"}
-                                                   : QList<const char*>{"C5", "C6", "C7"};
+        const QList<const char*> boxes = mode == ProgramMode::Queens
+                                             ? QList<const char*>{"C2", "C3", "CheckBox1"}
+                                             : QList<const char*>{"C5", "C6", "C7"};
         const auto options = [&](const MainWindow& w) {
             QStringList values;
-            for (const char* name : mode == 0 ? QList<const char*>{"T1"}
-                                              : QList<const char*>{"T2", "T3"})
+            for (const char* name : mode == ProgramMode::Queens ? QList<const char*>{"T1"}
+                                                                : QList<const char*>{"T2", "T3"})
                 values << findSpinEdit(w, name)->text();
-            if (mode == 1) values << findEdit(w, "E1")->text() << findEdit(w, "E2")->text();
+            if (mode == ProgramMode::KnightsTour)
+                values << findEdit(w, "E1")->text() << findEdit(w, "E2")->text();
             for (const char* name : boxes)
                 values << (findCheckBox(w, name)->isChecked() ? "on" : "off");
-            values << QString::number(w.puzzleState().boardCols)
-                   << QString::number(w.puzzleState().boardRows);
+            values << QString::number(shownPuzzle(w).boardCols)
+                   << QString::number(shownPuzzle(w).boardRows);
             return values.join(u' ');
         };
         QString defaults;
@@ -539,7 +564,7 @@ private slots:
         {
             ProgramFixture fresh(mode, true);
             QCOMPARE(options(fresh.form()), defaults);
-            if (mode == 0) {
+            if (mode == ProgramMode::Queens) {
                 findSpinEdit(fresh.form(), "T1")->setText("11");
             } else {
                 findSpinEdit(fresh.form(), "T2")->setText("7");
@@ -562,20 +587,20 @@ private slots:
     // The help: the rules of the mode's puzzle with its keys (F1), the keys, and the program's
     // version, licence and Qt version; windows beside the game, which goes on.
     void helpWindows_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("contains");
-        QTest::newRow("queens rules") << 0 << "rulesWindow"
+        QTest::newRow("queens rules") << ProgramMode::Queens << "rulesWindow"
                                       << QStringList{"Superdamen", "Spielmodus", "Ctrl+Z", "H"};
-        QTest::newRow("knight rules")
-            << 1 << "rulesWindow" << QStringList{"Springer", "Lückensuche", "Ctrl+Shift+Z"};
-        QTest::newRow("keys") << 0 << "shortcutsWindow"
+        QTest::newRow("knight rules") << ProgramMode::KnightsTour << "rulesWindow"
+                                      << QStringList{"Springer", "Lückensuche", "Ctrl+Shift+Z"};
+        QTest::newRow("keys") << ProgramMode::Queens << "shortcutsWindow"
                               << QStringList{"Ctrl+N", "Neues Spiel", "F1", "Ctrl+Q", "Beenden"};
-        QTest::newRow("about") << 1 << "aboutWindow"
+        QTest::newRow("about") << ProgramMode::KnightsTour << "aboutWindow"
                                << QStringList{"GPLv3+", QString::fromLatin1(qVersion())};
     }
     void helpWindows() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, window);
         QFETCH(QStringList, contains);
         ProgramFixture f(mode);
@@ -594,7 +619,7 @@ private slots:
 
     // The longest status texts leave the window's size alone, also at its smallest.
     void longStatusKeepsTheWindowSize() {
-        ProgramFixture f(1);
+        ProgramFixture f(ProgramMode::KnightsTour);
         f.window->resize(f.window->minimumSize());
         QTRY_COMPARE(f.window->size(), f.window->minimumSize());
         const QSize before = f.window->size();
@@ -608,7 +633,7 @@ private slots:
 
     // A letter typed into a text field stays there: H gives no hint from the start field.
     void textFieldsKeepTheirLetters() {
-        ProgramFixture f(1);
+        ProgramFixture f(ProgramMode::KnightsTour);
         f.setUp(5, 5);
         QLineEdit* field = findEdit(f.form(), "E1");
         field->setFocus();
@@ -622,7 +647,7 @@ private slots:
 
     // Ctrl+Q closes the window.
     void quitCloses() {
-        ProgramFixture f(0);
+        ProgramFixture f(ProgramMode::Queens);
         QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!f.window->isVisible());
     }

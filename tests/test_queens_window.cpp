@@ -47,10 +47,10 @@ class QueensWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void completeRunCountsListsAndEndsIdle() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         startRun(w, 8);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
@@ -84,14 +84,14 @@ private slots:
         QFETCH(bool, superQueens);
         QFETCH(QString, count);
         QFETCH(QStringList, table);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         startRun(*f.form, n, superQueens);
         QCOMPARE(findLabel(*f.form, "L4")->text(), count);
         QCOMPARE(listItems(findList(*f.form, "LB1")), table);
     }
 
     void progressLabelsAtTwoThousand() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         startRun(w, 4); // a table that the next run must empty
         findCheckBox(w, "C2")->setChecked(false);
@@ -114,7 +114,7 @@ private slots:
     // the table's 1000th entry (the mirrored texts all sort after it). Switching "Animation" and
     // "Belegungstabelle" off there freezes both from the next placement on.
     void animationShowsTheLatestPlacementAndBothSwitchesAreFollowed() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         QList<int> shown;
         duringRun(
@@ -136,7 +136,7 @@ private slots:
 
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
     void stopClickEndsTheRunAtAMultipleOfAThousand() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         bool puzzleLocked = false;
         duringRun(
@@ -150,7 +150,7 @@ private slots:
             });
         startRun(w, 12);
         QVERIFY(puzzleLocked);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(findCheckBox(w, "C1")->isEnabled());
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2000"));
         const QStringList items = listItems(findList(w, "LB1"));
@@ -161,13 +161,13 @@ private slots:
     }
 
     void sizeChangeStopsTheRunWhichKeepsItsOwnBoard() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         duringRun(
             w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
             [&] { findSpinEdit(w, "T1")->setText(QStringLiteral("6")); });
         startRun(w, 12);
-        QCOMPARE(w.puzzleState().boardCols, 6);
+        QCOMPARE(shownPuzzle(w).boardCols, 6);
         QCOMPARE(findLabel(w, "L4")->text().toInt() % 1000, 0);
         QCOMPARE(findList(w, "LB1")->item(0).size(), 12);
         // After the stop nothing more is drawn: the 6 x 6 board stands empty.
@@ -177,7 +177,7 @@ private slots:
     // Closing asks the run to stop; the program ends, with status 0, only after the run's end
     // steps have filled the table and the count.
     void closeDuringARunStopsItAndFinishesItsEndSteps() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         QApplication::setQuitOnLastWindowClosed(true);
         duringRun(
@@ -188,13 +188,13 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         QCOMPARE(status, 0);
         QVERIFY(!w.isVisible());
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("4000"));
         QCOMPARE(findList(w, "LB1")->count(), 4000);
     }
 
     void replayDrawsTheEntryOnTheCurrentBoard() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         startRun(w, 8);
         findSpinEdit(w, "T1")->setText(QStringLiteral("10")); // the table stays
@@ -239,7 +239,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, text);
         QFETCH(QList<int>, columns);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findSpinEdit(w, "T1")->setText(QString::number(n));
         findList(w, "LB1")->setItems({text.toStdString()});
@@ -265,21 +265,21 @@ private slots:
     }
 
     void placingPuzzleAsksForQueensAndEmptiesTheTable() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         startRun(w, 4);
-        WindowFixture::editState(w).cells[1][1] = 1;
+        WindowFixture::setCell(w, Square(1, 1), 1);
         findCheckBox(w, "C1")->setChecked(true);
-        QVERIFY(w.puzzleState().playing);
+        QVERIFY(shownPuzzle(w).playing);
         QCOMPARE(findList(w, "LB1")->count(), 0);
-        QCOMPARE(w.puzzleState().cells[1][1], 0);
+        QCOMPARE(shownPuzzle(w).cells[1][1], 0);
         findCheckBox(w, "C1")->setChecked(false);
         findCheckBox(w, "CheckBox1")->setChecked(true);
         findCheckBox(w, "C1")->setChecked(true);
         QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spielfeld!",
                                           "Positionieren Sie 4 Superdamen auf dem Spielfeld!"}));
         findCheckBox(w, "C1")->setChecked(false);
-        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!shownPuzzle(w).playing);
     }
 
     // A click belongs to the square right of (below) a border line; the last line is outside.
@@ -302,23 +302,23 @@ private slots:
         QFETCH(int, dy);
         QFETCH(int, column);
         QFETCH(int, row);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
-        const Cells before = w.puzzleState().cells;
+        const Cells before = shownPuzzle(w).cells;
         const BoardOrigin o = f.origin(8, 8);
         f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
         Cells expected = before;
         if (column) expected[column][row] = 1;
-        QVERIFY(w.puzzleState().cells == expected);
+        QVERIFY(shownPuzzle(w).cells == expected);
         if (column) {
             f.clickBoard(o.boardLeft + dx, o.boardTop + dy); // a second click takes the queen away
-            QVERIFY(w.puzzleState().cells == before);
+            QVERIFY(shownPuzzle(w).cells == before);
         }
     }
 
     void conflictsAreCrossedKnightContactsOnlyForSuperQueens() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
         const BoardOrigin o = f.origin(8, 8);
@@ -346,12 +346,12 @@ private slots:
     }
 
     void startingARunEndsThePuzzle() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         findCheckBox(w, "C1")->setChecked(true);
         startRun(w, 4);
         QVERIFY(!findCheckBox(w, "C1")->isChecked());
-        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!shownPuzzle(w).playing);
         QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2"));
     }
 };

@@ -60,7 +60,7 @@ struct Event {
 
 class Exercise : public QObject {
 public:
-    Exercise(int mode, quint32 seed) : m_mode(mode), m_seed(seed), m_rng(seed), m_f(mode) {
+    Exercise(ProgramMode mode, quint32 seed) : m_mode(mode), m_seed(seed), m_rng(seed), m_f(mode) {
         buildCatalogue();
         m_timer.setInterval(0);
         connect(&m_timer, &QTimer::timeout, this, [this] { duringRun(); });
@@ -87,8 +87,8 @@ public:
         m_watch.stop();
         qInfo("%s seed %u: %d events, %d from inside runs; %d runs (%d stopped, %d counts "
               "checked); puzzle reached %d, solved %d times",
-              m_mode ? "springer" : "acht-damen", m_seed, m_events, m_nestedEvents, m_runs,
-              m_stoppedRuns, m_countsChecked, m_longestPuzzle, m_solved);
+              m_mode == ProgramMode::KnightsTour ? "springer" : "acht-damen", m_seed, m_events,
+              m_nestedEvents, m_runs, m_stoppedRuns, m_countsChecked, m_longestPuzzle, m_solved);
         return m_fault;
     }
 
@@ -111,7 +111,7 @@ private:
     MainWindow& w() { return *m_f.form; }
 
     void buildCatalogue() {
-        if (m_mode == 0) {
+        if (m_mode == ProgramMode::Queens) {
             m_catalogue = {
                 {6, [this](Event& e) { clickRunButton(e, findButton(w(), "D1")); }},
                 {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "C1")); }},
@@ -159,7 +159,7 @@ private:
         const int index = m_events++;
         if (!action) {
             const auto weight = [this](const Action& a) {
-                return w().puzzleState().playing ? a.puzzleWeight : a.weight;
+                return shownPuzzle(w()).playing ? a.puzzleWeight : a.weight;
             };
             int total = 0;
             for (const Action& a : m_catalogue)
@@ -198,12 +198,14 @@ private:
                           e.messages.join(QStringLiteral(" | "))));
         if (const QString broken = invariants(inRun); !broken.isEmpty()) fail(index, e, broken);
         if (inRun) {
-            m_run.stopSeen |= w().puzzleState().stopped;
-            m_run.tableOff |= !findCheckBox(w(), "C3")->isChecked();
+            m_run.stopSeen |= shownPuzzle(w()).stopped;
+            if (m_mode == ProgramMode::Queens)
+                m_run.tableOff |= !findCheckBox(w(), "C3")->isChecked();
         }
-        if (w().puzzleState().playing)
-            m_longestPuzzle = std::max(m_longestPuzzle,
-                                       m_mode == 0 ? queensPlaced() : w().puzzleState().lastMove);
+        if (shownPuzzle(w()).playing)
+            m_longestPuzzle = std::max(m_longestPuzzle, m_mode == ProgramMode::Queens
+                                                            ? queensPlaced()
+                                                            : shownPuzzle(w()).lastMove);
     }
 
     // The timer: runs at every message processing, and acts only inside a run.
@@ -211,7 +213,7 @@ private:
         if (m_depth != 1 || !w().running()) return;
         const bool stopping = !m_fault.isEmpty() || m_events >= EventsPerSeed;
         if (stopping || m_run.quiet) {
-            if (stopping && !w().puzzleState().stopped) {
+            if (stopping && !shownPuzzle(w()).stopped) {
                 m_run.stopSeen = true;
                 QTest::mouseClick(runButton(), Qt::LeftButton);
             }
@@ -219,7 +221,7 @@ private:
         }
         if (m_rng.bounded(m_run.odds) != 0) return;
         if (++m_run.events > MaxEventsPerRun) {
-            if (!w().puzzleState().stopped)
+            if (!shownPuzzle(w()).stopped)
                 step(&m_stopClick); // long enough: as a person would stop it
             return;
         }
@@ -227,97 +229,98 @@ private:
         step();
     }
 
-    QPushButton* runButton() { return m_mode == 0 ? findButton(w(), "D1") : findButton(w(), "D2"); }
+    QCheckBox* puzzleBox() {
+        return findCheckBox(w(), m_mode == ProgramMode::Queens ? "C1" : "C4");
+    }
+    QPushButton* runButton() {
+        return findButton(w(), m_mode == ProgramMode::Queens ? "D1" : "D2");
+    }
 
     // --- The checks -----------------------------------------------------------------------
 
     QString invariants(bool inRun) {
         MainWindow& f = w();
-        if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(f.mode());
-        if (m_mode == 0) {
-            if (f.puzzleState().boardCols !=
+        if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(int(f.mode()));
+        if (m_mode == ProgramMode::Queens) {
+            if (shownPuzzle(f).boardCols !=
                 roundAndClamp(findSpinEdit(f, "T1")->typedNumber(), 4, 16))
                 return QStringLiteral("board size %1 with T1 showing '%2'")
-                    .arg(f.puzzleState().boardCols)
+                    .arg(shownPuzzle(f).boardCols)
                     .arg(findSpinEdit(f, "T1")->text());
         } else {
-            if (f.puzzleState().boardCols !=
+            if (shownPuzzle(f).boardCols !=
                     roundAndClamp(findSpinEdit(f, "T2")->typedNumber(), 4, 18) ||
-                f.puzzleState().boardRows !=
+                shownPuzzle(f).boardRows !=
                     roundAndClamp(findSpinEdit(f, "T3")->typedNumber(), 4, 18))
                 return QStringLiteral("board %1 x %2 with T2, T3 showing '%3', '%4'")
-                    .arg(f.puzzleState().boardCols)
-                    .arg(f.puzzleState().boardRows)
+                    .arg(shownPuzzle(f).boardCols)
+                    .arg(shownPuzzle(f).boardRows)
                     .arg(findSpinEdit(f, "T2")->text(), findSpinEdit(f, "T3")->text());
-            if (f.puzzleState().tourCols < 4 || f.puzzleState().tourCols > 18 ||
-                f.puzzleState().tourRows < 4 || f.puzzleState().tourRows > 18)
+            if (shownPuzzle(f).tourCols < 4 || shownPuzzle(f).tourCols > 18 ||
+                shownPuzzle(f).tourRows < 4 || shownPuzzle(f).tourRows > 18)
                 return QStringLiteral("tour board %1 x %2")
-                    .arg(f.puzzleState().tourCols)
-                    .arg(f.puzzleState().tourRows);
+                    .arg(shownPuzzle(f).tourCols)
+                    .arg(shownPuzzle(f).tourRows);
         }
 
-        const QString d1 = findButton(f, "D1")->text(), d2 = findButton(f, "D2")->text();
-        const bool abortShown =
-            m_mode == 0 ? d1 == QLatin1String("Abbruch") : d2 == QLatin1String("Abbruch");
-        const bool otherIdle =
-            m_mode == 0 ? d2 == QLatin1String("Berechnung") : d1 == QLatin1String("Simulation");
-        const bool captionsIdle =
-            d1 == QLatin1String("Simulation") && d2 == QLatin1String("Berechnung");
-        if (f.puzzleState().stopped ? !captionsIdle : !(abortShown && otherIdle))
-            return QStringLiteral("captions '%1', '%2' while stopped is %3")
-                .arg(d1, d2,
-                     f.puzzleState().stopped ? QStringLiteral("true") : QStringLiteral("false"));
-        if (!f.puzzleState().stopped && !f.running())
+        const QString caption = runButton()->text();
+        const QString idle = m_mode == ProgramMode::Queens ? QStringLiteral("Simulation")
+                                                           : QStringLiteral("Berechnung");
+        if (caption != (shownPuzzle(f).stopped ? idle : QStringLiteral("Abbruch")))
+            return QStringLiteral("caption '%1' while stopped is %2")
+                .arg(caption,
+                     shownPuzzle(f).stopped ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!shownPuzzle(f).stopped && !f.running())
             return QStringLiteral("stopped is false without a run");
 
         if (inRun) {
             if (!f.running())
                 return QStringLiteral("the run is no longer marked as running while it still "
                                       "runs: a second run has ended inside it");
-            if (findCheckBox(f, "C1")->isEnabled() || findCheckBox(f, "C4")->isEnabled())
-                return QStringLiteral("a puzzle box is enabled during a run");
-            if (m_mode == 1 &&
+            if (puzzleBox()->isEnabled())
+                return QStringLiteral("the puzzle box is enabled during a run");
+            if (m_mode == ProgramMode::KnightsTour &&
                 (findSpinEdit(f, "T2")->isEnabled() || findSpinEdit(f, "T3")->isEnabled() ||
                  findCheckBox(f, "C5")->isEnabled()))
                 return QStringLiteral("a board control is enabled during a tour run");
         } else {
-            if (f.running() || !f.puzzleState().stopped)
+            if (f.running() || !shownPuzzle(f).stopped)
                 return QStringLiteral("a run outlives its event");
-            if (!findCheckBox(f, "C1")->isEnabled() || !findCheckBox(f, "C4")->isEnabled() ||
-                !findSpinEdit(f, "T2")->isEnabled() || !findSpinEdit(f, "T3")->isEnabled() ||
-                !findCheckBox(f, "C5")->isEnabled())
+            if (!puzzleBox()->isEnabled() ||
+                (m_mode == ProgramMode::KnightsTour &&
+                 (!findSpinEdit(f, "T2")->isEnabled() || !findSpinEdit(f, "T3")->isEnabled() ||
+                  !findCheckBox(f, "C5")->isEnabled())))
                 return QStringLiteral("a control stays disabled after the run");
         }
 
-        if (f.puzzleState().playing !=
-            (findCheckBox(f, "C1")->isChecked() || findCheckBox(f, "C4")->isChecked()))
-            return QStringLiteral("playing is %1 with C1 %2 and C4 %3")
-                .arg(f.puzzleState().playing)
-                .arg(findCheckBox(f, "C1")->isChecked())
-                .arg(findCheckBox(f, "C4")->isChecked());
-        if (f.puzzleState().playing && f.running())
+        if (shownPuzzle(f).playing != puzzleBox()->isChecked())
+            return QStringLiteral("playing is %1 with the puzzle box %2")
+                .arg(shownPuzzle(f).playing)
+                .arg(puzzleBox()->isChecked());
+        if (shownPuzzle(f).playing && f.running())
             return QStringLiteral("a puzzle is on during a run");
-        if (f.puzzleState().playing) return m_mode == 0 ? queensCellsBroken() : pathBroken();
+        if (shownPuzzle(f).playing)
+            return m_mode == ProgramMode::Queens ? queensCellsBroken() : pathBroken();
         return {};
     }
 
     int queensPlaced() {
         int placed = 0;
-        for (int c = 1; c <= w().puzzleState().boardCols; ++c)
-            for (int r = 1; r <= w().puzzleState().boardCols; ++r)
-                placed += w().puzzleState().cells[c][r] == 1;
+        for (int c = 1; c <= shownPuzzle(w()).boardCols; ++c)
+            for (int r = 1; r <= shownPuzzle(w()).boardCols; ++r)
+                placed += shownPuzzle(w()).cells[c][r] == 1;
         return placed;
     }
 
     QString queensCellsBroken() {
-        const int n = w().puzzleState().boardCols;
+        const int n = shownPuzzle(w()).boardCols;
         for (int c = 1; c <= n; ++c)
             for (int r = 1; r <= n; ++r)
-                if (w().puzzleState().cells[c][r] != 0 && w().puzzleState().cells[c][r] != 1)
+                if (shownPuzzle(w()).cells[c][r] != 0 && shownPuzzle(w()).cells[c][r] != 1)
                     return QStringLiteral("queens square %1, %2 holds %3")
                         .arg(c)
                         .arg(r)
-                        .arg(w().puzzleState().cells[c][r]);
+                        .arg(shownPuzzle(w()).cells[c][r]);
         return {};
     }
 
@@ -325,13 +328,13 @@ private:
     // the free knight squares of the last one, or every square before the first move.
     QString pathBroken() {
         const MainWindow& f = w();
-        const int cols = f.puzzleState().boardCols, rows = f.puzzleState().boardRows,
-                  last = f.puzzleState().lastMove;
+        const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows,
+                  last = shownPuzzle(f).lastMove;
         if (last < 0 || last > cols * rows) return QStringLiteral("lastMove is %1").arg(last);
         QList<std::optional<QPoint>> at(last + 1);
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = f.puzzleState().cells[c][r];
+                const int v = shownPuzzle(f).cells[c][r];
                 if (v < -1 || v > last)
                     return QStringLiteral("square %1, %2 holds %3 with lastMove %4")
                         .arg(c)
@@ -350,7 +353,7 @@ private:
         }
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = f.puzzleState().cells[c][r];
+                const int v = shownPuzzle(f).cells[c][r];
                 const bool expected = last == 0 || (v < 1 && knightApart(*at[last], {c, r}));
                 if ((v == -1) != expected)
                     return QStringLiteral("square %1, %2 %3 a candidate")
@@ -366,7 +369,8 @@ private:
         QStringList recent(m_recent.begin(), m_recent.end());
         m_fault = QStringLiteral("%1 seed %2, event #%3 (%4): %5\n  last events:\n    %6\n"
                                  "  replay: RANDOM_INPUT_SEED=%2")
-                      .arg(m_mode ? QStringLiteral("springer") : QStringLiteral("acht-damen"))
+                      .arg(m_mode == ProgramMode::KnightsTour ? QStringLiteral("springer")
+                                                              : QStringLiteral("acht-damen"))
                       .arg(m_seed)
                       .arg(index)
                       .arg(e.what, broken, recent.join(QStringLiteral("\n    ")));
@@ -384,18 +388,18 @@ private:
         if (m_depth > 1) {
             note(e, QStringLiteral("click %1 inside the run").arg(button->objectName()));
             QTest::mouseClick(button, Qt::LeftButton);
-            if (!f.puzzleState().stopped)
+            if (!shownPuzzle(f).stopped)
                 failNow(QStringLiteral("a click on the button did not stop the run"));
             return;
         }
-        if (m_mode == 1 && !findCheckBox(f, "C6")->isChecked() &&
+        if (m_mode == ProgramMode::KnightsTour && !findCheckBox(f, "C6")->isChecked() &&
             m_heuristicRuns >= MaxHeuristicRuns) {
             clickBox(e, findCheckBox(f, "C6")); // enough runs that cannot be watched from inside
             return;
         }
         m_run = RunWatch();
         ++m_runs;
-        if (m_mode == 0)
+        if (m_mode == ProgramMode::Queens)
             startQueens(e);
         else
             startTour(e);
@@ -404,7 +408,7 @@ private:
 
     void startQueens(Event& e) {
         MainWindow& f = w();
-        const int n = f.puzzleState().boardCols;
+        const int n = shownPuzzle(f).boardCols;
         const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
         const int known = knownCount(n, superQueens);
         m_run.quiet = (n <= 13 || superQueens) && m_rng.bounded(2) == 0;
@@ -438,7 +442,7 @@ private:
 
     void startTour(Event& e) {
         MainWindow& f = w();
-        const int cols = f.puzzleState().boardCols, rows = f.puzzleState().boardRows;
+        const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows;
         const QString e1 = findEdit(f, "E1")->text(), e2 = findEdit(f, "E2")->text();
         const auto c = parseWholeNumber(e1.toStdString());
         const auto r = parseWholeNumber(e2.toStdString());
@@ -461,10 +465,10 @@ private:
         QTest::mouseClick(findButton(f, "D2"), Qt::LeftButton);
         if (findCheckBox(f, "C4")->isChecked())
             return failNow(QStringLiteral("the run left the puzzle on"));
-        if (f.puzzleState().tourCols != cols || f.puzzleState().tourRows != rows)
+        if (shownPuzzle(f).tourCols != cols || shownPuzzle(f).tourRows != rows)
             return failNow(QStringLiteral("the run took the board %1 x %2")
-                               .arg(f.puzzleState().tourCols)
-                               .arg(f.puzzleState().tourRows));
+                               .arg(shownPuzzle(f).tourCols)
+                               .arg(shownPuzzle(f).tourRows));
         if (m_run.startFieldsTyped) return;
         const auto clamp = [](int v, int side) { return v < 1 || v > side ? 1 : v; };
         const QString expectedE1 = c && r ? QString::number(clamp(*c, cols)) : e1;
@@ -478,13 +482,13 @@ private:
     void clickBox(Event& e, QCheckBox* box) {
         MainWindow& f = w();
         const bool turnsOn = box->isEnabled() && !box->isChecked();
-        if (turnsOn && box == findCheckBox(f, "C1"))
+        if (turnsOn && box->objectName() == QLatin1String("C1"))
             e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spielfeld!")
-                              .arg(f.puzzleState().boardCols)
+                              .arg(shownPuzzle(f).boardCols)
                               .arg(findCheckBox(f, "CheckBox1")->isChecked()
                                        ? QStringLiteral("Superdamen")
                                        : QStringLiteral("Damen"));
-        if (turnsOn && box == findCheckBox(f, "C4"))
+        if (turnsOn && box->objectName() == QLatin1String("C4"))
             e.messages << QStringLiteral("Markieren Sie einen vollständigen Springerzug!");
         note(e, QStringLiteral("click %1 (%2%3)")
                     .arg(box->objectName())
@@ -495,7 +499,7 @@ private:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         if (box->isChecked() != (box->isEnabled() ? !before : before))
             return failNow(QStringLiteral("the click did not toggle the box"));
-        if (turnsOn && box == findCheckBox(f, "C1") &&
+        if (turnsOn && box->objectName() == QLatin1String("C1") &&
             (queensPlaced() != 0 || findList(f, "LB1")->count() != 0))
             failNow(QStringLiteral("the puzzle starts with %1 queens and %2 table entries")
                         .arg(queensPlaced())
@@ -545,7 +549,8 @@ private:
         note(e, QStringLiteral("type '%1' into %2%3")
                     .arg(text, field->objectName(),
                          replace ? QString() : QStringLiteral(" at the cursor")));
-        if (field == findEdit(w(), "E1") || field == findEdit(w(), "E2"))
+        if (field->objectName() == QLatin1String("E1") ||
+            field->objectName() == QLatin1String("E2"))
             m_run.startFieldsTyped = true;
         typeText(field, text, replace);
     }
@@ -597,13 +602,14 @@ private:
         };
         const int width = SquareSize * cols, height = SquareSize * rows;
         // The path puzzle is aimed at mostly: a path grows only on its few candidates.
-        if (w().puzzleState().playing && m_rng.bounded(4) < (m_mode == 0 ? 1 : 3)) {
+        if (shownPuzzle(w()).playing &&
+            m_rng.bounded(4) < (m_mode == ProgramMode::Queens ? 1 : 3)) {
             QList<Square> marked;
-            const bool taken = m_mode == 0 || m_rng.bounded(8) == 0;
+            const bool taken = m_mode == ProgramMode::Queens || m_rng.bounded(8) == 0;
             for (int c = 1; c <= cols; ++c)
                 for (int r = 1; r <= rows; ++r)
-                    if (taken ? w().puzzleState().cells[c][r] > 0
-                              : w().puzzleState().cells[c][r] == -1)
+                    if (taken ? shownPuzzle(w()).cells[c][r] > 0
+                              : shownPuzzle(w()).cells[c][r] == -1)
                         marked << Square(c, r);
             if (!marked.isEmpty()) return inside(marked[m_rng.bounded(int(marked.size()))]);
         }
@@ -628,8 +634,9 @@ private:
 
     void pressBoard(Event& e) {
         MainWindow& f = w();
-        const int cols = f.puzzleState().boardCols,
-                  rows = m_mode == 0 ? f.puzzleState().boardCols : f.puzzleState().boardRows;
+        const int cols = shownPuzzle(f).boardCols, rows = m_mode == ProgramMode::Queens
+                                                              ? shownPuzzle(f).boardCols
+                                                              : shownPuzzle(f).boardRows;
         const BoardOrigin o = m_f.origin(cols, rows);
         const QPoint p = boardPoint(o, cols, rows);
         static const std::pair<Qt::MouseButton, const char*> Buttons[] = {
@@ -643,30 +650,30 @@ private:
                     .arg(p.x())
                     .arg(p.y()));
 
-        const Cells before = f.puzzleState().cells;
-        const int lastBefore = f.puzzleState().lastMove;
+        const Cells before = shownPuzzle(f).cells;
+        const int lastBefore = shownPuzzle(f).lastMove;
         QTest::mousePress(findPaintBox(f, "PB1"), button, modifier, p);
         QTest::mouseRelease(findPaintBox(f, "PB1"), button, modifier, p);
 
         const std::optional<Square> hit = squareAt(p.x(), p.y(), o, cols, rows);
         Cells expected = before;
         int expectedLast = lastBefore;
-        if (f.puzzleState().playing && hit) {
+        if (shownPuzzle(f).playing && hit) {
             const int v = cellAt(before, *hit);
-            if (m_mode == 0) {
+            if (m_mode == ProgramMode::Queens) {
                 cellAt(expected, *hit) = v == 1 ? 0 : 1;
             } else if (v != 0) {
                 // The path rule itself is checked by the invariants; here only its length.
-                expected = f.puzzleState().cells;
+                expected = shownPuzzle(f).cells;
                 expectedLast = v == -1 ? lastBefore + 1 : v - 1;
             }
         }
-        if (f.puzzleState().cells != expected || f.puzzleState().lastMove != expectedLast)
+        if (shownPuzzle(f).cells != expected || shownPuzzle(f).lastMove != expectedLast)
             failNow(QStringLiteral("the press changed the puzzle wrongly (lastMove %1 -> %2)")
                         .arg(lastBefore)
-                        .arg(f.puzzleState().lastMove));
+                        .arg(shownPuzzle(f).lastMove));
         // Every press on a square changes the puzzle, so a solved one was not solved before.
-        if (f.puzzleState().playing && hit) noteSolved(e);
+        if (shownPuzzle(f).playing && hit) noteSolved(e);
     }
 
     // A key on the board: the arrows and N move only the cursor; Space and Return act on the
@@ -679,12 +686,12 @@ private:
             {Qt::Key_Return, "Return"}};
         const auto [key, name] = Keys[m_rng.bounded(int(std::size(Keys)))];
         note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
-        const Cells before = f.puzzleState().cells;
+        const Cells before = shownPuzzle(f).cells;
         const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
         QTest::keyClick(findPaintBox(f, "PB1"), key);
-        if (!acts && f.puzzleState().cells != before)
+        if (!acts && shownPuzzle(f).cells != before)
             return failNow(QStringLiteral("a cursor key changed the puzzle"));
-        if (acts && f.puzzleState().playing && f.puzzleState().cells != before) noteSolved(e);
+        if (acts && shownPuzzle(f).playing && shownPuzzle(f).cells != before) noteSolved(e);
     }
 
     // A move on the board has solved the puzzle: its message is due.
@@ -700,9 +707,9 @@ private:
     // either), named by their columns from the top row down; every square of the path taken.
     QString solvedMessage() {
         const MainWindow& f = w();
-        const PuzzleState& state = f.puzzleState();
+        const WindowFixture::Shown state = shownPuzzle(f);
         if (!state.playing) return {};
-        if (m_mode == 1) {
+        if (m_mode == ProgramMode::KnightsTour) {
             const int squares = state.boardCols * state.boardRows;
             if (state.lastMove != squares) return {};
             return QStringLiteral("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 "
@@ -734,14 +741,14 @@ private:
 
     void closeRequest(Event& e) {
         MainWindow& f = w();
-        const bool wasRunning = f.running(), wasPlaying = f.puzzleState().playing;
+        const bool wasRunning = f.running(), wasPlaying = shownPuzzle(f).playing;
         note(e, QStringLiteral("close request%1")
                     .arg(wasRunning ? QStringLiteral(" during a run") : QString()));
         f.close();
         if (f.isVisible()) return failNow(QStringLiteral("the window is still shown"));
-        if (wasRunning && (!f.puzzleState().stopped || f.puzzleState().playing))
+        if (wasRunning && (!shownPuzzle(f).stopped || shownPuzzle(f).playing))
             return failNow(QStringLiteral("closing did not stop the run"));
-        if (!wasRunning && f.puzzleState().playing != wasPlaying)
+        if (!wasRunning && shownPuzzle(f).playing != wasPlaying)
             return failNow(QStringLiteral("closing while idle changed the puzzle"));
         if (m_depth > 1 || m_rng.bounded(2)) {
             f.show(); // inside a run the window must survive its close
@@ -783,26 +790,29 @@ private:
         clipboard->setText(QStringLiteral("vorher"));
         const QImage before =
             findPaintBox(f, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
-        const Cells cells = f.puzzleState().cells;
-        const int lastMove = f.puzzleState().lastMove, listed = findList(f, "LB1")->count(),
-                  selected = findList(f, "LB1")->itemIndex();
-        const bool playing = f.puzzleState().playing, stopped = f.puzzleState().stopped;
+        const Cells cells = shownPuzzle(f).cells;
+        // The queens window's table; the tour window has none.
+        const ListBox* table = f.findChild<ListBox*>(QStringLiteral("LB1"));
+        const int lastMove = shownPuzzle(f).lastMove, listed = table ? table->count() : 0,
+                  selected = table ? table->itemIndex() : -1;
+        const bool playing = shownPuzzle(f).playing, stopped = shownPuzzle(f).stopped;
 
         QTest::keyClick(target, save ? Qt::Key_S : Qt::Key_C, Qt::ControlModifier);
         setSaveNameSource(previous);
 
         if (findPaintBox(f, "PB1")->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));
-        if (f.puzzleState().cells != cells || f.puzzleState().lastMove != lastMove ||
-            findList(f, "LB1")->count() != listed || findList(f, "LB1")->itemIndex() != selected ||
-            f.puzzleState().playing != playing || f.puzzleState().stopped != stopped)
+        if (shownPuzzle(f).cells != cells || shownPuzzle(f).lastMove != lastMove ||
+            (table && (table->count() != listed || table->itemIndex() != selected)) ||
+            shownPuzzle(f).playing != playing || shownPuzzle(f).stopped != stopped)
             return failNow(QStringLiteral("the key changed the state"));
         if (save) {
             const QString expected =
-                m_mode == 0 ? QStringLiteral("damen-%1.png").arg(f.puzzleState().boardCols)
-                            : QStringLiteral("springer-%1x%2.png")
-                                  .arg(f.puzzleState().boardCols)
-                                  .arg(f.puzzleState().boardRows);
+                m_mode == ProgramMode::Queens
+                    ? QStringLiteral("damen-%1.png").arg(shownPuzzle(f).boardCols)
+                    : QStringLiteral("springer-%1x%2.png")
+                          .arg(shownPuzzle(f).boardCols)
+                          .arg(shownPuzzle(f).boardRows);
             if (offered != (idle ? QStringList{expected} : QStringList{}))
                 return failNow(QStringLiteral("save dialog offered [%1]").arg(offered.join(u',')));
             const bool written = idle && (name.endsWith(QLatin1String(".png")) ||
@@ -831,7 +841,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
     }
 
-    const int m_mode;
+    const ProgramMode m_mode;
     const quint32 m_seed;
     QRandomGenerator m_rng;
     WindowFixture m_f;
@@ -887,14 +897,16 @@ private slots:
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
     void bothWindowsKeepTheirPromises_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<quint32>("seed");
-        for (int mode : {0, 1})
+        for (ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour})
             for (quint32 seed : seeds())
-                QTest::addRow("%s seed %u", mode ? "springer" : "acht-damen", seed) << mode << seed;
+                QTest::addRow("%s seed %u",
+                              mode == ProgramMode::KnightsTour ? "springer" : "acht-damen", seed)
+                    << mode << seed;
     }
     void bothWindowsKeepTheirPromises() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(quint32, seed);
         Exercise exercise(mode, seed);
         const QString fault = exercise.run();

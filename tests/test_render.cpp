@@ -102,29 +102,31 @@ private slots:
     // holds. Queens: a placement replayed from the list, and placing-puzzle positions with
     // their crosses; tour: the board after a run, also with the statistics line and "-X-".
     void renderEqualsTheWindow_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QStringList>("args");
         QTest::newRow("queens 8, third listed placement")
-            << 0 << QStringList{"queens", "8", "--placement", "list:2"};
+            << ProgramMode::Queens << QStringList{"queens", "8", "--placement", "list:2"};
         QTest::newRow("queens 11, last listed placement (columns A, B)")
-            << 0 << QStringList{"queens", "11", "--placement", "list:end"};
+            << ProgramMode::Queens << QStringList{"queens", "11", "--placement", "list:end"};
         QTest::newRow("queens 8, puzzle with conflicts")
-            << 0 << QStringList{"queens", "8", "--placement", "15863742", "--puzzle"};
+            << ProgramMode::Queens
+            << QStringList{"queens", "8", "--placement", "15863742", "--puzzle"};
         QTest::newRow("queens 8, Superdamen puzzle: knight contacts")
-            << 0 << QStringList{"queens", "8", "--placement", "15863724", "--puzzle", "--super"};
+            << ProgramMode::Queens
+            << QStringList{"queens", "8", "--placement", "15863724", "--puzzle", "--super"};
         QTest::newRow("tour 5 x 5, gap search with its statistics line")
-            << 1 << QStringList{"tour", "5", "5", "--gap"};
+            << ProgramMode::KnightsTour << QStringList{"tour", "5", "5", "--gap"};
         QTest::newRow("tour 4 x 4, gap search finds none: -X-")
-            << 1 << QStringList{"tour", "4", "4", "--gap"};
+            << ProgramMode::KnightsTour << QStringList{"tour", "4", "4", "--gap"};
         QTest::newRow("tour 7 x 6 from C 2, heuristic")
-            << 1 << QStringList{"tour", "7", "6", "--start", "3", "2"};
+            << ProgramMode::KnightsTour << QStringList{"tour", "7", "6", "--start", "3", "2"};
     }
     void renderEqualsTheWindow() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QStringList, args);
         WindowFixture f(mode);
         MainWindow& w = *f.form;
-        if (mode == 0) {
+        if (mode == ProgramMode::Queens) {
             const int n = args[1].toInt();
             typeText(findSpinEdit(w, "T1"), args[1]);
             const qsizetype at = args.indexOf(QStringLiteral("--placement")) + 1;

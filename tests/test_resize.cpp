@@ -25,8 +25,8 @@ PaintBox& board(const MainWindow& w) {
 }
 
 // Sets the board's size in the mode's fields.
-void setBoardSize(MainWindow& w, int mode, int cols, int rows) {
-    if (mode == 0) {
+void setBoardSize(MainWindow& w, ProgramMode mode, int cols, int rows) {
+    if (mode == ProgramMode::Queens) {
         findSpinEdit(w, "T1")->setText(QString::number(cols));
     } else {
         findSpinEdit(w, "T2")->setText(QString::number(cols));
@@ -35,12 +35,12 @@ void setBoardSize(MainWindow& w, int mode, int cols, int rows) {
     QCoreApplication::processEvents();
 }
 
-QPushButton* startButton(const MainWindow& w, int mode) {
-    return findButton(w, mode == 0 ? "D1" : "D2");
+QPushButton* startButton(const MainWindow& w, ProgramMode mode) {
+    return findButton(w, mode == ProgramMode::Queens ? "D1" : "D2");
 }
 
-QCheckBox* puzzleCheck(const MainWindow& w, int mode) {
-    return findCheckBox(w, mode == 0 ? "C1" : "C4");
+QCheckBox* puzzleCheck(const MainWindow& w, ProgramMode mode) {
+    return findCheckBox(w, mode == ProgramMode::Queens ? "C1" : "C4");
 }
 
 // The centre of square sq as the box shows it, in the box's coordinates.
@@ -72,15 +72,16 @@ private slots:
     // The settings column keeps its width at the right, the board box takes the rest, and the
     // board area lies centred in it as large as fits.
     void frameFollowsTheWindow_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("queens, smallest") << 0 << QSize(MinimumWidth, MinimumHeight);
-        QTest::newRow("queens, large") << 0 << Large;
-        QTest::newRow("tour, low and wide") << 1 << QSize(1300, 620);
-        QTest::newRow("tour, large") << 1 << Large;
+        QTest::newRow("queens, smallest")
+            << ProgramMode::Queens << QSize(MinimumWidth, MinimumHeight);
+        QTest::newRow("queens, large") << ProgramMode::Queens << Large;
+        QTest::newRow("tour, low and wide") << ProgramMode::KnightsTour << QSize(1300, 620);
+        QTest::newRow("tour, large") << ProgramMode::KnightsTour << Large;
     }
     void frameFollowsTheWindow() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QSize, size);
         WindowFixture f(mode);
         resizeTo(*f.form, size);
@@ -101,13 +102,13 @@ private slots:
 
     // The largest boards fill a large window: the squares measured on the painted surface.
     void boardGrowsWithTheWindow_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<int>("side");
-        QTest::newRow("queens 16 x 16") << 0 << 16;
-        QTest::newRow("tour 18 x 18") << 1 << 18;
+        QTest::newRow("queens 16 x 16") << ProgramMode::Queens << 16;
+        QTest::newRow("tour 18 x 18") << ProgramMode::KnightsTour << 18;
     }
     void boardGrowsWithTheWindow() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(int, side);
         WindowFixture f(mode);
         setBoardSize(*f.form, mode, side, side);
@@ -131,16 +132,18 @@ private slots:
     // A click at a square where the larger or smaller board shows it takes that square, and the
     // keyboard's cursor frames it there.
     void clickHitsTheSquareShown_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<Square>("square");
-        QTest::newRow("queens large") << 0 << Large << Square(8, 8);
-        QTest::newRow("queens small") << 0 << QSize(MinimumWidth, MinimumHeight) << Square(8, 1);
-        QTest::newRow("path large") << 1 << Large << Square(1, 8);
-        QTest::newRow("path small") << 1 << QSize(MinimumWidth, MinimumHeight) << Square(7, 2);
+        QTest::newRow("queens large") << ProgramMode::Queens << Large << Square(8, 8);
+        QTest::newRow("queens small")
+            << ProgramMode::Queens << QSize(MinimumWidth, MinimumHeight) << Square(8, 1);
+        QTest::newRow("path large") << ProgramMode::KnightsTour << Large << Square(1, 8);
+        QTest::newRow("path small")
+            << ProgramMode::KnightsTour << QSize(MinimumWidth, MinimumHeight) << Square(7, 2);
     }
     void clickHitsTheSquareShown() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QSize, size);
         QFETCH(Square, square);
         WindowFixture f(mode);
@@ -149,8 +152,8 @@ private slots:
         board(*f.form).setFocus();
         const QPoint at = squareCentreOnBox(*f.form, 8, 8, square);
         f.clickBoard(at);
-        const PuzzleState& state = f.form->puzzleState();
-        QCOMPARE(cellAt(state.cells, square), mode == 0 ? QueenCell : 1);
+        const WindowFixture::Shown state = shownPuzzle(*f.form);
+        QCOMPARE(cellAt(state.cells, square), mode == ProgramMode::Queens ? QueenCell : 1);
         const auto* cursor = f.form->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
         QVERIFY(cursor->square().contains(at));
         // The cursor is the square's size on screen.
@@ -162,36 +165,39 @@ private slots:
     // exhaustive tour search is the one that lets events in; its statistics line shows the
     // time, so that line is left out of the comparison.)
     void runResizedMidwayEndsAlike_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<int>("side");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("queens 8") << 0 << 8 << Large;
-        QTest::newRow("exhaustive tour 5 x 5") << 1 << 5 << Large;
-        QTest::newRow("queens 8, smaller") << 0 << 8 << QSize(800, 620);
-        QTest::newRow("exhaustive tour 5 x 5, smaller") << 1 << 5 << QSize(800, 620);
+        QTest::newRow("queens 8") << ProgramMode::Queens << 8 << Large;
+        QTest::newRow("exhaustive tour 5 x 5") << ProgramMode::KnightsTour << 5 << Large;
+        QTest::newRow("queens 8, smaller") << ProgramMode::Queens << 8 << QSize(800, 620);
+        QTest::newRow("exhaustive tour 5 x 5, smaller")
+            << ProgramMode::KnightsTour << 5 << QSize(800, 620);
     }
     void runResizedMidwayEndsAlike() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(int, side);
         QFETCH(QSize, size);
         const auto withoutTime = [mode](const QImage& surface) {
             QImage image = surface.copy();
-            if (mode == 1) QPainter(&image).fillRect(QRectF(0, 0, BoardAreaWidth, 40), Qt::white);
+            if (mode == ProgramMode::KnightsTour)
+                QPainter(&image).fillRect(QRectF(0, 0, BoardAreaWidth, 40), Qt::white);
             return image;
         };
         WindowFixture unresized(mode);
         setBoardSize(*unresized.form, mode, side, side);
-        if (mode == 1) findCheckBox(*unresized.form, "C6")->setChecked(true);
+        if (mode == ProgramMode::KnightsTour) findCheckBox(*unresized.form, "C6")->setChecked(true);
         QTest::mouseClick(startButton(*unresized.form, mode), Qt::LeftButton);
         QVERIFY(!unresized.form->running());
         const QImage atDefaultSize = withoutTime(board(*unresized.form).surface());
-        if (mode == 1) QVERIFY(atDefaultSize != board(*unresized.form).surface()); // the line
+        if (mode == ProgramMode::KnightsTour)
+            QVERIFY(atDefaultSize != board(*unresized.form).surface()); // the line
         resizeTo(*unresized.form, size);
         const QImage expected = withoutTime(board(*unresized.form).surface());
 
         WindowFixture resized(mode);
         setBoardSize(*resized.form, mode, side, side);
-        if (mode == 1) findCheckBox(*resized.form, "C6")->setChecked(true);
+        if (mode == ProgramMode::KnightsTour) findCheckBox(*resized.form, "C6")->setChecked(true);
         bool resizedDuringRun = false;
         QTimer::singleShot(0, resized.form.get(), [&] {
             resizedDuringRun = resized.form->running();
@@ -210,20 +216,21 @@ private slots:
     // Ctrl+C copies the board area at its designed size whatever the window's size, the same
     // picture as at the default size: after a run, with a listed placement shown.
     void copiedPictureKeepsItsSize_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("queens large") << 0 << Large;
-        QTest::newRow("queens small") << 0 << QSize(MinimumWidth, MinimumHeight);
-        QTest::newRow("tour large") << 1 << Large;
-        QTest::newRow("tour small") << 1 << QSize(MinimumWidth, MinimumHeight);
+        QTest::newRow("queens large") << ProgramMode::Queens << Large;
+        QTest::newRow("queens small") << ProgramMode::Queens << QSize(MinimumWidth, MinimumHeight);
+        QTest::newRow("tour large") << ProgramMode::KnightsTour << Large;
+        QTest::newRow("tour small")
+            << ProgramMode::KnightsTour << QSize(MinimumWidth, MinimumHeight);
     }
     void copiedPictureKeepsItsSize() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QSize, size);
         WindowFixture f(mode);
         setBoardSize(*f.form, mode, 6, 6);
         QTest::mouseClick(startButton(*f.form, mode), Qt::LeftButton);
-        if (mode == 0) {
+        if (mode == ProgramMode::Queens) {
             ListBox* list = findList(*f.form, "LB1");
             QVERIFY(list->count() > 1);
             list->setItemIndex(1);
@@ -242,14 +249,14 @@ private slots:
 
     // At the smallest size every setting is still in the window, below the column's header.
     void settingsFitTheSmallestWindow_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("last");
-        QTest::newRow("queens") << 0 << QByteArray("L1") << QByteArray("LB1");
-        QTest::newRow("tour") << 1 << QByteArray("T2") << QByteArray("M1");
+        QTest::newRow("queens") << ProgramMode::Queens << QByteArray("L1") << QByteArray("LB1");
+        QTest::newRow("tour") << ProgramMode::KnightsTour << QByteArray("T2") << QByteArray("M1");
     }
     void settingsFitTheSmallestWindow() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, last);
         WindowFixture f(mode);
@@ -266,12 +273,12 @@ private slots:
     // Each program finds its window where and as large as it was closed; without a stored
     // place it opens at its designed size.
     void placeIsRemembered_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("tour") << ProgramMode::KnightsTour;
     }
     void placeIsRemembered() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         const QTemporaryDir settingsDir;
         qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
         const QRect placed(QPoint(30, 40), QSize(1200, 850));
@@ -289,7 +296,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QCOMPARE(again.size(), placed.size());
         QCOMPARE(again.pos(), placed.topLeft());
-        MainWindow other(1 - mode);
+        MainWindow other(mode == ProgramMode::Queens ? ProgramMode::KnightsTour
+                                                     : ProgramMode::Queens);
         QVERIFY(!other.restorePlace());
         QCOMPARE(other.size(), QSize(ClientWidth, ClientHeight));
         again.close();

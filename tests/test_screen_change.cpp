@@ -41,7 +41,7 @@ private slots:
     }
     void boardFollowsTheScreensRatio() {
         QFETCH(qreal, ratio);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         moveTo(w, screenOfRatio(1));
         findCheckBox(w, "C1")->setChecked(true);

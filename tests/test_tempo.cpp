@@ -102,12 +102,12 @@ private slots:
         queens::runQueens(7, false, search);
         QVERIFY(search.steps.size() > 20);
 
-        WindowFixture fastest(0);
+        WindowFixture fastest(ProgramMode::Queens);
         typeText(findSpinEdit(*fastest.form, "T1"), QStringLiteral("7"));
         findButton(*fastest.form, "D1")->click();
         const QImage fastBoard = findPaintBox(*fastest.form, "PB1")->surface().copy();
 
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         typeText(findSpinEdit(w, "T1"), QStringLiteral("7"));
         w.tempo().setPauseMs(pause);
@@ -132,7 +132,7 @@ private slots:
         knight::searchTour(*run, true, search);
         QVERIFY(run->found);
 
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         typeText(findSpinEdit(w, "T2"), QStringLiteral("5"));
         typeText(findSpinEdit(w, "T3"), QStringLiteral("5"));
@@ -164,7 +164,7 @@ private slots:
 
     // Waiting for the next step takes no processor time: the run sleeps in the event loop.
     void pauseUsesNoProcessorTime() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         w.tempo().setPauseMs(1000);
         StepLog log(w.tempo());
@@ -201,7 +201,7 @@ private slots:
     void stopAndCloseEndAPause() {
         QFETCH(bool, close);
         QFETCH(int, pause);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         findCheckBox(w, "C6")->setChecked(true);
         w.tempo().setPauseMs(pause);
@@ -233,7 +233,7 @@ private slots:
     void menuOffersTheTempos() {
         QApplication::setQuitOnLastWindowClosed(false);
         setEventInterval(0);
-        ProgramWindow window(0);
+        ProgramWindow window(ProgramMode::Queens);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList titles;

@@ -86,16 +86,16 @@ class TourWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void heuristicRunShowsATourWithoutStatistics() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(w.puzzleState().tourCols, 5);
-        QCOMPARE(w.puzzleState().tourRows, 5);
-        QCOMPARE(w.puzzleState().lastMove, 0);
+        QCOMPARE(shownPuzzle(w).tourCols, 5);
+        QCOMPARE(shownPuzzle(w).tourRows, 5);
+        QCOMPARE(shownPuzzle(w).lastMove, 0);
         QCOMPARE(inkedSquares(f, 5, 5), 25);
         QVERIFY(!statsLineShown(f));
     }
@@ -104,7 +104,7 @@ private slots:
     // shown at once: while it searches the screen shows the plain board, not the numbers of the
     // run before.
     void heuristicSearchRunsInFrontOfThePlainBoard() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         QCoreApplication::processEvents();
@@ -129,7 +129,7 @@ private slots:
     // Every move number stands centred on its own square: on a board that is wider than high,
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 6, 5);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
@@ -153,13 +153,13 @@ private slots:
     }
 
     void exhaustiveRunEndsWithItsStatisticsLine() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 4, 4);
         findCheckBox(w, "C6")->setChecked(true);
         findCheckBox(w, "C7")->setChecked(true);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // no tour: "-X-" everywhere
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QCOMPARE(inkedSquares(f, 4, 4), 16);
         QVERIFY(statsLineShown(f));
     }
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, exhaustive);
         QFETCH(bool, animated);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, cols, rows);
         findCheckBox(w, "C6")->setChecked(exhaustive);
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, typedRow);
         QFETCH(QString, col);
         QFETCH(QString, row);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         typeText(findEdit(w, "E1"), typedCol);
         typeText(findEdit(w, "E2"), typedRow);
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(findEdit(w, "E1")->text(), col);
         QCOMPARE(findEdit(w, "E2")->text(), row);
         QVERIFY(f.messages.isEmpty());
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
         QCOMPARE(inkedSquares(f, 8, 8), 64); // the tour's numbers
@@ -323,7 +323,7 @@ private slots:
         QFETCH(QString, typedCol);
         QFETCH(QString, typedRow);
         QFETCH(QString, named);
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         typeText(findEdit(w, "E1"), typedCol);
@@ -331,7 +331,7 @@ private slots:
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(named)});
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QVERIFY(findSpinEdit(w, "T2")->isEnabled() && findCheckBox(w, "C4")->isEnabled());
         QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
@@ -345,7 +345,7 @@ private slots:
     }
 
     void animationDrawsThePathAsTheSearchGoes() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         findCheckBox(w, "C6")->setChecked(true);
@@ -366,7 +366,7 @@ private slots:
     // "ohne Animation" checked in the middle of a run freezes the drawn path from the next
     // square on; unchecking it lets the animation follow the search again.
     void animationSwitchFollowedDuringTheRun() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         findCheckBox(w, "C6")->setChecked(true);
@@ -395,7 +395,7 @@ private slots:
     }
 
     void stopClickEndsTheExhaustiveSearch() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 8, 8);
         findCheckBox(w, "C6")->setChecked(true);
@@ -410,13 +410,13 @@ private slots:
                 locked = !findSpinEdit(w, "T2")->isEnabled() &&
                          !findSpinEdit(w, "T3")->isEnabled() && !findCheckBox(w, "C4")->isEnabled();
                 QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
-                QVERIFY(w.puzzleState().stopped);
+                QVERIFY(shownPuzzle(w).stopped);
                 QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
                 QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // while unwinding: ignored
             });
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(locked);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QVERIFY(findSpinEdit(w, "T2")->isEnabled());
         QCOMPARE(inkedSquares(f, 8, 8), 64); // "-X-" on every square
@@ -424,7 +424,7 @@ private slots:
     }
 
     void closeDuringTheSearchEndsIt() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 8, 8);
         findCheckBox(w, "C6")->setChecked(true);
@@ -433,17 +433,17 @@ private slots:
             [&] { w.close(); });
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
     }
 
     void pathPuzzleByClicks() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         findCheckBox(w, "C4")->setChecked(true);
-        QVERIFY(w.puzzleState().playing);
-        QCOMPARE(w.puzzleState().lastMove, 0);
+        QVERIFY(shownPuzzle(w).playing);
+        QCOMPARE(shownPuzzle(w).lastMove, 0);
         QCOMPARE(inkedSquares(f, 5, 5), 25); // a disk on every square
         const BoardOrigin o = f.origin(5, 5);
         auto click = [&](int col, int row) {
@@ -453,29 +453,29 @@ private slots:
             QList<QPoint> list;
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 5; ++c)
-                    if (w.puzzleState().cells[c][r] == -1) list << QPoint(c, r);
+                    if (shownPuzzle(w).cells[c][r] == -1) list << QPoint(c, r);
             return list;
         };
         click(1, 1);
-        QCOMPARE(w.puzzleState().cells[1][1], 1);
+        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(4, 4); // empty, not a candidate: nothing changes
-        QCOMPARE(w.puzzleState().lastMove, 1);
+        QCOMPARE(shownPuzzle(w).lastMove, 1);
         click(3, 2);
         click(5, 3);
-        QCOMPARE(w.puzzleState().lastMove, 3);
-        QCOMPARE(w.puzzleState().cells[5][3], 3);
+        QCOMPARE(shownPuzzle(w).lastMove, 3);
+        QCOMPARE(shownPuzzle(w).cells[5][3], 3);
         click(3, 2); // take back to just before move 2
-        QCOMPARE(w.puzzleState().lastMove, 1);
-        QCOMPARE(w.puzzleState().cells[5][3], 0);
+        QCOMPARE(shownPuzzle(w).lastMove, 1);
+        QCOMPARE(shownPuzzle(w).cells[5][3], 0);
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(1, 1); // the whole path
-        QCOMPARE(w.puzzleState().lastMove, 0);
+        QCOMPARE(shownPuzzle(w).lastMove, 0);
         QCOMPARE(candidates().size(), 25);
 
         // A size change ends the puzzle.
         findSpinEdit(w, "T3")->setText(QStringLiteral("6"));
-        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!shownPuzzle(w).playing);
         QVERIFY(!findCheckBox(w, "C4")->isChecked());
         QCOMPARE(f.messages.size(), 1);
 
@@ -485,24 +485,24 @@ private slots:
         const BoardOrigin tall = f.origin(5, 6);
         f.clickBoard(WindowFixture::squareCorner(tall, {5, 6}) +
                      QPoint(SquareSize - 1, SquareSize - 1));
-        QCOMPARE(w.puzzleState().lastMove, 1);
-        QCOMPARE(w.puzzleState().cells[5][6], 1);
+        QCOMPARE(shownPuzzle(w).lastMove, 1);
+        QCOMPARE(shownPuzzle(w).cells[5][6], 1);
         QList<QPoint> tallCandidates;
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 5; ++c)
-                if (w.puzzleState().cells[c][r] == -1) tallCandidates << QPoint(c, r);
+                if (shownPuzzle(w).cells[c][r] == -1) tallCandidates << QPoint(c, r);
         QCOMPARE(tallCandidates, (QList<QPoint>{{4, 4}, {3, 5}}));
     }
 
     void startingARunEndsThePuzzle() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         setBoard(w, 5, 5);
         findCheckBox(w, "C4")->setChecked(true);
         QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
-        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(!shownPuzzle(w).playing);
         QVERIFY(!findCheckBox(w, "C4")->isChecked());
-        QCOMPARE(w.mode(), 1);
+        QVERIFY(w.mode() == ProgramMode::KnightsTour);
     }
 };
 

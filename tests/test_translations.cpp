@@ -100,11 +100,11 @@ struct SaveAnswer {
 
 // Plays through what shows texts in one mode: the run (and its stop caption), the puzzle's
 // prompt, a wrong start square, pictures that cannot be saved.
-QStringList exerciseWindow(WindowFixture& f, int mode) {
+QStringList exerciseWindow(WindowFixture& f, ProgramMode mode) {
     MainWindow& w = *f.form;
     QStringList texts = shownTexts(w);
-    const char* startName = mode == 0 ? "D1" : "D2";
-    if (mode == 0) {
+    const char* startName = mode == ProgramMode::Queens ? "D1" : "D2";
+    if (mode == ProgramMode::Queens) {
         typeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
     } else {
         // An exhaustive search on a board without a tour: statistics line and "-X-".
@@ -116,12 +116,12 @@ QStringList exerciseWindow(WindowFixture& f, int mode) {
         w, [&w] { return w.running(); }, [&] { texts << shownTexts(w); });
     QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
     texts << shownTexts(w);
-    if (mode == 1) {
+    if (mode == ProgramMode::KnightsTour) {
         typeText(findEdit(w, "E1"), QStringLiteral("x"));
         QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
         typeText(findEdit(w, "E1"), QStringLiteral("1"));
     }
-    findCheckBox(w, mode == 0 ? "C1" : "C4")->setChecked(true);
+    findCheckBox(w, mode == ProgramMode::Queens ? "C1" : "C4")->setChecked(true);
     {
         const SaveAnswer answer(QStringLiteral("brett.txt"));
         w.savePicture();
@@ -185,12 +185,12 @@ private slots:
     }
 
     void everyTextTranslatable_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("knight's tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
     }
     void everyTextTranslatable() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         PseudoTranslator pseudo;
         QCoreApplication::installTranslator(&pseudo);
         QStringList texts;
@@ -233,7 +233,7 @@ private slots:
         QTranslator* installed = english ? &translation : static_cast<QTranslator*>(&pseudo);
         QCoreApplication::installTranslator(installed);
         QStringList texts;
-        for (const int mode : {0, 1}) {
+        for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             setEventInterval(0);
             const MessageSink previous = setMessageSink([](const QString&) {});
             ProgramWindow window(mode);
@@ -296,17 +296,18 @@ private slots:
 
     // What an English user sees, from the translation built into the programs.
     void englishWindow_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QStringList>("expected"); // texts the window shows, among others
         QTest::addColumn<QString>("message");      // the puzzle's prompt
-        QTest::newRow("queens") << 0 << QStringList{"Eight Queens Puzzle", "   Settings",
-                                                    "Board size",          "Simulation",
-                                                    "Play mode",           "Animation",
-                                                    "Placement table",     "Super queens",
-                                                    "Placements",          "0,00 s"}
+        QTest::newRow("queens") << ProgramMode::Queens
+                                << QStringList{"Eight Queens Puzzle", "   Settings",
+                                               "Board size",          "Simulation",
+                                               "Play mode",           "Animation",
+                                               "Placement table",     "Super queens",
+                                               "Placements",          "0,00 s"}
                                 << "Place 8 queens on the board!";
         QTest::newRow("knight's tour")
-            << 1
+            << ProgramMode::KnightsTour
             << QStringList{"Knight's Tour",
                            "   Settings",
                            "Width",
@@ -322,7 +323,7 @@ private slots:
             << "Mark a complete knight's tour!";
     }
     void englishWindow() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QStringList, expected);
         QFETCH(QString, message);
         QTranslator english;
@@ -333,7 +334,7 @@ private slots:
             const QStringList shown = shownTexts(*f.form);
             for (const QString& text : expected)
                 QVERIFY2(shown.contains(text), qPrintable("not shown: " + text));
-            findCheckBox(*f.form, mode == 0 ? "C1" : "C4")->setChecked(true);
+            findCheckBox(*f.form, mode == ProgramMode::Queens ? "C1" : "C4")->setChecked(true);
             QCOMPARE(f.messages, QStringList{message});
             {
                 const SaveAnswer answer(QStringLiteral("brett.txt"));

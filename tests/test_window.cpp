@@ -19,48 +19,61 @@ class WindowTest : public QObject {
     Q_OBJECT
 private slots:
     void controlsStandWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
         // Geometry relative to the parent; labels size themselves, so only their corner counts.
-        QTest::newRow("P8") << 0 << "P8" << QRect(0, 0, 1008, 729) << "";
-        QTest::newRow("P10") << 0 << "P10" << QRect(838, 0, 170, 729) << "";
-        QTest::newRow("P12") << 0 << "P12" << QRect(0, 0, 170, 26) << "   Einstellungen";
-        QTest::newRow("acht") << 0 << "acht" << QRect(0, 26, 170, 703) << "";
-        QTest::newRow("P14") << 0 << "P14" << QRect(0, 0, 170, 211) << "";
-        QTest::newRow("LB1") << 0 << "LB1" << QRect(8, 211, 162, 492) << "";
-        QTest::newRow("L1") << 0 << "L1" << QRect(24, 16, -1, -1) << "Feldgröße";
-        QTest::newRow("L2") << 0 << "L2" << QRect(48, 93, -1, -1) << "0,00 s";
-        QTest::newRow("L3") << 0 << "L3" << QRect(8, 188, -1, -1) << "Belegungen";
-        QTest::newRow("L4") << 0 << "L4" << QRect(96, 188, -1, -1) << "";
-        QTest::newRow("D1") << 0 << "D1" << QRect(18, 62, 135, 25) << "Simulation";
-        QTest::newRow("C1") << 0 << "C1" << QRect(16, 112, 97, 17) << "Spielmodus";
-        QTest::newRow("C2") << 0 << "C2" << QRect(16, 128, 97, 17) << "Animation";
-        QTest::newRow("C3") << 0 << "C3" << QRect(16, 144, 145, 17) << "Belegungstabelle";
-        QTest::newRow("T1") << 0 << "T1" << QRect(96, 12, 49, 22) << "8";
-        QTest::newRow("CheckBox1") << 0 << "CheckBox1" << QRect(16, 162, 105, 17) << "Superdamen";
-        QTest::newRow("P11") << 0 << "P11" << QRect(0, 0, 838, 729) << "";
-        QTest::newRow("PB1") << 0 << "PB1" << QRect(0, 0, 838, 729) << "";
-        QTest::newRow("springer") << 1 << "springer" << QRect(0, 329, 170, 400) << "";
-        QTest::newRow("L5") << 1 << "L5" << QRect(28, 12, -1, -1) << "Breite";
-        QTest::newRow("L7") << 1 << "L7" << QRect(28, 44, -1, -1) << "Höhe";
-        QTest::newRow("L6") << 1 << "L6" << QRect(8, 104, -1, -1) << "Startfeld";
-        QTest::newRow("L8") << 1 << "L8" << QRect(16, 128, -1, -1) << "X =";
-        QTest::newRow("L9") << 1 << "L9" << QRect(80, 128, -1, -1) << "Y =";
-        QTest::newRow("D2") << 1 << "D2" << QRect(24, 160, 113, 25) << "Berechnung";
-        QTest::newRow("C4") << 1 << "C4" << QRect(16, 192, 97, 17) << "Spielmodus";
-        QTest::newRow("C5") << 1 << "C5" << QRect(16, 208, 97, 17) << "Heuristik";
-        QTest::newRow("C6") << 1 << "C6" << QRect(16, 224, 137, 17) << "Lückensuche";
-        QTest::newRow("C7") << 1 << "C7" << QRect(16, 240, 129, 17) << "ohne Animation";
-        QTest::newRow("E1") << 1 << "E1" << QRect(40, 125, 26, 22) << "1";
-        QTest::newRow("E2") << 1 << "E2" << QRect(104, 125, 26, 22) << "1";
-        QTest::newRow("M1") << 1 << "M1" << QRect(8, 272, 153, 105) << "";
-        QTest::newRow("T2") << 1 << "T2" << QRect(96, 8, 49, 22) << "8";
-        QTest::newRow("T3") << 1 << "T3" << QRect(96, 40, 49, 22) << "8";
+        QTest::newRow("P8") << ProgramMode::Queens << "P8" << QRect(0, 0, 1008, 729) << "";
+        QTest::newRow("P10") << ProgramMode::Queens << "P10" << QRect(838, 0, 170, 729) << "";
+        QTest::newRow("P12") << ProgramMode::Queens << "P12" << QRect(0, 0, 170, 26)
+                             << "   Einstellungen";
+        QTest::newRow("acht") << ProgramMode::Queens << "acht" << QRect(0, 26, 170, 703) << "";
+        QTest::newRow("P14") << ProgramMode::Queens << "P14" << QRect(0, 0, 170, 211) << "";
+        QTest::newRow("LB1") << ProgramMode::Queens << "LB1" << QRect(8, 211, 162, 492) << "";
+        QTest::newRow("L1") << ProgramMode::Queens << "L1" << QRect(24, 16, -1, -1) << "Feldgröße";
+        QTest::newRow("L2") << ProgramMode::Queens << "L2" << QRect(48, 93, -1, -1) << "0,00 s";
+        QTest::newRow("L3") << ProgramMode::Queens << "L3" << QRect(8, 188, -1, -1) << "Belegungen";
+        QTest::newRow("L4") << ProgramMode::Queens << "L4" << QRect(96, 188, -1, -1) << "";
+        QTest::newRow("D1") << ProgramMode::Queens << "D1" << QRect(18, 62, 135, 25)
+                            << "Simulation";
+        QTest::newRow("C1") << ProgramMode::Queens << "C1" << QRect(16, 112, 97, 17)
+                            << "Spielmodus";
+        QTest::newRow("C2") << ProgramMode::Queens << "C2" << QRect(16, 128, 97, 17) << "Animation";
+        QTest::newRow("C3") << ProgramMode::Queens << "C3" << QRect(16, 144, 145, 17)
+                            << "Belegungstabelle";
+        QTest::newRow("T1") << ProgramMode::Queens << "T1" << QRect(96, 12, 49, 22) << "8";
+        QTest::newRow("CheckBox1")
+            << ProgramMode::Queens << "CheckBox1" << QRect(16, 162, 105, 17) << "Superdamen";
+        QTest::newRow("P11") << ProgramMode::Queens << "P11" << QRect(0, 0, 838, 729) << "";
+        QTest::newRow("PB1") << ProgramMode::Queens << "PB1" << QRect(0, 0, 838, 729) << "";
+        QTest::newRow("springer") << ProgramMode::KnightsTour << "springer"
+                                  << QRect(0, 329, 170, 400) << "";
+        QTest::newRow("L5") << ProgramMode::KnightsTour << "L5" << QRect(28, 12, -1, -1)
+                            << "Breite";
+        QTest::newRow("L7") << ProgramMode::KnightsTour << "L7" << QRect(28, 44, -1, -1) << "Höhe";
+        QTest::newRow("L6") << ProgramMode::KnightsTour << "L6" << QRect(8, 104, -1, -1)
+                            << "Startfeld";
+        QTest::newRow("L8") << ProgramMode::KnightsTour << "L8" << QRect(16, 128, -1, -1) << "X =";
+        QTest::newRow("L9") << ProgramMode::KnightsTour << "L9" << QRect(80, 128, -1, -1) << "Y =";
+        QTest::newRow("D2") << ProgramMode::KnightsTour << "D2" << QRect(24, 160, 113, 25)
+                            << "Berechnung";
+        QTest::newRow("C4") << ProgramMode::KnightsTour << "C4" << QRect(16, 192, 97, 17)
+                            << "Spielmodus";
+        QTest::newRow("C5") << ProgramMode::KnightsTour << "C5" << QRect(16, 208, 97, 17)
+                            << "Heuristik";
+        QTest::newRow("C6") << ProgramMode::KnightsTour << "C6" << QRect(16, 224, 137, 17)
+                            << "Lückensuche";
+        QTest::newRow("C7") << ProgramMode::KnightsTour << "C7" << QRect(16, 240, 129, 17)
+                            << "ohne Animation";
+        QTest::newRow("E1") << ProgramMode::KnightsTour << "E1" << QRect(40, 125, 26, 22) << "1";
+        QTest::newRow("E2") << ProgramMode::KnightsTour << "E2" << QRect(104, 125, 26, 22) << "1";
+        QTest::newRow("M1") << ProgramMode::KnightsTour << "M1" << QRect(8, 272, 153, 105) << "";
+        QTest::newRow("T2") << ProgramMode::KnightsTour << "T2" << QRect(96, 8, 49, 22) << "8";
+        QTest::newRow("T3") << ProgramMode::KnightsTour << "T3" << QRect(96, 40, 49, 22) << "8";
     }
     void controlsStandWhereTheLayoutPutsThem() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
@@ -82,11 +95,23 @@ private slots:
 
     // The window is built from its layout table: every control with its parent, place, caption,
     // font, colour and setting, as it stands before the window is first shown.
+    // A window builds the frame and its own mode's panel, and nothing of the other mode.
+    void everyControlIsBuiltFromTheLayoutTable_data() {
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
+    }
     void everyControlIsBuiltFromTheLayoutTable() {
-        MainWindow form(0);
+        QFETCH(ProgramMode, mode);
+        MainWindow form(mode);
+        const LayoutPart own = mode == ProgramMode::Queens ? LayoutPart::Queens : LayoutPart::Tour;
         for (const ControlLayout& c : windowLayout()) {
             const QString name = QString::fromLatin1(c.name);
             auto* w = form.findChild<QWidget*>(name);
+            if (c.part != LayoutPart::Frame && c.part != own) {
+                QVERIFY2(!w, c.name);
+                continue;
+            }
             QVERIFY2(w, c.name);
             QCOMPARE(w->parentWidget()->objectName(),
                      c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("Form10"));
@@ -116,12 +141,12 @@ private slots:
     // While a puzzle's message box is open, the board behind it already shows the puzzle's
     // state: the emptied queens board, or every square of the knight board a candidate.
     void puzzleStateStandsBehindItsMessageBox_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("knight's tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
     }
     void puzzleStateStandsBehindItsMessageBox() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
         MainWindow& w = *f.form;
         const int n = 5;
@@ -131,7 +156,7 @@ private slots:
             return f.pixel(WindowFixture::squareCentre(o, {col, row}));
         };
         // The picture before: a replayed placement, or a tour's move numbers.
-        if (mode == 0) {
+        if (mode == ProgramMode::Queens) {
             findSpinEdit(w, "T1")->setText(QString::number(n));
             QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
             findList(w, "LB1")->setItemIndex(0); // 13524
@@ -158,12 +183,13 @@ private slots:
                 for (int row = 1; row <= n; ++row)
                     behindTheBox << squareCentre(col, row);
         });
-        (mode == 0 ? findCheckBox(w, "C1") : findCheckBox(w, "C4"))->setChecked(true);
+        (mode == ProgramMode::Queens ? findCheckBox(w, "C1") : findCheckBox(w, "C4"))
+            ->setChecked(true);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(presentedBeforeTheBox);
         for (int i = 0; i < behindTheBox.size(); ++i) {
             const int col = i / n + 1, row = i % n + 1;
-            if (mode == 0) // plain squares: white and silver alternate
+            if (mode == ProgramMode::Queens) // plain squares: white and silver alternate
                 QCOMPARE(behindTheBox[i], (col + row + n) % 2 ? White : SilverRgb);
             else
                 QCOMPARE(behindTheBox[i], RedRgb); // a candidate's disk
@@ -173,7 +199,7 @@ private slots:
     // It opens at its designed size and may be made larger, maximized and smaller down to a
     // height that fits 1366 x 768 with a panel.
     void windowOpensAtItsSizeAndResizes() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Acht-Damen-Problem"));
         QCOMPARE(f.form->size(), QSize(1008, 729));
         QVERIFY(f.form->minimumHeight() <= 680);
@@ -185,7 +211,7 @@ private slots:
 
     // Each program shows its own name and the icon its desktop entry installs.
     void eachProgramItsOwnFace() {
-        WindowFixture queens(0), tour(1);
+        WindowFixture queens(ProgramMode::Queens), tour(ProgramMode::KnightsTour);
         QCOMPARE(tour.form->windowTitle(), QStringLiteral("Rösselsprung"));
         const QImage queenIcon = queens.form->windowIcon().pixmap(32).toImage();
         const QImage knightIcon = tour.form->windowIcon().pixmap(32).toImage();
@@ -196,7 +222,7 @@ private slots:
 
     // Every control a person works says in a tooltip what it does.
     void everyControlHasATooltip() {
-        WindowFixture queens(0), tour(1);
+        WindowFixture queens(ProgramMode::Queens), tour(ProgramMode::KnightsTour);
         for (const ControlLayout& c : windowLayout()) {
             if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox &&
                 c.kind != ControlKind::SpinEdit && c.kind != ControlKind::Edit &&
@@ -210,7 +236,7 @@ private slots:
     // Ctrl+C in the list of placements copies the board's picture like everywhere outside text
     // fields; Ctrl+Shift+C copies the chosen placement's text.
     void listCopiesPictureAndText() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         findCheckBox(*f.form, "C2")->setChecked(false);
         QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
         QTRY_VERIFY(!f.form->running());
@@ -229,26 +255,26 @@ private slots:
     }
 
     void queensModeStartsIdleWithDefaults() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
-        QCOMPARE(w.mode(), 0);
-        QVERIFY(w.puzzleState().stopped);
-        QVERIFY(!w.puzzleState().playing);
-        QCOMPARE(w.puzzleState().boardCols, 8);
+        QVERIFY(w.mode() == ProgramMode::Queens);
+        QVERIFY(shownPuzzle(w).stopped);
+        QVERIFY(!shownPuzzle(w).playing);
+        QCOMPARE(shownPuzzle(w).boardCols, 8);
         QVERIFY(findCheckBox(w, "C2")->isChecked() && findCheckBox(w, "C3")->isChecked());
         QVERIFY(!findCheckBox(w, "C1")->isChecked() && !findCheckBox(w, "CheckBox1")->isChecked());
         QVERIFY(findPanel(w, "acht")->isVisible());
-        QVERIFY(!findPanel(w, "springer")->isVisible());
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("springer")));
         QCOMPARE(findList(w, "LB1")->count(), 0);
         QCOMPARE(w.boardImages().tokenSilver.size(), QSize(25, 25));
         QCOMPARE(w.boardImages().tokenWhite.size(), QSize(25, 25));
     }
 
     void knightModeShowsItsPanelBelowAnEmptyColumn() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
-        QCOMPARE(w.mode(), 1);
-        QVERIFY(!findPanel(w, "acht")->isVisible());
+        QVERIFY(w.mode() == ProgramMode::KnightsTour);
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("acht")));
         QVERIFY(findPanel(w, "springer")->isVisible());
         QCOMPARE(findMemo(w, "M1")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Ein Springer ist so zu ", "ziehen, dass er auf ", "dem Weg jedes ",
@@ -257,15 +283,17 @@ private slots:
     }
 
     void tabOrderFollowsTheLayout_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("queens") << 0 << QStringList{"T1", "D1",        "C1",  "C2",
-                                                    "C3", "CheckBox1", "LB1", "PB1"};
-        QTest::newRow("knight") << 1 << QStringList{"T2", "T3", "E1", "E2", "D2",
-                                                    "C4", "C5", "C6", "C7", "PB1"};
+        QTest::newRow("queens") << ProgramMode::Queens
+                                << QStringList{"T1", "D1",        "C1",  "C2",
+                                               "C3", "CheckBox1", "LB1", "PB1"};
+        QTest::newRow("knight") << ProgramMode::KnightsTour
+                                << QStringList{"T2", "T3", "E1", "E2", "D2",
+                                               "C4", "C5", "C6", "C7", "PB1"};
     }
     void tabOrderFollowsTheLayout() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QStringList, names);
         WindowFixture f(mode);
         QList<QWidget*> expected;
@@ -335,19 +363,19 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, size);
         const bool queens = field == QLatin1String("T1");
-        WindowFixture f(queens ? 0 : 1);
+        WindowFixture f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         auto* spin = w.findChild<SpinEdit*>(field);
-        const int& boardSize =
-            field == QLatin1String("T3") ? w.puzzleState().boardRows : w.puzzleState().boardCols;
         typeText(spin, typed);
         QCOMPARE(spin->text(), typed);
+        const int boardSize =
+            field == QLatin1String("T3") ? shownPuzzle(w).boardRows : shownPuzzle(w).boardCols;
         QCOMPARE(boardSize, size);
         if (!queens)
-            QCOMPARE(field == QLatin1String("T2") ? w.puzzleState().boardRows
-                                                  : w.puzzleState().boardCols,
+            QCOMPARE(field == QLatin1String("T2") ? shownPuzzle(w).boardRows
+                                                  : shownPuzzle(w).boardCols,
                      8);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QVERIFY(f.messages.isEmpty());
         // The board is repainted at the new size: queens, its top-left grid corner is black and
@@ -357,77 +385,76 @@ private slots:
             QCOMPARE(f.pixel(o.boardLeft, o.boardTop), Black);
             QCOMPARE(f.pixel(o.boardLeft - 1, o.boardTop + 1), White);
         } else {
-            const QRect board = f.boardArea(w.puzzleState().boardCols, w.puzzleState().boardRows);
+            const QRect board = f.boardArea(shownPuzzle(w).boardCols, shownPuzzle(w).boardRows);
             QCOMPARE(f.pixel(board.right() + 1, board.top() + 20), Black);
             QCOMPARE(f.pixel(board.right() + 2, board.top() + 20), White);
             QCOMPARE(f.pixel(board.left() + 20, board.bottom() + 1), Black);
             QCOMPARE(f.pixel(board.left() + 20, board.bottom() + 2), White);
         }
         QTest::keyClick(spin, Qt::Key_Up);
-        QCOMPARE(boardSize, std::min(size + 1, queens ? 16 : 18));
+        QCOMPARE(field == QLatin1String("T3") ? shownPuzzle(w).boardRows : shownPuzzle(w).boardCols,
+                 std::min(size + 1, queens ? 16 : 18));
     }
 
     void sizeArrowsStepTheBoard() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         findSpinEdit(*f.form, "T1")->stepBy(1);
-        QCOMPARE(f.form->puzzleState().boardCols, 9);
+        QCOMPARE(shownPuzzle(*f.form).boardCols, 9);
         findSpinEdit(*f.form, "T1")->setText(QStringLiteral("16"));
         findSpinEdit(*f.form, "T1")->stepBy(1);
-        QCOMPARE(f.form->puzzleState().boardCols, 16);
+        QCOMPARE(shownPuzzle(*f.form).boardCols, 16);
     }
 
     void knightSizeFieldsSetColumnsAndRows() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         findSpinEdit(*f.form, "T2")->setText(QStringLiteral("20"));
         findSpinEdit(*f.form, "T3")->setText(QStringLiteral("5"));
-        QCOMPARE(f.form->puzzleState().boardCols, 18);
-        QCOMPARE(f.form->puzzleState().boardRows, 5);
-        QCOMPARE(f.form->mode(), 1);
+        QCOMPARE(shownPuzzle(*f.form).boardCols, 18);
+        QCOMPARE(shownPuzzle(*f.form).boardRows, 5);
+        QVERIFY(f.form->mode() == ProgramMode::KnightsTour);
     }
 
-    void stopRequestRestoresBothCaptions() {
-        WindowFixture f(0);
+    void stopRequestRestoresTheCaption() {
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
         // As a running computation leaves them.
-        WindowFixture::editState(w).stopped = false;
+        WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "D1")->setText(QStringLiteral("Abbruch"));
-        findButton(w, "D2")->setText(QStringLiteral("Abbruch"));
         QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
-        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
         QCOMPARE(findList(w, "LB1")->count(), 0); // a stop request starts nothing
     }
 
     void sizeChangeIsAStopRequest() {
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.form;
-        WindowFixture::editState(w).stopped = false;
+        WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "D1")->setText(QStringLiteral("Abbruch"));
         findSpinEdit(w, "T1")->setText(QStringLiteral("10"));
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
     }
 
     void closingWhileIdleLeavesThePuzzleAsItIs() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         findCheckBox(w, "C4")->setChecked(true);
-        QVERIFY(w.puzzleState().playing);
+        QVERIFY(shownPuzzle(w).playing);
         QVERIFY(w.close());
         QVERIFY(!w.isVisible());
-        QVERIFY(w.puzzleState().playing);
+        QVERIFY(shownPuzzle(w).playing);
         QVERIFY(findCheckBox(w, "C4")->isChecked());
     }
 
     void closingDuringARunStopsItAndEndsThePuzzle() {
-        WindowFixture f(1);
+        WindowFixture f(ProgramMode::KnightsTour);
         MainWindow& w = *f.form;
         findCheckBox(w, "C4")->setChecked(true);
-        WindowFixture::editState(w).stopped = false; // as during a run
+        WindowFixture::setRunState(w, RunState::Running); // as during a run
         QVERIFY(w.close());
-        QVERIFY(w.puzzleState().stopped);
-        QVERIFY(!w.puzzleState().playing);
+        QVERIFY(shownPuzzle(w).stopped);
+        QVERIFY(!shownPuzzle(w).playing);
         QVERIFY(!findCheckBox(w, "C4")->isChecked());
         QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
     }

@@ -53,31 +53,31 @@ private slots:
     // Ctrl+S offers a name for the board shown and writes exactly the paint box's surface: as
     // PNG, or as SVG that holds the surface as one picture of its size.
     void ctrlSSavesTheBoardArea_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("queens 8, PNG") << 0 << "8"
+        QTest::newRow("queens 8, PNG") << ProgramMode::Queens << "8"
                                        << "bild.png"
                                        << "damen-8.png";
-        QTest::newRow("queens 11, SVG") << 0 << "11"
+        QTest::newRow("queens 11, SVG") << ProgramMode::Queens << "11"
                                         << "bild.SVG"
                                         << "damen-11.png";
-        QTest::newRow("tour 6 x 5 after a run, PNG") << 1 << "6x5"
+        QTest::newRow("tour 6 x 5 after a run, PNG") << ProgramMode::KnightsTour << "6x5"
                                                      << "bild.Png"
                                                      << "springer-6x5.png";
-        QTest::newRow("tour 8 x 8, SVG") << 1 << "8x8"
+        QTest::newRow("tour 8 x 8, SVG") << ProgramMode::KnightsTour << "8x8"
                                          << "bild.svg"
                                          << "springer-8x8.png";
     }
     void ctrlSSavesTheBoardArea() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, size);
         QFETCH(QString, answer);
         QFETCH(QString, offered);
         WindowFixture f(mode);
         MainWindow& w = *f.form;
-        if (mode == 0) {
+        if (mode == ProgramMode::Queens) {
             typeText(findSpinEdit(w, "T1"), size);
         } else {
             typeText(findSpinEdit(w, "T2"), size.section(QLatin1Char('x'), 0, 0));
@@ -121,7 +121,7 @@ private slots:
     void ctrlSReportsWhatItCannotSave() {
         QFETCH(QString, answer);
         QFETCH(QString, message);
-        WindowFixture f(0);
+        WindowFixture f(ProgramMode::Queens);
         SaveAnswer save;
         save.answer = answer;
         ctrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
@@ -134,21 +134,21 @@ private slots:
     // the old file as it was, no temporary file left. Two seams: a file size limit (anywhere)
     // and a small, nearly full tmpfs (root only, as in CI).
     void ctrlSOnAFullDiskKeepsTheOldFile_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("freeKiB"); // on a full tmpfs; -1: under a size limit of 4 KiB
         QTest::addColumn<QString>("reason");
-        QTest::newRow("queens, PNG, size limit") << 0 << "alt.png" << -1
-                                                 << "die Datei ist zu groß";
-        QTest::newRow("tour, SVG, size limit") << 1 << "alt.svg" << -1
-                                               << "die Datei ist zu groß";
-        QTest::newRow("queens, PNG, disk full") << 0 << "alt.png" << 0
-                                                << "kein Platz mehr auf dem Gerät";
-        QTest::newRow("tour, SVG, 4 KiB free") << 1 << "alt.svg" << 4
-                                               << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("queens, PNG, size limit")
+            << ProgramMode::Queens << "alt.png" << -1 << "die Datei ist zu groß";
+        QTest::newRow("tour, SVG, size limit")
+            << ProgramMode::KnightsTour << "alt.svg" << -1 << "die Datei ist zu groß";
+        QTest::newRow("queens, PNG, disk full")
+            << ProgramMode::Queens << "alt.png" << 0 << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("tour, SVG, 4 KiB free")
+            << ProgramMode::KnightsTour << "alt.svg" << 4 << "kein Platz mehr auf dem Gerät";
     }
     void ctrlSOnAFullDiskKeepsTheOldFile() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, name);
         QFETCH(int, freeKiB);
         QFETCH(QString, reason);
@@ -189,16 +189,16 @@ private slots:
     // Ctrl+C puts the surface on the clipboard as a picture; in a text field it copies the
     // field's selected text as usual.
     void ctrlCCopies_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("field"); // empty: the board has the focus
-        QTest::newRow("queens board") << 0 << "";
-        QTest::newRow("tour board") << 1 << "";
-        QTest::newRow("queens size field T1") << 0 << "T1";
-        QTest::newRow("tour size field T2") << 1 << "T2";
-        QTest::newRow("tour start field E1") << 1 << "E1";
+        QTest::newRow("queens board") << ProgramMode::Queens << "";
+        QTest::newRow("tour board") << ProgramMode::KnightsTour << "";
+        QTest::newRow("queens size field T1") << ProgramMode::Queens << "T1";
+        QTest::newRow("tour size field T2") << ProgramMode::KnightsTour << "T2";
+        QTest::newRow("tour start field E1") << ProgramMode::KnightsTour << "E1";
     }
     void ctrlCCopies() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, field);
         WindowFixture f(mode);
         MainWindow& w = *f.form;
@@ -226,12 +226,12 @@ private slots:
 
     // During a run neither key does anything; the run goes on as before.
     void bothIgnoredDuringARun_data() {
-        QTest::addColumn<int>("mode");
-        QTest::newRow("queens") << 0;
-        QTest::newRow("tour") << 1;
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::newRow("queens") << ProgramMode::Queens;
+        QTest::newRow("tour") << ProgramMode::KnightsTour;
     }
     void bothIgnoredDuringARun() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
         MainWindow& w = *f.form;
         QClipboard* clipboard = QGuiApplication::clipboard();
@@ -239,7 +239,8 @@ private slots:
         SaveAnswer save;
         save.answer = QStringLiteral("bild.png");
         bool pressed = false;
-        QPushButton* start = mode == 0 ? findButton(w, "D1") : findButton(w, "D2");
+        QPushButton* start =
+            mode == ProgramMode::Queens ? findButton(w, "D1") : findButton(w, "D2");
         duringRun(
             w, [&] { return w.running(); },
             [&] {
@@ -249,14 +250,14 @@ private slots:
                 QVERIFY(w.running());
                 QTest::mouseClick(start, Qt::LeftButton); // stop
             });
-        if (mode == 0) {
+        if (mode == ProgramMode::Queens) {
             typeText(findSpinEdit(w, "T1"), QStringLiteral("12"));
         } else {
             findCheckBox(w, "C6")->setChecked(true);
         }
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(pressed);
-        QVERIFY(w.puzzleState().stopped);
+        QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
         QCOMPARE(save.offered, QStringList());
         QVERIFY(!clipboard->mimeData()->hasImage());

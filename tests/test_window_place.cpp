@@ -62,21 +62,27 @@ private slots:
     // Tab reaches every setting inside the window, and the wheel over the settings scrolls to
     // the last of them where the column is lower than they are.
     void firstStartFitsTheScreen_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<bool>("scrolls");
         QTest::addColumn<QByteArray>("last");
-        QTest::newRow("queens, 1366 x 700") << 0 << "laptop" << false << QByteArray("LB1");
-        QTest::newRow("tour, 1366 x 700") << 1 << "laptop" << false << QByteArray("M1");
-        QTest::newRow("queens, 960 x 540 at 200 %") << 0 << "200" << false << QByteArray("LB1");
-        QTest::newRow("tour, 960 x 540 at 200 %") << 1 << "200" << false << QByteArray("M1");
+        QTest::newRow("queens, 1366 x 700")
+            << ProgramMode::Queens << "laptop" << false << QByteArray("LB1");
+        QTest::newRow("tour, 1366 x 700")
+            << ProgramMode::KnightsTour << "laptop" << false << QByteArray("M1");
+        QTest::newRow("queens, 960 x 540 at 200 %")
+            << ProgramMode::Queens << "200" << false << QByteArray("LB1");
+        QTest::newRow("tour, 960 x 540 at 200 %")
+            << ProgramMode::KnightsTour << "200" << false << QByteArray("M1");
         QTest::newRow("queens, 683 x 384 at 200 %")
-            << 0 << "200 small" << true << QByteArray("LB1");
-        QTest::newRow("tour, 683 x 384 at 200 %") << 1 << "200 small" << true << QByteArray("M1");
-        QTest::newRow("tour, 1280 x 1024") << 1 << "1280" << false << QByteArray("M1");
+            << ProgramMode::Queens << "200 small" << true << QByteArray("LB1");
+        QTest::newRow("tour, 683 x 384 at 200 %")
+            << ProgramMode::KnightsTour << "200 small" << true << QByteArray("M1");
+        QTest::newRow("tour, 1280 x 1024")
+            << ProgramMode::KnightsTour << "1280" << false << QByteArray("M1");
     }
     void firstStartFitsTheScreen() {
-        QFETCH(int, mode);
+        QFETCH(ProgramMode, mode);
         QFETCH(QString, screen);
         QFETCH(bool, scrolls);
         QFETCH(QByteArray, last);
@@ -117,7 +123,7 @@ private slots:
             ++stops;
         }
         QCOMPARE(focused, box);
-        QVERIFY(stops >= (mode == 0 ? 6 : 9)); // the empty table is passed by
+        QVERIFY(stops >= (mode == ProgramMode::Queens ? 6 : 9)); // the empty table is passed by
 
         const auto* bar = w.findChild<QScrollBar*>(QStringLiteral("settingsScrollBar"));
         QVERIFY(bar);
@@ -165,7 +171,7 @@ private slots:
         if (file == "settings") {
             // Stored as the program stores it when its window closes there (not shown: a
             // window of 100000 x 100000 would need its pixels).
-            ProgramWindow placed(0);
+            ProgramWindow placed(ProgramMode::Queens);
             QVERIFY(!placed.restorePlace());
             placed.setGeometry(stored);
             QCOMPARE(placed.geometry(), stored);
@@ -181,7 +187,7 @@ private slots:
             QVERIFY(QDir().mkdir(name));
         }
 
-        ProgramWindow w(0);
+        ProgramWindow w(ProgramMode::Queens);
         const QSize designed = w.size();
         QVERIFY(!w.restorePlace());
         w.placeForFirstStart();
@@ -197,7 +203,7 @@ private slots:
         if (file == "folder") QVERIFY(after.isDir());
         if (file == "settings") {
             // The place stored at closing is the window's: the next start restores it.
-            ProgramWindow again(0);
+            ProgramWindow again(ProgramMode::Queens);
             QVERIFY(again.restorePlace());
             QCOMPARE(again.geometry(), w.geometry());
         }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "util/Cells.h"
 #include "util/Square.h"
+
+#include <cstdint>
 
 #include <QString>
 #include <optional>
@@ -17,15 +20,23 @@ struct PuzzleHint {
     QString text;
 };
 
+// The puzzle's squares and, for the path puzzle, its last move number: what undo and redo keep.
+struct PuzzlePosition {
+    Cells cells{};
+    int32_t lastMove = 0;
+    bool operator==(const PuzzlePosition&) const = default;
+};
+
 // The columns and rows of the board a mode shows.
 struct BoardSize {
     int cols;
     int rows;
 };
 
-// One of the window's two modes, the queens or the knight's tour. A mode owns its settings
-// panel (built from its part of the layout table) and its handlers; it reaches the window only
-// through its ModeHost, and the window calls it only through this interface.
+// The puzzle a window shows, the queens or the knight's tour. A mode owns its settings panel
+// (built from its part of the layout table), its handlers and its puzzle's state (board size,
+// squares); it reaches the window only through its ModeHost, and the window calls it only
+// through this interface.
 //
 // A run lives inside a click handler: runComputation() returns when the run has ended. At its
 // yield points the run processes events, so any handler of the window may run nested inside it.
@@ -34,7 +45,7 @@ struct BoardSize {
 //   it reads once) and never reads a size control again; a size change during a run stops it
 //   (queens) or is impossible (tour: its size fields are disabled), but never changes the
 //   board the run searches or draws on.
-// - A click on a start button during a run sets the stop flag (ModeHost::endRun); the run
+// - A click on a start button during a run asks it to stop (ModeHost::endRun); the run
 //   sees it at its next yield point and unwinds. No second run starts while one is still
 //   unwinding: the window ignores the start click until ModeHost::setRunning(false).
 // - The puzzle boxes are disabled during a run, so no puzzle starts under it; closing the
@@ -50,23 +61,20 @@ public:
     virtual void arrange() = 0;
     // The settings column is height pixels high: the panel laid out to fit it.
     virtual void fitPanel(int height) = 0;
-    // The window shows the other mode.
-    virtual void hidePanel() = 0;
     // The board the board surface shows now.
     virtual BoardSize boardSize() const = 0;
     // The board from the state alone, in an area of width x height pixels.
     virtual void paintBoard(Canvas& canvas, int width, int height) const = 0;
     // A start click while the window is idle: the whole computation, to its end.
     virtual void runComputation() = 0;
-    // A run starts (true) or has ended (false); ownRun: the run is this mode's. Locks what
-    // must not change under the run.
-    virtual void runStateChanged(bool running, bool ownRun) = 0;
+    // A run starts (true) or has ended (false). Locks what must not change under the run.
+    virtual void runStateChanged(bool running) = 0;
     // The start button's caption back to the idle one.
     virtual void showIdleCaption() = 0;
     // Whether this mode's puzzle box is ticked.
     virtual bool puzzleChecked() const = 0;
-    // The puzzle has just been switched on (by this mode's box or the other's), or starts
-    // afresh: its start state, the board repainted.
+    // The puzzle has just been switched on, or starts afresh: its start state, the board
+    // repainted.
     virtual void startPuzzle() = 0;
     // What the puzzle asks of the user when it starts.
     virtual QString puzzleInstruction() const = 0;
@@ -74,6 +82,9 @@ public:
     virtual void checkPuzzle() = 0;
     // The window closes during a run with a puzzle on: the puzzle box is cleared.
     virtual void clearPuzzleCheck() = 0;
+    // The puzzle's squares as they stand, and put back as undo and redo take them.
+    virtual PuzzlePosition position() const = 0;
+    virtual void setPosition(const PuzzlePosition& position) = 0;
     // A click on a board square while a puzzle is on (or Space on the cursor square).
     virtual void clickSquare(Square square) = 0;
     // What the window says when the puzzle on the board is solved; empty while it is not.

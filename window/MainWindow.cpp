@@ -44,11 +44,12 @@ std::optional<QRect> storedWindowRect(const QByteArray& stored) {
 }
 } // namespace
 
-MainWindow::MainWindow(int startMode, QWidget* parent)
-    : QWidget(parent), m_images(loadBoardImages()), m_mode(startMode) {
+MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
+    : QWidget(parent), m_images(loadBoardImages()), m_modeName(mode) {
     setObjectName(QLatin1String(WindowName));
-    setWindowTitle(startMode == 1 ? tr("Rösselsprung") : tr("Acht-Damen-Problem"));
-    setWindowIcon(programIcon(startMode));
+    setWindowTitle(mode == ProgramMode::KnightsTour ? tr("Rösselsprung")
+                                                    : tr("Acht-Damen-Problem"));
+    setWindowIcon(programIcon(mode));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -60,13 +61,15 @@ MainWindow::MainWindow(int startMode, QWidget* parent)
     m_frame = buildFrame(this);
     m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.content);
     ModeHost& host = *this;
-    m_queens = std::make_unique<QueensMode>(host, *this);
-    m_tour = std::make_unique<TourMode>(host, *this);
+    if (mode == ProgramMode::KnightsTour)
+        m_mode = std::make_unique<TourMode>(host, *this);
+    else
+        m_mode = std::make_unique<QueensMode>(host, *this);
 
     // Tab goes through the settings top to bottom, then to the board, and round. A click on
     // the board leaves the focus where it is, as it always has (a size field keeps its text).
     m_frame.board->setFocusPolicy(Qt::TabFocus);
-    std::vector<QWidget*> chain = activeMode().tabStops();
+    std::vector<QWidget*> chain = m_mode->tabStops();
     chain.push_back(m_frame.board);
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
@@ -132,10 +135,10 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-QIcon MainWindow::programIcon(int mode) {
+QIcon MainWindow::programIcon(ProgramMode mode) {
     // The installed icon of the program's desktop entry: a queen, or a knight.
-    QSvgRenderer svg(mode == 1 ? QStringLiteral(":/icons/springer.svg")
-                               : QStringLiteral(":/icons/acht-damen.svg"));
+    QSvgRenderer svg(mode == ProgramMode::KnightsTour ? QStringLiteral(":/icons/springer.svg")
+                                                      : QStringLiteral(":/icons/acht-damen.svg"));
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
         QPixmap pixmap(side, side);
@@ -148,16 +151,6 @@ QIcon MainWindow::programIcon(int mode) {
     return icon;
 }
 
-BoardMode& MainWindow::activeMode() {
-    if (m_mode == 1) return *m_tour;
-    return *m_queens;
-}
-
-const BoardMode& MainWindow::activeMode() const {
-    if (m_mode == 1) return *m_tour;
-    return *m_queens;
-}
-
 PaintBox& MainWindow::board() {
     return *m_frame.board;
 }
@@ -167,30 +160,26 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (m_shown) return;
     m_shown = true;
     endRun();
-    for (BoardMode* other : {m_queens.get(), m_tour.get()})
-        if (other != &activeMode()) other->hidePanel();
-    activeMode().arrange();
+    m_mode->arrange();
     // Where the program remembers its place, the options it had when last closed.
     if (m_remembersPlace) restoreOptions();
     layOut();
     m_state.playing = false;
     // The window opens with the focus on the first control of its settings.
-    activeMode().tabStops().front()->setFocus();
+    m_mode->tabStops().front()->setFocus();
 }
 
 void MainWindow::endRun() {
-    m_state.stopped = true;
+    if (m_state.run == RunState::Running) m_state.run = RunState::Stopping;
     // A run waiting between two steps sees the stop now.
     m_tempo.wake();
-    m_queens->showIdleCaption();
-    m_tour->showIdleCaption();
+    m_mode->showIdleCaption();
     announcePosition(m_frame.board);
 }
 
 void MainWindow::setRunning(bool running) {
-    m_running = running;
-    for (BoardMode* mode : {m_queens.get(), m_tour.get()})
-        mode->runStateChanged(running, mode == &activeMode());
+    m_state.run = running ? RunState::Running : RunState::Idle;
+    m_mode->runStateChanged(running);
     if (running || m_statusText == singleStepText()) showStatus({});
     emit stateChanged();
 }
@@ -206,10 +195,16 @@ void MainWindow::showStatus(const QString& text) {
 }
 
 void MainWindow::startOrStop() {
-    if (!m_state.stopped)
+    switch (m_state.run) {
+    case RunState::Running:
         endRun();
-    else if (!m_running) // a start click while a stopped run still unwinds is ignored
-        activeMode().runComputation();
+        break;
+    case RunState::Stopping: // a start click while a stopped run still unwinds is ignored
+        break;
+    case RunState::Idle:
+        m_mode->runComputation();
+        break;
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -229,7 +224,7 @@ void MainWindow::layOut() {
     m_frame.boardPanel->setGeometry(0, 0, boardWidth, h);
     m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
     m_frame.board->setGeometry(0, 0, boardWidth, h);
-    if (m_shown) activeMode().fitPanel(columnHeight);
+    if (m_shown) m_mode->fitPanel(columnHeight);
     showCursor();
 }
 
@@ -237,11 +232,13 @@ QString MainWindow::placeKey() const {
     // Each program its own place. The window with its menu bar and status line is higher than
     // the bare form whose place was once stored under ".../geometry"; that place would squeeze
     // the form, so it is left unread.
-    return m_mode == 1 ? QStringLiteral("springer/window") : QStringLiteral("acht-damen/window");
+    return m_modeName == ProgramMode::KnightsTour ? QStringLiteral("springer/window")
+                                                  : QStringLiteral("acht-damen/window");
 }
 
 QString MainWindow::optionsGroup() const {
-    return m_mode == 1 ? QStringLiteral("springer/options") : QStringLiteral("acht-damen/options");
+    return m_modeName == ProgramMode::KnightsTour ? QStringLiteral("springer/options")
+                                                  : QStringLiteral("acht-damen/options");
 }
 
 bool MainWindow::restorePlace() {
@@ -267,7 +264,7 @@ void MainWindow::restoreOptions() {
     const std::unique_ptr<QSettings> settings = openSettings();
     if (!settings) return;
     settings->beginGroup(optionsGroup());
-    activeMode().restoreOptions(*settings);
+    m_mode->restoreOptions(*settings);
 }
 
 bool MainWindow::fitsAScreen(const QRect& place) {
@@ -301,14 +298,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         if (const std::unique_ptr<QSettings> settings = openSettings()) {
             settings->setValue(placeKey(), window()->saveGeometry());
             settings->beginGroup(optionsGroup());
-            activeMode().saveOptions(*settings);
+            m_mode->saveOptions(*settings);
         }
     }
-    if (!m_state.stopped) {
+    if (m_state.run == RunState::Running) {
         endRun();
         if (m_state.playing) {
             m_state.playing = false;
-            activeMode().clearPuzzleCheck();
+            m_mode->clearPuzzleCheck();
         }
     }
     event->accept();
@@ -318,7 +315,7 @@ void MainWindow::puzzleToggled() {
     m_hint.reset();
     m_undo.clear();
     m_redo.clear();
-    if (!m_queens->puzzleChecked() && !m_tour->puzzleChecked()) {
+    if (!m_mode->puzzleChecked()) {
         // The last picture stays on screen until the next repaint.
         m_state.playing = false;
         showCursor();
@@ -327,10 +324,9 @@ void MainWindow::puzzleToggled() {
         return;
     }
     m_state.playing = true;
-    BoardMode& active = activeMode();
-    active.startPuzzle();
+    m_mode->startPuzzle();
     // Fixed at the start: a later change of the options does not change it.
-    const QString instruction = active.puzzleInstruction();
+    const QString instruction = m_mode->puzzleInstruction();
     showStatus(instruction);
     emit stateChanged();
     if (m_quietStart || m_instructionsOff) return;
@@ -344,19 +340,18 @@ void MainWindow::puzzleToggled() {
 }
 
 void MainWindow::newGame() {
-    if (m_running) return;
+    if (running()) return;
     m_quietStart = true;
-    if (activeMode().puzzleChecked())
+    if (m_mode->puzzleChecked())
         puzzleToggled();
     else
-        activeMode().checkPuzzle();
+        m_mode->checkPuzzle();
     m_quietStart = false;
 }
 
-void MainWindow::restore(const PuzzleSnapshot& taken, std::vector<PuzzleSnapshot>& other) {
-    other.push_back(snapshot());
-    m_state.cells = taken.cells;
-    m_state.lastMove = taken.lastMove;
+void MainWindow::restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other) {
+    other.push_back(m_mode->position());
+    m_mode->setPosition(taken);
     m_hint.reset();
     repaintBoard();
     showPositionStatus();
@@ -364,44 +359,44 @@ void MainWindow::restore(const PuzzleSnapshot& taken, std::vector<PuzzleSnapshot
 }
 
 void MainWindow::undo() {
-    if (m_running || !m_state.playing || m_undo.empty()) return;
-    const PuzzleSnapshot taken = m_undo.back();
+    if (running() || !m_state.playing || m_undo.empty()) return;
+    const PuzzlePosition taken = m_undo.back();
     m_undo.pop_back();
     restore(taken, m_redo);
 }
 
 void MainWindow::redo() {
-    if (m_running || !m_state.playing || m_redo.empty()) return;
-    const PuzzleSnapshot taken = m_redo.back();
+    if (running() || !m_state.playing || m_redo.empty()) return;
+    const PuzzlePosition taken = m_redo.back();
     m_redo.pop_back();
     restore(taken, m_undo);
 }
 
 void MainWindow::showPositionStatus() {
-    BoardMode& active = activeMode();
-    if (QString solved = active.solvedMessage(); !solved.isEmpty())
+    if (QString solved = m_mode->solvedMessage(); !solved.isEmpty())
         showStatus(solved);
     else
-        showStatus(active.deadEndText());
+        showStatus(m_mode->deadEndText());
 }
 
 std::optional<Square> MainWindow::hintSquare() const {
-    if (!m_hint || !m_state.playing || m_hintCells != m_state.cells) return std::nullopt;
+    if (!m_hint || !m_state.playing || m_hintPosition.cells != m_mode->position().cells)
+        return std::nullopt;
     return m_hint;
 }
 
 void MainWindow::showHint() {
-    if (m_running || !m_state.playing) return;
+    if (running() || !m_state.playing) return;
     // A solved puzzle needs no hint: the status line says it is solved.
-    if (const QString solved = activeMode().solvedMessage(); !solved.isEmpty()) {
+    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) {
         m_hint.reset();
         showStatus(solved);
         showCursor();
         return;
     }
-    const PuzzleHint hint = activeMode().hint();
+    const PuzzleHint hint = m_mode->hint();
     m_hint = hint.square;
-    m_hintCells = m_state.cells;
+    m_hintPosition = m_mode->position();
     showStatus(hint.text);
     showCursor();
 }
@@ -414,7 +409,7 @@ BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
 void MainWindow::onBoardPressed(QPoint pos) {
     if (!m_state.playing) return;
     // Every mouse button acts alike, with or without modifier keys.
-    const BoardSize size = activeMode().boardSize();
+    const BoardSize size = m_mode->boardSize();
     const std::optional<Square> hit =
         squareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
     if (!hit) return;
@@ -423,13 +418,11 @@ void MainWindow::onBoardPressed(QPoint pos) {
 }
 
 void MainWindow::actOnSquare(Square square) {
-    BoardMode& active = activeMode();
-    const PuzzleSnapshot before = snapshot();
-    active.clickSquare(square);
+    const PuzzlePosition before = m_mode->position();
+    m_mode->clickSquare(square);
     repaintBoard();
-    const bool changed = before.lastMove != m_state.lastMove || before.cells != m_state.cells;
-    if (!changed) {
-        showStatus(active.wrongMoveText(square));
+    if (before == m_mode->position()) {
+        showStatus(m_mode->wrongMoveText(square));
         return;
     }
     m_undo.push_back(before);
@@ -437,13 +430,13 @@ void MainWindow::actOnSquare(Square square) {
     showPositionStatus();
     emit stateChanged();
     // One square changed, so a solved board cannot have been solved before this move.
-    if (const QString solved = active.solvedMessage(); !solved.isEmpty()) showMessage(solved);
+    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) showMessage(solved);
 }
 
 bool MainWindow::onBoardKey(const QKeyEvent& key) {
     if (!m_state.playing) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const BoardSize size = activeMode().boardSize();
+    const BoardSize size = m_mode->boardSize();
     const auto moveBy = [&](int dc, int dr) {
         m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
                           std::clamp(m_cursor.row + dr, 1, size.rows));
@@ -463,8 +456,7 @@ bool MainWindow::onBoardKey(const QKeyEvent& key) {
         break;
     case Qt::Key_N:
         moveBy(0, 0);
-        if (const std::optional<Square> next = activeMode().nextCandidate(m_cursor))
-            m_cursor = *next;
+        if (const std::optional<Square> next = m_mode->nextCandidate(m_cursor)) m_cursor = *next;
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -500,7 +492,7 @@ void MainWindow::showCursor() {
     const bool focused = m_frame.board->hasFocus();
     QRect square;
     if (focused && m_state.playing) {
-        const BoardSize size = activeMode().boardSize();
+        const BoardSize size = m_mode->boardSize();
         // A size change since the last key leaves the cursor on the nearest square.
         m_cursor =
             Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
@@ -513,7 +505,7 @@ void MainWindow::showCursor() {
     m_cursorView->showState(focused, square);
     QRect hint;
     if (const std::optional<Square> hinted = hintSquare()) {
-        const SquareBox box = squareRect(boardOrigin(activeMode().boardSize()), *hinted);
+        const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), *hinted);
         hint = m_frame.board
                    ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
                    .toRect();
@@ -527,23 +519,23 @@ void MainWindow::showCursor() {
 }
 
 int MainWindow::readCols() const {
-    return activeMode().boardSize().cols;
+    return m_mode->boardSize().cols;
 }
 
 int MainWindow::readRows() const {
-    return activeMode().boardSize().rows;
+    return m_mode->boardSize().rows;
 }
 
 QString MainWindow::positionText() const {
-    return activeMode().positionText(bool(m_overlay));
+    return m_mode->positionText(bool(m_overlay));
 }
 
 QString MainWindow::squareText(Square square) const {
-    return activeMode().squareText(square, bool(m_overlay));
+    return m_mode->squareText(square, bool(m_overlay));
 }
 
 QRect MainWindow::squareArea(Square square) const {
-    const SquareBox box = squareRect(boardOrigin(activeMode().boardSize()), square);
+    const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), square);
     return m_frame.board
         ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
         .toRect();
@@ -570,7 +562,7 @@ QImage MainWindow::paintedBoard(qreal ratio) {
     picture.fill(Qt::white);
     {
         Canvas canvas(&picture);
-        activeMode().paintBoard(canvas, area.width(), area.height());
+        m_mode->paintBoard(canvas, area.width(), area.height());
     }
     if (m_overlay) {
         // A canvas of its own, so the overlay starts from the state a run's canvas starts from.
@@ -592,8 +584,8 @@ void MainWindow::drawBoard() {
 }
 
 void MainWindow::savePicture() {
-    if (m_running) return;
-    const QString fileName = askPictureFileName(this, activeMode().pictureFileName());
+    if (running()) return;
+    const QString fileName = askPictureFileName(this, m_mode->pictureFileName());
     if (fileName.isEmpty()) return;
     const QString shownName = QDir::toNativeSeparators(fileName);
     const std::optional<PictureFormat> format = pictureFormatOf(fileName);
@@ -615,7 +607,7 @@ void MainWindow::savePicture() {
 }
 
 void MainWindow::copyPicture() {
-    if (m_running) return;
+    if (running()) return;
     QGuiApplication::clipboard()->setImage(boardPicture());
 }
 

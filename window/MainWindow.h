@@ -2,8 +2,10 @@
 #pragma once
 #include "board/BoardView.h"
 #include "window/BoardAccessible.h"
+#include "window/BoardMode.h"
 #include "window/Layout.h"
 #include "window/ModeHost.h"
+#include "window/ProgramMode.h"
 #include "window/Tempo.h"
 
 #include <QIcon>
@@ -14,26 +16,24 @@
 
 class BoardCursor;
 class ColumnScroller;
-class BoardMode;
-struct BoardSize;
 class QKeyEvent;
 class QShortcut;
 
 // The program's one window: the frame around the board and the settings column, the run/stop
-// protocol and the shared state, over the queens mode (mode 0) or the knight's tour mode
-// (mode 1), each with its own settings panel.
+// protocol and the undo history, around the one mode it shows (the queens or the knight's
+// tour) with its settings panel.
 class MainWindow : public QWidget, private ModeHost, private BoardReading {
     Q_OBJECT
 public:
-    explicit MainWindow(int startMode, QWidget* parent = nullptr);
+    explicit MainWindow(ProgramMode mode, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // 0: queens, 1: knight's tour.
-    int mode() const { return m_mode; }
+    ProgramMode mode() const { return m_modeName; }
     // True from the start of a run until its end steps are done (also while a stopped run
     // unwinds).
-    bool running() const { return m_running; }
-    const PuzzleState& puzzleState() const { return m_state; }
+    bool running() const { return m_state.run != RunState::Idle; }
+    // Whether a puzzle is on.
+    bool playing() const { return m_state.playing; }
     const BoardImages& boardImages() const override { return m_images; }
     // How fast the runs' animations go, and their single steps.
     Tempo& tempo() override { return m_tempo; }
@@ -45,7 +45,7 @@ public:
     // The square a hint marks on screen, while it holds for the board.
     std::optional<Square> hintSquare() const;
     // The icon of the program in that mode, as its desktop entry installs it.
-    static QIcon programIcon(int mode);
+    static QIcon programIcon(ProgramMode mode);
     // The window's own light palette with dark texts, used under a dark desktop palette.
     static QPalette designedPalette();
 
@@ -98,13 +98,7 @@ private:
     // The status line while a run waits for its next single step.
     static QString singleStepText();
 
-    // The puzzle's squares and path length, as undo and redo keep them.
-    struct PuzzleSnapshot {
-        Cells cells;
-        int32_t lastMove;
-    };
-    PuzzleSnapshot snapshot() const { return {m_state.cells, m_state.lastMove}; }
-    void restore(const PuzzleSnapshot& taken, std::vector<PuzzleSnapshot>& other);
+    void restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other);
     // The status line after the puzzle has changed: solved, a dead end, or nothing to say.
     void showPositionStatus();
 
@@ -141,10 +135,6 @@ private:
     QString optionsGroup() const;
     // The options stored when the window last closed, into the mode's controls.
     void restoreOptions();
-    // The one place that chooses between the modes.
-    BoardMode& activeMode();
-    const BoardMode& activeMode() const;
-
     // Tests set up states no click sequence reaches.
     friend struct WindowFixture;
 
@@ -157,20 +147,18 @@ private:
     Tempo m_tempo;
     BoardImages m_images;
     std::function<void(Canvas&)> m_overlay;
-    std::unique_ptr<BoardMode> m_queens;
-    std::unique_ptr<BoardMode> m_tour;
-    const int m_mode;
-    bool m_running = false;
+    const ProgramMode m_modeName;
+    std::unique_ptr<BoardMode> m_mode;
     bool m_shown = false;
     bool m_remembersPlace = false;
     bool m_quietStart = false;       // the next puzzle start shows no instruction box
     bool m_instructionsOff = false;  // "Nicht mehr anzeigen" was ticked
-    std::vector<PuzzleSnapshot> m_undo;
-    std::vector<PuzzleSnapshot> m_redo;
+    std::vector<PuzzlePosition> m_undo;
+    std::vector<PuzzlePosition> m_redo;
     QString m_statusText;
     // The hint shown, for the puzzle's squares it was given for.
     std::optional<Square> m_hint;
-    Cells m_hintCells{};
+    PuzzlePosition m_hintPosition;
     QShortcut* m_saveKey = nullptr;
     QShortcut* m_copyKey = nullptr;
 };

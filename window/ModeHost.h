@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "util/Cells.h"
+#include "window/RunState.h"
 
 #include <QString>
-#include <cstdint>
 #include <functional>
 
 class Canvas;
@@ -11,17 +10,12 @@ class PaintBox;
 class Tempo;
 struct BoardImages;
 
-// What the window and its modes share of the puzzles: the board shown, the puzzle's squares
-// and the stop flag of a run.
+// What the window and its modes share: where a run stands and whether a puzzle is on.
 struct PuzzleState {
-    Cells cells{};
-    int32_t boardCols = 8;
-    int32_t boardRows = 8;
-    bool stopped = true;  // no run, or a run asked to stop
+    RunState run = RunState::Idle;
     bool playing = false; // a puzzle is on: a click on the board places or moves
-    int32_t lastMove = 0; // the path puzzle's last move number
-    int32_t tourCols = 8; // the board of the current or last tour run
-    int32_t tourRows = 8;
+    // No run, or a run asked to stop: a run unwinds at its next yield point.
+    bool stopAsked() const { return run != RunState::Running; }
 };
 
 // What a mode may use of the window it lives in. The modes reach the window only through this.
@@ -42,13 +36,15 @@ public:
 
     // A start button was clicked: stops a run, or starts one when the window is idle.
     virtual void startOrStop() = 0;
-    // A run is stopped or has ended: the stop flag set, every start button's caption idle.
+    // A run is stopped or has ended: a run still going asked to stop, the start button's
+    // caption idle.
     virtual void endRun() = 0;
     // A mode's puzzle box was ticked or cleared.
     virtual void puzzleToggled() = 0;
     // How fast a run's animation goes.
     virtual Tempo& tempo() = 0;
-    // From the start of a run until its end steps are done (use RunningScope).
+    // From the start of a run until its end steps are done (use RunningScope): the run starts,
+    // and the window is idle again.
     virtual void setRunning(bool running) = 0;
     // The status line's text: what a run or a move has come to (empty: nothing to say).
     virtual void showStatus(const QString& text) = 0;

@@ -21,8 +21,8 @@ QString keyOf(const QAction* action) {
 
 } // namespace
 
-ProgramWindow::ProgramWindow(int startMode, QWidget* parent)
-    : QMainWindow(parent), m_form(new MainWindow(startMode)) {
+ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
+    : QMainWindow(parent), m_form(new MainWindow(mode)) {
     setObjectName(QStringLiteral("programWindow"));
     setWindowTitle(m_form->windowTitle());
     setWindowIcon(m_form->windowIcon());
@@ -89,7 +89,7 @@ void ProgramWindow::closeEvent(QCloseEvent* event) {
 
 void ProgramWindow::updateActions() {
     const bool idle = !m_form->running();
-    const bool playing = m_form->puzzleState().playing;
+    const bool playing = m_form->playing();
     m_menu.newGame->setEnabled(idle);
     m_menu.undo->setEnabled(idle && playing && m_form->canUndo());
     m_menu.redo->setEnabled(idle && playing && m_form->canRedo());
@@ -124,7 +124,7 @@ void ProgramWindow::showRules() {
             .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
                  keyOf(m_menu.newGame));
     const QString rules =
-        m_form->mode() == 1
+        m_form->mode() == ProgramMode::KnightsTour
             ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
                  "betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines "
                  "quer dazu).</p>"

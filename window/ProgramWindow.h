@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/GameMenu.h"
+#include "window/ProgramMode.h"
 #include "window/TempoMenu.h"
 
 #include <QMainWindow>
@@ -14,8 +15,8 @@ class QLabel;
 class ProgramWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The form in that mode (0: queens, 1: knight's tour).
-    explicit ProgramWindow(int startMode, QWidget* parent = nullptr);
+    // The form showing that mode.
+    explicit ProgramWindow(ProgramMode mode, QWidget* parent = nullptr);
     ~ProgramWindow() override;
 
     MainWindow& form() const { return *m_form; }

@@ -55,7 +55,7 @@ public:
             drawPending();
             QCoreApplication::processEvents();
         }
-        return m_host.state().stopped;
+        return m_host.state().stopAsked();
     }
 
     bool animationOn() override { return m_ui.animationCheck->isChecked(); }
@@ -63,7 +63,7 @@ public:
 
     // The old square of every changed row repainted plain, then its new token drawn, as bits.
     void drawPlacement(const uint32_t* placed, const uint32_t* shown, int from, int n) override {
-        if (m_tempo.paced() && !m_host.state().stopped) [[unlikely]] {
+        if (m_tempo.paced() && !m_host.state().stopAsked()) [[unlikely]] {
             drawSteps(placed, shown, from, n);
             return;
         }
@@ -101,11 +101,11 @@ private:
     [[gnu::cold, gnu::noinline]] void drawSteps(const uint32_t* placed, const uint32_t* shown,
                                                 int from, int n) {
         flush();
-        const bool& stopped = m_host.state().stopped;
+        const RunState& run = m_host.state().run;
         const auto show = [&](Square sq, bool queen) {
             m_board.present();
             announcePosition(&m_board);
-            m_tempo.afterStep(sq, queen, stopped);
+            m_tempo.afterStep(sq, queen, run);
         };
         for (int r = from; r < n; ++r) {
             if (placed[r] == shown[r]) continue;
@@ -178,9 +178,7 @@ QueensMode::QueensMode(ModeHost& host, QWidget& window)
 }
 
 void QueensMode::arrange() {
-    PuzzleState& state = m_host.state();
-    state.boardCols = 8;
-    state.boardRows = 8;
+    m_size = 8;
     fitPanel(ClientHeight);
     m_ui.panel->show();
     m_ui.animationCheck->setChecked(true);
@@ -194,35 +192,28 @@ void QueensMode::fitPanel(int height) {
     m_ui.placementList->setGeometry(8, 211, ColumnWidth - 8, m_ui.panel->height() - 211);
 }
 
-void QueensMode::hidePanel() {
-    m_ui.panel->hide();
-}
-
 BoardSize QueensMode::boardSize() const {
-    const int n = m_host.state().boardCols;
-    return {n, n};
+    return {m_size, m_size};
 }
 
 void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {
-    const PuzzleState& state = m_host.state();
-    BoardView view = makeBoardView(state.boardCols, state.boardRows, state.cells, state.playing,
-                                   m_host.boardImages());
+    BoardView view =
+        makeBoardView(m_size, m_size, m_cells, m_host.state().playing, m_host.boardImages());
     view.superQueens = m_ui.superQueensCheck->isChecked();
     paintQueensArea(canvas, width, height, view);
 }
 
 void QueensMode::runComputation() {
-    PuzzleState& state = m_host.state();
+    const PuzzleState& state = m_host.state();
     PaintBox& board = m_host.board();
     m_ui.puzzleCheck->setChecked(false);
     m_host.repaintBoard();
     const bool superQueens = m_ui.superQueensCheck->isChecked();
     // The run keeps its own size: a change of the size field during the run stops it but must
     // not change the board it searches or draws on.
-    const int n = state.boardCols;
+    const int n = m_size;
     const BoardOrigin origin =
         boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
-    state.stopped = false;
     m_ui.startButton->setText(tr("Abbruch"));
     // The run's tokens stay on the board after it until the next repaint; a surface made anew
     // meanwhile gets them again.
@@ -248,7 +239,7 @@ void QueensMode::runComputation() {
         // A stop (the button, a size change, closing) leaves the count of the placements found
         // until then: it is no result.
         m_host.showStatus(
-            state.stopped
+            state.stopAsked()
                 ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
                      "nicht vollständig.")
                       .arg(outcome.solutionCount)
@@ -258,7 +249,7 @@ void QueensMode::runComputation() {
     board.present();
 }
 
-void QueensMode::runStateChanged(bool running, bool) {
+void QueensMode::runStateChanged(bool running) {
     // The puzzle cannot be switched on under a run.
     m_ui.puzzleCheck->setEnabled(!running);
 }
@@ -276,11 +267,11 @@ void QueensMode::clearPuzzleCheck() {
 }
 
 QString QueensMode::pictureFileName() const {
-    return QStringLiteral("damen-%1.png").arg(m_host.state().boardCols);
+    return QStringLiteral("damen-%1.png").arg(m_size);
 }
 
 void QueensMode::saveOptions(QSettings& settings) const {
-    settings.setValue(QStringLiteral("size"), m_host.state().boardCols);
+    settings.setValue(QStringLiteral("size"), m_size);
     settings.setValue(QStringLiteral("animation"), m_ui.animationCheck->isChecked());
     settings.setValue(QStringLiteral("table"), m_ui.tableCheck->isChecked());
     settings.setValue(QStringLiteral("superQueens"), m_ui.superQueensCheck->isChecked());
@@ -294,14 +285,14 @@ void QueensMode::restoreOptions(const QSettings& settings) {
             box->setChecked(settings.value(QLatin1String(key)).toBool());
     bool ok = false;
     const int size = settings.value(QStringLiteral("size")).toInt(&ok);
-    if (ok && size != m_host.state().boardCols)
+    if (ok && size != m_size)
         m_ui.sizeSpin->setText(
             QString::number(std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize)));
 }
 
 void QueensMode::showChosenPlacement() {
     m_ui.puzzleCheck->setChecked(false);
-    const int n = m_host.state().boardCols;
+    const int n = m_size;
     PaintBox& board = m_host.board();
     const BoardOrigin origin =
         boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
@@ -319,10 +310,9 @@ void QueensMode::showChosenPlacement() {
 }
 
 void QueensMode::startPuzzle() {
-    PuzzleState& state = m_host.state();
-    for (int c = 1; c <= state.boardCols; ++c)
-        for (int r = 1; r <= state.boardCols; ++r)
-            state.cells[c][r] = EmptyCell;
+    for (int c = 1; c <= m_size; ++c)
+        for (int r = 1; r <= m_size; ++r)
+            m_cells[c][r] = EmptyCell;
     m_ui.placementList->clear();
     showListStop();
     // The emptied board stands behind the message box.
@@ -330,7 +320,7 @@ void QueensMode::startPuzzle() {
 }
 
 QString QueensMode::puzzleInstruction() const {
-    const int n = m_host.state().boardCols;
+    const int n = m_size;
     return m_ui.superQueensCheck->isChecked()
                ? tr("Positionieren Sie %1 Superdamen auf dem Spielfeld!").arg(n)
                : tr("Positionieren Sie %1 Damen auf dem Spielfeld!").arg(n);
@@ -340,24 +330,31 @@ void QueensMode::checkPuzzle() {
     m_ui.puzzleCheck->setChecked(true);
 }
 
+PuzzlePosition QueensMode::position() const {
+    return {m_cells, 0};
+}
+
+void QueensMode::setPosition(const PuzzlePosition& position) {
+    m_cells = position.cells;
+}
+
 void QueensMode::clickSquare(Square square) {
-    int& cell = cellAt(m_host.state().cells, square);
+    int& cell = cellAt(m_cells, square);
     cell = cell == QueenCell ? EmptyCell : QueenCell;
 }
 
 QString QueensMode::solvedMessage() const {
-    const PuzzleState& state = m_host.state();
     const bool superQueens = m_ui.superQueensCheck->isChecked();
     const QString placement =
-        QString::fromStdString(queens::solvedPlacement(state.cells, state.boardCols, superQueens));
+        QString::fromStdString(queens::solvedPlacement(m_cells, m_size, superQueens));
     if (placement.isEmpty()) return {};
     return superQueens ? tr("Gelöst! Keine der %1 Superdamen ist bedroht. In der "
                             "Belegungstabelle steht diese Stellung als %2.")
-                             .arg(state.boardCols)
+                             .arg(m_size)
                              .arg(placement)
                        : tr("Gelöst! Keine der %1 Damen ist bedroht. In der Belegungstabelle "
                             "steht diese Stellung als %2.")
-                             .arg(state.boardCols)
+                             .arg(m_size)
                              .arg(placement);
 }
 
@@ -370,10 +367,9 @@ QString QueensMode::deadEndText() const {
 }
 
 PuzzleHint QueensMode::hint() const {
-    const PuzzleState& state = m_host.state();
-    const int n = state.boardCols;
+    const int n = m_size;
     const bool superQueens = m_ui.superQueensCheck->isChecked();
-    const std::optional<Square> square = queens::completingSquare(state.cells, n, superQueens);
+    const std::optional<Square> square = queens::completingSquare(m_cells, n, superQueens);
     if (!square)
         return {std::nullopt,
                 superQueens
@@ -403,19 +399,19 @@ void QueensMode::showListStop() {
 void QueensMode::onSizeTyped() {
     m_ui.puzzleCheck->setChecked(false);
     m_host.endRun();
-    m_host.state().boardCols =
+    m_size =
         roundAndClamp(m_ui.sizeSpin->typedNumber(), queens::MinBoardSize, queens::MaxBoardSize);
     m_host.repaintBoard();
 }
 
 std::vector<Square> QueensMode::shownQueens(bool overlay) const {
     const PuzzleState& state = m_host.state();
-    const int n = state.boardCols;
+    const int n = m_size;
     std::vector<Square> shown;
     if (state.playing) {
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
-                if (cellAt(state.cells, Square(c, r)) == QueenCell) shown.emplace_back(c, r);
+                if (cellAt(m_cells, Square(c, r)) == QueenCell) shown.emplace_back(c, r);
     } else if (overlay && m_chosenShown) {
         const int chosen = m_ui.placementList->itemIndex();
         const QString placement = chosen >= 0 ? m_ui.placementList->item(chosen) : QString();
@@ -434,7 +430,7 @@ std::vector<Square> QueensMode::attackedQueens() const {
     const PuzzleState& state = m_host.state();
     if (!state.playing) return {};
     std::vector<Square> attacked =
-        queens::conflictCrosses(state.cells, state.boardCols, m_ui.superQueensCheck->isChecked());
+        queens::conflictCrosses(m_cells, m_size, m_ui.superQueensCheck->isChecked());
     std::sort(attacked.begin(), attacked.end(),
               [](Square a, Square b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
     attacked.erase(std::unique(attacked.begin(), attacked.end()), attacked.end());
@@ -453,7 +449,7 @@ QString squareList(const std::vector<Square>& squares, int rows) {
 } // namespace
 
 QString QueensMode::positionText(bool overlay) const {
-    const int n = m_host.state().boardCols;
+    const int n = m_size;
     const std::vector<Square> shown = shownQueens(overlay);
     if (shown.empty()) return tr("Keine Dame steht auf dem Brett.");
     QString text = shown.size() == 1

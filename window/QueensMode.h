@@ -21,17 +21,18 @@ public:
 
     void arrange() override;
     void fitPanel(int height) override;
-    void hidePanel() override;
     BoardSize boardSize() const override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     void runComputation() override;
-    void runStateChanged(bool running, bool ownRun) override;
+    void runStateChanged(bool running) override;
     void showIdleCaption() override;
     bool puzzleChecked() const override;
     void startPuzzle() override;
     QString puzzleInstruction() const override;
     void checkPuzzle() override;
     void clearPuzzleCheck() override;
+    PuzzlePosition position() const override;
+    void setPosition(const PuzzlePosition& position) override;
     void clickSquare(Square square) override;
     QString solvedMessage() const override;
     QString wrongMoveText(Square square) const override;
@@ -61,4 +62,6 @@ private:
     // Per row (0-based), the columns where the last run's tokens stand on the board surface.
     std::array<uint32_t, queens::MaxBoardSize> m_runTokens{};
     bool m_chosenShown = false; // the overlay is a listed placement, not a run's tokens
+    int m_size = 8;             // the board's columns and rows, as typed into the size field
+    Cells m_cells{};            // the puzzle's queens
 };

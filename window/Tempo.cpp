@@ -34,8 +34,9 @@ void Tempo::startRun() {
     m_sinceStep.start();
 }
 
-void Tempo::afterStep(Square square, bool placed, const bool& stopped) {
-    if (stopped || !paced()) return;
+void Tempo::afterStep(Square square, bool placed, const RunState& run) {
+    const auto stopped = [&run] { return run != RunState::Running; };
+    if (stopped() || !paced()) return;
     emit stepped(square.col, square.row, placed);
     // A handler run inside the pause cannot start another run, so no pause nests in this one.
     if (m_loop) return;
@@ -47,7 +48,7 @@ void Tempo::afterStep(Square square, bool placed, const bool& stopped) {
     if (!m_sinceStep.isValid()) m_sinceStep.start();
     // Each pass waits until something may have changed: the timer, a step asked for, a stop,
     // another tempo.
-    while (!stopped && paced() && !m_next) {
+    while (!stopped() && paced() && !m_next) {
         if (m_pauseMs > 0) {
             const qint64 left = m_pauseMs - m_sinceStep.elapsed();
             if (left <= 0) break;

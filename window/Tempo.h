@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "util/Square.h"
+#include "window/RunState.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -32,8 +33,8 @@ public:
     // A run starts: single steps asked for before it do not count.
     void startRun();
     // The run has put one step on the screen (square, and whether it was placed or entered):
-    // returns when the next may follow, or at once while stopped holds.
-    void afterStep(Square square, bool placed, const bool& stopped);
+    // returns when the next may follow, or at once when the run is no longer running.
+    void afterStep(Square square, bool placed, const RunState& run);
     // Whether a run waits in afterStep() now.
     bool waiting() const { return m_loop != nullptr; }
 

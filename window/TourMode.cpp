@@ -62,7 +62,7 @@ public:
     }
     bool animationOn() override { return m_animationOn; }
     void animateEntry(const knight::TourRun& run, knight::TourPos pos) override {
-        if (m_tempo.paced() && !m_host.state().stopped) [[unlikely]] {
+        if (m_tempo.paced() && !m_host.state().stopAsked()) [[unlikely]] {
             enterSteps(run, pos);
             return;
         }
@@ -75,7 +75,7 @@ public:
         m_frameClock.mark(); // the platform shows it now
         QCoreApplication::processEvents();
     }
-    bool stopRequested() override { return m_host.state().stopped; }
+    bool stopRequested() override { return m_host.state().stopAsked(); }
     void drawStats(const knight::TourRun& run) override {
         // Squares drawn after the line would cover it where it reaches onto the board; elsewhere
         // the order does not matter, and the line comes too often to draw the squares for it.
@@ -109,22 +109,22 @@ private:
                     if (const int k = run.moveNumberAt(c, r); k > 0 && size_t(k) < depth)
                         m_shownPath[size_t(k - 1)] = knight::TourPos(c, r);
         }
-        const bool& stopped = m_host.state().stopped;
+        const RunState& runState = m_host.state().run;
         while (m_shownPath.size() + 1 > depth) {
             const knight::TourPos back = m_shownPath.back();
             m_shownPath.pop_back();
             m_animation.noteStep(back, 0);
-            showStep(back, false, stopped);
+            showStep(back, false, runState);
         }
         m_shownPath.push_back(pos);
         m_animation.noteStep(pos, static_cast<int>(depth));
-        showStep(pos, true, stopped);
+        showStep(pos, true, runState);
     }
 
-    void showStep(knight::TourPos pos, bool entered, const bool& stopped) {
+    void showStep(knight::TourPos pos, bool entered, const RunState& run) {
         showFrame();
         announcePosition(&m_host.board());
-        m_tempo.afterStep(pos, entered, stopped);
+        m_tempo.afterStep(pos, entered, run);
     }
 
     // Puts what the animation has noted on the board surface; false when nothing was noted.
@@ -187,9 +187,8 @@ TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTo
 }
 
 void TourMode::arrange() {
-    PuzzleState& state = m_host.state();
-    state.boardCols = 8;
-    state.boardRows = 8;
+    m_cols = 8;
+    m_rows = 8;
 }
 
 void TourMode::fitPanel(int height) {
@@ -198,28 +197,21 @@ void TourMode::fitPanel(int height) {
     panel->move(0, std::max(HeaderHeight, height - panel->height()));
 }
 
-void TourMode::hidePanel() {
-    m_ui.panel->hide();
-}
-
 BoardSize TourMode::boardSize() const {
-    const PuzzleState& state = m_host.state();
-    return {state.boardCols, state.boardRows};
+    return {m_cols, m_rows};
 }
 
 void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
     const PuzzleState& state = m_host.state();
-    BoardView view = makeBoardView(state.boardCols, state.boardRows, state.cells, state.playing,
-                                   m_host.boardImages());
+    BoardView view = makeBoardView(m_cols, m_rows, m_cells, state.playing, m_host.boardImages());
     view.heuristic = m_ui.heuristicCheck->isChecked();
     paintKnightArea(canvas, width, height, view);
 }
 
-void TourMode::runStateChanged(bool running, bool ownRun) {
+void TourMode::runStateChanged(bool running) {
     // The puzzle cannot be switched on under a run.
     m_ui.puzzleCheck->setEnabled(!running);
     // A tour run keeps its board and the board surface to itself.
-    if (!ownRun) return;
     for (QWidget* w :
          {static_cast<QWidget*>(m_ui.widthSpin), static_cast<QWidget*>(m_ui.heightSpin),
           static_cast<QWidget*>(m_ui.heuristicCheck)})
@@ -244,9 +236,8 @@ QString TourMode::pictureFileName() const {
 }
 
 void TourMode::saveOptions(QSettings& settings) const {
-    const PuzzleState& state = m_host.state();
-    settings.setValue(QStringLiteral("width"), state.boardCols);
-    settings.setValue(QStringLiteral("height"), state.boardRows);
+    settings.setValue(QStringLiteral("width"), m_cols);
+    settings.setValue(QStringLiteral("height"), m_rows);
     settings.setValue(QStringLiteral("startColumn"), m_ui.startColumnEdit->text());
     settings.setValue(QStringLiteral("startRow"), m_ui.startRowEdit->text());
     settings.setValue(QStringLiteral("heuristic"), m_ui.heuristicCheck->isChecked());
@@ -260,9 +251,8 @@ void TourMode::restoreOptions(const QSettings& settings) {
                                    {"noAnimation", m_ui.noAnimationCheck}})
         if (settings.contains(QLatin1String(key)))
             box->setChecked(settings.value(QLatin1String(key)).toBool());
-    const PuzzleState& state = m_host.state();
-    for (const auto& [key, field, now] : {std::tuple{"width", m_ui.widthSpin, state.boardCols},
-                                          {"height", m_ui.heightSpin, state.boardRows}}) {
+    for (const auto& [key, field, now] :
+         {std::tuple{"width", m_ui.widthSpin, m_cols}, {"height", m_ui.heightSpin, m_rows}}) {
         bool ok = false;
         const int side = settings.value(QLatin1String(key)).toInt(&ok);
         if (ok && side != now)
@@ -293,20 +283,18 @@ void TourMode::runComputation() {
 }
 
 std::optional<QString> TourMode::startTour() {
-    PuzzleState& state = m_host.state();
     PaintBox& board = m_host.board();
-    state.stopped = false;
     auto run = std::make_unique<knight::TourRun>();
     m_result.reset();
     // The size fields are locked while the run lasts, so this one reading serves the board's
     // place, its square colours and the search.
-    state.tourCols = state.boardCols;
-    state.tourRows = state.boardRows;
-    const BoardOrigin origin = boardOriginFor(board.areaSize().width(), board.areaSize().height(),
-                                              state.tourCols, state.tourRows);
+    m_runCols = m_cols;
+    m_runRows = m_rows;
+    const BoardOrigin origin =
+        boardOriginFor(board.areaSize().width(), board.areaSize().height(), m_runCols, m_runRows);
     m_host.repaintBoard();
-    state.lastMove = 0;
-    TourDisplay display(board.canvas(), origin, state.tourCols, m_host.boardImages().texture,
+    m_lastMove = 0;
+    TourDisplay display(board.canvas(), origin, m_runCols, m_host.boardImages().texture,
                         monotonicMs());
     {
         const RunningScope running(m_host);
@@ -327,11 +315,11 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     const QString rowText = m_ui.startRowEdit->text();
     const std::optional<int32_t> startRow = parseWholeNumber(rowText.toStdString());
     if (!startRow) return notAWholeNumber(rowText);
-    const int c = knight::clampStart(*startCol, state.tourCols);
-    const int r = knight::clampStart(*startRow, state.tourRows);
+    const int c = knight::clampStart(*startCol, m_runCols);
+    const int r = knight::clampStart(*startRow, m_runRows);
     m_ui.startColumnEdit->setText(QString::number(c));
     m_ui.startRowEdit->setText(QString::number(r));
-    knight::prepareRun(run, state.tourCols, state.tourRows, knight::TourPos(c, r), monotonicMs());
+    knight::prepareRun(run, m_runCols, m_runRows, knight::TourPos(c, r), monotonicMs());
     m_host.tempo().startRun();
     WindowTourHooks hooks(m_host, m_ui, display);
     // A surface made anew during the run gets what the run has drawn so far; the result
@@ -350,10 +338,10 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     const auto searchMs = static_cast<uint32_t>(monotonicMs() - run.searchTick);
     hooks.showFrame();
     showTourResult(run, display);
-    const QString start = QString::fromStdString(run.startPos.text(state.tourRows));
+    const QString start = QString::fromStdString(run.startPos.text(m_runRows));
     if (run.found)
         m_host.showStatus(tr("Rösselsprung von %1 aus gefunden.").arg(start));
-    else if (state.stopped) // by the button or by closing the window
+    else if (state.stopAsked()) // by the button or by closing the window
         m_host.showStatus(tr("Berechnung abgebrochen: Der Weg ist nicht vollständig."));
     else if (gapSearch || searchMs < run.timeBudget) // every path tried
         m_host.showStatus(tr("Von %1 aus gibt es keinen Rösselsprung.").arg(start));
@@ -381,8 +369,7 @@ void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) 
 }
 
 void TourMode::startPuzzle() {
-    PuzzleState& state = m_host.state();
-    knight::startPath(state.cells, state.lastMove, state.boardCols, state.boardRows);
+    knight::startPath(m_cells, m_lastMove, m_cols, m_rows);
     // Every square a candidate stands behind the message box.
     m_host.repaintBoard();
 }
@@ -395,55 +382,58 @@ void TourMode::checkPuzzle() {
     m_ui.puzzleCheck->setChecked(true);
 }
 
+PuzzlePosition TourMode::position() const {
+    return {m_cells, m_lastMove};
+}
+
+void TourMode::setPosition(const PuzzlePosition& position) {
+    m_cells = position.cells;
+    m_lastMove = position.lastMove;
+}
+
 void TourMode::clickSquare(Square square) {
-    PuzzleState& state = m_host.state();
-    knight::clickPath(state.cells, state.lastMove, state.boardCols, state.boardRows, square);
+    knight::clickPath(m_cells, m_lastMove, m_cols, m_rows, square);
 }
 
 QString TourMode::solvedMessage() const {
-    const PuzzleState& state = m_host.state();
-    if (!knight::pathComplete(state.lastMove, state.boardCols, state.boardRows)) return {};
+    if (!knight::pathComplete(m_lastMove, m_cols, m_rows)) return {};
     return tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.")
-        .arg(state.boardCols * state.boardRows);
+        .arg(m_cols * m_rows);
 }
 
 QString TourMode::wrongMoveText(Square square) const {
-    const PuzzleState& state = m_host.state();
-    if (state.lastMove == 0 || cellAt(state.cells, square) != EmptyCell) return {};
+    if (m_lastMove == 0 || cellAt(m_cells, square) != EmptyCell) return {};
     const std::optional<Square> last = lastSquare();
     if (!last) return {};
     return tr("Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die "
               "roten Punkte zeigen, wohin der Springer ziehen kann.")
-        .arg(QString::fromStdString(square.text(state.boardRows)),
-             QString::fromStdString(last->text(state.boardRows)));
+        .arg(QString::fromStdString(square.text(m_rows)),
+             QString::fromStdString(last->text(m_rows)));
 }
 
 QString TourMode::deadEndText() const {
-    const PuzzleState& state = m_host.state();
-    const int squares = state.boardCols * state.boardRows;
-    if (state.lastMove == 0 || state.lastMove >= squares) return {};
-    if (knight::nextCandidate(state.cells, state.boardCols, state.boardRows, Square(1, 1)))
-        return {};
+    const int squares = m_cols * m_rows;
+    if (m_lastMove == 0 || m_lastMove >= squares) return {};
+    if (knight::nextCandidate(m_cells, m_cols, m_rows, Square(1, 1))) return {};
     const std::optional<Square> last = lastSquare();
     return tr("Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind "
               "noch frei. Nehmen Sie Züge zurück (Rückgängig).")
-        .arg(QString::fromStdString(last ? last->text(state.boardRows) : std::string()))
-        .arg(squares - state.lastMove);
+        .arg(QString::fromStdString(last ? last->text(m_rows) : std::string()))
+        .arg(squares - m_lastMove);
 }
 
 PuzzleHint TourMode::hint() const {
-    const PuzzleState& state = m_host.state();
     TicksOnly clock;
-    const knight::PathHint found = knight::pathHint(state.cells, state.lastMove, state.boardCols,
-                                                    state.boardRows, HintBudgetMs, clock);
+    const knight::PathHint found =
+        knight::pathHint(m_cells, m_lastMove, m_cols, m_rows, HintBudgetMs, clock);
     switch (found.outcome) {
     case knight::PathHint::Found:
         return {found.square,
-                state.lastMove == 0
+                m_lastMove == 0
                     ? tr("Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.")
-                          .arg(QString::fromStdString(found.square.text(state.boardRows)))
+                          .arg(QString::fromStdString(found.square.text(m_rows)))
                     : tr("Hinweis: Über %1 lässt sich der Springerzug vollenden.")
-                          .arg(QString::fromStdString(found.square.text(state.boardRows)))};
+                          .arg(QString::fromStdString(found.square.text(m_rows)))};
     case knight::PathHint::OutOfTime:
         return {std::nullopt, tr("Kein Hinweis: In einer Sekunde wurde kein vollständiger "
                                  "Springerzug von hier aus gefunden.")};
@@ -451,23 +441,21 @@ PuzzleHint TourMode::hint() const {
         break;
     }
     return {std::nullopt,
-            state.lastMove == 0
+            m_lastMove == 0
                 ? tr("Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.")
                 : tr("Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr "
                      "vollenden. Nehmen Sie Züge zurück (Rückgängig).")};
 }
 
 std::optional<Square> TourMode::lastSquare() const {
-    const PuzzleState& state = m_host.state();
-    for (int c = 1; c <= state.boardCols; ++c)
-        for (int r = 1; r <= state.boardRows; ++r)
-            if (state.lastMove > 0 && state.cells[c][r] == state.lastMove) return Square(c, r);
+    for (int c = 1; c <= m_cols; ++c)
+        for (int r = 1; r <= m_rows; ++r)
+            if (m_lastMove > 0 && m_cells[c][r] == m_lastMove) return Square(c, r);
     return std::nullopt;
 }
 
 std::optional<Square> TourMode::nextCandidate(Square after) const {
-    const PuzzleState& state = m_host.state();
-    return knight::nextCandidate(state.cells, state.boardCols, state.boardRows, after);
+    return knight::nextCandidate(m_cells, m_cols, m_rows, after);
 }
 
 std::vector<QWidget*> TourMode::tabStops() const {
@@ -481,22 +469,20 @@ void TourMode::applyStartField(QLineEdit* field) {
     // run to report.
     const std::optional<int32_t> typed = parseWholeNumber(field->text().toStdString());
     if (!typed) return;
-    const PuzzleState& state = m_host.state();
-    const int side = field == m_ui.startColumnEdit ? state.boardCols : state.boardRows;
+    const int side = field == m_ui.startColumnEdit ? m_cols : m_rows;
     field->setText(QString::number(knight::clampStart(*typed, side)));
 }
 
 void TourMode::onSizeTyped(const SpinEdit* field) {
-    PuzzleState& state = m_host.state();
     endPuzzle();
     const int side = roundAndClamp(field->typedNumber(), knight::MinSide, knight::MaxSide);
-    if (field == m_ui.widthSpin) state.boardCols = side;
-    if (field == m_ui.heightSpin) state.boardRows = side;
+    if (field == m_ui.widthSpin) m_cols = side;
+    if (field == m_ui.heightSpin) m_rows = side;
     m_host.repaintBoard();
 }
 
 QString TourMode::pathText(const std::vector<Square>& path) const {
-    const int rows = m_host.state().boardRows;
+    const int rows = m_rows;
     QStringList moves;
     for (size_t k = 0; k < path.size(); ++k)
         moves << QStringLiteral("%1 %2").arg(k + 1).arg(QString::fromStdString(path[k].text(rows)));
@@ -505,29 +491,29 @@ QString TourMode::pathText(const std::vector<Square>& path) const {
 
 QString TourMode::positionText(bool overlay) const {
     const PuzzleState& state = m_host.state();
-    const int cols = state.boardCols, rows = state.boardRows;
+    const int cols = m_cols, rows = m_rows;
     if (state.playing) {
-        if (state.lastMove == 0)
+        if (m_lastMove == 0)
             return tr("Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.");
-        std::vector<Square> path(static_cast<size_t>(state.lastMove));
+        std::vector<Square> path(static_cast<size_t>(m_lastMove));
         QStringList candidates;
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c) {
-                const int cell = cellAt(state.cells, Square(c, r));
-                if (cell > 0 && cell <= state.lastMove)
+                const int cell = cellAt(m_cells, Square(c, r));
+                if (cell > 0 && cell <= m_lastMove)
                     path[static_cast<size_t>(cell - 1)] = Square(c, r);
                 if (cell == CandidateCell)
                     candidates << QString::fromStdString(Square(c, r).text(rows));
             }
-        QString text = state.lastMove == 1
+        QString text = m_lastMove == 1
                            ? tr("Weg mit einem Feld: %1.").arg(pathText(path))
-                           : tr("Weg mit %1 Feldern: %2.").arg(state.lastMove).arg(pathText(path));
+                           : tr("Weg mit %1 Feldern: %2.").arg(m_lastMove).arg(pathText(path));
         text += QLatin1Char(' ');
         text += tr("Letzter Zug: %1 auf %2.")
-                    .arg(state.lastMove)
+                    .arg(m_lastMove)
                     .arg(QString::fromStdString(path.back().text(rows)));
         text += QLatin1Char(' ');
-        if (knight::pathComplete(state.lastMove, cols, rows))
+        if (knight::pathComplete(m_lastMove, cols, rows))
             text += tr("Der Weg ist vollständig.");
         else if (candidates.isEmpty())
             text += tr("Kein Feld ist mehr erreichbar.");
@@ -558,12 +544,12 @@ std::vector<Square> TourMode::runPath(const knight::TourRun& run, int length) {
 QString TourMode::squareText(Square square, bool overlay) const {
     const PuzzleState& state = m_host.state();
     if (state.playing) {
-        const int cell = cellAt(state.cells, square);
+        const int cell = cellAt(m_cells, square);
         if (cell > 0) return tr("Zug %1").arg(cell);
         if (cell == CandidateCell) {
             if (!m_ui.heuristicCheck->isChecked()) return tr("möglich");
             return tr("möglich, %1 Weiterzüge")
-                .arg(knight::onwardCount(state.cells, state.boardCols, state.boardRows, square));
+                .arg(knight::onwardCount(m_cells, m_cols, m_rows, square));
         }
         return tr("leer");
     }

@@ -26,17 +26,18 @@ public:
 
     void arrange() override;
     void fitPanel(int height) override;
-    void hidePanel() override;
     BoardSize boardSize() const override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     void runComputation() override;
-    void runStateChanged(bool running, bool ownRun) override;
+    void runStateChanged(bool running) override;
     void showIdleCaption() override;
     bool puzzleChecked() const override;
     void startPuzzle() override;
     QString puzzleInstruction() const override;
     void checkPuzzle() override;
     void clearPuzzleCheck() override;
+    PuzzlePosition position() const override;
+    void setPosition(const PuzzlePosition& position) override;
     void clickSquare(Square square) override;
     QString solvedMessage() const override;
     QString wrongMoveText(Square square) const override;
@@ -75,4 +76,11 @@ private:
     // The last run's outcome while its drawing may still be on the board; none during a run.
     std::shared_ptr<const knight::TourRun> m_result;
     const knight::TourRun* m_searching = nullptr; // the run while its search lasts
+    int m_cols = 8, m_rows = 8;                   // the board's size, as typed into the size fields
+    int m_runCols = 8, m_runRows = 8;             // the board of the current or last run
+    Cells m_cells{};        // the path puzzle's squares: move numbers, candidates
+    int32_t m_lastMove = 0; // the path's last move number
+
+    // Tests read the board of the last run.
+    friend struct WindowFixture;
 };
