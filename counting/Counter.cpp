@@ -2,6 +2,7 @@
 #include "counting/Counter.h"
 
 #include "counting/HalfBoards.h"
+#include "counting/TurnedPlacements.h"
 #include "queens/KnightReach.h"
 #include "util/Square.h"
 

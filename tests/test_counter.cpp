@@ -3,6 +3,7 @@
 // window's ordered search and its table, across threads and parts, and stopped.
 #include "counting/Counter.h"
 #include "counting/HalfBoards.h"
+#include "counting/TurnedPlacements.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "PublishedCounts.h"
