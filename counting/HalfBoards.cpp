@@ -617,6 +617,7 @@ int64_t match(const LaneSet* tables, size_t blocks, const uint16_t* indices, siz
 // What one thread keeps between choices, so that the lists grow once.
 struct Scratch {
     KeyList east;
+    KeyList kept; // of an odd board's east half, those the middle queen leaves
     KeyList west;
     KeyList sorted;
     SouthPlacements south;
@@ -793,9 +794,8 @@ int64_t countEvenChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch)
 
 // The placements of a board of odd size with the given east rows, the middle queen in each other
 // row in turn (where that choice stands for its reflections), times their number. The east half
-// does not depend on the middle queen's row: what the middle queen attacks lies on diagonals
-// that both halves can reach, so the west half's keys take them on, and the east half is listed
-// and stored once.
+// is listed once: what the middle queen attacks lies on diagonals that both halves can reach,
+// so the keys the middle queen's key meets are left out for each of its rows.
 int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
     const int n = shape.n;
     const uint32_t allRows = (1u << n) - 1u;
@@ -810,21 +810,31 @@ int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) 
     const Quarters& quarters = quartersFor(shape);
     listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
     if (scratch.east.empty()) return 0;
-    StoredKeys store;
-    storeKeys(scratch, scratch.east, shape, store);
     int64_t total = 0;
     for (int m = 0; m < n; ++m) {
         const int copies = copiesOf[static_cast<size_t>(m)];
         if (copies == 0) continue;
         const uint64_t middleSum = shape.sumBit(m, shape.width);
         const uint64_t middleDiff = shape.diffBit(m, shape.width);
+        // The east placements that the middle queen does not attack, for this row of it: the
+        // others (often most) would only be matched in vain.
+        const uint64_t middleKey = shape.key(middleSum, middleDiff);
+        scratch.kept.clear();
+        uint64_t* out = scratch.kept.reserveMore(scratch.east.size());
+        size_t kept = 0;
+        for (const uint64_t key : scratch.east) {
+            out[kept] = key;
+            kept += (key & middleKey) == 0;
+        }
+        scratch.kept.setSize(kept);
+        if (kept == 0) continue;
         listHalf(shape, quarters, allRows & ~eastRows & ~(1u << m), 0, middleSum, middleDiff,
                  scratch.south, scratch.west);
-        const uint64_t middleKey = shape.key(middleSum, middleDiff);
-        uint64_t* keys = scratch.west.data();
-        for (size_t i = 0; i < scratch.west.size(); ++i)
-            keys[i] |= middleKey;
-        total += copies * askStored(scratch, store, scratch.west);
+        // The shorter list is stored, the longer one asks.
+        const bool eastStored = scratch.kept.size() <= scratch.west.size();
+        StoredKeys store;
+        storeKeys(scratch, eastStored ? scratch.kept : scratch.west, shape, store);
+        total += copies * askStored(scratch, store, eastStored ? scratch.west : scratch.kept);
     }
     return total;
 }

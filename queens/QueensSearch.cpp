@@ -17,8 +17,8 @@ using PlacementKey = uint64_t;
 
 // The row search over bit masks: bit c - 1 stands for column c, so taking the lowest free bit
 // first tries the columns in ascending order. The masks of the two diagonal families are shifted
-// by one column per row on the way down.
-template <bool SuperQueens> class Search {
+// by one column per row on the way down. Traced reports every queen placed and taken away.
+template <bool SuperQueens, bool Traced> class Search {
 public:
     Search(int n, QueensHost& host)
         : m_host(host), m_n(n), m_oddSize(n % 2 == 1), m_firstRowLimit(n / 2 + 1 + (n % 2)),
@@ -49,10 +49,14 @@ private:
             m_rowBit[1] = bit;
             // A first queen in the middle column has a mirror image that the search meets itself.
             m_countStep = (m_oddSize && column == m_firstRowLimit - 1) ? 1 : 2;
+            if constexpr (Traced)
+                if (tracePlaced(1, bit)) return;
             if constexpr (N == 1)
                 recordPlacement();
             else
                 placeRow<N, 2>(bit, bit >> 1, bit << 1, bit, 0);
+            if constexpr (Traced)
+                if (m_halted || traceRemoved(1, bit)) return;
         }
     }
 
@@ -68,20 +72,38 @@ private:
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {
                 m_rowBit[Row] = free;
+                if constexpr (Traced)
+                    if (tracePlaced(Row, free)) return;
                 recordPlacement();
+                if constexpr (Traced) traceRemoved(Row, free);
             }
         } else {
             while (free != 0) {
                 const uint32_t bit = free & (0u - free);
                 free ^= bit;
                 m_rowBit[Row] = bit;
+                if constexpr (Traced)
+                    if (tracePlaced(Row, bit)) return;
                 placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
+                if constexpr (Traced)
+                    if (m_halted || traceRemoved(Row, bit)) return;
             }
         }
     }
 
+    // A traced run's host draws each queen as it comes, so it needs no placements drawn.
+    bool tracePlaced(int row, uint32_t bit) {
+        m_halted = m_host.queenPlaced(squareOfRowBit(bit, row - 1));
+        return m_halted;
+    }
+    bool traceRemoved(int row, uint32_t bit) {
+        m_halted = m_host.queenRemoved(squareOfRowBit(bit, row - 1));
+        return m_halted;
+    }
+
     [[gnu::noinline]] void recordPlacement() {
-        if (m_host.animationOn()) animate();
+        if constexpr (!Traced)
+            if (m_host.animationOn()) animate();
 
         m_solutionCount += m_countStep;
         m_yieldDue = m_solutionCount % 1000 == 0;
@@ -166,6 +188,7 @@ private:
     int32_t m_solutionCount = 0;
     bool m_yieldDue = true; // solutionCount is a multiple of 1000
     bool m_tableOpen = true;
+    bool m_halted = false; // a traced run's host has asked for a stop
     int32_t m_countStep = 2;
     uint32_t m_rowBit[MaxBoardSize + 1] = {}; // the queen of each row, row 0 empty
     uint32_t m_shownBit[MaxBoardSize] = {};   // the token drawn last in each row (0-based), 0: none
@@ -186,8 +209,12 @@ void QueensHost::drawPlacement(const uint32_t* placed, const uint32_t* shown, in
 
 QueensOutcome runQueens(int n, bool superQueens, QueensHost& host) {
     assert(n >= 1 && n <= MaxBoardSize);
-    if (superQueens) return Search<true>(n, host).run();
-    return Search<false>(n, host).run();
+    if (host.traced()) {
+        if (superQueens) return Search<true, true>(n, host).run();
+        return Search<false, true>(n, host).run();
+    }
+    if (superQueens) return Search<true, false>(n, host).run();
+    return Search<false, false>(n, host).run();
 }
 
 } // namespace queens

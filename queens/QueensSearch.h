@@ -48,6 +48,15 @@ public:
     // Called after counting whenever the count is a multiple of 2000; elapsedMs = ticks() - start
     // tick, unsigned 32-bit.
     virtual void progress(int32_t /*solutionCount*/, uint32_t /*elapsedMs*/) {}
+
+    // Read once, when the run starts: whether it reports every queen it places and takes away
+    // (queenPlaced, queenRemoved) instead of its placements (drawPlacement). The first queen
+    // stands in the left half of the top row only, since the mirror images are counted, not
+    // searched. Count, table and progress stay as they are.
+    virtual bool traced() { return false; }
+    // Traced run: a queen placed on sq, or taken away from it; true stops the run.
+    virtual bool queenPlaced(Square /*sq*/) { return false; }
+    virtual bool queenRemoved(Square /*sq*/) { return false; }
 };
 
 struct QueensOutcome {

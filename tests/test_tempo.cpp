@@ -31,14 +31,21 @@ QString stepsText(const std::vector<Step>& steps) {
     return out.join(QLatin1Char(' '));
 }
 
-// The queens search's animation as the search hands it over, square by square.
+// Every queen the queens search places and takes away, as a traced run hands them over.
 class RecordingQueens final : public queens::QueensHost {
 public:
     std::vector<Step> steps;
     uint32_t ticks() override { return 0; }
     bool animationOn() override { return true; }
-    void eraseSquare(Square sq) override { steps.push_back({sq.col, sq.row, false}); }
-    void drawToken(Square sq) override { steps.push_back({sq.col, sq.row, true}); }
+    bool traced() override { return true; }
+    bool queenPlaced(Square sq) override {
+        steps.push_back({sq.col, sq.row, true});
+        return false;
+    }
+    bool queenRemoved(Square sq) override {
+        steps.push_back({sq.col, sq.row, false});
+        return false;
+    }
 };
 
 // The exhaustive tour search's entries and how many moves it took back.
@@ -94,8 +101,8 @@ private slots:
         QTest::newRow("5 ms") << 5;
         QTest::newRow("single steps") << int(Tempo::SingleStep);
     }
-    // At every tempo the queens run shows the steps the search hands over, in their order, one
-    // by one, and ends with the count, the table and the board of the fastest run.
+    // At every slower tempo the queens run shows every queen the search tries, in its order,
+    // one by one, and ends with the count, the table and the board of the fastest run.
     void queensStepsInTheFastestOrder() {
         QFETCH(int, pause);
         RecordingQueens search;

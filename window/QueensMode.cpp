@@ -53,6 +53,7 @@ public:
     bool yieldStopped() override {
         if (eventsDue()) {
             drawPending();
+            if (m_traceDirty) showTrace();
             QCoreApplication::processEvents();
         }
         return m_host.state().stopAsked();
@@ -75,6 +76,26 @@ public:
         }
         m_pendingFrom = std::min(m_pendingFrom, from);
         if (m_frameClock.due()) flush();
+    }
+
+    // At a slower tempo with "Animation" on, every queen the search tries is a step.
+    bool traced() override {
+        m_traced = m_tempo.paced() && animationOn();
+        return m_traced;
+    }
+    bool queenPlaced(Square sq) override { return traceStep(sq, true); }
+    bool queenRemoved(Square sq) override { return traceStep(sq, false); }
+
+    // The run's end: what is pending shown. A traced run that was not stopped has taken every
+    // queen away again; it leaves the last placement found on the board, as the fastest does.
+    void finish() {
+        if (!m_traced) {
+            flush();
+            return;
+        }
+        if (!animationOn()) return;
+        if (!m_host.state().stopAsked()) m_trace = m_lastFound;
+        showTrace();
     }
 
     // Puts what is pending on the board surface and shows it.
@@ -122,6 +143,46 @@ private:
         }
     }
 
+    // One queen placed or taken away by a traced run. Paced: drawn, shown, announced and
+    // followed by its pause; at the fastest tempo (chosen during the run) drawn about once per
+    // screen frame; without "Animation" only noted, and drawn when it is switched on again.
+    bool traceStep(Square sq, bool placed) {
+        const RunState& run = m_host.state().run;
+        if (m_host.state().stopAsked()) return true;
+        const int r = sq.row - 1;
+        const uint32_t bit = 1u << (sq.col - 1);
+        m_trace[r] = placed ? m_trace[r] | bit : m_trace[r] & ~bit;
+        if (placed && sq.row == m_n) m_lastFound = m_trace;
+        if (!animationOn()) return false;
+        m_traceDirty = true;
+        if (!m_tempo.paced()) {
+            if (m_frameClock.due()) showTrace();
+            return false;
+        }
+        showTrace();
+        announcePosition(&m_board);
+        m_tempo.afterStep(sq, placed, run);
+        return m_host.state().stopAsked();
+    }
+
+    // Brings the board surface to the traced run's queens and shows it.
+    void showTrace() {
+        m_frameClock.mark();
+        m_traceDirty = false;
+        {
+            const PaintBox::PresentationHold hold(m_board);
+            for (int r = 0; r < m_n; ++r) {
+                for (uint32_t bits = m_tokens[r] & ~m_trace[r]; bits; bits &= bits - 1)
+                    paintQueensSquare(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n);
+                for (uint32_t bits = m_trace[r] & ~m_tokens[r]; bits; bits &= bits - 1)
+                    drawQueenToken(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n,
+                                   m_images.tokenSilver, m_images.tokenWhite);
+                m_tokens[r] = m_trace[r];
+            }
+        }
+        m_board.present();
+    }
+
     // Puts what is pending on the board surface; false when nothing was.
     bool drawPending() {
         m_frameClock.mark();
@@ -156,6 +217,12 @@ private:
     // nothing pending.
     int m_pendingFrom = NothingPending;
     Throttle m_frameClock{16, FrameMs}; // the clock read every 16 placements
+    // A traced run: the queens the search has placed now, per row, and those of the last
+    // placement found; whether the board surface lags behind m_trace.
+    bool m_traced = false;
+    bool m_traceDirty = false;
+    std::array<uint32_t, queens::MaxBoardSize> m_trace{};
+    std::array<uint32_t, queens::MaxBoardSize> m_lastFound{};
 };
 
 } // namespace
@@ -231,7 +298,7 @@ void QueensMode::runComputation() {
         m_host.tempo().startRun();
         WindowQueensHost host(m_host, m_ui, origin, n, m_runTokens);
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
-        host.flush();
+        host.finish();
         m_ui.placementList->setItems(std::move(outcome.table));
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
