@@ -4,10 +4,10 @@
 #include "TourBenchCase.h"
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
 #include "util/Ticks.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -55,22 +55,22 @@ std::pair<uint64_t, double> coreGapSearch() {
 void queensWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     const int n = 14;
-    MainWindow form(ProgramMode::Queens);
-    form.show();
+    MainWindow window(ProgramMode::Queens);
+    window.show();
     QCoreApplication::processEvents();
-    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(animation);
-    form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(QString::number(n));
-    auto* startButton = form.findChild<QPushButton*>(QStringLiteral("D1"));
-    double window = 0, core = 0;
+    window.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(animation);
+    window.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(QString::number(n));
+    auto* startButton = window.findChild<QPushButton*>(QStringLiteral("startButton"));
+    double withWindow = 0, core = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         startButton->click();
-        window += seconds(start);
+        withWindow += seconds(start);
         state.PauseTiming();
         core += coreQueensSeconds(n);
         state.ResumeTiming();
     }
-    state.counters["window_over_core"] = window / core;
+    state.counters["window_over_core"] = withWindow / core;
 }
 BENCHMARK(queensWindowRun)
     ->ArgName("animation")
@@ -81,32 +81,35 @@ BENCHMARK(queensWindowRun)
 
 void gapSearchWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
-    MainWindow form(ProgramMode::KnightsTour);
-    form.show();
+    MainWindow window(ProgramMode::KnightsTour);
+    window.show();
     QCoreApplication::processEvents();
     const TourBenchCase& c = GapReferenceCase;
-    form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QString::number(c.cols));
-    form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QString::number(c.rows));
-    form.findChild<QLineEdit*>(QStringLiteral("E1"))->setText(QString::number(c.startCol));
-    form.findChild<QLineEdit*>(QStringLiteral("E2"))->setText(QString::number(c.startRow));
-    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
-    form.findChild<QCheckBox*>(QStringLiteral("C7"))->setChecked(!animation); // "ohne Animation"
-    auto* startButton = form.findChild<QPushButton*>(QStringLiteral("D2"));
-    double window = 0, core = 0;
+    window.findChild<NumberField*>(QStringLiteral("widthSpin"))->setText(QString::number(c.cols));
+    window.findChild<NumberField*>(QStringLiteral("heightSpin"))->setText(QString::number(c.rows));
+    window.findChild<QLineEdit*>(QStringLiteral("startColumnEdit"))
+        ->setText(QString::number(c.startCol));
+    window.findChild<QLineEdit*>(QStringLiteral("startRowEdit"))
+        ->setText(QString::number(c.startRow));
+    window.findChild<QCheckBox*>(QStringLiteral("gapSearchCheck"))->setChecked(true);
+    window.findChild<QCheckBox*>(QStringLiteral("noAnimationCheck"))
+        ->setChecked(!animation); // "ohne Animation"
+    auto* startButton = window.findChild<QPushButton*>(QStringLiteral("startButton"));
+    double withWindow = 0, core = 0;
     uint64_t entered = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         startButton->click();
-        window += seconds(start);
+        withWindow += seconds(start);
         state.PauseTiming();
         const auto [squares, seconds] = coreGapSearch();
         entered += squares;
         core += seconds;
         state.ResumeTiming();
     }
-    state.counters["window_squares_per_s"] = entered / window;
+    state.counters["window_squares_per_s"] = entered / withWindow;
     state.counters["core_squares_per_s"] = entered / core;
-    state.counters["window_speed_over_core"] = core / window;
+    state.counters["window_speed_over_core"] = core / withWindow;
 }
 BENCHMARK(gapSearchWindowRun)
     ->ArgName("animation")

@@ -6,10 +6,10 @@
 //
 //   window_run queens N anim|plain
 //   window_run gap COLS ROWS COL ROW anim|plain
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
@@ -41,25 +41,26 @@ int main(int argc, char** argv) {
     if (!animated && args.last() != QLatin1String("plain")) return usage();
     setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
-    MainWindow form(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
-    form.show();
+    MainWindow window(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
+    window.show();
     // The controls by their names in the window's layout table.
-    auto* start = form.findChild<QPushButton*>(QLatin1String(queens ? "D1" : "D2"));
-    auto* board = form.findChild<PaintBox*>(QStringLiteral("PB1"));
+    auto* start = window.findChild<QPushButton*>(QLatin1String("startButton"));
+    auto* board = window.findChild<BoardSurface*>(QStringLiteral("board"));
     if (queens) {
-        form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(args[1]);
-        form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(animated);
+        window.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(args[1]);
+        window.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(animated);
     } else {
-        form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(args[1]);
-        form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(args[2]);
-        form.findChild<QLineEdit*>(QStringLiteral("E1"))->setText(args[3]);
-        form.findChild<QLineEdit*>(QStringLiteral("E2"))->setText(args[4]);
-        form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(true);
-        form.findChild<QCheckBox*>(QStringLiteral("C7"))->setChecked(!animated); // "ohne Animation"
+        window.findChild<NumberField*>(QStringLiteral("widthSpin"))->setText(args[1]);
+        window.findChild<NumberField*>(QStringLiteral("heightSpin"))->setText(args[2]);
+        window.findChild<QLineEdit*>(QStringLiteral("startColumnEdit"))->setText(args[3]);
+        window.findChild<QLineEdit*>(QStringLiteral("startRowEdit"))->setText(args[4]);
+        window.findChild<QCheckBox*>(QStringLiteral("gapSearchCheck"))->setChecked(true);
+        window.findChild<QCheckBox*>(QStringLiteral("noAnimationCheck"))
+            ->setChecked(!animated); // "ohne Animation"
     }
 
     // Started from the event loop once the window has been shown and painted, as by a click.
-    QTimer::singleShot(500, &form, [&] {
+    QTimer::singleShot(500, &window, [&] {
         const uint64_t before = board->presentations();
         QElapsedTimer timer;
         timer.start();

@@ -9,9 +9,9 @@
 // --dark runs the windows under the Fusion style with a dark desktop palette.
 #include "DarkPalette.h"
 #include "board/Geometry.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 #include "window/MainWindow.h"
 #include "window/ProgramWindow.h"
 
@@ -48,13 +48,13 @@ bool open(MainWindow& form, QSize size) {
 bool queensShot(const QString& path, QSize size = {}, int n = 8) {
     MainWindow form(ProgramMode::Queens);
     if (!open(form, size)) return false;
-    form.findChild<SpinEdit*>(QStringLiteral("T1"))->setText(QString::number(n));
-    form.findChild<QCheckBox*>(QStringLiteral("C2"))
+    form.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(QString::number(n));
+    form.findChild<QCheckBox*>(QStringLiteral("animationCheck"))
         ->setChecked(false); // the run without animation, then ticked again as by default
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D1")), Qt::LeftButton);
-    form.findChild<QCheckBox*>(QStringLiteral("C2"))->setChecked(true);
-    form.findChild<ListBox*>(QStringLiteral("LB1"))->setItemIndex(5);
-    emit form.findChild<ListBox*>(QStringLiteral("LB1"))->itemChosen();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+    form.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(true);
+    form.findChild<PlacementList*>(QStringLiteral("placementList"))->setItemIndex(5);
+    emit form.findChild<PlacementList*>(QStringLiteral("placementList"))->itemChosen();
     return save(form, path);
 }
 
@@ -63,16 +63,16 @@ bool queensShot(const QString& path, QSize size = {}, int n = 8) {
 bool tourShot(const QString& path, QSize size = {}, int side = 8) {
     MainWindow form(ProgramMode::KnightsTour);
     if (!open(form, size)) return false;
-    form.findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QString::number(side));
-    form.findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QString::number(side));
-    form.findChild<QCheckBox*>(QStringLiteral("C6"))->setChecked(side == 8);
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("D2")), Qt::LeftButton);
+    form.findChild<NumberField*>(QStringLiteral("widthSpin"))->setText(QString::number(side));
+    form.findChild<NumberField*>(QStringLiteral("heightSpin"))->setText(QString::number(side));
+    form.findChild<QCheckBox*>(QStringLiteral("gapSearchCheck"))->setChecked(side == 8);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
     return save(form, path);
 }
 
 // A click on the square the labels name ("C5") of the board shown.
 void clickSquare(MainWindow& form, const char* name, int cols, int rows) {
-    auto* board = form.findChild<PaintBox*>(QStringLiteral("PB1"));
+    auto* board = form.findChild<BoardSurface*>(QStringLiteral("board"));
     const QSize area = board->areaSize();
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
     const Square sq(name[0] - 'A' + 1, rows + 1 - std::atoi(name + 1));
@@ -116,8 +116,12 @@ bool statusShot(const QString& path) {
     ProgramWindow window(ProgramMode::KnightsTour);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
-    window.form().findChild<SpinEdit*>(QStringLiteral("T2"))->setText(QStringLiteral("5"));
-    window.form().findChild<SpinEdit*>(QStringLiteral("T3"))->setText(QStringLiteral("5"));
+    window.form()
+        .findChild<NumberField*>(QStringLiteral("widthSpin"))
+        ->setText(QStringLiteral("5"));
+    window.form()
+        .findChild<NumberField*>(QStringLiteral("heightSpin"))
+        ->setText(QStringLiteral("5"));
     window.form().newGame();
     for (const char* square : {"A5", "C4", "E3", "D1", "B2", "A4", "C3", "E2", "C1", "A2", "B4",
                                "D3", "E1", "C2", "A1", "B3", "D2", "B1", "A3", "B5", "D4"})

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "files/SafeFile.h"
 #include "painting/Canvas.h"
 
 #include <QRect>
@@ -13,15 +14,6 @@ enum class PictureFormat { Png, Svg };
 
 // The format a file name's ending asks for (".png", ".svg", in any case); none for others.
 std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
-
-// Writes data as the whole content of fileName through QSaveFile, every step checked: a failed
-// write (a full disk included) leaves the old file as it was and no new or temporary file behind,
-// and a replaced file keeps its mode. cancelled, when given, is asked last and drops the file
-// when it says true. A name that stands for a device, a FIFO or a socket (through links too) is
-// written into as it is, not replaced; cancelled is then asked before and while writing.
-// Returns an empty text, or why the file could not be written (German, for a message).
-QString writeFileData(const QString& fileName, const QByteArray& data,
-                      const std::function<bool()>& cancelled = {});
 
 // The picture as its file holds it, painted as writePicture paints it; empty when it could not
 // be encoded.

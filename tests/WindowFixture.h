@@ -4,11 +4,11 @@
 // recorded instead of shown.
 #include "WhiteImage.h"
 #include "board/Geometry.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 #include "window/MainWindow.h"
 #include "window/TourMode.h"
 
@@ -36,22 +36,22 @@ inline QPushButton* findButton(const QWidget& w, const char* name) {
 inline QCheckBox* findCheckBox(const QWidget& w, const char* name) {
     return findControl<QCheckBox>(w, name);
 }
-inline SpinEdit* findSpinEdit(const QWidget& w, const char* name) {
-    return findControl<SpinEdit>(w, name);
+inline NumberField* findNumberField(const QWidget& w, const char* name) {
+    return findControl<NumberField>(w, name);
 }
-inline QLineEdit* findEdit(const QWidget& w, const char* name) {
+inline QLineEdit* findLineEdit(const QWidget& w, const char* name) {
     return findControl<QLineEdit>(w, name);
 }
 inline QLabel* findLabel(const QWidget& w, const char* name) {
     return findControl<QLabel>(w, name);
 }
-inline ListBox* findList(const QWidget& w, const char* name) {
-    return findControl<ListBox>(w, name);
+inline PlacementList* findList(const QWidget& w, const char* name) {
+    return findControl<PlacementList>(w, name);
 }
-inline PaintBox* findPaintBox(const QWidget& w, const char* name) {
-    return findControl<PaintBox>(w, name);
+inline BoardSurface* findBoardSurface(const QWidget& w, const char* name) {
+    return findControl<BoardSurface>(w, name);
 }
-inline QPlainTextEdit* findMemo(const QWidget& w, const char* name) {
+inline QPlainTextEdit* findTextBlock(const QWidget& w, const char* name) {
     return findControl<QPlainTextEdit>(w, name);
 }
 inline QWidget* findPanel(const QWidget& w, const char* name) {
@@ -59,7 +59,7 @@ inline QWidget* findPanel(const QWidget& w, const char* name) {
 }
 
 struct WindowFixture {
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
     QStringList messages;
     MessageSink previousSink;
 
@@ -67,9 +67,9 @@ struct WindowFixture {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
-        form = std::make_unique<MainWindow>(mode);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        window = std::make_unique<MainWindow>(mode);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
     }
     ~WindowFixture() { setMessageSink(previousSink); }
@@ -83,15 +83,15 @@ struct WindowFixture {
         int32_t lastMove;
         int32_t tourCols, tourRows; // the board of the current or last tour run
     };
-    static Shown shown(const MainWindow& window) {
-        const PuzzlePosition position = window.m_mode->position();
-        const BoardSize size = window.m_mode->boardSize();
-        const auto* tour = dynamic_cast<const TourMode*>(window.m_mode.get());
+    static Shown shown(const MainWindow& w) {
+        const PuzzlePosition position = w.m_mode->position();
+        const BoardSize size = w.m_mode->boardSize();
+        const auto* tour = dynamic_cast<const TourMode*>(w.m_mode.get());
         return {position.cells,
                 size.cols,
                 size.rows,
-                window.m_state.stopAsked(),
-                window.m_state.playing,
+                w.m_state.stopAsked(),
+                w.m_state.playing,
                 position.lastMove,
                 tour ? tour->m_runCols : 8,
                 tour ? tour->m_runRows : 8};
@@ -99,21 +99,23 @@ struct WindowFixture {
 
     // States no click sequence reaches: a square's value, a puzzle on without its start, a run
     // going on without a search.
-    static void setCell(MainWindow& window, Square square, int32_t value) {
-        PuzzlePosition position = window.m_mode->position();
+    static void setCell(MainWindow& w, Square square, int32_t value) {
+        PuzzlePosition position = w.m_mode->position();
         cellAt(position.cells, square) = value;
-        window.m_mode->setPosition(position);
+        w.m_mode->setPosition(position);
     }
-    static void setPlaying(MainWindow& window, bool playing) { window.m_state.playing = playing; }
-    static void setRunState(MainWindow& window, RunState run) { window.m_state.run = run; }
+    static void setPlaying(MainWindow& w, bool playing) { w.m_state.playing = playing; }
+    static void setRunState(MainWindow& w, RunState run) { w.m_state.run = run; }
 
-    QRgb pixel(int x, int y) const { return findPaintBox(*form, "PB1")->surface().pixel(x, y); }
+    QRgb pixel(int x, int y) const {
+        return findBoardSurface(*window, "board")->surface().pixel(x, y);
+    }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
     // Where the paint box's area puts a board of cols x rows squares, and the squares with their
     // outline (in the area's coordinates, the surface's at the designed size).
     BoardOrigin origin(int cols, int rows) const {
-        const QSize area = findPaintBox(*form, "PB1")->areaSize();
+        const QSize area = findBoardSurface(*window, "board")->areaSize();
         return boardOriginFor(area.width(), area.height(), cols, rows);
     }
     QRect boardArea(int cols, int rows) const {
@@ -131,9 +133,10 @@ struct WindowFixture {
     // What the screen shows of the paint box's area (under the offscreen platform: the window's
     // backing store, which holds what has been painted, not what is only drawn in the surface).
     QImage screen(const QRect& area) const {
-        const QRect r = area.translated(findPaintBox(*form, "PB1")->mapTo(form.get(), QPoint()));
-        return form->screen()
-            ->grabWindow(form->winId(), r.x(), r.y(), r.width(), r.height())
+        const QRect r =
+            area.translated(findBoardSurface(*window, "board")->mapTo(window.get(), QPoint()));
+        return window->screen()
+            ->grabWindow(window->winId(), r.x(), r.y(), r.width(), r.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -142,7 +145,7 @@ struct WindowFixture {
         clickBoard(QPoint(x, y), button);
     }
     void clickBoard(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(findPaintBox(*form, "PB1"), button, Qt::NoModifier, p);
+        QTest::mouseClick(findBoardSurface(*window, "board"), button, Qt::NoModifier, p);
     }
 };
 

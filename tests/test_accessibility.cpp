@@ -22,7 +22,7 @@ QString nameOf(QObject* object) {
 }
 
 QAccessibleInterface* board(const MainWindow& w) {
-    return face(findPaintBox(w, "PB1"));
+    return face(findBoardSurface(w, "board"));
 }
 
 QString position(const MainWindow& w) {
@@ -35,7 +35,7 @@ void press(Qt::Key key) {
 }
 
 void focusBoard(MainWindow& w) {
-    PaintBox* box = findPaintBox(w, "PB1");
+    BoardSurface* box = findBoardSurface(w, "board");
     box->setFocus();
     QVERIFY(box->hasFocus());
 }
@@ -73,58 +73,58 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label"); // the label tied to the field, if any
-        QTest::newRow("size") << ProgramMode::Queens << "T1"
+        QTest::newRow("size") << ProgramMode::Queens << "sizeSpin"
                               << "Feldgröße"
-                              << "L1";
-        QTest::newRow("simulation") << ProgramMode::Queens << "D1"
+                              << "sizeLabel";
+        QTest::newRow("simulation") << ProgramMode::Queens << "startButton"
                                     << "Simulation"
                                     << "";
-        QTest::newRow("queens puzzle") << ProgramMode::Queens << "C1"
+        QTest::newRow("queens puzzle") << ProgramMode::Queens << "puzzleCheck"
                                        << "Spielmodus"
                                        << "";
-        QTest::newRow("animation") << ProgramMode::Queens << "C2"
+        QTest::newRow("animation") << ProgramMode::Queens << "animationCheck"
                                    << "Animation"
                                    << "";
-        QTest::newRow("table switch") << ProgramMode::Queens << "C3"
+        QTest::newRow("table switch") << ProgramMode::Queens << "tableCheck"
                                       << "Belegungstabelle"
                                       << "";
-        QTest::newRow("super queens") << ProgramMode::Queens << "CheckBox1"
+        QTest::newRow("super queens") << ProgramMode::Queens << "superQueensCheck"
                                       << "Superdamen"
                                       << "";
-        QTest::newRow("table") << ProgramMode::Queens << "LB1"
+        QTest::newRow("table") << ProgramMode::Queens << "placementList"
                                << "Belegungstabelle"
                                << "";
-        QTest::newRow("count") << ProgramMode::Queens << "L4"
+        QTest::newRow("count") << ProgramMode::Queens << "placementCount"
                                << ""
-                               << "L3";
-        QTest::newRow("width") << ProgramMode::KnightsTour << "T2"
+                               << "placementsCaption";
+        QTest::newRow("width") << ProgramMode::KnightsTour << "widthSpin"
                                << "Breite"
-                               << "L5";
-        QTest::newRow("height") << ProgramMode::KnightsTour << "T3"
+                               << "widthLabel";
+        QTest::newRow("height") << ProgramMode::KnightsTour << "heightSpin"
                                 << "Höhe"
-                                << "L7";
-        QTest::newRow("start column") << ProgramMode::KnightsTour << "E1"
+                                << "heightLabel";
+        QTest::newRow("start column") << ProgramMode::KnightsTour << "startColumnEdit"
                                       << "Startfeld X (Spalte)"
-                                      << "L8";
-        QTest::newRow("start row") << ProgramMode::KnightsTour << "E2"
+                                      << "startColumnLabel";
+        QTest::newRow("start row") << ProgramMode::KnightsTour << "startRowEdit"
                                    << "Startfeld Y (Reihe)"
-                                   << "L9";
-        QTest::newRow("computation") << ProgramMode::KnightsTour << "D2"
+                                   << "startRowLabel";
+        QTest::newRow("computation") << ProgramMode::KnightsTour << "startButton"
                                      << "Berechnung"
                                      << "";
-        QTest::newRow("path puzzle") << ProgramMode::KnightsTour << "C4"
+        QTest::newRow("path puzzle") << ProgramMode::KnightsTour << "puzzleCheck"
                                      << "Spielmodus"
                                      << "";
-        QTest::newRow("heuristic") << ProgramMode::KnightsTour << "C5"
+        QTest::newRow("heuristic") << ProgramMode::KnightsTour << "heuristicCheck"
                                    << "Heuristik"
                                    << "";
-        QTest::newRow("gap search") << ProgramMode::KnightsTour << "C6"
+        QTest::newRow("gap search") << ProgramMode::KnightsTour << "gapSearchCheck"
                                     << "Lückensuche"
                                     << "";
-        QTest::newRow("no animation") << ProgramMode::KnightsTour << "C7"
+        QTest::newRow("no animation") << ProgramMode::KnightsTour << "noAnimationCheck"
                                       << "ohne Animation"
                                       << "";
-        QTest::newRow("task") << ProgramMode::KnightsTour << "M1"
+        QTest::newRow("task") << ProgramMode::KnightsTour << "description"
                               << "Aufgabe"
                               << "";
     }
@@ -134,10 +134,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, label);
         WindowFixture f(mode);
-        auto* w = findControl<QWidget>(*f.form, control.toLatin1().constData());
+        auto* w = findControl<QWidget>(*f.window, control.toLatin1().constData());
         if (!name.isEmpty()) QCOMPARE(nameOf(w), name);
         if (!label.isEmpty()) {
-            auto* l = findLabel(*f.form, label.toLatin1().constData());
+            auto* l = findLabel(*f.window, label.toLatin1().constData());
             QCOMPARE(l->buddy(), w);
             // The field names its label as what labels it.
             const auto labelled = face(w)->relations(QAccessible::Label);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
         int stops = 0;
-        for (QWidget* w : f.form->findChildren<QWidget*>()) {
+        for (QWidget* w : f.window->findChildren<QWidget*>()) {
             if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus)) continue;
             if (w->focusProxy()) continue; // the spin edits' text fields speak for their box
             ++stops;
@@ -170,7 +170,7 @@ private slots:
     // The board is a table of its squares, named by its size.
     void boardIsATableOfSquares() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QAccessibleInterface* b = board(w);
         QCOMPARE(b->role(), QAccessible::Table);
         QCOMPARE(b->text(QAccessible::Name), QStringLiteral("Schachbrett 8 × 8"));
@@ -187,10 +187,10 @@ private slots:
         // The cell stands where the board shows its square.
         const BoardOrigin o = f.origin(8, 8);
         const QPoint centre =
-            findPaintBox(w, "PB1")->mapToGlobal(WindowFixture::squareCentre(o, Square(3, 8)));
+            findBoardSurface(w, "board")->mapToGlobal(WindowFixture::squareCentre(o, Square(3, 8)));
         QVERIFY(table->cellAt(7, 2)->rect().contains(centre));
 
-        typeText(findSpinEdit(w, "T1"), QStringLiteral("5"));
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("5"));
         QCOMPARE(b->text(QAccessible::Name), QStringLiteral("Schachbrett 5 × 5"));
         QCOMPARE(b->childCount(), 25);
         QCOMPARE(table->cellAt(4, 4)->text(QAccessible::Name), QStringLiteral("E1: leer"));
@@ -202,8 +202,8 @@ private slots:
     // square as the focused cell, an event for each move.
     void queensPositionFollowsTheKeys() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C1")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         focusBoard(w);
         press(Qt::Key_Space); // A8
         QCOMPARE(position(w), QStringLiteral("Eine Dame auf A8. Keine ist bedroht."));
@@ -227,21 +227,21 @@ private slots:
         press(Qt::Key_Space); // C5: a knight's move from B7, attacked by no queen
         QCOMPARE(position(w), QStringLiteral("3 Damen auf A8, B7, C5. Bedroht: A8, B7."));
         // Without the focus the board has no focused cell.
-        findSpinEdit(w, "T1")->setFocus();
+        findNumberField(w, "sizeSpin")->setFocus();
         QVERIFY(!board(w)->focusChild());
     }
 
     // A run's tokens and a listed placement read as the queens they show.
     void queensShownByARunAndTheTable() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        typeText(findSpinEdit(w, "T1"), QStringLiteral("4"));
+        MainWindow& w = *f.window;
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("4"));
         sentEvents().clear();
-        findButton(w, "D1")->click();
+        findButton(w, "startButton")->click();
         // The last placement the animation drew.
         QCOMPARE(position(w), QStringLiteral("4 Damen auf B4, D3, A2, C1."));
         QVERIFY(sent(QAccessible::DescriptionChanged, QStringLiteral("Schachbrett 4 × 4")));
-        ListBox* table = findList(w, "LB1");
+        PlacementList* table = findList(w, "placementList");
         table->setItemIndex(1);
         QCOMPARE(table->item(1), QStringLiteral("3142"));
         emit table->itemChosen();
@@ -253,10 +253,10 @@ private slots:
     // The path puzzle from the keyboard: the path, its last move, the squares it may take next.
     void pathFollowsTheKeys() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        typeText(findSpinEdit(w, "T2"), QStringLiteral("5"));
-        typeText(findSpinEdit(w, "T3"), QStringLiteral("5"));
-        findCheckBox(w, "C4")->setChecked(true);
+        MainWindow& w = *f.window;
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCOMPARE(position(w), QStringLiteral("Noch kein Feld genommen: Der Weg kann auf jedem "
                                              "Feld beginnen."));
         focusBoard(w);
@@ -265,7 +265,7 @@ private slots:
                                              "Mögliche nächste Felder: C4, B3."));
         press(Qt::Key_N);
         QCOMPARE(board(w)->focusChild()->text(QAccessible::Name), QStringLiteral("C4: möglich"));
-        findCheckBox(w, "C5")->setChecked(true);
+        findCheckBox(w, "heuristicCheck")->setChecked(true);
         QCOMPARE(board(w)->focusChild()->text(QAccessible::Name),
                  QStringLiteral("C4: möglich, 5 Weiterzüge"));
         sentEvents().clear();
@@ -279,8 +279,8 @@ private slots:
     // A run at a slow tempo reads as the path it has taken so far, while it waits.
     void tourRunReadWhileItWaits() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C6")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(Tempo::SingleStep);
         QString read;
         int steps = 0;
@@ -292,11 +292,11 @@ private slots:
                     return;
                 }
                 read = position(w);
-                findButton(w, "D2")->click();
+                findButton(w, "startButton")->click();
             });
         });
         sentEvents().clear();
-        findButton(w, "D2")->click();
+        findButton(w, "startButton")->click();
         QCOMPARE(read, QStringLiteral("Die Suche läuft, ihr Weg hat 3 Felder: 1 A8, 2 C7, 3 E6."));
         QVERIFY(sent(QAccessible::DescriptionChanged, QStringLiteral("Schachbrett 8 × 8")));
     }
@@ -304,18 +304,18 @@ private slots:
     // After a run the board reads as the tour found, square by square.
     void tourFoundReadAsItsPath() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        typeText(findSpinEdit(w, "T2"), QStringLiteral("5"));
-        typeText(findSpinEdit(w, "T3"), QStringLiteral("5"));
-        findCheckBox(w, "C6")->setChecked(true);
-        findButton(w, "D2")->click();
+        MainWindow& w = *f.window;
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
+        findButton(w, "startButton")->click();
         const QString text = position(w);
         QVERIFY2(text.startsWith(QStringLiteral("Springerweg gefunden: 1 A5, 2 ")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral(", 25 ")), qPrintable(text));
         QCOMPARE(board(w)->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
                  QStringLiteral("A5: Zug 1"));
-        typeText(findSpinEdit(w, "T2"), QStringLiteral("6"));
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("6"));
         QCOMPARE(position(w), QStringLiteral("Leeres Brett."));
     }
 };

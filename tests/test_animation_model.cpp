@@ -7,7 +7,7 @@
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
 #include "resources/Pictures.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -80,8 +80,8 @@ private:
 // last gets its old square repainted and the new token.
 class QueensModel {
 public:
-    QueensModel(const QImage& board, const BoardOrigin& origin, const MainWindow& form, int n)
-        : m_image(board.copy()), m_canvas(&m_image), m_form(form), m_n(n), m_origin(origin),
+    QueensModel(const QImage& board, const BoardOrigin& origin, const MainWindow& window, int n)
+        : m_image(board.copy()), m_canvas(&m_image), m_window(window), m_n(n), m_origin(origin),
           m_shown(n, -1) {}
 
     void draw(const QueensPlacement& p) {
@@ -91,7 +91,7 @@ public:
             if (m_shown[r] >= 0)
                 paintQueensSquare(m_canvas, m_origin, Square(m_shown[r] + 1, r + 1), m_n);
             drawQueenToken(m_canvas, m_origin, Square(c + 1, r + 1), m_n,
-                           m_form.boardImages().tokenSilver, m_form.boardImages().tokenWhite);
+                           m_window.boardImages().tokenSilver, m_window.boardImages().tokenWhite);
             m_shown[r] = c;
         }
     }
@@ -103,7 +103,7 @@ public:
 private:
     QImage m_image;
     Canvas m_canvas;
-    const MainWindow& m_form;
+    const MainWindow& m_window;
     const int m_n;
     const BoardOrigin m_origin;
     std::vector<int> m_shown;
@@ -115,11 +115,11 @@ using TourEntry = LiteralTourSearch::Entry;
 
 // The knight board and start square of an exhaustive search ("Lückensuche"), animated.
 void setUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRow) {
-    findSpinEdit(w, "T2")->setText(QString::number(cols));
-    findSpinEdit(w, "T3")->setText(QString::number(rows));
-    findEdit(w, "E1")->setText(QString::number(startCol));
-    findEdit(w, "E2")->setText(QString::number(startRow));
-    findCheckBox(w, "C6")->setChecked(true);
+    findNumberField(w, "widthSpin")->setText(QString::number(cols));
+    findNumberField(w, "heightSpin")->setText(QString::number(rows));
+    findLineEdit(w, "startColumnEdit")->setText(QString::number(startCol));
+    findLineEdit(w, "startRowEdit")->setText(QString::number(startRow));
+    findCheckBox(w, "gapSearchCheck")->setChecked(true);
 }
 
 Trace<TourEntry> tourTrace(int cols, int rows, int startCol, int startRow) {
@@ -208,7 +208,7 @@ int compareAtEveryYield(WindowFixture& f, QPushButton* start, const Trace<Draw>&
         }
         ++next;
         if (firstMismatch < 0 &&
-            findPaintBox(*f.form, "PB1")->surface().copy(area) != model.image().copy(area))
+            findBoardSurface(*f.window, "board")->surface().copy(area) != model.image().copy(area))
             firstMismatch = yields;
     });
     timer.start();
@@ -234,7 +234,7 @@ QRect tourArea(const WindowFixture& f, int cols, int rows) {
 // What every paint of the box puts on the screen within area, in order.
 class Presentations : public QObject {
 public:
-    Presentations(PaintBox& box, const QRect& area) : m_box(box), m_area(area) {
+    Presentations(BoardSurface& box, const QRect& area) : m_box(box), m_area(area) {
         box.installEventFilter(this);
     }
     QList<QImage> pictures;
@@ -246,7 +246,7 @@ protected:
     }
 
 private:
-    PaintBox& m_box;
+    BoardSurface& m_box;
     const QRect m_area;
 };
 
@@ -274,13 +274,14 @@ private slots:
         QFETCH(int, n);
         QFETCH(bool, superQueens);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findSpinEdit(w, "T1")->setText(QString::number(n));
-        findCheckBox(w, "CheckBox1")->setChecked(superQueens);
-        const QImage board = findPaintBox(w, "PB1")->surface().copy();
+        MainWindow& w = *f.window;
+        findNumberField(w, "sizeSpin")->setText(QString::number(n));
+        findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
+        const QImage board = findBoardSurface(w, "board")->surface().copy();
         const Trace<QueensPlacement> trace = LiteralQueensSearch(n, superQueens).run();
         QueensModel model(board, f.origin(n, n), w, n);
-        const int yields = compareAtEveryYield(f, findButton(w, "D1"), trace, model, board.rect());
+        const int yields =
+            compareAtEveryYield(f, findButton(w, "startButton"), trace, model, board.rect());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
@@ -288,7 +289,7 @@ private slots:
         for (const auto& step : trace)
             if (const auto* p = std::get_if<QueensPlacement>(&step)) model.draw(*p);
         // The whole run drawn: the end shows the last placement.
-        QCOMPARE(findPaintBox(w, "PB1")->surface(), model.image());
+        QCOMPARE(findBoardSurface(w, "board")->surface(), model.image());
     }
 
     void tourBoardIsTheLiteralDrawing_data() {
@@ -307,14 +308,14 @@ private slots:
         QFETCH(int, startCol);
         QFETCH(int, startRow);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setUpGapSearch(w, cols, rows, startCol, startRow);
-        const QImage board = findPaintBox(w, "PB1")->surface().copy();
+        const QImage board = findBoardSurface(w, "board")->surface().copy();
         const Trace<TourEntry> trace = tourTrace(cols, rows, startCol, startRow);
 
         const QRect area = tourArea(f, cols, rows);
         TourModel model(board, f.origin(cols, rows), cols);
-        const int yields = compareAtEveryYield(f, findButton(w, "D2"), trace, model, area);
+        const int yields = compareAtEveryYield(f, findButton(w, "startButton"), trace, model, area);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(yields, int(std::count_if(trace.begin(), trace.end(), [](const auto& step) {
                      return std::holds_alternative<Yield>(step);
@@ -322,10 +323,10 @@ private slots:
 
         // The end: the result over the repainted board, as a run without animation leaves it,
         // no square of the animation drawn after it.
-        const QImage animatedEnd = findPaintBox(w, "PB1")->surface().copy(area);
-        findCheckBox(w, "C7")->setChecked(true); // "ohne Animation"
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
-        QCOMPARE(animatedEnd, findPaintBox(w, "PB1")->surface().copy(area));
+        const QImage animatedEnd = findBoardSurface(w, "board")->surface().copy(area);
+        findCheckBox(w, "noAnimationCheck")->setChecked(true); // "ohne Animation"
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
+        QCOMPARE(animatedEnd, findBoardSurface(w, "board")->surface().copy(area));
     }
 
     // Between two message processings the animation gathers what many entries draw, also on
@@ -346,17 +347,17 @@ private slots:
         QFETCH(int, startCol);
         QFETCH(int, startRow);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setUpGapSearch(w, cols, rows, startCol, startRow);
-        const QImage board = findPaintBox(w, "PB1")->surface().copy();
+        const QImage board = findBoardSurface(w, "board")->surface().copy();
         const QRect area = tourArea(f, cols, rows);
         std::vector<TourEntry> entries;
         for (const auto& step : tourTrace(cols, rows, startCol, startRow))
             if (const auto* e = std::get_if<TourEntry>(&step)) entries.push_back(*e);
 
-        Presentations presented(*findPaintBox(w, "PB1"), area);
+        Presentations presented(*findBoardSurface(w, "board"), area);
         setEventInterval(60 * 1000); // at most once during the run
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         setEventInterval(0);
 
         TourModel model(board, f.origin(cols, rows), cols);

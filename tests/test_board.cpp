@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "resources/Pictures.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 
@@ -36,7 +36,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         WindowFixture f(ProgramMode::Queens);
-        findSpinEdit(*f.form, "T1")->setText(QString::number(n));
+        findNumberField(*f.window, "sizeSpin")->setText(QString::number(n));
         const BoardOrigin o = f.origin(n, n);
         QCOMPARE(o.boardLeft, left);
         QCOMPARE(o.boardTop, top);
@@ -69,7 +69,7 @@ private slots:
 
     void puzzleTokensMatchTheirSquare() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         WindowFixture::setCell(w, Square(1, 1), 1); // silver square (0 + 0 + 8 even)
         // A white square, and in conflict with the first: both crossed.
         WindowFixture::setCell(w, Square(2, 1), 1);
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(f.pixel(at(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
         WindowFixture::setPlaying(w, true);
         w.repaintBoard();
-        const QImage& surface = findPaintBox(w, "PB1")->surface();
+        const QImage& surface = findBoardSurface(w, "board")->surface();
         QCOMPARE(surface.pixel(at(o, {1, 1}, 8 + 3, 8)), SilverRgb);
         // A queen in no conflict: exactly the token of its (white) square.
         QCOMPARE(surface.copy(QRect(at(o, {5, 2}, 8, 8), QSize(25, 25))),
@@ -115,8 +115,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(bool, topLeftLight);
         WindowFixture f(ProgramMode::KnightsTour);
-        findSpinEdit(*f.form, "T2")->setText(QString::number(cols));
-        findSpinEdit(*f.form, "T3")->setText(QString::number(rows));
+        findNumberField(*f.window, "widthSpin")->setText(QString::number(cols));
+        findNumberField(*f.window, "heightSpin")->setText(QString::number(rows));
         const BoardOrigin o = f.origin(cols, rows);
         const QImage texture = texturePicture();
         for (int col = 1; col <= cols; ++col)
@@ -134,8 +134,8 @@ private slots:
 
     void knightPuzzleShowsDisksAndOnwardCounts() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C4")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});
         const BoardOrigin o = f.origin(8, 8);
         // Every square a red disk with a thin black rim.
@@ -145,7 +145,7 @@ private slots:
                 QCOMPARE(f.pixel(at(o, {col, row}, 20, 4)), Black);
             }
         // "Heuristik" repaints with the counts in yellow on the disks.
-        findCheckBox(w, "C5")->setChecked(true);
+        findCheckBox(w, "heuristicCheck")->setChecked(true);
         bool yellow = false;
         for (int y = 8; y < 33; ++y)
             for (int x = 8; x < 33; ++x)

@@ -69,18 +69,18 @@ private slots:
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
         if (mode == ProgramMode::Queens) { // a run fills the list of placements
-            findCheckBox(*f.form, "C2")->setChecked(false);
-            QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
-            QTRY_VERIFY(!f.form->running());
-            QVERIFY(findList(*f.form, "LB1")->count() > 0);
+            findCheckBox(*f.window, "animationCheck")->setChecked(false);
+            QTest::mouseClick(findButton(*f.window, "startButton"), Qt::LeftButton);
+            QTRY_VERIFY(!f.window->running());
+            QVERIFY(findList(*f.window, "placementList")->count() > 0);
             QCoreApplication::processEvents(); // the list lays its entries out
         }
         int checked = 0;
-        for (QWidget* w : f.form->findChildren<QWidget*>()) {
-            const bool textControl = qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
-                                     qobject_cast<QLineEdit*>(w) || qobject_cast<ListBox*>(w) ||
-                                     qobject_cast<QPlainTextEdit*>(w) ||
-                                     qobject_cast<QPushButton*>(w);
+        for (QWidget* w : f.window->findChildren<QWidget*>()) {
+            const bool textControl =
+                qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) ||
+                qobject_cast<QLineEdit*>(w) || qobject_cast<PlacementList*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QPushButton*>(w);
             if (!textControl || !w->isVisible() || !w->isEnabled()) continue;
             if (auto* label = qobject_cast<QLabel*>(w); label && label->text().isEmpty()) continue;
             const QImage painted = textArea(w);

@@ -34,8 +34,8 @@ QScreen* screenOfRatio(qreal ratio) {
     return nullptr;
 }
 
-PaintBox& board(const MainWindow& w) {
-    return *findPaintBox(w, "PB1");
+BoardSurface& board(const MainWindow& w) {
+    return *findBoardSurface(w, "board");
 }
 
 // The window on the screen of that ratio at that size, as a person drags and resizes it.
@@ -61,22 +61,22 @@ QPoint centreOnBox(const MainWindow& w, int n, Square sq) {
 constexpr Square FirstQueen(1, 1), SecondQueen(3, 2), KeyedQueen(3, 3);
 
 void setUp(WindowFixture& f, Shown shown) {
-    MainWindow& w = *f.form;
+    MainWindow& w = *f.window;
     switch (shown) {
     case Shown::EmptyQueens:
         break;
     case Shown::Placement: {
-        findSpinEdit(w, "T1")->setText(QStringLiteral("6"));
-        QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("6"));
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!w.running());
-        ListBox* list = findList(w, "LB1");
+        PlacementList* list = findList(w, "placementList");
         QVERIFY(list->count() > 1);
         list->setItemIndex(1);
         emit list->itemChosen();
         break;
     }
     case Shown::CrossedQueen: {
-        findCheckBox(w, "C1")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         w.activateWindow(); // the cursor shows while the board has the focus
         QVERIFY(QTest::qWaitForWindowActive(&w));
         board(w).setFocus();
@@ -91,15 +91,15 @@ void setUp(WindowFixture& f, Shown shown) {
         break;
     }
     case Shown::GapTour:
-        findSpinEdit(w, "T2")->setText(QStringLiteral("5"));
-        findSpinEdit(w, "T3")->setText(QStringLiteral("5"));
-        findCheckBox(w, "C6")->setChecked(true);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
+        findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!w.running());
         break;
     case Shown::QuickTour:
-        findCheckBox(w, "C7")->setChecked(true);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        findCheckBox(w, "noAnimationCheck")->setChecked(true);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!w.running());
         break;
     }
@@ -123,11 +123,11 @@ QImage defaultPicture(Shown shown) {
     const int key = int(shown);
     if (!made.contains(key)) {
         WindowFixture f(modeOf(shown));
-        place(*f.form, QGuiApplication::primaryScreen()->devicePixelRatio(),
+        place(*f.window, QGuiApplication::primaryScreen()->devicePixelRatio(),
               QSize(ClientWidth, ClientHeight));
         setUp(f, shown);
         // As Ctrl+C copies it: at the designed size on every screen.
-        f.form->copyPicture();
+        f.window->copyPicture();
         made.insert(key,
                     QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32));
     }
@@ -219,7 +219,7 @@ QString scaledDifference(const QImage& image, const QImage& designed) {
 
 // The board area as the screen shows it, in device pixels. The offscreen screens of other
 // ratios grab no device pixels: there it is the box as it paints itself.
-QImage shownOnScreen(const MainWindow& w, PaintBox& box) {
+QImage shownOnScreen(const MainWindow& w, BoardSurface& box) {
     const QRect area = box.areaRect().toRect();
     QPixmap shown;
     if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
@@ -271,12 +271,12 @@ private slots:
         QCOMPARE(reference.size(), QSize(BoardAreaWidth, BoardAreaHeight));
 
         WindowFixture f(modeOf(shown));
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         place(w, ratio, size);
         setUp(f, shown);
 
         // As large as fits, centred in the box.
-        PaintBox& box = board(w);
+        BoardSurface& box = board(w);
         const qreal scale =
             std::min(qreal(box.width()) / BoardAreaWidth, qreal(box.height()) / BoardAreaHeight);
         const QRectF area = box.areaRect();

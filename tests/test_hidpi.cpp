@@ -28,7 +28,7 @@ private slots:
 
     void surfaceHasTheScreensResolution() {
         WindowFixture f(ProgramMode::Queens);
-        PaintBox* box = findPaintBox(*f.form, "PB1");
+        BoardSurface* box = findBoardSurface(*f.window, "board");
         QCOMPARE(box->devicePixelRatioF(), m_ratio);
         const QImage& surface = box->surface();
         QCOMPARE(surface.devicePixelRatio(), m_ratio);
@@ -46,10 +46,10 @@ private slots:
     void gridLinesOfOneWidth() {
         QFETCH(int, n);
         WindowFixture f(ProgramMode::Queens);
-        typeText(findSpinEdit(*f.form, "T1"), QString::number(n));
+        typeText(findNumberField(*f.window, "sizeSpin"), QString::number(n));
         QCoreApplication::processEvents();
-        f.form->repaintBoard();
-        const QImage surface = findPaintBox(*f.form, "PB1")->surface();
+        f.window->repaintBoard();
+        const QImage surface = findBoardSurface(*f.window, "board")->surface();
         const BoardOrigin o = f.origin(n, n);
         const QImage model = queensBoardModel(surface.size(), o, n, m_ratio);
         const int left = devicePos(o.boardLeft, m_ratio) - 2;
@@ -76,7 +76,7 @@ private slots:
     // device pixels that one window pixel covers.
     void labelsAtFullResolution() {
         WindowFixture f(ProgramMode::Queens);
-        const QImage surface = findPaintBox(*f.form, "PB1")->surface();
+        const QImage surface = findBoardSurface(*f.window, "board")->surface();
         const BoardOrigin o = f.origin(8, 8);
         const QRect letters(squareX(o, 0), squareY(o, 8) + LettersBelow, SquareSize * 8, 14);
         bool finer = false, ink = false;
@@ -100,13 +100,13 @@ private slots:
     // the screen is the surface at full resolution.
     void clickFollowsTheWindowsCoordinates() {
         WindowFixture f(ProgramMode::Queens);
-        findCheckBox(*f.form, "C1")->setChecked(true);
+        findCheckBox(*f.window, "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
         const BoardOrigin o = f.origin(8, 8);
         const Square sq(3, 5);
         f.clickBoard(WindowFixture::squareCentre(o, sq));
         QCoreApplication::processEvents();
-        const QImage& surface = findPaintBox(*f.form, "PB1")->surface();
+        const QImage& surface = findBoardSurface(*f.window, "board")->surface();
         // The ring token's middle is black, the square around it is not.
         const QPoint centre = WindowFixture::squareCentre(o, sq);
         QCOMPARE(surface.pixel(devicePos(centre.x(), m_ratio), devicePos(centre.y(), m_ratio)),
@@ -231,10 +231,10 @@ private slots:
     // empty board's (no gap and no overlap with its outline).
     void windowTokensAtTheScreensResolution() {
         WindowFixture f(ProgramMode::Queens);
-        findSpinEdit(*f.form, "T1")->setText(QStringLiteral("8"));
-        QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
-        QVERIFY(shownPuzzle(*f.form).stopped);
-        const QImage surface = findPaintBox(*f.form, "PB1")->surface().copy();
+        findNumberField(*f.window, "sizeSpin")->setText(QStringLiteral("8"));
+        QTest::mouseClick(findButton(*f.window, "startButton"), Qt::LeftButton);
+        QVERIFY(shownPuzzle(*f.window).stopped);
+        const QImage surface = findBoardSurface(*f.window, "board")->surface().copy();
         const BoardOrigin o = f.origin(8, 8);
         const QImage empty = queensBoardModel(surface.size(), o, 8, m_ratio);
         int tokens = 0;
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(tokens, 8);
 
         // A token set by a click in the puzzle.
-        findCheckBox(*f.form, "C1")->setChecked(true);
+        findCheckBox(*f.window, "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
         const Square sq(2, 7);
         f.clickBoard(WindowFixture::squareCentre(o, sq));
@@ -273,7 +273,7 @@ private slots:
         const QRect token = tokenDeviceRect(
             WindowFixture::squareCorner(o, sq) + QPoint(TokenOffset, TokenOffset), m_ratio);
         const QRgb ground = squareIsLight(sq, 8) ? White : Silver;
-        const QImage& played = findPaintBox(*f.form, "PB1")->surface();
+        const QImage& played = findBoardSurface(*f.window, "board")->surface();
         const QString difference = ringTokenDifference(played, token, ground);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(hasBlendedPixels(played, token, ground));
@@ -283,7 +283,7 @@ private slots:
     void copiedPictureKeepsItsSize() {
         WindowFixture f(ProgramMode::Queens);
         QGuiApplication::clipboard()->clear();
-        f.form->copyPicture();
+        f.window->copyPicture();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(BoardAreaWidth, BoardAreaHeight));
     }

@@ -57,7 +57,7 @@ QRect squareOnScreen(const BoardOrigin& o, Square sq) {
 }
 
 QImage boardSurface(MainWindow& w) {
-    return findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
+    return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -73,13 +73,19 @@ private slots:
         QTest::addColumn<bool>("tableFilled");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("queens") << ProgramMode::Queens << false
-                                << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "PB1"};
+                                << QStringList{"sizeSpin",       "startButton", "puzzleCheck",
+                                               "animationCheck", "tableCheck",  "superQueensCheck",
+                                               "board"};
         QTest::newRow("queens with a table")
             << ProgramMode::Queens << true
-            << QStringList{"T1", "D1", "C1", "C2", "C3", "CheckBox1", "LB1", "PB1"};
+            << QStringList{"sizeSpin",   "startButton",      "puzzleCheck",   "animationCheck",
+                           "tableCheck", "superQueensCheck", "placementList", "board"};
         QTest::newRow("knight") << ProgramMode::KnightsTour << false
-                                << QStringList{"T2", "T3", "E1", "E2", "D2",
-                                               "C4", "C5", "C6", "C7", "PB1"};
+                                << QStringList{"widthSpin",        "heightSpin",
+                                               "startColumnEdit",  "startRowEdit",
+                                               "startButton",      "puzzleCheck",
+                                               "heuristicCheck",   "gapSearchCheck",
+                                               "noAnimationCheck", "board"};
     }
     void tabOrderFollowsTheScreen() {
         QFETCH(ProgramMode, mode);
@@ -89,10 +95,10 @@ private slots:
         // The window opens with the focus on the first control.
         QCOMPARE(focusName(), names.first());
         if (tableFilled) {
-            typeText(findSpinEdit(*f.form, "T1"), QStringLiteral("4"));
-            QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
-            QCOMPARE(findList(*f.form, "LB1")->count(), 2);
-            f.form->findChild<QWidget*>(names.first())->setFocus(); // the click moved it
+            typeText(findNumberField(*f.window, "sizeSpin"), QStringLiteral("4"));
+            QTest::mouseClick(findButton(*f.window, "startButton"), Qt::LeftButton);
+            QCOMPARE(findList(*f.window, "placementList")->count(), 2);
+            f.window->findChild<QWidget*>(names.first())->setFocus(); // the click moved it
         }
         QStringList forward;
         for (int i = 0; i < names.size(); ++i) {
@@ -113,11 +119,11 @@ private slots:
     // in the table of a run.
     void queensPuzzlePlayedWithKeysAlone() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        tabTo("C1");
+        MainWindow& w = *f.window;
+        tabTo("puzzleCheck");
         press(Qt::Key_Space);
         QVERIFY(shownPuzzle(w).playing);
-        tabTo("PB1");
+        tabTo("board");
         const QString placement = QStringLiteral("15863724");
         Square cursor(1, 1);
         for (int row = 1; row <= 8; ++row) {
@@ -134,11 +140,11 @@ private slots:
                               "Gelöst! Keine der 8 Damen ist bedroht. In der Belegungstabelle "
                               "steht diese Stellung als 15863724."}));
         // Return on the start button runs the search, whose table lists the placement.
-        tabTo("D1");
+        tabTo("startButton");
         press(Qt::Key_Return);
         QVERIFY(!shownPuzzle(w).playing);
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
-        ListBox* table = findList(w, "LB1");
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("92"));
+        PlacementList* table = findList(w, "placementList");
         QStringList listed;
         for (int i = 0; i < table->count(); ++i)
             listed << table->item(i);
@@ -148,17 +154,17 @@ private slots:
     // The path puzzle from the first key to a complete tour of the 5 x 5 board.
     void knightPuzzlePlayedWithKeysAlone() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        tabTo("T2");
+        MainWindow& w = *f.window;
+        tabTo("widthSpin");
         typeText(focus(), QStringLiteral("5"));
         press(Qt::Key_Tab);
         typeText(focus(), QStringLiteral("5"));
         QCOMPARE(shownPuzzle(w).boardCols, 5);
         QCOMPARE(shownPuzzle(w).boardRows, 5);
-        tabTo("C4");
+        tabTo("puzzleCheck");
         press(Qt::Key_Space);
         QVERIFY(shownPuzzle(w).playing);
-        tabTo("PB1");
+        tabTo("board");
         Square cursor(1, 1);
         int move = 0;
         for (const Square sq : FiveByFiveTour) {
@@ -183,11 +189,11 @@ private slots:
     // N jumps to the next square the path may take, in reading order and round.
     void nJumpsToTheNextCandidate() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        findSpinEdit(w, "T2")->setText(QStringLiteral("5"));
-        findSpinEdit(w, "T3")->setText(QStringLiteral("5"));
-        findCheckBox(w, "C4")->setChecked(true);
-        tabTo("PB1");
+        MainWindow& w = *f.window;
+        findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
+        findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
+        tabTo("board");
         const BoardOrigin o = f.origin(5, 5);
         QCOMPARE(cursorView(w).square(), squareOnScreen(o, Square(1, 1)));
         press(Qt::Key_Space); // takes 1,1: the candidates are 3,2 and 2,3
@@ -203,9 +209,9 @@ private slots:
     // The cursor shows on the square the board's painting puts there.
     void cursorStaysOnTheBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C1")->setChecked(true);
-        tabTo("PB1");
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
+        tabTo("board");
         press(Qt::Key_Up);
         press(Qt::Key_Left);
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(1, 1)));
@@ -216,9 +222,9 @@ private slots:
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(8, 8)));
         press(Qt::Key_N); // the placing puzzle has nothing to jump to
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(8, 8)));
-        typeText(findSpinEdit(w, "T1"), QStringLiteral("5")); // ends the puzzle
-        findCheckBox(w, "C1")->setChecked(true);
-        findPaintBox(w, "PB1")->setFocus();
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("5")); // ends the puzzle
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
+        findBoardSurface(w, "board")->setFocus();
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(5, 5)));
         press(Qt::Key_Space);
         QCOMPARE(shownPuzzle(w).cells[5][5], 1);
@@ -229,16 +235,16 @@ private slots:
     // while a puzzle is on. Without the focus the screen shows exactly the surface.
     void cursorIsOnTheScreenOnly() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        PaintBox* board = findPaintBox(w, "PB1");
+        MainWindow& w = *f.window;
+        BoardSurface* board = findBoardSurface(w, "board");
         const QRect all = board->rect();
         const QColor highlight = cursorView(w).palette().color(QPalette::Highlight);
-        findCheckBox(w, "C1")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
         const QImage surface = boardSurface(w);
         QCOMPARE(f.screen(all), surface);
 
-        tabTo("PB1");
+        tabTo("board");
         QCoreApplication::processEvents();
         const QImage focused = f.screen(all);
         QCOMPARE(boardSurface(w), surface);
@@ -250,7 +256,7 @@ private slots:
         QCOMPARE(focused.pixelColor(cursor.center()), surface.pixelColor(cursor.center()));
 
         // The puzzle off: the frame stays, the cursor goes.
-        findCheckBox(w, "C1")->setChecked(false);
+        findCheckBox(w, "puzzleCheck")->setChecked(false);
         QCoreApplication::processEvents();
         const QImage framed = f.screen(all);
         QCOMPARE(framed.pixelColor(0, 0), highlight);
@@ -269,14 +275,16 @@ private slots:
     // report); in a size field it shows the size the board has taken. No field starts a run.
     void returnStartsOnlyFromTheButton() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         const QImage before = boardSurface(w);
         const struct {
             const char* field;
             const char* typed;
             const char* applied;
-        } rows[] = {{"E1", "9", "1"}, {"E1", "+3", "3"},  {"E2", "0", "1"},  {"E2", "abc", "abc"},
-                    {"E2", "8", "8"}, {"T2", "20", "18"}, {"T3", "7.5", "4"}};
+        } rows[] = {{"startColumnEdit", "9", "1"}, {"startColumnEdit", "+3", "3"},
+                    {"startRowEdit", "0", "1"},    {"startRowEdit", "abc", "abc"},
+                    {"startRowEdit", "8", "8"},    {"widthSpin", "20", "18"},
+                    {"heightSpin", "7.5", "4"}};
         for (const auto& row : rows) {
             QWidget* field = w.findChild<QWidget*>(QLatin1String(row.field));
             field->setFocus();
@@ -284,7 +292,7 @@ private slots:
             press(Qt::Key_Return);
             const QString shown = qobject_cast<QLineEdit*>(field)
                                       ? qobject_cast<QLineEdit*>(field)->text()
-                                      : qobject_cast<SpinEdit*>(field)->text();
+                                      : qobject_cast<NumberField*>(field)->text();
             QCOMPARE(shown, QLatin1String(row.applied));
             QCOMPARE(focusName(), QLatin1String(row.field));
         }
@@ -294,12 +302,12 @@ private slots:
         QCOMPARE(shownPuzzle(w).boardRows, 4);
         QVERIFY(boardSurface(w) != before); // the new board, but no tour on it
         const QImage board18x4 = boardSurface(w);
-        findEdit(w, "E2")->setText(QStringLiteral("2"));
-        findButton(w, "D2")->setFocus();
+        findLineEdit(w, "startRowEdit")->setText(QStringLiteral("2"));
+        findButton(w, "startButton")->setFocus();
         press(Qt::Key_Return);
         QVERIFY(shownPuzzle(w).stopped && !w.running());
         QVERIFY(boardSurface(w) != board18x4); // the tour's move numbers
-        QCOMPARE(findEdit(w, "E1")->text(), QStringLiteral("3"));
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(), QStringLiteral("3"));
     }
 
     // The message names the solved placement in the table's form; as "Superdamen" a knight's
@@ -322,11 +330,11 @@ private slots:
         QFETCH(bool, superQueens);
         QFETCH(QString, message);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         const int n = int(placement.size());
-        typeText(findSpinEdit(w, "T1"), QString::number(n));
-        findCheckBox(w, "CheckBox1")->setChecked(superQueens);
-        findCheckBox(w, "C1")->setChecked(true);
+        typeText(findNumberField(w, "sizeSpin"), QString::number(n));
+        findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         const BoardOrigin o = f.origin(n, n);
         for (int row = 1; row <= n; ++row)
             f.clickBoard(WindowFixture::squareCentre(

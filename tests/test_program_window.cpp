@@ -40,21 +40,22 @@ struct ProgramFixture {
         setOptOutAnswer(false);
     }
 
-    MainWindow& form() const { return window->form(); }
+    MainWindow& mainWindow() const { return window->form(); }
     BoardOrigin origin() const {
-        const QSize area = findPaintBox(form(), "PB1")->areaSize();
-        return boardOriginFor(area.width(), area.height(), shownPuzzle(form()).boardCols, rows());
+        const QSize area = findBoardSurface(mainWindow(), "board")->areaSize();
+        return boardOriginFor(area.width(), area.height(), shownPuzzle(mainWindow()).boardCols,
+                              rows());
     }
     // A click on the square the labels name ("C5").
     // The rows of the board shown (the queens board is square).
     int rows() const {
-        const WindowFixture::Shown s = shownPuzzle(form());
-        return form().mode() == ProgramMode::Queens ? s.boardCols : s.boardRows;
+        const WindowFixture::Shown s = shownPuzzle(mainWindow());
+        return mainWindow().mode() == ProgramMode::Queens ? s.boardCols : s.boardRows;
     }
     void click(const QString& name) {
         const int rows = this->rows();
         const Square sq(name.at(0).unicode() - 'A' + 1, rows + 1 - name.mid(1).toInt());
-        PaintBox* board = findPaintBox(form(), "PB1");
+        BoardSurface* board = findBoardSurface(mainWindow(), "board");
         // Where the box shows the area's point, at any window size.
         const QPoint centre = WindowFixture::squareCentre(origin(), sq);
         QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
@@ -71,20 +72,20 @@ struct ProgramFixture {
     }
     // The mode's board size in its fields, and its puzzle switched on.
     void setUp(int cols, int rows) {
-        if (form().mode() == ProgramMode::Queens) {
-            findSpinEdit(form(), "T1")->setText(QString::number(cols));
+        if (mainWindow().mode() == ProgramMode::Queens) {
+            findNumberField(mainWindow(), "sizeSpin")->setText(QString::number(cols));
         } else {
-            findSpinEdit(form(), "T2")->setText(QString::number(cols));
-            findSpinEdit(form(), "T3")->setText(QString::number(rows));
+            findNumberField(mainWindow(), "widthSpin")->setText(QString::number(cols));
+            findNumberField(mainWindow(), "heightSpin")->setText(QString::number(rows));
         }
-        findCheckBox(form(), form().mode() == ProgramMode::Queens ? "C1" : "C4")->setChecked(true);
+        findCheckBox(mainWindow(), "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
     }
     // The puzzle as text: the queens in reading order, or the path in the order taken.
     QString puzzleText() const {
-        const WindowFixture::Shown s = shownPuzzle(form());
+        const WindowFixture::Shown s = shownPuzzle(mainWindow());
         QStringList squares;
-        if (form().mode() == ProgramMode::Queens) {
+        if (mainWindow().mode() == ProgramMode::Queens) {
             for (int r = 1; r <= s.boardCols; ++r)
                 for (int c = 1; c <= s.boardCols; ++c)
                     if (s.cells[c][r] == QueenCell)
@@ -98,9 +99,7 @@ struct ProgramFixture {
         }
         return squares.join(u' ');
     }
-    QPushButton* startButton() const {
-        return findButton(form(), form().mode() == ProgramMode::Queens ? "D1" : "D2");
-    }
+    QPushButton* startButton() const { return findButton(mainWindow(), "startButton"); }
 };
 
 const GameMenu& menu(const ProgramFixture& f) {
@@ -167,18 +166,19 @@ private slots:
             ProgramFixture program(mode);
             const QMenuBar* bar = program.window->menuBar();
             const QStatusBar* status = program.window->statusBar();
-            QCOMPARE(program.form().geometry(), QRect(0, bar->height(), 1008, 729));
+            QCOMPARE(program.mainWindow().geometry(), QRect(0, bar->height(), 1008, 729));
             QCOMPARE(program.window->size(), QSize(1008, 729 + bar->height() + status->height()));
             QVERIFY(bar->height() > 0);
             QVERIFY(status->height() > 0);
-            inWindow = program.window->grab(program.form().geometry())
+            inWindow = program.window->grab(program.mainWindow().geometry())
                            .toImage()
                            .convertToFormat(QImage::Format_RGB32);
             title = program.window->windowTitle();
         }
         WindowFixture alone(mode);
-        QCOMPARE(title, alone.form->windowTitle());
-        const QImage onItsOwn = alone.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(title, alone.window->windowTitle());
+        const QImage onItsOwn =
+            alone.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(inWindow.size(), onItsOwn.size());
         QCOMPARE(firstDifference(inWindow, onItsOwn, inWindow.rect()), QString());
     }
@@ -215,15 +215,17 @@ private slots:
             return bits;
         };
         if (state == "running") {
-            if (mode == ProgramMode::KnightsTour) findCheckBox(f.form(), "C6")->setChecked(true);
+            if (mode == ProgramMode::KnightsTour)
+                findCheckBox(f.mainWindow(), "gapSearchCheck")->setChecked(true);
             QString during;
             duringRun(
-                f.form(), [&] { return f.form().running(); },
+                f.mainWindow(), [&] { return f.mainWindow().running(); },
                 [&] {
                     during = enabledNow();
                     QTest::mouseClick(f.startButton(), Qt::LeftButton);
                 });
-            if (mode == ProgramMode::Queens) findSpinEdit(f.form(), "T1")->setText("12");
+            if (mode == ProgramMode::Queens)
+                findNumberField(f.mainWindow(), "sizeSpin")->setText("12");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
             QCOMPARE(during, enabled);
             QCOMPARE(enabledNow(), QStringLiteral("1000111111"));
@@ -232,8 +234,7 @@ private slots:
         if (state != "idle") f.setUp(5, 5);
         if (state == "moved" || state == "undone") f.click("A5");
         if (state == "undone") f.trigger(m.undo);
-        if (state == "off")
-            findCheckBox(f.form(), mode == ProgramMode::Queens ? "C1" : "C4")->setChecked(false);
+        if (state == "off") findCheckBox(f.mainWindow(), "puzzleCheck")->setChecked(false);
         QCOMPARE(enabledNow(), enabled);
     }
 
@@ -311,11 +312,11 @@ private slots:
         ProgramFixture f(mode);
         f.setUp(side, side);
         f.clickAll(moves);
-        const QImage before = findPaintBox(f.form(), "PB1")->surface();
+        const QImage before = findBoardSurface(f.mainWindow(), "board")->surface();
         QTest::keyClick(f.window.get(), Qt::Key_H);
-        const std::optional<Square> hint = f.form().hintSquare();
+        const std::optional<Square> hint = f.mainWindow().hintSquare();
         QVERIFY(hint);
-        const WindowFixture::Shown s = shownPuzzle(f.form());
+        const WindowFixture::Shown s = shownPuzzle(f.mainWindow());
         if (mode == ProgramMode::Queens) {
             QCOMPARE(cellAt(s.cells, *hint), EmptyCell);
             QVERIFY(queensComplete(s.cells, side, *hint));
@@ -339,16 +340,16 @@ private slots:
         const QString name = QString::fromStdString(hint->text(side));
         QVERIFY2(f.window->statusText().contains(name), qPrintable(f.window->statusText()));
         // On screen, over the board; not in the board's surface.
-        const BoardCursor* ring = findControl<BoardCursor>(f.form(), "boardCursor");
+        const BoardCursor* ring = findControl<BoardCursor>(f.mainWindow(), "boardCursor");
         QVERIFY(ring->isVisible());
         QVERIFY(!ring->hint().isEmpty());
-        QCOMPARE(findPaintBox(f.form(), "PB1")->surface(), before);
+        QCOMPARE(findBoardSurface(f.mainWindow(), "board")->surface(), before);
         f.trigger(menu(f).copyPicture);
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
         // The next move ends the hint.
         f.click(name);
-        QVERIFY(!f.form().hintSquare());
+        QVERIFY(!f.mainWindow().hintSquare());
         QVERIFY(ring->hint().isEmpty());
     }
 
@@ -396,9 +397,9 @@ private slots:
         f.setUp(side, side);
         f.clickAll(moves);
         f.trigger(menu(f).hint);
-        QVERIFY(!f.form().hintSquare());
+        QVERIFY(!f.mainWindow().hintSquare());
         QCOMPARE(f.window->statusText(), status);
-        QVERIFY(findControl<BoardCursor>(f.form(), "boardCursor")->hint().isEmpty());
+        QVERIFY(findControl<BoardCursor>(f.mainWindow(), "boardCursor")->hint().isEmpty());
     }
 
     // What the status line says after a move, a run or a start.
@@ -469,31 +470,34 @@ private slots:
         } else if (action == "run") {
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "noTour") {
-            findSpinEdit(f.form(), "T2")->setText("4");
-            findSpinEdit(f.form(), "T3")->setText("4");
+            findNumberField(f.mainWindow(), "widthSpin")->setText("4");
+            findNumberField(f.mainWindow(), "heightSpin")->setText("4");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "stop") {
-            if (mode == ProgramMode::Queens) findSpinEdit(f.form(), "T1")->setText("12");
-            if (mode == ProgramMode::KnightsTour) findCheckBox(f.form(), "C6")->setChecked(true);
+            if (mode == ProgramMode::Queens)
+                findNumberField(f.mainWindow(), "sizeSpin")->setText("12");
+            if (mode == ProgramMode::KnightsTour)
+                findCheckBox(f.mainWindow(), "gapSearchCheck")->setChecked(true);
             duringRun(
-                f.form(),
+                f.mainWindow(),
                 [&] {
                     return mode == ProgramMode::KnightsTour
-                               ? f.form().running()
-                               : findLabel(f.form(), "L4")->text() == QLatin1String("2000");
+                               ? f.mainWindow().running()
+                               : findLabel(f.mainWindow(), "placementCount")->text() ==
+                                     QLatin1String("2000");
                 },
                 [&] { QTest::mouseClick(f.startButton(), Qt::LeftButton); });
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "wrongThenRun") {
             f.setUp(5, 5);
             f.clickAll("A5 B4");
-            findCheckBox(f.form(), "C4")->setChecked(false);
-            findSpinEdit(f.form(), "T2")->setText("8");
-            findSpinEdit(f.form(), "T3")->setText("8");
+            findCheckBox(f.mainWindow(), "puzzleCheck")->setChecked(false);
+            findNumberField(f.mainWindow(), "widthSpin")->setText("8");
+            findNumberField(f.mainWindow(), "heightSpin")->setText("8");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         }
         QCOMPARE(f.window->statusText(), status);
-        QCOMPARE(f.form().statusText(), status);
+        QCOMPARE(f.mainWindow().statusText(), status);
     }
 
     // "Neues Spiel" starts the mode's puzzle afresh without the instruction box; the box shows
@@ -502,7 +506,7 @@ private slots:
         for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             ProgramFixture f(mode);
             f.trigger(menu(f).newGame);
-            QVERIFY(shownPuzzle(f.form()).playing);
+            QVERIFY(shownPuzzle(f.mainWindow()).playing);
             QVERIFY(f.messages.isEmpty());
             f.click("A8");
             f.trigger(menu(f).newGame);
@@ -510,7 +514,7 @@ private slots:
             QVERIFY(f.messages.isEmpty());
             QVERIFY(!menu(f).undo->isEnabled());
 
-            QCheckBox* box = findCheckBox(f.form(), mode == ProgramMode::Queens ? "C1" : "C4");
+            QCheckBox* box = findCheckBox(f.mainWindow(), "puzzleCheck");
             box->setChecked(false);
             box->setChecked(true);
             QCOMPARE(f.messages.size(), 1);
@@ -539,16 +543,19 @@ private slots:
         QFETCH(ProgramMode, mode);
         QTemporaryDir settingsDir;
         qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
-        const QList<const char*> boxes = mode == ProgramMode::Queens
-                                             ? QList<const char*>{"C2", "C3", "CheckBox1"}
-                                             : QList<const char*>{"C5", "C6", "C7"};
+        const QList<const char*> boxes =
+            mode == ProgramMode::Queens
+                ? QList<const char*>{"animationCheck", "tableCheck", "superQueensCheck"}
+                : QList<const char*>{"heuristicCheck", "gapSearchCheck", "noAnimationCheck"};
         const auto options = [&](const MainWindow& w) {
             QStringList values;
-            for (const char* name : mode == ProgramMode::Queens ? QList<const char*>{"T1"}
-                                                                : QList<const char*>{"T2", "T3"})
-                values << findSpinEdit(w, name)->text();
+            for (const char* name : mode == ProgramMode::Queens
+                                        ? QList<const char*>{"sizeSpin"}
+                                        : QList<const char*>{"widthSpin", "heightSpin"})
+                values << findNumberField(w, name)->text();
             if (mode == ProgramMode::KnightsTour)
-                values << findEdit(w, "E1")->text() << findEdit(w, "E2")->text();
+                values << findLineEdit(w, "startColumnEdit")->text()
+                       << findLineEdit(w, "startRowEdit")->text();
             for (const char* name : boxes)
                 values << (findCheckBox(w, name)->isChecked() ? "on" : "off");
             values << QString::number(shownPuzzle(w).boardCols)
@@ -558,28 +565,28 @@ private slots:
         QString defaults;
         {
             WindowFixture today(mode); // a form that remembers nothing
-            defaults = options(*today.form);
+            defaults = options(*today.window);
         }
         QString changed;
         {
             ProgramFixture fresh(mode, true);
-            QCOMPARE(options(fresh.form()), defaults);
+            QCOMPARE(options(fresh.mainWindow()), defaults);
             if (mode == ProgramMode::Queens) {
-                findSpinEdit(fresh.form(), "T1")->setText("11");
+                findNumberField(fresh.mainWindow(), "sizeSpin")->setText("11");
             } else {
-                findSpinEdit(fresh.form(), "T2")->setText("7");
-                findSpinEdit(fresh.form(), "T3")->setText("9");
-                findEdit(fresh.form(), "E1")->setText("3");
-                findEdit(fresh.form(), "E2")->setText("4");
+                findNumberField(fresh.mainWindow(), "widthSpin")->setText("7");
+                findNumberField(fresh.mainWindow(), "heightSpin")->setText("9");
+                findLineEdit(fresh.mainWindow(), "startColumnEdit")->setText("3");
+                findLineEdit(fresh.mainWindow(), "startRowEdit")->setText("4");
             }
             for (const char* name : boxes)
-                findCheckBox(fresh.form(), name)->toggle();
-            changed = options(fresh.form());
+                findCheckBox(fresh.mainWindow(), name)->toggle();
+            changed = options(fresh.mainWindow());
             QVERIFY(changed != defaults);
             fresh.window->close();
         }
         ProgramFixture again(mode, true);
-        QCOMPARE(options(again.form()), changed);
+        QCOMPARE(options(again.mainWindow()), changed);
         QCOMPARE(again.messages, QStringList());
         qunsetenv("XDG_CONFIG_HOME");
     }
@@ -628,21 +635,21 @@ private slots:
         QVERIFY(f.window->statusText().startsWith("Kein Springerzug"));
         QCoreApplication::processEvents();
         QCOMPARE(f.window->size(), before);
-        QCOMPARE(f.window->minimumSize().width(), f.form().minimumSize().width());
+        QCOMPARE(f.window->minimumSize().width(), f.mainWindow().minimumSize().width());
     }
 
     // A letter typed into a text field stays there: H gives no hint from the start field.
     void textFieldsKeepTheirLetters() {
         ProgramFixture f(ProgramMode::KnightsTour);
         f.setUp(5, 5);
-        QLineEdit* field = findEdit(f.form(), "E1");
+        QLineEdit* field = findLineEdit(f.mainWindow(), "startColumnEdit");
         field->setFocus();
         QTest::keyClick(field, Qt::Key_H);
         QCOMPARE(field->text(), QStringLiteral("1h"));
-        QVERIFY(!f.form().hintSquare());
-        findPaintBox(f.form(), "PB1")->setFocus();
-        QTest::keyClick(findPaintBox(f.form(), "PB1"), Qt::Key_H);
-        QVERIFY(f.form().hintSquare());
+        QVERIFY(!f.mainWindow().hintSquare());
+        findBoardSurface(f.mainWindow(), "board")->setFocus();
+        QTest::keyClick(findBoardSurface(f.mainWindow(), "board"), Qt::Key_H);
+        QVERIFY(f.mainWindow().hintSquare());
     }
 
     // Ctrl+Q closes the window.

@@ -157,20 +157,20 @@ private slots:
                 standing << QString::fromStdString(Square(colOfRow[size_t(r)], r).text(n));
 
         WindowFixture fastest(ProgramMode::Queens);
-        typeText(findSpinEdit(*fastest.form, "T1"), QString::number(n));
-        findButton(*fastest.form, "D1")->click();
-        const QImage fastBoard = findPaintBox(*fastest.form, "PB1")->surface().copy();
+        typeText(findNumberField(*fastest.window, "sizeSpin"), QString::number(n));
+        findButton(*fastest.window, "startButton")->click();
+        const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        typeText(findSpinEdit(w, "T1"), QString::number(n));
+        MainWindow& w = *f.window;
+        typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         w.tempo().setPauseMs(pause);
         std::vector<Step> shown;
         QString read;
         QObject::connect(&w.tempo(), &Tempo::stepped, &w, [&](int c, int r, bool placed) {
             shown.push_back({c, r, placed});
             if (shown.size() == firstBack + 1)
-                read = QAccessible::queryAccessibleInterface(findPaintBox(w, "PB1"))
+                read = QAccessible::queryAccessibleInterface(findBoardSurface(w, "board"))
                            ->text(QAccessible::Description);
         });
         QTimer presser;
@@ -179,14 +179,17 @@ private slots:
             if (w.tempo().waiting()) w.tempo().nextStep();
         });
         if (pause == Tempo::SingleStep) presser.start();
-        findButton(w, "D1")->click();
+        findButton(w, "startButton")->click();
         QCOMPARE(stepsText(shown), stepsText(literal.steps));
         QCOMPARE(read, QStringLiteral("%1 Damen auf %2.").arg(standing.size()).arg(standing.join(", ")));
-        QCOMPARE(findLabel(w, "L4")->text(), findLabel(*fastest.form, "L4")->text());
-        QCOMPARE(findList(w, "LB1")->count(), findList(*fastest.form, "LB1")->count());
-        for (int i = 0; i < findList(w, "LB1")->count(); ++i)
-            QCOMPARE(findList(w, "LB1")->item(i), findList(*fastest.form, "LB1")->item(i));
-        const QImage board = findPaintBox(w, "PB1")->surface();
+        QCOMPARE(findLabel(w, "placementCount")->text(),
+                 findLabel(*fastest.window, "placementCount")->text());
+        QCOMPARE(findList(w, "placementList")->count(),
+                 findList(*fastest.window, "placementList")->count());
+        for (int i = 0; i < findList(w, "placementList")->count(); ++i)
+            QCOMPARE(findList(w, "placementList")->item(i),
+                     findList(*fastest.window, "placementList")->item(i));
+        const QImage board = findBoardSurface(w, "board")->surface();
         QCOMPARE(firstDifference(board, fastBoard, board.rect()), QString());
     }
 
@@ -203,7 +206,7 @@ private slots:
         const size_t stopAt = literal.steps.size() / 3;
         QVERIFY(literal.countAt[stopAt] > 0);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         w.tempo().setPauseMs(pause);
         size_t steps = 0;
         bool stillWaiting = true;
@@ -215,18 +218,18 @@ private slots:
             }
             QTimer::singleShot(0, &w, [&] {
                 QVERIFY(w.tempo().waiting());
-                findButton(w, "D1")->click();
+                findButton(w, "startButton")->click();
                 QTimer::singleShot(0, &w, [&] { stillWaiting = w.tempo().waiting(); });
             });
         });
-        findButton(w, "D1")->click();
+        findButton(w, "startButton")->click();
         QCoreApplication::processEvents();
         QVERIFY(!stillWaiting);
         QCOMPARE(steps, stopAt + 1);
         QVERIFY(!w.running());
-        QCOMPARE(findLabel(w, "L4")->text(), QString::number(literal.countAt[stopAt]));
+        QCOMPARE(findLabel(w, "placementCount")->text(), QString::number(literal.countAt[stopAt]));
         QVERIFY(w.statusText().contains(QString::number(literal.countAt[stopAt])));
-        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Simulation"));
     }
 };
 

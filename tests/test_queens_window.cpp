@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "queens/PlacementText.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
-#include "toolkit/ListBox.h"
+#include "widgets/PlacementList.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QStringList listItems(const ListBox* list) {
+QStringList listItems(const PlacementList* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
         items << list->item(i);
@@ -36,9 +36,9 @@ QList<int> tokenColumns(WindowFixture& f, int n) {
 }
 
 void startRun(MainWindow& w, int n, bool superQueens = false) {
-    findSpinEdit(w, "T1")->setText(QString::number(n));
-    findCheckBox(w, "CheckBox1")->setChecked(superQueens);
-    QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+    findNumberField(w, "sizeSpin")->setText(QString::number(n));
+    findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
+    QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
 }
 
 } // namespace
@@ -48,18 +48,18 @@ class QueensWindowTest : public QObject {
 private slots:
     void completeRunCountsListsAndEndsIdle() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         startRun(w, 8);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("92"));
-        QCOMPARE(findLabel(w, "L2")->text(),
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Simulation"));
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("92"));
+        QCOMPARE(findLabel(w, "timeLabel")->text(),
                  QStringLiteral("0,00 s")); // fewer than 2000: left as it was
-        QCOMPARE(findList(w, "LB1")->count(), 92);
-        QCOMPARE(findList(w, "LB1")->item(0), QStringLiteral("15863724"));
-        QCOMPARE(findList(w, "LB1")->item(91), QStringLiteral("84136275"));
-        QVERIFY(findList(w, "LB1")->itemIndex() == -1);
+        QCOMPARE(findList(w, "placementList")->count(), 92);
+        QCOMPARE(findList(w, "placementList")->item(0), QStringLiteral("15863724"));
+        QCOMPARE(findList(w, "placementList")->item(91), QStringLiteral("84136275"));
+        QVERIFY(findList(w, "placementList")->itemIndex() == -1);
         // The animation leaves one token per row: the last placement recorded, which is
         // also the search's last with its first queen in column 4.
         const QList<int> columns = tokenColumns(f, 8);
@@ -85,26 +85,26 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QStringList, table);
         WindowFixture f(ProgramMode::Queens);
-        startRun(*f.form, n, superQueens);
-        QCOMPARE(findLabel(*f.form, "L4")->text(), count);
-        QCOMPARE(listItems(findList(*f.form, "LB1")), table);
+        startRun(*f.window, n, superQueens);
+        QCOMPARE(findLabel(*f.window, "placementCount")->text(), count);
+        QCOMPARE(listItems(findList(*f.window, "placementList")), table);
     }
 
     void progressLabelsAtTwoThousand() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         startRun(w, 4); // a table that the next run must empty
-        findCheckBox(w, "C2")->setChecked(false);
-        findCheckBox(w, "C3")->setChecked(false);
+        findCheckBox(w, "animationCheck")->setChecked(false);
+        findCheckBox(w, "tableCheck")->setChecked(false);
         startRun(w, 11);
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2680"));
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("2680"));
         // Seconds with at most one decimal, a full stop and no trailing zero ("0.8 s", "3 s").
         QVERIFY2(QRegularExpression(QStringLiteral("^(0|[1-9]\\d*)(\\.\\d)? s$"))
-                     .match(findLabel(w, "L2")->text())
+                     .match(findLabel(w, "timeLabel")->text())
                      .hasMatch(),
-                 qPrintable(findLabel(w, "L2")->text()));
-        QVERIFY(!findLabel(w, "L2")->text().endsWith(QStringLiteral(".0 s")));
-        QCOMPARE(findList(w, "LB1")->count(), 0); // no table without "Belegungstabelle"
+                 qPrintable(findLabel(w, "timeLabel")->text()));
+        QVERIFY(!findLabel(w, "timeLabel")->text().endsWith(QStringLiteral(".0 s")));
+        QCOMPARE(findList(w, "placementList")->count(), 0); // no table without "Belegungstabelle"
         // Without animation the board stays as the start repainted it.
         QVERIFY(tokenColumns(f, 11).count(0) == 11);
     }
@@ -115,20 +115,20 @@ private slots:
     // "Belegungstabelle" off there freezes both from the next placement on.
     void animationShowsTheLatestPlacementAndBothSwitchesAreFollowed() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QList<int> shown;
         duringRun(
-            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
+            w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
             [&] {
                 shown = tokenColumns(f, 11);
-                findCheckBox(w, "C2")->setChecked(false);
-                findCheckBox(w, "C3")->setChecked(false);
+                findCheckBox(w, "animationCheck")->setChecked(false);
+                findCheckBox(w, "tableCheck")->setChecked(false);
             });
         startRun(w, 11);
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2680"));
-        QCOMPARE(findList(w, "LB1")->count(), 2000);
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("2680"));
+        QCOMPARE(findList(w, "placementList")->count(), 2000);
         QList<int> expected;
-        for (QChar ch : findList(w, "LB1")->item(999))
+        for (QChar ch : findList(w, "placementList")->item(999))
             expected << columnOfChar(ch.toLatin1());
         QCOMPARE(shown, expected);
         QCOMPARE(tokenColumns(f, 11), expected);
@@ -137,23 +137,23 @@ private slots:
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
     void stopClickEndsTheRunAtAMultipleOfAThousand() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         bool puzzleLocked = false;
         duringRun(
-            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
+            w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
             [&] {
-                puzzleLocked = !findCheckBox(w, "C1")->isEnabled();
-                QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
-                QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
-                QTest::mouseClick(findButton(w, "D1"),
+                puzzleLocked = !findCheckBox(w, "puzzleCheck")->isEnabled();
+                QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
+                QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Simulation"));
+                QTest::mouseClick(findButton(w, "startButton"),
                                   Qt::LeftButton); // must not start a run inside the run
             });
         startRun(w, 12);
         QVERIFY(puzzleLocked);
         QVERIFY(shownPuzzle(w).stopped);
-        QVERIFY(findCheckBox(w, "C1")->isEnabled());
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2000"));
-        const QStringList items = listItems(findList(w, "LB1"));
+        QVERIFY(findCheckBox(w, "puzzleCheck")->isEnabled());
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("2000"));
+        const QStringList items = listItems(findList(w, "placementList"));
         QCOMPARE(items.size(), 2000);
         QStringList sorted = items;
         sorted.sort();
@@ -162,14 +162,14 @@ private slots:
 
     void sizeChangeStopsTheRunWhichKeepsItsOwnBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         duringRun(
-            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("2000"); },
-            [&] { findSpinEdit(w, "T1")->setText(QStringLiteral("6")); });
+            w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
+            [&] { findNumberField(w, "sizeSpin")->setText(QStringLiteral("6")); });
         startRun(w, 12);
         QCOMPARE(shownPuzzle(w).boardCols, 6);
-        QCOMPARE(findLabel(w, "L4")->text().toInt() % 1000, 0);
-        QCOMPARE(findList(w, "LB1")->item(0).size(), 12);
+        QCOMPARE(findLabel(w, "placementCount")->text().toInt() % 1000, 0);
+        QCOMPARE(findList(w, "placementList")->item(0).size(), 12);
         // After the stop nothing more is drawn: the 6 x 6 board stands empty.
         QCOMPARE(tokenColumns(f, 6), QList<int>(6, 0));
     }
@@ -178,10 +178,10 @@ private slots:
     // steps have filled the table and the count.
     void closeDuringARunStopsItAndFinishesItsEndSteps() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QApplication::setQuitOnLastWindowClosed(true);
         duringRun(
-            w, [&] { return findLabel(w, "L4")->text() == QLatin1String("4000"); },
+            w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("4000"); },
             [&] { w.close(); });
         QTimer::singleShot(0, &w, [&] { startRun(w, 12); });
         const int status = QApplication::exec();
@@ -189,30 +189,30 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY(!w.isVisible());
         QVERIFY(shownPuzzle(w).stopped);
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("4000"));
-        QCOMPARE(findList(w, "LB1")->count(), 4000);
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("4000"));
+        QCOMPARE(findList(w, "placementList")->count(), 4000);
     }
 
     void replayDrawsTheEntryOnTheCurrentBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         startRun(w, 8);
-        findSpinEdit(w, "T1")->setText(QStringLiteral("10")); // the table stays
-        QCOMPARE(findList(w, "LB1")->count(), 92);
-        QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
-                          findList(w, "LB1")->itemRect(0).center());
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("10")); // the table stays
+        QCOMPARE(findList(w, "placementList")->count(), 92);
+        QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
+                          findList(w, "placementList")->itemRect(0).center());
         QCOMPARE(tokenColumns(f, 10), (QList<int>{1, 5, 8, 6, 3, 7, 2, 4, 0, 0}));
 
         // Back on a smaller board, columns beyond it draw nothing.
         startRun(w, 10, true);
-        findSpinEdit(w, "T1")->setText(QStringLiteral("8"));
-        findList(w, "LB1")->setItemIndex(0); // 369147A258
-        emit findList(w, "LB1")->itemChosen();
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("8"));
+        findList(w, "placementList")->setItemIndex(0); // 369147A258
+        emit findList(w, "placementList")->itemChosen();
         QCOMPARE(tokenColumns(f, 8), (QList<int>{3, 6, 0, 1, 4, 7, 0, 2}));
 
         // Nothing selected: the board is only repainted.
-        findList(w, "LB1")->setItemIndex(-1);
-        emit findList(w, "LB1")->itemChosen();
+        findList(w, "placementList")->setItemIndex(-1);
+        emit findList(w, "placementList")->itemChosen();
         QCOMPARE(tokenColumns(f, 8), QList<int>(8, 0));
     }
 
@@ -240,12 +240,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<int>, columns);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findSpinEdit(w, "T1")->setText(QString::number(n));
-        findList(w, "LB1")->setItems({text.toStdString()});
-        QImage expected = findPaintBox(w, "PB1")->surface().copy();
-        QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
-                          findList(w, "LB1")->itemRect(0).center());
+        MainWindow& w = *f.window;
+        findNumberField(w, "sizeSpin")->setText(QString::number(n));
+        findList(w, "placementList")->setItems({text.toStdString()});
+        QImage expected = findBoardSurface(w, "board")->surface().copy();
+        QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
+                          findList(w, "placementList")->itemRect(0).center());
         QCOMPARE(tokenColumns(f, n), columns);
         const BoardOrigin o = f.origin(n, n);
         QPainter painter(&expected);
@@ -259,26 +259,26 @@ private slots:
         }
         painter.end();
         const QString difference =
-            firstDifference(findPaintBox(w, "PB1")->surface(), expected, expected.rect());
+            firstDifference(findBoardSurface(w, "board")->surface(), expected, expected.rect());
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("unexpected pixel at ") + difference));
     }
 
     void placingPuzzleAsksForQueensAndEmptiesTheTable() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         startRun(w, 4);
         WindowFixture::setCell(w, Square(1, 1), 1);
-        findCheckBox(w, "C1")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
-        QCOMPARE(findList(w, "LB1")->count(), 0);
+        QCOMPARE(findList(w, "placementList")->count(), 0);
         QCOMPARE(shownPuzzle(w).cells[1][1], 0);
-        findCheckBox(w, "C1")->setChecked(false);
-        findCheckBox(w, "CheckBox1")->setChecked(true);
-        findCheckBox(w, "C1")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(false);
+        findCheckBox(w, "superQueensCheck")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCOMPARE(f.messages, (QStringList{"Positionieren Sie 4 Damen auf dem Spielfeld!",
                                           "Positionieren Sie 4 Superdamen auf dem Spielfeld!"}));
-        findCheckBox(w, "C1")->setChecked(false);
+        findCheckBox(w, "puzzleCheck")->setChecked(false);
         QVERIFY(!shownPuzzle(w).playing);
     }
 
@@ -303,8 +303,8 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C1")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         const Cells before = shownPuzzle(w).cells;
         const BoardOrigin o = f.origin(8, 8);
         f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
@@ -319,8 +319,8 @@ private slots:
 
     void conflictsAreCrossedKnightContactsOnlyForSuperQueens() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C1")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         const BoardOrigin o = f.origin(8, 8);
         auto click = [&](Square sq) { f.clickBoard(WindowFixture::squareCentre(o, sq)); };
         auto crossed = [&](Square sq) {
@@ -329,17 +329,17 @@ private slots:
         click({1, 1});
         click({3, 2}); // a knight's move away, no common line
         QVERIFY(!crossed({1, 1}) && !crossed({3, 2}));
-        findCheckBox(w, "CheckBox1")->setChecked(true); // repaints nothing by itself
+        findCheckBox(w, "superQueensCheck")->setChecked(true); // repaints nothing by itself
         QVERIFY(!crossed({1, 1}));
         click({8, 8}); // same diagonal as (1, 1); the next repaint also applies "Superdamen"
         QVERIFY(crossed({1, 1}) && crossed({3, 2}) && crossed({8, 8}));
-        findCheckBox(w, "CheckBox1")->setChecked(false);
+        findCheckBox(w, "superQueensCheck")->setChecked(false);
         click({8, 8});
         QVERIFY(!crossed({1, 1}) && !crossed({3, 2}));
         // Clearing "Spielmodus" leaves the picture until the next repaint.
         click({1, 3});
         QVERIFY(crossed({1, 1}) && crossed({1, 3}));
-        findCheckBox(w, "C1")->setChecked(false);
+        findCheckBox(w, "puzzleCheck")->setChecked(false);
         QVERIFY(crossed({1, 1}));
         f.clickBoard(WindowFixture::squareCentre(o, {6, 6})); // ignored: no puzzle
         QVERIFY(crossed({1, 1}));
@@ -347,12 +347,12 @@ private slots:
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C1")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         startRun(w, 4);
-        QVERIFY(!findCheckBox(w, "C1")->isChecked());
+        QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked());
         QVERIFY(!shownPuzzle(w).playing);
-        QCOMPARE(findLabel(w, "L4")->text(), QStringLiteral("2"));
+        QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("2"));
     }
 };
 

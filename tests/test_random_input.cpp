@@ -6,10 +6,10 @@
 #include "PublishedCounts.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/SaveDialog.h"
-#include "toolkit/SpinEdit.h"
 #include "util/WholeNumber.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -108,20 +108,23 @@ private:
         bool startFieldsTyped = false;
     };
 
-    MainWindow& w() { return *m_f.form; }
+    MainWindow& w() { return *m_f.window; }
 
     void buildCatalogue() {
         if (m_mode == ProgramMode::Queens) {
             m_catalogue = {
-                {6, [this](Event& e) { clickRunButton(e, findButton(w(), "D1")); }},
-                {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "C1")); }},
-                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C2")); }},
-                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C3")); }},
-                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "CheckBox1")); }},
+                {6, [this](Event& e) { clickRunButton(e, findButton(w(), "startButton")); }},
+                {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "puzzleCheck")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "animationCheck")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "tableCheck")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "superQueensCheck")); }},
                 {3, [this](Event& e) { clickListEntry(e); }},
                 {2, [this](Event& e) { listKey(e); }},
-                {5, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T1"), sizeText(10, 16)); }},
-                {3, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T1")); }},
+                {5,
+                 [this](Event& e) {
+                     typeInto(e, findNumberField(w(), "sizeSpin"), sizeText(10, 16));
+                 }},
+                {3, [this](Event& e) { spinKey(e, findNumberField(w(), "sizeSpin")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
                 {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
@@ -129,19 +132,29 @@ private:
             };
         } else {
             m_catalogue = {
-                {6, [this](Event& e) { clickRunButton(e, findButton(w(), "D2")); }},
-                {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "C4")); }},
-                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C5")); }},
-                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C6")); }},
-                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "C7")); }},
-                {3, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T2"), sizeText(8, 18)); }},
-                {3, [this](Event& e) { typeInto(e, findSpinEdit(w(), "T3"), sizeText(8, 18)); }},
-                {2, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T2")); }},
-                {2, [this](Event& e) { spinKey(e, findSpinEdit(w(), "T3")); }},
-                {3, [this](Event& e) { typeInto(e, findEdit(w(), "E1"), startText()); }},
-                {3, [this](Event& e) { typeInto(e, findEdit(w(), "E2"), startText()); }},
-                {1, [this](Event& e) { editKey(e, findEdit(w(), "E1")); }},
-                {1, [this](Event& e) { editKey(e, findEdit(w(), "E2")); }},
+                {6, [this](Event& e) { clickRunButton(e, findButton(w(), "startButton")); }},
+                {3, [this](Event& e) { clickBox(e, findCheckBox(w(), "puzzleCheck")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "heuristicCheck")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "gapSearchCheck")); }},
+                {2, [this](Event& e) { clickBox(e, findCheckBox(w(), "noAnimationCheck")); }},
+                {3,
+                 [this](Event& e) {
+                     typeInto(e, findNumberField(w(), "widthSpin"), sizeText(8, 18));
+                 }},
+                {3,
+                 [this](Event& e) {
+                     typeInto(e, findNumberField(w(), "heightSpin"), sizeText(8, 18));
+                 }},
+                {2, [this](Event& e) { spinKey(e, findNumberField(w(), "widthSpin")); }},
+                {2, [this](Event& e) { spinKey(e, findNumberField(w(), "heightSpin")); }},
+                {3,
+                 [this](Event& e) {
+                     typeInto(e, findLineEdit(w(), "startColumnEdit"), startText());
+                 }},
+                {3,
+                 [this](Event& e) { typeInto(e, findLineEdit(w(), "startRowEdit"), startText()); }},
+                {1, [this](Event& e) { editKey(e, findLineEdit(w(), "startColumnEdit")); }},
+                {1, [this](Event& e) { editKey(e, findLineEdit(w(), "startRowEdit")); }},
                 {8, [this](Event& e) { pressBoard(e); }, 150},
                 {2, [this](Event& e) { boardKey(e); }, 60},
                 {2, [this](Event& e) { pictureKey(e); }},
@@ -200,7 +213,7 @@ private:
         if (inRun) {
             m_run.stopSeen |= shownPuzzle(w()).stopped;
             if (m_mode == ProgramMode::Queens)
-                m_run.tableOff |= !findCheckBox(w(), "C3")->isChecked();
+                m_run.tableOff |= !findCheckBox(w(), "tableCheck")->isChecked();
         }
         if (shownPuzzle(w()).playing)
             m_longestPuzzle = std::max(m_longestPuzzle, m_mode == ProgramMode::Queens
@@ -229,12 +242,8 @@ private:
         step();
     }
 
-    QCheckBox* puzzleBox() {
-        return findCheckBox(w(), m_mode == ProgramMode::Queens ? "C1" : "C4");
-    }
-    QPushButton* runButton() {
-        return findButton(w(), m_mode == ProgramMode::Queens ? "D1" : "D2");
-    }
+    QCheckBox* puzzleBox() { return findCheckBox(w(), "puzzleCheck"); }
+    QPushButton* runButton() { return findButton(w(), "startButton"); }
 
     // --- The checks -----------------------------------------------------------------------
 
@@ -243,19 +252,20 @@ private:
         if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(int(f.mode()));
         if (m_mode == ProgramMode::Queens) {
             if (shownPuzzle(f).boardCols !=
-                roundAndClamp(findSpinEdit(f, "T1")->typedNumber(), 4, 16))
-                return QStringLiteral("board size %1 with T1 showing '%2'")
+                roundAndClamp(findNumberField(f, "sizeSpin")->typedNumber(), 4, 16))
+                return QStringLiteral("board size %1 with the size field showing '%2'")
                     .arg(shownPuzzle(f).boardCols)
-                    .arg(findSpinEdit(f, "T1")->text());
+                    .arg(findNumberField(f, "sizeSpin")->text());
         } else {
             if (shownPuzzle(f).boardCols !=
-                    roundAndClamp(findSpinEdit(f, "T2")->typedNumber(), 4, 18) ||
+                    roundAndClamp(findNumberField(f, "widthSpin")->typedNumber(), 4, 18) ||
                 shownPuzzle(f).boardRows !=
-                    roundAndClamp(findSpinEdit(f, "T3")->typedNumber(), 4, 18))
-                return QStringLiteral("board %1 x %2 with T2, T3 showing '%3', '%4'")
+                    roundAndClamp(findNumberField(f, "heightSpin")->typedNumber(), 4, 18))
+                return QStringLiteral("board %1 x %2 with width and height showing '%3', '%4'")
                     .arg(shownPuzzle(f).boardCols)
                     .arg(shownPuzzle(f).boardRows)
-                    .arg(findSpinEdit(f, "T2")->text(), findSpinEdit(f, "T3")->text());
+                    .arg(findNumberField(f, "widthSpin")->text(),
+                         findNumberField(f, "heightSpin")->text());
             if (shownPuzzle(f).tourCols < 4 || shownPuzzle(f).tourCols > 18 ||
                 shownPuzzle(f).tourRows < 4 || shownPuzzle(f).tourRows > 18)
                 return QStringLiteral("tour board %1 x %2")
@@ -280,16 +290,17 @@ private:
             if (puzzleBox()->isEnabled())
                 return QStringLiteral("the puzzle box is enabled during a run");
             if (m_mode == ProgramMode::KnightsTour &&
-                (findSpinEdit(f, "T2")->isEnabled() || findSpinEdit(f, "T3")->isEnabled() ||
-                 findCheckBox(f, "C5")->isEnabled()))
+                (findNumberField(f, "widthSpin")->isEnabled() ||
+                 findNumberField(f, "heightSpin")->isEnabled() ||
+                 findCheckBox(f, "heuristicCheck")->isEnabled()))
                 return QStringLiteral("a board control is enabled during a tour run");
         } else {
             if (f.running() || !shownPuzzle(f).stopped)
                 return QStringLiteral("a run outlives its event");
-            if (!puzzleBox()->isEnabled() ||
-                (m_mode == ProgramMode::KnightsTour &&
-                 (!findSpinEdit(f, "T2")->isEnabled() || !findSpinEdit(f, "T3")->isEnabled() ||
-                  !findCheckBox(f, "C5")->isEnabled())))
+            if (!puzzleBox()->isEnabled() || (m_mode == ProgramMode::KnightsTour &&
+                                              (!findNumberField(f, "widthSpin")->isEnabled() ||
+                                               !findNumberField(f, "heightSpin")->isEnabled() ||
+                                               !findCheckBox(f, "heuristicCheck")->isEnabled())))
                 return QStringLiteral("a control stays disabled after the run");
         }
 
@@ -392,9 +403,10 @@ private:
                 failNow(QStringLiteral("a click on the button did not stop the run"));
             return;
         }
-        if (m_mode == ProgramMode::KnightsTour && !findCheckBox(f, "C6")->isChecked() &&
+        if (m_mode == ProgramMode::KnightsTour && !findCheckBox(f, "gapSearchCheck")->isChecked() &&
             m_heuristicRuns >= MaxHeuristicRuns) {
-            clickBox(e, findCheckBox(f, "C6")); // enough runs that cannot be watched from inside
+            clickBox(e, findCheckBox(
+                            f, "gapSearchCheck")); // enough runs that cannot be watched from inside
             return;
         }
         m_run = RunWatch();
@@ -409,17 +421,17 @@ private:
     void startQueens(Event& e) {
         MainWindow& f = w();
         const int n = shownPuzzle(f).boardCols;
-        const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
+        const bool superQueens = findCheckBox(f, "superQueensCheck")->isChecked();
         const int known = knownCount(n, superQueens);
         m_run.quiet = (n <= 13 || superQueens) && m_rng.bounded(2) == 0;
         m_run.odds = 1 << (1 + 2 * m_rng.bounded(3)); // 2, 8 or 32
-        m_run.tableOff = !findCheckBox(f, "C3")->isChecked();
-        note(e, QStringLiteral("click D1: run n = %1%2%3")
+        m_run.tableOff = !findCheckBox(f, "tableCheck")->isChecked();
+        note(e, QStringLiteral("click the start button: run n = %1%2%3")
                     .arg(n)
                     .arg(superQueens ? QStringLiteral(" Superdamen") : QString())
                     .arg(m_run.quiet ? QStringLiteral(", left alone") : QString()));
-        QTest::mouseClick(findButton(f, "D1"), Qt::LeftButton);
-        const int count = findLabel(f, "L4")->text().toInt();
+        QTest::mouseClick(findButton(f, "startButton"), Qt::LeftButton);
+        const int count = findLabel(f, "placementCount")->text().toInt();
         if (!m_run.stopSeen && known >= 0) {
             ++m_countsChecked;
             if (count != known)
@@ -428,25 +440,26 @@ private:
         }
         if (m_run.stopSeen && count % 1000 != 0)
             return failNow(QStringLiteral("the stopped run counted %1").arg(count));
-        if (!m_run.tableOff && count <= 100000 && findList(f, "LB1")->count() != count)
+        if (!m_run.tableOff && count <= 100000 && findList(f, "placementList")->count() != count)
             return failNow(QStringLiteral("the table holds %1 of %2")
-                               .arg(findList(f, "LB1")->count())
+                               .arg(findList(f, "placementList")->count())
                                .arg(count));
-        for (int i = 1; i < std::min(findList(f, "LB1")->count(), 20000); ++i)
-            if (findList(f, "LB1")->item(i - 1) >= findList(f, "LB1")->item(i))
+        for (int i = 1; i < std::min(findList(f, "placementList")->count(), 20000); ++i)
+            if (findList(f, "placementList")->item(i - 1) >= findList(f, "placementList")->item(i))
                 return failNow(
                     QStringLiteral("table entries %1 and %2 out of order").arg(i - 1).arg(i));
-        if (findCheckBox(f, "C1")->isChecked())
+        if (findCheckBox(f, "puzzleCheck")->isChecked())
             failNow(QStringLiteral("the run left the puzzle on"));
     }
 
     void startTour(Event& e) {
         MainWindow& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows;
-        const QString e1 = findEdit(f, "E1")->text(), e2 = findEdit(f, "E2")->text();
+        const QString e1 = findLineEdit(f, "startColumnEdit")->text(),
+                      e2 = findLineEdit(f, "startRowEdit")->text();
         const auto c = parseWholeNumber(e1.toStdString());
         const auto r = parseWholeNumber(e2.toStdString());
-        const bool gap = findCheckBox(f, "C6")->isChecked();
+        const bool gap = findCheckBox(f, "gapSearchCheck")->isChecked();
         m_run.quiet = !gap || cols * rows <= 25;
         m_run.odds = 1 << (1 + 2 * m_rng.bounded(3));
         if (c && r && !gap) ++m_heuristicRuns;
@@ -457,13 +470,13 @@ private:
             e.messages << invalid(e1);
         else if (!r)
             e.messages << invalid(e2);
-        note(e, QStringLiteral("click D2: %1 run %2 x %3 from '%4', '%5'")
+        note(e, QStringLiteral("click the start button: %1 run %2 x %3 from '%4', '%5'")
                     .arg(gap ? QStringLiteral("gap") : QStringLiteral("heuristic"))
                     .arg(cols)
                     .arg(rows)
                     .arg(e1, e2));
-        QTest::mouseClick(findButton(f, "D2"), Qt::LeftButton);
-        if (findCheckBox(f, "C4")->isChecked())
+        QTest::mouseClick(findButton(f, "startButton"), Qt::LeftButton);
+        if (findCheckBox(f, "puzzleCheck")->isChecked())
             return failNow(QStringLiteral("the run left the puzzle on"));
         if (shownPuzzle(f).tourCols != cols || shownPuzzle(f).tourRows != rows)
             return failNow(QStringLiteral("the run took the board %1 x %2")
@@ -473,22 +486,23 @@ private:
         const auto clamp = [](int v, int side) { return v < 1 || v > side ? 1 : v; };
         const QString expectedE1 = c && r ? QString::number(clamp(*c, cols)) : e1;
         const QString expectedE2 = c && r ? QString::number(clamp(*r, rows)) : e2;
-        if (findEdit(f, "E1")->text() != expectedE1 || findEdit(f, "E2")->text() != expectedE2)
+        if (findLineEdit(f, "startColumnEdit")->text() != expectedE1 ||
+            findLineEdit(f, "startRowEdit")->text() != expectedE2)
             failNow(QStringLiteral("start fields '%1', '%2' after the run, expected '%3', '%4'")
-                        .arg(findEdit(f, "E1")->text(), findEdit(f, "E2")->text(), expectedE1,
-                             expectedE2));
+                        .arg(findLineEdit(f, "startColumnEdit")->text(),
+                             findLineEdit(f, "startRowEdit")->text(), expectedE1, expectedE2));
     }
 
     void clickBox(Event& e, QCheckBox* box) {
         MainWindow& f = w();
         const bool turnsOn = box->isEnabled() && !box->isChecked();
-        if (turnsOn && box->objectName() == QLatin1String("C1"))
+        if (turnsOn && m_mode == ProgramMode::Queens && box == puzzleBox())
             e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spielfeld!")
                               .arg(shownPuzzle(f).boardCols)
-                              .arg(findCheckBox(f, "CheckBox1")->isChecked()
+                              .arg(findCheckBox(f, "superQueensCheck")->isChecked()
                                        ? QStringLiteral("Superdamen")
                                        : QStringLiteral("Damen"));
-        if (turnsOn && box->objectName() == QLatin1String("C4"))
+        if (turnsOn && m_mode == ProgramMode::KnightsTour && box == puzzleBox())
             e.messages << QStringLiteral("Markieren Sie einen vollständigen Springerzug!");
         note(e, QStringLiteral("click %1 (%2%3)")
                     .arg(box->objectName())
@@ -499,15 +513,15 @@ private:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         if (box->isChecked() != (box->isEnabled() ? !before : before))
             return failNow(QStringLiteral("the click did not toggle the box"));
-        if (turnsOn && box->objectName() == QLatin1String("C1") &&
-            (queensPlaced() != 0 || findList(f, "LB1")->count() != 0))
+        if (turnsOn && m_mode == ProgramMode::Queens && box == puzzleBox() &&
+            (queensPlaced() != 0 || findList(f, "placementList")->count() != 0))
             failNow(QStringLiteral("the puzzle starts with %1 queens and %2 table entries")
                         .arg(queensPlaced())
-                        .arg(findList(f, "LB1")->count()));
+                        .arg(findList(f, "placementList")->count()));
     }
 
     void clickListEntry(Event& e) {
-        ListBox* list = findList(w(), "LB1");
+        PlacementList* list = findList(w(), "placementList");
         if (list->count() == 0) {
             const QPoint p(int(m_rng.bounded(list->viewport()->width())),
                            int(m_rng.bounded(list->viewport()->height())));
@@ -521,7 +535,7 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->itemRect(index).center());
         if (list->itemIndex() != index)
             return failNow(QStringLiteral("entry %1 selected").arg(list->itemIndex()));
-        if (findCheckBox(w(), "C1")->isChecked())
+        if (findCheckBox(w(), "puzzleCheck")->isChecked())
             failNow(QStringLiteral("the replay left the puzzle on"));
     }
 
@@ -530,7 +544,7 @@ private:
                                        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
         const Qt::Key key = Keys[m_rng.bounded(int(std::size(Keys)))];
         note(e, QStringLiteral("key %1 in the table").arg(QKeySequence(key).toString()));
-        QTest::keyClick(findList(w(), "LB1"), key);
+        QTest::keyClick(findList(w(), "placementList"), key);
     }
 
     QString sizeText(int likely, int most) {
@@ -549,14 +563,14 @@ private:
         note(e, QStringLiteral("type '%1' into %2%3")
                     .arg(text, field->objectName(),
                          replace ? QString() : QStringLiteral(" at the cursor")));
-        if (field->objectName() == QLatin1String("E1") ||
-            field->objectName() == QLatin1String("E2"))
+        if (field->objectName() == QLatin1String("startColumnEdit") ||
+            field->objectName() == QLatin1String("startRowEdit"))
             m_run.startFieldsTyped = true;
         typeText(field, text, replace);
     }
 
     // A key in the spin edit, or a click on one of its arrows.
-    void spinKey(Event& e, SpinEdit* spin) {
+    void spinKey(Event& e, NumberField* spin) {
         if (m_rng.bounded(3) == 0) {
             const bool up = m_rng.bounded(2);
             note(e,
@@ -627,8 +641,8 @@ private:
                 return {o.boardLeft - 1 - m_rng.bounded(60), o.boardTop + m_rng.bounded(height)};
             return {o.boardLeft + m_rng.bounded(width), o.boardTop + height + m_rng.bounded(60)};
         default:
-            return {m_rng.bounded(findPaintBox(w(), "PB1")->width()),
-                    m_rng.bounded(findPaintBox(w(), "PB1")->height())};
+            return {m_rng.bounded(findBoardSurface(w(), "board")->width()),
+                    m_rng.bounded(findBoardSurface(w(), "board")->height())};
         }
     }
 
@@ -652,8 +666,8 @@ private:
 
         const Cells before = shownPuzzle(f).cells;
         const int lastBefore = shownPuzzle(f).lastMove;
-        QTest::mousePress(findPaintBox(f, "PB1"), button, modifier, p);
-        QTest::mouseRelease(findPaintBox(f, "PB1"), button, modifier, p);
+        QTest::mousePress(findBoardSurface(f, "board"), button, modifier, p);
+        QTest::mouseRelease(findBoardSurface(f, "board"), button, modifier, p);
 
         const std::optional<Square> hit = squareAt(p.x(), p.y(), o, cols, rows);
         Cells expected = before;
@@ -688,7 +702,7 @@ private:
         note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
         const Cells before = shownPuzzle(f).cells;
         const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
-        QTest::keyClick(findPaintBox(f, "PB1"), key);
+        QTest::keyClick(findBoardSurface(f, "board"), key);
         if (!acts && shownPuzzle(f).cells != before)
             return failNow(QStringLiteral("a cursor key changed the puzzle"));
         if (acts && shownPuzzle(f).playing && shownPuzzle(f).cells != before) noteSolved(e);
@@ -717,7 +731,7 @@ private:
                 .arg(squares);
         }
         const int n = state.boardCols;
-        const bool superQueens = findCheckBox(f, "CheckBox1")->isChecked();
+        const bool superQueens = findCheckBox(f, "superQueensCheck")->isChecked();
         QList<QPoint> queens;
         for (int c = 1; c <= n; ++c)
             for (int r = 1; r <= n; ++r)
@@ -754,7 +768,7 @@ private:
             f.show(); // inside a run the window must survive its close
             if (m_depth == 1) activate();
         } else {
-            m_f.form = std::make_unique<MainWindow>(m_mode);
+            m_f.window = std::make_unique<MainWindow>(m_mode);
             activate();
         }
     }
@@ -789,10 +803,10 @@ private:
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         const QImage before =
-            findPaintBox(f, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
+            findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32);
         const Cells cells = shownPuzzle(f).cells;
         // The queens window's table; the tour window has none.
-        const ListBox* table = f.findChild<ListBox*>(QStringLiteral("LB1"));
+        const PlacementList* table = f.findChild<PlacementList*>(QStringLiteral("placementList"));
         const int lastMove = shownPuzzle(f).lastMove, listed = table ? table->count() : 0,
                   selected = table ? table->itemIndex() : -1;
         const bool playing = shownPuzzle(f).playing, stopped = shownPuzzle(f).stopped;
@@ -800,7 +814,7 @@ private:
         QTest::keyClick(target, save ? Qt::Key_S : Qt::Key_C, Qt::ControlModifier);
         setSaveNameSource(previous);
 
-        if (findPaintBox(f, "PB1")->surface().convertToFormat(QImage::Format_RGB32) != before)
+        if (findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));
         if (shownPuzzle(f).cells != cells || shownPuzzle(f).lastMove != lastMove ||
             (table && (table->count() != listed || table->itemIndex() != selected)) ||

@@ -3,9 +3,9 @@
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"
 #include "WindowFixture.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/SpinEdit.h"
 #include "util/NumberText.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -125,42 +125,46 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QStringList, args);
         WindowFixture f(mode);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         if (mode == ProgramMode::Queens) {
             const int n = args[1].toInt();
-            typeText(findSpinEdit(w, "T1"), args[1]);
+            typeText(findNumberField(w, "sizeSpin"), args[1]);
             const qsizetype at = args.indexOf(QStringLiteral("--placement")) + 1;
             if (args.contains(QStringLiteral("--puzzle"))) {
-                findCheckBox(w, "CheckBox1")->setChecked(args.contains(QStringLiteral("--super")));
-                QTest::mouseClick(findCheckBox(w, "C1"), Qt::LeftButton);
+                findCheckBox(w, "superQueensCheck")
+                    ->setChecked(args.contains(QStringLiteral("--super")));
+                QTest::mouseClick(findCheckBox(w, "puzzleCheck"), Qt::LeftButton);
                 const BoardOrigin o = f.origin(n, n);
                 for (int r = 0; r < n; ++r)
                     f.clickBoard(
                         WindowFixture::squareCentre(o, Square(args[at].at(r).digitValue(), r + 1)));
             } else {
-                findCheckBox(w, "C2")->setChecked(false);
-                QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+                findCheckBox(w, "animationCheck")->setChecked(false);
+                QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
                 // "list:K" clicks entry K; "list:end" clicks the first and goes to the end.
                 const bool toEnd = args[at] == QLatin1String("list:end");
                 const int item = toEnd ? 0 : args[at].mid(5).toInt();
-                QTest::mouseClick(findList(w, "LB1")->viewport(), Qt::LeftButton, {},
-                                  findList(w, "LB1")->itemRect(item).center());
-                if (toEnd) QTest::keyClick(findList(w, "LB1"), Qt::Key_End);
-                QCOMPARE(findList(w, "LB1")->itemIndex(),
-                         toEnd ? findList(w, "LB1")->count() - 1 : item);
-                args[at] = findList(w, "LB1")->item(findList(w, "LB1")->itemIndex());
+                QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
+                                  findList(w, "placementList")->itemRect(item).center());
+                if (toEnd) QTest::keyClick(findList(w, "placementList"), Qt::Key_End);
+                QCOMPARE(findList(w, "placementList")->itemIndex(),
+                         toEnd ? findList(w, "placementList")->count() - 1 : item);
+                args[at] =
+                    findList(w, "placementList")->item(findList(w, "placementList")->itemIndex());
             }
         } else {
-            typeText(findSpinEdit(w, "T2"), args[1]);
-            typeText(findSpinEdit(w, "T3"), args[2]);
+            typeText(findNumberField(w, "widthSpin"), args[1]);
+            typeText(findNumberField(w, "heightSpin"), args[2]);
             const qsizetype start = args.indexOf(QStringLiteral("--start"));
-            typeText(findEdit(w, "E1"), start > 0 ? args[start + 1] : QStringLiteral("1"));
-            typeText(findEdit(w, "E2"), start > 0 ? args[start + 2] : QStringLiteral("1"));
-            findCheckBox(w, "C6")->setChecked(args.contains(QStringLiteral("--gap")));
-            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+            typeText(findLineEdit(w, "startColumnEdit"),
+                     start > 0 ? args[start + 1] : QStringLiteral("1"));
+            typeText(findLineEdit(w, "startRowEdit"),
+                     start > 0 ? args[start + 2] : QStringLiteral("1"));
+            findCheckBox(w, "gapSearchCheck")->setChecked(args.contains(QStringLiteral("--gap")));
+            QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         }
         const QImage window =
-            findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
+            findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
         const QImage rendered = render(args, file(QStringLiteral("same.png")));
         QCOMPARE(rendered.size(), window.size());
         // The time of a gap search is the one thing the two runs cannot share.

@@ -20,27 +20,27 @@ void resizeTo(MainWindow& w, QSize size) {
     QCoreApplication::processEvents();
 }
 
-PaintBox& board(const MainWindow& w) {
-    return *findPaintBox(w, "PB1");
+BoardSurface& board(const MainWindow& w) {
+    return *findBoardSurface(w, "board");
 }
 
 // Sets the board's size in the mode's fields.
 void setBoardSize(MainWindow& w, ProgramMode mode, int cols, int rows) {
     if (mode == ProgramMode::Queens) {
-        findSpinEdit(w, "T1")->setText(QString::number(cols));
+        findNumberField(w, "sizeSpin")->setText(QString::number(cols));
     } else {
-        findSpinEdit(w, "T2")->setText(QString::number(cols));
-        findSpinEdit(w, "T3")->setText(QString::number(rows));
+        findNumberField(w, "widthSpin")->setText(QString::number(cols));
+        findNumberField(w, "heightSpin")->setText(QString::number(rows));
     }
     QCoreApplication::processEvents();
 }
 
-QPushButton* startButton(const MainWindow& w, ProgramMode mode) {
-    return findButton(w, mode == ProgramMode::Queens ? "D1" : "D2");
+QPushButton* startButton(const MainWindow& w) {
+    return findButton(w, "startButton");
 }
 
-QCheckBox* puzzleCheck(const MainWindow& w, ProgramMode mode) {
-    return findCheckBox(w, mode == ProgramMode::Queens ? "C1" : "C4");
+QCheckBox* puzzleCheck(const MainWindow& w) {
+    return findCheckBox(w, "puzzleCheck");
 }
 
 // The centre of square sq as the box shows it, in the box's coordinates.
@@ -84,20 +84,20 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QSize, size);
         WindowFixture f(mode);
-        resizeTo(*f.form, size);
-        const QWidget* column = findPanel(*f.form, "P10");
+        resizeTo(*f.window, size);
+        const QWidget* column = findPanel(*f.window, "settingsColumn");
         QCOMPARE(column->geometry(),
                  QRect(size.width() - ColumnWidth, 0, ColumnWidth, size.height()));
-        QCOMPARE(board(*f.form).size(), QSize(size.width() - ColumnWidth, size.height()));
-        const QRectF area = board(*f.form).areaRect();
+        QCOMPARE(board(*f.window).size(), QSize(size.width() - ColumnWidth, size.height()));
+        const QRectF area = board(*f.window).areaRect();
         const qreal scale = std::min(qreal(size.width() - ColumnWidth) / BoardAreaWidth,
                                      qreal(size.height()) / BoardAreaHeight);
         QVERIFY(qAbs(area.width() - BoardAreaWidth * scale) < 1);
         QVERIFY(qAbs(area.height() - BoardAreaHeight * scale) < 1);
-        QVERIFY(qAbs(area.center().x() - board(*f.form).width() / 2.0) < 1);
-        QVERIFY(qAbs(area.center().y() - board(*f.form).height() / 2.0) < 1);
+        QVERIFY(qAbs(area.center().x() - board(*f.window).width() / 2.0) < 1);
+        QVERIFY(qAbs(area.center().y() - board(*f.window).height() / 2.0) < 1);
         // Drawn at full resolution: the surface has a pixel for each of the screen's.
-        QCOMPARE(board(*f.form).surface().size(), area.size().toSize());
+        QCOMPARE(board(*f.window).surface().size(), area.size().toSize());
     }
 
     // The largest boards fill a large window: the squares measured on the painted surface.
@@ -111,13 +111,13 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(int, side);
         WindowFixture f(mode);
-        setBoardSize(*f.form, mode, side, side);
-        resizeTo(*f.form, Large);
-        const QImage surface = board(*f.form).surface();
-        const qreal scale = board(*f.form).scale();
+        setBoardSize(*f.window, mode, side, side);
+        resizeTo(*f.window, Large);
+        const QImage surface = board(*f.window).surface();
+        const qreal scale = board(*f.window).scale();
         QVERIFY(scale > 1.3);
         // Along the middle of the first row: a grid line left of every square and at the right.
-        const QSize area = board(*f.form).areaSize();
+        const QSize area = board(*f.window).areaSize();
         const BoardOrigin o = boardOriginFor(area.width(), area.height(), side, side);
         const int y = int((squareTop(o, {1, 1}) + SquareSize / 2) * scale);
         const QList<int> lines = darkRuns(surface, y);
@@ -147,17 +147,17 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(Square, square);
         WindowFixture f(mode);
-        resizeTo(*f.form, size);
-        puzzleCheck(*f.form, mode)->setChecked(true);
-        board(*f.form).setFocus();
-        const QPoint at = squareCentreOnBox(*f.form, 8, 8, square);
+        resizeTo(*f.window, size);
+        puzzleCheck(*f.window)->setChecked(true);
+        board(*f.window).setFocus();
+        const QPoint at = squareCentreOnBox(*f.window, 8, 8, square);
         f.clickBoard(at);
-        const WindowFixture::Shown state = shownPuzzle(*f.form);
+        const WindowFixture::Shown state = shownPuzzle(*f.window);
         QCOMPARE(cellAt(state.cells, square), mode == ProgramMode::Queens ? QueenCell : 1);
-        const auto* cursor = f.form->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
+        const auto* cursor = f.window->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
         QVERIFY(cursor->square().contains(at));
         // The cursor is the square's size on screen.
-        QVERIFY(qAbs(cursor->square().width() - (SquareSize + 1) * board(*f.form).scale()) < 2);
+        QVERIFY(qAbs(cursor->square().width() - (SquareSize + 1) * board(*f.window).scale()) < 2);
     }
 
     // A window resized during an animated run ends with the board an unresized run leaves,
@@ -185,31 +185,33 @@ private slots:
             return image;
         };
         WindowFixture unresized(mode);
-        setBoardSize(*unresized.form, mode, side, side);
-        if (mode == ProgramMode::KnightsTour) findCheckBox(*unresized.form, "C6")->setChecked(true);
-        QTest::mouseClick(startButton(*unresized.form, mode), Qt::LeftButton);
-        QVERIFY(!unresized.form->running());
-        const QImage atDefaultSize = withoutTime(board(*unresized.form).surface());
+        setBoardSize(*unresized.window, mode, side, side);
         if (mode == ProgramMode::KnightsTour)
-            QVERIFY(atDefaultSize != board(*unresized.form).surface()); // the line
-        resizeTo(*unresized.form, size);
-        const QImage expected = withoutTime(board(*unresized.form).surface());
+            findCheckBox(*unresized.window, "gapSearchCheck")->setChecked(true);
+        QTest::mouseClick(startButton(*unresized.window), Qt::LeftButton);
+        QVERIFY(!unresized.window->running());
+        const QImage atDefaultSize = withoutTime(board(*unresized.window).surface());
+        if (mode == ProgramMode::KnightsTour)
+            QVERIFY(atDefaultSize != board(*unresized.window).surface()); // the line
+        resizeTo(*unresized.window, size);
+        const QImage expected = withoutTime(board(*unresized.window).surface());
 
         WindowFixture resized(mode);
-        setBoardSize(*resized.form, mode, side, side);
-        if (mode == ProgramMode::KnightsTour) findCheckBox(*resized.form, "C6")->setChecked(true);
+        setBoardSize(*resized.window, mode, side, side);
+        if (mode == ProgramMode::KnightsTour)
+            findCheckBox(*resized.window, "gapSearchCheck")->setChecked(true);
         bool resizedDuringRun = false;
-        QTimer::singleShot(0, resized.form.get(), [&] {
-            resizedDuringRun = resized.form->running();
-            resized.form->resize(size);
+        QTimer::singleShot(0, resized.window.get(), [&] {
+            resizedDuringRun = resized.window->running();
+            resized.window->resize(size);
         });
-        QTest::mouseClick(startButton(*resized.form, mode), Qt::LeftButton);
+        QTest::mouseClick(startButton(*resized.window), Qt::LeftButton);
         QVERIFY(resizedDuringRun);
-        QCOMPARE(resized.form->size(), size);
-        QCOMPARE(withoutTime(board(*resized.form).surface()), expected);
+        QCOMPARE(resized.window->size(), size);
+        QCOMPARE(withoutTime(board(*resized.window).surface()), expected);
         // The run's last picture is there on the default size board too, painted whole.
-        resizeTo(*resized.form, QSize(ClientWidth, ClientHeight));
-        QCOMPARE(withoutTime(board(*resized.form).surface()), atDefaultSize);
+        resizeTo(*resized.window, QSize(ClientWidth, ClientHeight));
+        QCOMPARE(withoutTime(board(*resized.window).surface()), atDefaultSize);
         QVERIFY(atDefaultSize != whiteImage(BoardAreaWidth, BoardAreaHeight));
     }
 
@@ -228,19 +230,19 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QSize, size);
         WindowFixture f(mode);
-        setBoardSize(*f.form, mode, 6, 6);
-        QTest::mouseClick(startButton(*f.form, mode), Qt::LeftButton);
+        setBoardSize(*f.window, mode, 6, 6);
+        QTest::mouseClick(startButton(*f.window), Qt::LeftButton);
         if (mode == ProgramMode::Queens) {
-            ListBox* list = findList(*f.form, "LB1");
+            PlacementList* list = findList(*f.window, "placementList");
             QVERIFY(list->count() > 1);
             list->setItemIndex(1);
             emit list->itemChosen();
         }
-        f.form->copyPicture();
+        f.window->copyPicture();
         const QImage atDefaultSize = QGuiApplication::clipboard()->image();
         QCOMPARE(atDefaultSize.size(), QSize(BoardAreaWidth, BoardAreaHeight));
-        resizeTo(*f.form, size);
-        f.form->copyPicture();
+        resizeTo(*f.window, size);
+        f.window->copyPicture();
         const QImage resized =
             QGuiApplication::clipboard()->image().convertToFormat(atDefaultSize.format());
         QCOMPARE(resized.size(), QSize(BoardAreaWidth, BoardAreaHeight));
@@ -252,21 +254,23 @@ private slots:
         QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("last");
-        QTest::newRow("queens") << ProgramMode::Queens << QByteArray("L1") << QByteArray("LB1");
-        QTest::newRow("tour") << ProgramMode::KnightsTour << QByteArray("T2") << QByteArray("M1");
+        QTest::newRow("queens") << ProgramMode::Queens << QByteArray("sizeLabel")
+                                << QByteArray("placementList");
+        QTest::newRow("tour") << ProgramMode::KnightsTour << QByteArray("widthSpin")
+                              << QByteArray("description");
     }
     void settingsFitTheSmallestWindow() {
         QFETCH(ProgramMode, mode);
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, last);
         WindowFixture f(mode);
-        resizeTo(*f.form, f.form->minimumSize());
+        resizeTo(*f.window, f.window->minimumSize());
         const auto place = [&](const QByteArray& name) {
-            const QWidget* w = findPanel(*f.form, name.constData());
-            return QRect(w->mapTo(f.form.get(), QPoint()), w->size());
+            const QWidget* w = findPanel(*f.window, name.constData());
+            return QRect(w->mapTo(f.window.get(), QPoint()), w->size());
         };
         QVERIFY(place(first).top() >= HeaderHeight);
-        QVERIFY(f.form->rect().contains(place(last)));
+        QVERIFY(f.window->rect().contains(place(last)));
         QVERIFY(place(last).height() > 50); // the table still shows lines, the text its words
     }
 
@@ -284,11 +288,11 @@ private slots:
         const QRect placed(QPoint(30, 40), QSize(1200, 850));
         {
             WindowFixture f(mode);
-            QVERIFY(!f.form->restorePlace());
-            resizeTo(*f.form, placed.size());
-            f.form->move(placed.topLeft());
-            QTRY_COMPARE(f.form->pos(), placed.topLeft());
-            f.form->close();
+            QVERIFY(!f.window->restorePlace());
+            resizeTo(*f.window, placed.size());
+            f.window->move(placed.topLeft());
+            QTRY_COMPARE(f.window->pos(), placed.topLeft());
+            f.window->close();
         }
         MainWindow again(mode);
         QVERIFY(again.restorePlace());

@@ -42,15 +42,15 @@ private slots:
     void boardFollowsTheScreensRatio() {
         QFETCH(qreal, ratio);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         moveTo(w, screenOfRatio(1));
-        findCheckBox(w, "C1")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
         const BoardOrigin o = f.origin(8, 8);
         const Square sq(3, 5);
         f.clickBoard(WindowFixture::squareCentre(o, sq));
         QCoreApplication::processEvents();
-        PaintBox* box = findPaintBox(w, "PB1");
+        BoardSurface* box = findBoardSurface(w, "board");
         const QImage atOne = box->surface().copy();
         QCOMPARE(atOne.devicePixelRatio(), 1.0);
 

@@ -110,21 +110,23 @@ private slots:
         QVERIFY(search.steps.size() > 20);
 
         WindowFixture fastest(ProgramMode::Queens);
-        typeText(findSpinEdit(*fastest.form, "T1"), QStringLiteral("7"));
-        findButton(*fastest.form, "D1")->click();
-        const QImage fastBoard = findPaintBox(*fastest.form, "PB1")->surface().copy();
+        typeText(findNumberField(*fastest.window, "sizeSpin"), QStringLiteral("7"));
+        findButton(*fastest.window, "startButton")->click();
+        const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
-        typeText(findSpinEdit(w, "T1"), QStringLiteral("7"));
+        MainWindow& w = *f.window;
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("7"));
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
-        findButton(w, "D1")->click();
+        findButton(w, "startButton")->click();
         QCOMPARE(stepsText(log.steps), stepsText(search.steps));
         if (pause == Tempo::SingleStep) QCOMPARE(log.asked, int(search.steps.size()));
-        QCOMPARE(findLabel(w, "L4")->text(), findLabel(*fastest.form, "L4")->text());
-        QCOMPARE(findList(w, "LB1")->count(), findList(*fastest.form, "LB1")->count());
-        const QImage board = findPaintBox(w, "PB1")->surface();
+        QCOMPARE(findLabel(w, "placementCount")->text(),
+                 findLabel(*fastest.window, "placementCount")->text());
+        QCOMPARE(findList(w, "placementList")->count(),
+                 findList(*fastest.window, "placementList")->count());
+        const QImage board = findBoardSurface(w, "board")->surface();
         QCOMPARE(firstDifference(board, fastBoard, board.rect()), QString());
     }
 
@@ -140,13 +142,13 @@ private slots:
         QVERIFY(run->found);
 
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        typeText(findSpinEdit(w, "T2"), QStringLiteral("5"));
-        typeText(findSpinEdit(w, "T3"), QStringLiteral("5"));
-        findCheckBox(w, "C6")->setChecked(true);
+        MainWindow& w = *f.window;
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
-        findButton(w, "D2")->click();
+        findButton(w, "startButton")->click();
         std::vector<Step> entered, takenBack;
         for (const Step& s : log.steps)
             (s.placed ? entered : takenBack).push_back(s);
@@ -166,13 +168,13 @@ private slots:
             path.pop_back();
         }
         QCOMPARE(int(path.size()), 25);
-        QCOMPARE(findMemo(w, "M1")->toPlainText().isEmpty(), false);
+        QCOMPARE(findTextBlock(w, "description")->toPlainText().isEmpty(), false);
     }
 
     // Waiting for the next step takes no processor time: the run sleeps in the event loop.
     void pauseUsesNoProcessorTime() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         w.tempo().setPauseMs(1000);
         StepLog log(w.tempo());
         double atStep = 0, after = -1;
@@ -184,10 +186,10 @@ private slots:
             QTimer::singleShot(300, &w, [&] {
                 after = processorMs();
                 waited = w.tempo().waiting();
-                findButton(w, "D1")->click(); // stop
+                findButton(w, "startButton")->click(); // stop
             });
         });
-        findButton(w, "D1")->click();
+        findButton(w, "startButton")->click();
         QVERIFY(waited);
         QVERIFY(after >= 0);
         // A busy wait would take the whole 300 ms.
@@ -209,8 +211,8 @@ private slots:
         QFETCH(bool, close);
         QFETCH(int, pause);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C6")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(pause);
         int steps = 0;
         bool stillWaiting = true;
@@ -221,18 +223,18 @@ private slots:
                 if (close)
                     w.close();
                 else
-                    findButton(w, "D2")->click();
+                    findButton(w, "startButton")->click();
                 // The next event is no longer handled inside the pause.
                 QTimer::singleShot(0, &w, [&] { stillWaiting = w.tempo().waiting(); });
             });
         });
-        findButton(w, "D2")->click();
+        findButton(w, "startButton")->click();
         QCoreApplication::processEvents();
         QVERIFY(!stillWaiting);
         QCOMPARE(steps, 1);
         QVERIFY(!w.running());
         QCOMPARE(w.isVisible(), !close);
-        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
     }
 
     // The menu "Tempo", before "Hilfe": the tempos as one choice, the fastest at first, and
@@ -269,8 +271,8 @@ private slots:
         QCOMPARE(nextStep->shortcut(), QKeySequence(Qt::Key_F8));
 
         // F8 during a run at single steps: one step per key, the menu still usable.
-        MainWindow& form = window.form();
-        typeText(findSpinEdit(form, "T1"), QStringLiteral("4"));
+        MainWindow& mainWindow = window.form();
+        typeText(findNumberField(mainWindow, "sizeSpin"), QStringLiteral("4"));
         int steps = 0, keys = 0;
         QObject::connect(&tempo, &Tempo::stepped, &window, [&] { ++steps; });
         QTimer presser;
@@ -286,13 +288,13 @@ private slots:
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();
         });
         presser.start();
-        findButton(form, "D1")->click();
+        findButton(mainWindow, "startButton")->click();
         presser.stop();
         QCOMPARE(keys, 3);
         QCOMPARE(steps, 3); // the rest as fast as ever, without pauses
         // The run's end says what it found, no longer how to go on.
         QVERIFY(!window.statusText().startsWith(QStringLiteral("Einzelschritt")));
-        QCOMPARE(findLabel(form, "L4")->text(), QStringLiteral("2"));
+        QCOMPARE(findLabel(mainWindow, "placementCount")->text(), QStringLiteral("2"));
         QVERIFY(window.findChild<QAction*>(QStringLiteral("tempo0"))->isChecked());
 
         // The list of keys names F8.

@@ -3,7 +3,7 @@
 #include "LiteralTourSearch.h"
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -16,10 +16,10 @@ namespace {
 
 void setBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {
-    findSpinEdit(w, "T2")->setText(QString::number(cols));
-    findSpinEdit(w, "T3")->setText(QString::number(rows));
-    findEdit(w, "E1")->setText(QString::fromLatin1(startCol));
-    findEdit(w, "E2")->setText(QString::fromLatin1(startRow));
+    findNumberField(w, "widthSpin")->setText(QString::number(cols));
+    findNumberField(w, "heightSpin")->setText(QString::number(rows));
+    findLineEdit(w, "startColumnEdit")->setText(QString::fromLatin1(startCol));
+    findLineEdit(w, "startRowEdit")->setText(QString::fromLatin1(startRow));
 }
 
 // Something other than the background is drawn in the middle of the square (col, row), 1-based:
@@ -87,12 +87,12 @@ class TourWindowTest : public QObject {
 private slots:
     void heuristicRunShowsATourWithoutStatistics() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
         QCOMPARE(shownPuzzle(w).tourCols, 5);
         QCOMPARE(shownPuzzle(w).tourRows, 5);
         QCOMPARE(shownPuzzle(w).lastMove, 0);
@@ -105,20 +105,21 @@ private slots:
     // run before.
     void heuristicSearchRunsInFrontOfThePlainBoard() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
         QCoreApplication::processEvents();
         const QRect board = f.boardArea(5, 5);
         const QImage plain = f.screen(board);
-        QCOMPARE(plain, findPaintBox(w, "PB1")->surface().copy(board));
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QCOMPARE(plain, findBoardSurface(w, "board")->surface().copy(board));
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(f.screen(board) != plain); // the tour's numbers
         // The run writes the start square back as "1" right before its search begins.
         QImage shownAtStart;
-        typeText(findEdit(w, "E2"), QStringLiteral("+1"));
-        const QMetaObject::Connection watch = QObject::connect(
-            findEdit(w, "E2"), &QLineEdit::textChanged, [&] { shownAtStart = f.screen(board); });
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        typeText(findLineEdit(w, "startRowEdit"), QStringLiteral("+1"));
+        const QMetaObject::Connection watch =
+            QObject::connect(findLineEdit(w, "startRowEdit"), &QLineEdit::textChanged,
+                             [&] { shownAtStart = f.screen(board); });
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QObject::disconnect(watch);
         QVERIFY(!shownAtStart.isNull());
         QVERIFY2(shownAtStart == plain,
@@ -130,9 +131,9 @@ private slots:
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 6, 5);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         const int tour[5][6] = {{1, 10, 19, 26, 7, 12},
                                 {20, 27, 8, 11, 18, 25},
                                 {9, 2, 17, 24, 13, 6},
@@ -154,11 +155,12 @@ private slots:
 
     void exhaustiveRunEndsWithItsStatisticsLine() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 4, 4);
-        findCheckBox(w, "C6")->setChecked(true);
-        findCheckBox(w, "C7")->setChecked(true);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // no tour: "-X-" everywhere
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
+        findCheckBox(w, "noAnimationCheck")->setChecked(true);
+        QTest::mouseClick(findButton(w, "startButton"),
+                          Qt::LeftButton); // no tour: "-X-" everywhere
         QVERIFY(shownPuzzle(w).stopped);
         QCOMPARE(inkedSquares(f, 4, 4), 16);
         QVERIFY(statsLineShown(f));
@@ -185,16 +187,16 @@ private slots:
         QFETCH(bool, exhaustive);
         QFETCH(bool, animated);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, cols, rows);
-        findCheckBox(w, "C6")->setChecked(exhaustive);
-        findCheckBox(w, "C7")->setChecked(!animated);
-        const QImage plain = findPaintBox(w, "PB1")->surface().copy();
+        findCheckBox(w, "gapSearchCheck")->setChecked(exhaustive);
+        findCheckBox(w, "noAnimationCheck")->setChecked(!animated);
+        const QImage plain = findBoardSurface(w, "board")->surface().copy();
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         const qint64 ms = clock.elapsed();
-        const QImage shown = findPaintBox(w, "PB1")->surface().copy();
+        const QImage shown = findBoardSurface(w, "board")->surface().copy();
 
         // The texts drawn by themselves, each compared on its cell.
         QImage alone = whiteImage(plain.width(), plain.height());
@@ -274,16 +276,16 @@ private slots:
         QFETCH(QString, col);
         QFETCH(QString, row);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        typeText(findEdit(w, "E1"), typedCol);
-        typeText(findEdit(w, "E2"), typedRow);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
-        QCOMPARE(findEdit(w, "E1")->text(), col);
-        QCOMPARE(findEdit(w, "E2")->text(), row);
+        MainWindow& w = *f.window;
+        typeText(findLineEdit(w, "startColumnEdit"), typedCol);
+        typeText(findLineEdit(w, "startRowEdit"), typedRow);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(), col);
+        QCOMPARE(findLineEdit(w, "startRowEdit")->text(), row);
         QVERIFY(f.messages.isEmpty());
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
         QCOMPARE(inkedSquares(f, 8, 8), 64); // the tour's numbers
     }
 
@@ -324,42 +326,44 @@ private slots:
         QFETCH(QString, typedRow);
         QFETCH(QString, named);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        typeText(findEdit(w, "E1"), typedCol);
-        typeText(findEdit(w, "E2"), typedRow);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        typeText(findLineEdit(w, "startColumnEdit"), typedCol);
+        typeText(findLineEdit(w, "startRowEdit"), typedRow);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("'%1' ist keine gültige ganze Zahl.").arg(named)});
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QVERIFY(findSpinEdit(w, "T2")->isEnabled() && findCheckBox(w, "C4")->isEnabled());
-        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
-        QCOMPARE(findEdit(w, "E1")->text(), typedCol);
-        QCOMPARE(findEdit(w, "E2")->text(), typedRow);
-        typeText(findEdit(w, "E1"), QStringLiteral("02"));
-        typeText(findEdit(w, "E2"), QStringLiteral("1"));
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
-        QCOMPARE(findEdit(w, "E1")->text(), QStringLiteral("2")); // a run has started and ended
+        QVERIFY(findNumberField(w, "widthSpin")->isEnabled() &&
+                findCheckBox(w, "puzzleCheck")->isEnabled());
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(), typedCol);
+        QCOMPARE(findLineEdit(w, "startRowEdit")->text(), typedRow);
+        typeText(findLineEdit(w, "startColumnEdit"), QStringLiteral("02"));
+        typeText(findLineEdit(w, "startRowEdit"), QStringLiteral("1"));
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
+        QCOMPARE(findLineEdit(w, "startColumnEdit")->text(),
+                 QStringLiteral("2")); // a run has started and ended
         QCOMPARE(f.messages.size(), 1);
     }
 
     void animationDrawsThePathAsTheSearchGoes() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        findCheckBox(w, "C6")->setChecked(true);
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         int drawnAtFirstYield = -1;
         // The first yield follows the first dead end, at a depth of 9: squares 1 to 9 numbered.
         duringRun(
             w, [] { return true; }, [&] { drawnAtFirstYield = inkedSquares(f, 5, 5); });
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 9);
 
-        findCheckBox(w, "C7")->setChecked(true); // "ohne Animation"
+        findCheckBox(w, "noAnimationCheck")->setChecked(true); // "ohne Animation"
         duringRun(
             w, [] { return true; }, [&] { drawnAtFirstYield = inkedSquares(f, 5, 5); });
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QCOMPARE(drawnAtFirstYield, 0);
     }
 
@@ -367,9 +371,9 @@ private slots:
     // square on; unchecking it lets the animation follow the search again.
     void animationSwitchFollowedDuringTheRun() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        findCheckBox(w, "C6")->setChecked(true);
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         int yields = 0;
         QImage paused, later, resumed;
         const QRect board = f.boardArea(5, 5);
@@ -378,17 +382,17 @@ private slots:
             [&] {
                 ++yields;
                 if (yields == 1) {
-                    findCheckBox(w, "C7")->setChecked(true);
-                    paused = findPaintBox(w, "PB1")->surface().copy(board);
+                    findCheckBox(w, "noAnimationCheck")->setChecked(true);
+                    paused = findBoardSurface(w, "board")->surface().copy(board);
                 }
                 if (yields == 20) {
-                    later = findPaintBox(w, "PB1")->surface().copy(board);
-                    findCheckBox(w, "C7")->setChecked(false);
+                    later = findBoardSurface(w, "board")->surface().copy(board);
+                    findCheckBox(w, "noAnimationCheck")->setChecked(false);
                 }
                 return yields == 40;
             },
-            [&] { resumed = findPaintBox(w, "PB1")->surface().copy(board); });
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+            [&] { resumed = findBoardSurface(w, "board")->surface().copy(board); });
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QCOMPARE(yields, 40);
         QVERIFY(later == paused);
         QVERIFY(resumed != paused);
@@ -396,42 +400,45 @@ private slots:
 
     void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 8, 8);
-        findCheckBox(w, "C6")->setChecked(true);
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         bool locked = false;
         int clicks = 0;
         duringRun(
             w,
             [&] {
-                return findButton(w, "D2")->text() == QLatin1String("Abbruch") && ++clicks > 50;
+                return findButton(w, "startButton")->text() == QLatin1String("Abbruch") &&
+                       ++clicks > 50;
             },
             [&] {
-                locked = !findSpinEdit(w, "T2")->isEnabled() &&
-                         !findSpinEdit(w, "T3")->isEnabled() && !findCheckBox(w, "C4")->isEnabled();
-                QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+                locked = !findNumberField(w, "widthSpin")->isEnabled() &&
+                         !findNumberField(w, "heightSpin")->isEnabled() &&
+                         !findCheckBox(w, "puzzleCheck")->isEnabled();
+                QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
                 QVERIFY(shownPuzzle(w).stopped);
-                QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
-                QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton); // while unwinding: ignored
+                QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
+                QTest::mouseClick(findButton(w, "startButton"),
+                                  Qt::LeftButton); // while unwinding: ignored
             });
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(locked);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
-        QVERIFY(findSpinEdit(w, "T2")->isEnabled());
+        QVERIFY(findNumberField(w, "widthSpin")->isEnabled());
         QCOMPARE(inkedSquares(f, 8, 8), 64); // "-X-" on every square
         QVERIFY(statsLineShown(f));
     }
 
     void closeDuringTheSearchEndsIt() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 8, 8);
-        findCheckBox(w, "C6")->setChecked(true);
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
         duringRun(
-            w, [&] { return findButton(w, "D2")->text() == QLatin1String("Abbruch"); },
+            w, [&] { return findButton(w, "startButton")->text() == QLatin1String("Abbruch"); },
             [&] { w.close(); });
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
@@ -439,9 +446,9 @@ private slots:
 
     void pathPuzzleByClicks() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        findCheckBox(w, "C4")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
         QCOMPARE(shownPuzzle(w).lastMove, 0);
         QCOMPARE(inkedSquares(f, 5, 5), 25); // a disk on every square
@@ -474,14 +481,14 @@ private slots:
         QCOMPARE(candidates().size(), 25);
 
         // A size change ends the puzzle.
-        findSpinEdit(w, "T3")->setText(QStringLiteral("6"));
+        findNumberField(w, "heightSpin")->setText(QStringLiteral("6"));
         QVERIFY(!shownPuzzle(w).playing);
-        QVERIFY(!findCheckBox(w, "C4")->isChecked());
+        QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked());
         QCOMPARE(f.messages.size(), 1);
 
         // On a board higher than wide, clicks still find their square: the bottom-right corner,
         // at its last pixel inside the grid.
-        findCheckBox(w, "C4")->setChecked(true);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         const BoardOrigin tall = f.origin(5, 6);
         f.clickBoard(WindowFixture::squareCorner(tall, {5, 6}) +
                      QPoint(SquareSize - 1, SquareSize - 1));
@@ -496,12 +503,12 @@ private slots:
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         setBoard(w, 5, 5);
-        findCheckBox(w, "C4")->setChecked(true);
-        QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(!shownPuzzle(w).playing);
-        QVERIFY(!findCheckBox(w, "C4")->isChecked());
+        QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked());
         QVERIFY(w.mode() == ProgramMode::KnightsTour);
     }
 };

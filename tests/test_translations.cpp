@@ -4,8 +4,8 @@
 // every text it is asked for, a text left unbracketed was never offered to a translator, and a
 // text asked for must have a finished entry in the .ts file.
 #include "WindowFixture.h"
-#include "toolkit/SaveDialog.h"
 #include "translations/Language.h"
+#include "widgets/Dialogs.h"
 #include "window/ProgramWindow.h"
 
 #include <QAbstractButton>
@@ -101,27 +101,27 @@ struct SaveAnswer {
 // Plays through what shows texts in one mode: the run (and its stop caption), the puzzle's
 // prompt, a wrong start square, pictures that cannot be saved.
 QStringList exerciseWindow(WindowFixture& f, ProgramMode mode) {
-    MainWindow& w = *f.form;
+    MainWindow& w = *f.window;
     QStringList texts = shownTexts(w);
-    const char* startName = mode == ProgramMode::Queens ? "D1" : "D2";
+    const char* startName = "startButton";
     if (mode == ProgramMode::Queens) {
-        typeText(findSpinEdit(w, "T1"), QStringLiteral("6"));
+        typeText(findNumberField(w, "sizeSpin"), QStringLiteral("6"));
     } else {
         // An exhaustive search on a board without a tour: statistics line and "-X-".
-        findCheckBox(w, "C6")->setChecked(true);
-        typeText(findSpinEdit(w, "T2"), QStringLiteral("4"));
-        typeText(findSpinEdit(w, "T3"), QStringLiteral("4"));
+        findCheckBox(w, "gapSearchCheck")->setChecked(true);
+        typeText(findNumberField(w, "widthSpin"), QStringLiteral("4"));
+        typeText(findNumberField(w, "heightSpin"), QStringLiteral("4"));
     }
     duringRun(
         w, [&w] { return w.running(); }, [&] { texts << shownTexts(w); });
     QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
     texts << shownTexts(w);
     if (mode == ProgramMode::KnightsTour) {
-        typeText(findEdit(w, "E1"), QStringLiteral("x"));
+        typeText(findLineEdit(w, "startColumnEdit"), QStringLiteral("x"));
         QTest::mouseClick(findButton(w, startName), Qt::LeftButton);
-        typeText(findEdit(w, "E1"), QStringLiteral("1"));
+        typeText(findLineEdit(w, "startColumnEdit"), QStringLiteral("1"));
     }
-    findCheckBox(w, mode == ProgramMode::Queens ? "C1" : "C4")->setChecked(true);
+    findCheckBox(w, "puzzleCheck")->setChecked(true);
     {
         const SaveAnswer answer(QStringLiteral("brett.txt"));
         w.savePicture();
@@ -331,14 +331,14 @@ private slots:
         QCoreApplication::installTranslator(&english);
         {
             WindowFixture f(mode);
-            const QStringList shown = shownTexts(*f.form);
+            const QStringList shown = shownTexts(*f.window);
             for (const QString& text : expected)
                 QVERIFY2(shown.contains(text), qPrintable("not shown: " + text));
-            findCheckBox(*f.form, mode == ProgramMode::Queens ? "C1" : "C4")->setChecked(true);
+            findCheckBox(*f.window, "puzzleCheck")->setChecked(true);
             QCOMPARE(f.messages, QStringList{message});
             {
                 const SaveAnswer answer(QStringLiteral("brett.txt"));
-                f.form->savePicture();
+                f.window->savePicture();
             }
             QCOMPARE(f.messages.value(1),
                      QStringLiteral("The picture cannot be saved as “brett.txt”: pictures are "

@@ -2,9 +2,9 @@
 // The main window: its layout, its start state, the size control and the run/stop protocol.
 #include "WindowFixture.h"
 #include "board/Geometry.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 
-#include "toolkit/ListBox.h"
+#include "widgets/PlacementList.h"
 #include "window/Layout.h"
 
 #include <QCheckBox>
@@ -15,87 +15,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace {
+QString caption(const ControlLayout& c) {
+    return QString::fromUtf8(c.caption);
+}
+} // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void controlsStandWhereTheLayoutPutsThem_data() {
-        QTest::addColumn<ProgramMode>("mode");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("caption");
-        // Geometry relative to the parent; labels size themselves, so only their corner counts.
-        QTest::newRow("P8") << ProgramMode::Queens << "P8" << QRect(0, 0, 1008, 729) << "";
-        QTest::newRow("P10") << ProgramMode::Queens << "P10" << QRect(838, 0, 170, 729) << "";
-        QTest::newRow("P12") << ProgramMode::Queens << "P12" << QRect(0, 0, 170, 26)
-                             << "   Einstellungen";
-        QTest::newRow("acht") << ProgramMode::Queens << "acht" << QRect(0, 26, 170, 703) << "";
-        QTest::newRow("P14") << ProgramMode::Queens << "P14" << QRect(0, 0, 170, 211) << "";
-        QTest::newRow("LB1") << ProgramMode::Queens << "LB1" << QRect(8, 211, 162, 492) << "";
-        QTest::newRow("L1") << ProgramMode::Queens << "L1" << QRect(24, 16, -1, -1) << "Feldgröße";
-        QTest::newRow("L2") << ProgramMode::Queens << "L2" << QRect(48, 93, -1, -1) << "0,00 s";
-        QTest::newRow("L3") << ProgramMode::Queens << "L3" << QRect(8, 188, -1, -1) << "Belegungen";
-        QTest::newRow("L4") << ProgramMode::Queens << "L4" << QRect(96, 188, -1, -1) << "";
-        QTest::newRow("D1") << ProgramMode::Queens << "D1" << QRect(18, 62, 135, 25)
-                            << "Simulation";
-        QTest::newRow("C1") << ProgramMode::Queens << "C1" << QRect(16, 112, 97, 17)
-                            << "Spielmodus";
-        QTest::newRow("C2") << ProgramMode::Queens << "C2" << QRect(16, 128, 97, 17) << "Animation";
-        QTest::newRow("C3") << ProgramMode::Queens << "C3" << QRect(16, 144, 145, 17)
-                            << "Belegungstabelle";
-        QTest::newRow("T1") << ProgramMode::Queens << "T1" << QRect(96, 12, 49, 22) << "8";
-        QTest::newRow("CheckBox1")
-            << ProgramMode::Queens << "CheckBox1" << QRect(16, 162, 105, 17) << "Superdamen";
-        QTest::newRow("P11") << ProgramMode::Queens << "P11" << QRect(0, 0, 838, 729) << "";
-        QTest::newRow("PB1") << ProgramMode::Queens << "PB1" << QRect(0, 0, 838, 729) << "";
-        QTest::newRow("springer") << ProgramMode::KnightsTour << "springer"
-                                  << QRect(0, 329, 170, 400) << "";
-        QTest::newRow("L5") << ProgramMode::KnightsTour << "L5" << QRect(28, 12, -1, -1)
-                            << "Breite";
-        QTest::newRow("L7") << ProgramMode::KnightsTour << "L7" << QRect(28, 44, -1, -1) << "Höhe";
-        QTest::newRow("L6") << ProgramMode::KnightsTour << "L6" << QRect(8, 104, -1, -1)
-                            << "Startfeld";
-        QTest::newRow("L8") << ProgramMode::KnightsTour << "L8" << QRect(16, 128, -1, -1) << "X =";
-        QTest::newRow("L9") << ProgramMode::KnightsTour << "L9" << QRect(80, 128, -1, -1) << "Y =";
-        QTest::newRow("D2") << ProgramMode::KnightsTour << "D2" << QRect(24, 160, 113, 25)
-                            << "Berechnung";
-        QTest::newRow("C4") << ProgramMode::KnightsTour << "C4" << QRect(16, 192, 97, 17)
-                            << "Spielmodus";
-        QTest::newRow("C5") << ProgramMode::KnightsTour << "C5" << QRect(16, 208, 97, 17)
-                            << "Heuristik";
-        QTest::newRow("C6") << ProgramMode::KnightsTour << "C6" << QRect(16, 224, 137, 17)
-                            << "Lückensuche";
-        QTest::newRow("C7") << ProgramMode::KnightsTour << "C7" << QRect(16, 240, 129, 17)
-                            << "ohne Animation";
-        QTest::newRow("E1") << ProgramMode::KnightsTour << "E1" << QRect(40, 125, 26, 22) << "1";
-        QTest::newRow("E2") << ProgramMode::KnightsTour << "E2" << QRect(104, 125, 26, 22) << "1";
-        QTest::newRow("M1") << ProgramMode::KnightsTour << "M1" << QRect(8, 272, 153, 105) << "";
-        QTest::newRow("T2") << ProgramMode::KnightsTour << "T2" << QRect(96, 8, 49, 22) << "8";
-        QTest::newRow("T3") << ProgramMode::KnightsTour << "T3" << QRect(96, 40, 49, 22) << "8";
-    }
-    void controlsStandWhereTheLayoutPutsThem() {
-        QFETCH(ProgramMode, mode);
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        WindowFixture f(mode);
-        auto* w = f.form->findChild<QWidget*>(name);
-        QVERIFY(w);
-        QVERIFY(w->isVisible());
-        if (geometry.width() < 0)
-            QCOMPARE(w->pos(), geometry.topLeft());
-        else
-            QCOMPARE(w->geometry(), geometry);
-        QString text;
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
-        if (auto* s = qobject_cast<SpinEdit*>(w)) text = s->text();
-        QCOMPARE(text, caption);
-    }
-
     // The window is built from its layout table: every control with its parent, place, caption,
-    // font, colour and setting, as it stands before the window is first shown.
-    // A window builds the frame and its own mode's panel, and nothing of the other mode.
+    // font, colour and setting, as it stands before the window is first shown, and where it
+    // stands once shown. A window builds the frame and its own mode's panel, and nothing of the
+    // other mode.
     void everyControlIsBuiltFromTheLayoutTable_data() {
         QTest::addColumn<ProgramMode>("mode");
         QTest::newRow("queens") << ProgramMode::Queens;
@@ -103,18 +35,24 @@ private slots:
     }
     void everyControlIsBuiltFromTheLayoutTable() {
         QFETCH(ProgramMode, mode);
-        MainWindow form(mode);
+        MainWindow window(mode);
         const LayoutPart own = mode == ProgramMode::Queens ? LayoutPart::Queens : LayoutPart::Tour;
         for (const ControlLayout& c : windowLayout()) {
             const QString name = QString::fromLatin1(c.name);
-            auto* w = form.findChild<QWidget*>(name);
+            auto* w = window.findChild<QWidget*>(name);
             if (c.part != LayoutPart::Frame && c.part != own) {
-                QVERIFY2(!w, c.name);
+                // The other mode's panel, which holds the rest of its part, is not built.
+                const bool panel = std::any_of(windowLayout().begin(), windowLayout().end(),
+                                               [&c](const ControlLayout& p) {
+                                                   return p.part == LayoutPart::Frame && c.parent &&
+                                                          qstrcmp(p.name, c.parent) == 0;
+                                               });
+                if (panel) QVERIFY2(!w, c.name);
                 continue;
             }
             QVERIFY2(w, c.name);
             QCOMPARE(w->parentWidget()->objectName(),
-                     c.parent ? QString::fromLatin1(c.parent) : QStringLiteral("Form10"));
+                     c.parent ? QString::fromLatin1(c.parent) : QString::fromLatin1(WindowName));
             if (c.place.width() < 0)
                 QCOMPARE(w->pos(), c.place.topLeft());
             else
@@ -130,11 +68,33 @@ private slots:
             QCOMPARE(w->autoFillBackground() && w->palette().color(QPalette::Window) == Qt::white,
                      c.white);
             if (auto* box = qobject_cast<QCheckBox*>(w)) QCOMPARE(box->isChecked(), c.checked);
-            if (auto* spin = qobject_cast<SpinEdit*>(w)) {
+            if (auto* spin = qobject_cast<NumberField*>(w)) {
                 QCOMPARE(spin->minimum(), c.minimum);
                 QCOMPARE(spin->maximum(), c.maximum);
                 QCOMPARE(spin->text(), QStringLiteral("8"));
             }
+        }
+
+        // Shown, every control stands where the table puts it, but for what the window fits to
+        // its column: the queens panel fills the column under the header, its table the rest.
+        const QHash<QString, QRect> fitted{{"queensPanel", QRect(0, 26, 170, 703)},
+                                           {"listMargin", QRect(0, 211, 8, 492)},
+                                           {"placementList", QRect(8, 211, 162, 492)}};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const ControlLayout& c : windowLayout()) {
+            if (c.part != LayoutPart::Frame && c.part != own) continue;
+            const QString name = QString::fromLatin1(c.name);
+            auto* w = window.findChild<QWidget*>(name);
+            QVERIFY2(w->isVisible(), c.name);
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption(c));
+            if (auto* l = qobject_cast<QLabel*>(w)) QCOMPARE(l->text(), caption(c));
+            if (fitted.contains(name))
+                QCOMPARE(w->geometry(), fitted.value(name));
+            else if (c.place.width() < 0)
+                QCOMPARE(w->pos(), c.place.topLeft());
+            else
+                QCOMPARE(w->geometry(), c.place);
         }
     }
 
@@ -148,23 +108,23 @@ private slots:
     void puzzleStateStandsBehindItsMessageBox() {
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         const int n = 5;
-        const BoardOrigin o =
-            boardOriginFor(findPaintBox(w, "PB1")->width(), findPaintBox(w, "PB1")->height(), n, n);
+        const BoardOrigin o = boardOriginFor(findBoardSurface(w, "board")->width(),
+                                             findBoardSurface(w, "board")->height(), n, n);
         auto squareCentre = [&](int col, int row) {
             return f.pixel(WindowFixture::squareCentre(o, {col, row}));
         };
         // The picture before: a replayed placement, or a tour's move numbers.
         if (mode == ProgramMode::Queens) {
-            findSpinEdit(w, "T1")->setText(QString::number(n));
-            QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
-            findList(w, "LB1")->setItemIndex(0); // 13524
-            emit findList(w, "LB1")->itemChosen();
+            findNumberField(w, "sizeSpin")->setText(QString::number(n));
+            QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
+            findList(w, "placementList")->setItemIndex(0); // 13524
+            emit findList(w, "placementList")->itemChosen();
         } else {
-            findSpinEdit(w, "T2")->setText(QString::number(n));
-            findSpinEdit(w, "T3")->setText(QString::number(n));
-            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+            findNumberField(w, "widthSpin")->setText(QString::number(n));
+            findNumberField(w, "heightSpin")->setText(QString::number(n));
+            QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         }
         int shownBefore = 0;
         for (int col = 1; col <= n; ++col)
@@ -173,17 +133,18 @@ private slots:
                     squareCentre(col, row) != White && squareCentre(col, row) != SilverRgb;
         QVERIFY(shownBefore > 0);
 
-        const uint64_t presented = findPaintBox(w, "PB1")->presentations();
+        const uint64_t presented = findBoardSurface(w, "board")->presentations();
         QList<QRgb> behindTheBox;
         bool presentedBeforeTheBox = false;
         setMessageSink([&](const QString& text) {
             f.messages << text;
-            presentedBeforeTheBox = findPaintBox(w, "PB1")->presentations() > presented;
+            presentedBeforeTheBox = findBoardSurface(w, "board")->presentations() > presented;
             for (int col = 1; col <= n; ++col)
                 for (int row = 1; row <= n; ++row)
                     behindTheBox << squareCentre(col, row);
         });
-        (mode == ProgramMode::Queens ? findCheckBox(w, "C1") : findCheckBox(w, "C4"))
+        (mode == ProgramMode::Queens ? findCheckBox(w, "puzzleCheck")
+                                     : findCheckBox(w, "puzzleCheck"))
             ->setChecked(true);
         QCOMPARE(f.messages.size(), 1);
         QVERIFY(presentedBeforeTheBox);
@@ -200,21 +161,21 @@ private slots:
     // height that fits 1366 x 768 with a panel.
     void windowOpensAtItsSizeAndResizes() {
         WindowFixture f(ProgramMode::Queens);
-        QCOMPARE(f.form->windowTitle(), QStringLiteral("Acht-Damen-Problem"));
-        QCOMPARE(f.form->size(), QSize(1008, 729));
-        QVERIFY(f.form->minimumHeight() <= 680);
-        QCOMPARE(f.form->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        QVERIFY(f.form->windowFlags() & Qt::WindowMaximizeButtonHint);
-        QVERIFY(!(f.form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
-        QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Acht-Damen-Problem"));
+        QCOMPARE(f.window->size(), QSize(1008, 729));
+        QVERIFY(f.window->minimumHeight() <= 680);
+        QCOMPARE(f.window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(f.window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!(f.window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+        QVERIFY(f.window->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
     // Each program shows its own name and the icon its desktop entry installs.
     void eachProgramItsOwnFace() {
         WindowFixture queens(ProgramMode::Queens), tour(ProgramMode::KnightsTour);
-        QCOMPARE(tour.form->windowTitle(), QStringLiteral("Rösselsprung"));
-        const QImage queenIcon = queens.form->windowIcon().pixmap(32).toImage();
-        const QImage knightIcon = tour.form->windowIcon().pixmap(32).toImage();
+        QCOMPARE(tour.window->windowTitle(), QStringLiteral("Rösselsprung"));
+        const QImage queenIcon = queens.window->windowIcon().pixmap(32).toImage();
+        const QImage knightIcon = tour.window->windowIcon().pixmap(32).toImage();
         QVERIFY(!queenIcon.isNull());
         QVERIFY(!knightIcon.isNull());
         QVERIFY(queenIcon != knightIcon);
@@ -225,10 +186,10 @@ private slots:
         WindowFixture queens(ProgramMode::Queens), tour(ProgramMode::KnightsTour);
         for (const ControlLayout& c : windowLayout()) {
             if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox &&
-                c.kind != ControlKind::SpinEdit && c.kind != ControlKind::Edit &&
-                c.kind != ControlKind::ListBox)
+                c.kind != ControlKind::NumberField && c.kind != ControlKind::TextField &&
+                c.kind != ControlKind::List)
                 continue;
-            const MainWindow& w = *(c.part == LayoutPart::Tour ? tour.form : queens.form);
+            const MainWindow& w = *(c.part == LayoutPart::Tour ? tour.window : queens.window);
             QVERIFY2(!findControl<QWidget>(w, c.name)->toolTip().isEmpty(), c.name);
         }
     }
@@ -237,10 +198,10 @@ private slots:
     // fields; Ctrl+Shift+C copies the chosen placement's text.
     void listCopiesPictureAndText() {
         WindowFixture f(ProgramMode::Queens);
-        findCheckBox(*f.form, "C2")->setChecked(false);
-        QTest::mouseClick(findButton(*f.form, "D1"), Qt::LeftButton);
-        QTRY_VERIFY(!f.form->running());
-        ListBox* list = findList(*f.form, "LB1");
+        findCheckBox(*f.window, "animationCheck")->setChecked(false);
+        QTest::mouseClick(findButton(*f.window, "startButton"), Qt::LeftButton);
+        QTRY_VERIFY(!f.window->running());
+        PlacementList* list = findList(*f.window, "placementList");
         list->setItemIndex(3);
         emit list->itemChosen();
         list->setFocus();
@@ -248,49 +209,56 @@ private slots:
         clipboard->setText(QStringLiteral("vorher"));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(clipboard->mimeData()->hasImage());
-        QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32),
-                 findPaintBox(*f.form, "PB1")->surface().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            clipboard->image().convertToFormat(QImage::Format_RGB32),
+            findBoardSurface(*f.window, "board")->surface().convertToFormat(QImage::Format_RGB32));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(clipboard->text(), list->item(3));
     }
 
     void queensModeStartsIdleWithDefaults() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QVERIFY(w.mode() == ProgramMode::Queens);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!shownPuzzle(w).playing);
         QCOMPARE(shownPuzzle(w).boardCols, 8);
-        QVERIFY(findCheckBox(w, "C2")->isChecked() && findCheckBox(w, "C3")->isChecked());
-        QVERIFY(!findCheckBox(w, "C1")->isChecked() && !findCheckBox(w, "CheckBox1")->isChecked());
-        QVERIFY(findPanel(w, "acht")->isVisible());
-        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("springer")));
-        QCOMPARE(findList(w, "LB1")->count(), 0);
+        QVERIFY(findCheckBox(w, "animationCheck")->isChecked() &&
+                findCheckBox(w, "tableCheck")->isChecked());
+        QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked() &&
+                !findCheckBox(w, "superQueensCheck")->isChecked());
+        QVERIFY(findPanel(w, "queensPanel")->isVisible());
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("tourPanel")));
+        QCOMPARE(findList(w, "placementList")->count(), 0);
         QCOMPARE(w.boardImages().tokenSilver.size(), QSize(25, 25));
         QCOMPARE(w.boardImages().tokenWhite.size(), QSize(25, 25));
     }
 
     void knightModeShowsItsPanelBelowAnEmptyColumn() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QVERIFY(w.mode() == ProgramMode::KnightsTour);
-        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("acht")));
-        QVERIFY(findPanel(w, "springer")->isVisible());
-        QCOMPARE(findMemo(w, "M1")->toPlainText().split(QLatin1Char('\n')),
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("queensPanel")));
+        QVERIFY(findPanel(w, "tourPanel")->isVisible());
+        QCOMPARE(findTextBlock(w, "description")->toPlainText().split(QLatin1Char('\n')),
                  (QStringList{"Ein Springer ist so zu ", "ziehen, dass er auf ", "dem Weg jedes ",
                               "mögliche Feld des ", "Schachbretts genau ", "einmal berührt."}));
-        QVERIFY(findMemo(w, "M1")->isReadOnly());
+        QVERIFY(findTextBlock(w, "description")->isReadOnly());
     }
 
     void tabOrderFollowsTheLayout_data() {
         QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QStringList>("names");
         QTest::newRow("queens") << ProgramMode::Queens
-                                << QStringList{"T1", "D1",        "C1",  "C2",
-                                               "C3", "CheckBox1", "LB1", "PB1"};
+                                << QStringList{"sizeSpin",       "startButton", "puzzleCheck",
+                                               "animationCheck", "tableCheck",  "superQueensCheck",
+                                               "placementList",  "board"};
         QTest::newRow("knight") << ProgramMode::KnightsTour
-                                << QStringList{"T2", "T3", "E1", "E2", "D2",
-                                               "C4", "C5", "C6", "C7", "PB1"};
+                                << QStringList{"widthSpin",        "heightSpin",
+                                               "startColumnEdit",  "startRowEdit",
+                                               "startButton",      "puzzleCheck",
+                                               "heuristicCheck",   "gapSearchCheck",
+                                               "noAnimationCheck", "board"};
     }
     void tabOrderFollowsTheLayout() {
         QFETCH(ProgramMode, mode);
@@ -298,7 +266,7 @@ private slots:
         WindowFixture f(mode);
         QList<QWidget*> expected;
         for (const QString& name : names)
-            expected << f.form->findChild<QWidget*>(name);
+            expected << f.window->findChild<QWidget*>(name);
         QVERIFY(!expected.contains(nullptr));
         // Walk the focus chain once round and note where the expected controls come.
         QList<QWidget*> order;
@@ -321,8 +289,8 @@ private slots:
         struct Row {
             const char* name;
             const char* typed;
-            int queens; // T1: 4 .. 16
-            int tour;   // T2, T3: 4 .. 18
+            int queens; // the size field: 4 .. 16
+            int tour;   // width and height: 4 .. 18
         };
         const Row rows[] = {
             {"plain", "12", 12, 12},
@@ -352,28 +320,28 @@ private slots:
             {"Arabic-Indic digit", "٣", 4, 4},
             {"full-width digit", "８", 4, 4},
         };
-        for (const char* field : {"T1", "T2", "T3"})
+        for (const char* field : {"sizeSpin", "widthSpin", "heightSpin"})
             for (const Row& row : rows)
                 QTest::addRow("%s %s", field, row.name)
                     << field << QString::fromUtf8(row.typed)
-                    << (field == QLatin1String("T1") ? row.queens : row.tour);
+                    << (field == QLatin1String("sizeSpin") ? row.queens : row.tour);
     }
     void typedSizeIsRoundedAndClamped() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(int, size);
-        const bool queens = field == QLatin1String("T1");
+        const bool queens = field == QLatin1String("sizeSpin");
         WindowFixture f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        auto* spin = w.findChild<SpinEdit*>(field);
+        MainWindow& w = *f.window;
+        auto* spin = w.findChild<NumberField*>(field);
         typeText(spin, typed);
         QCOMPARE(spin->text(), typed);
-        const int boardSize =
-            field == QLatin1String("T3") ? shownPuzzle(w).boardRows : shownPuzzle(w).boardCols;
+        const int boardSize = field == QLatin1String("heightSpin") ? shownPuzzle(w).boardRows
+                                                                   : shownPuzzle(w).boardCols;
         QCOMPARE(boardSize, size);
         if (!queens)
-            QCOMPARE(field == QLatin1String("T2") ? shownPuzzle(w).boardRows
-                                                  : shownPuzzle(w).boardCols,
+            QCOMPARE(field == QLatin1String("widthSpin") ? shownPuzzle(w).boardRows
+                                                         : shownPuzzle(w).boardCols,
                      8);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
@@ -392,71 +360,72 @@ private slots:
             QCOMPARE(f.pixel(board.left() + 20, board.bottom() + 2), White);
         }
         QTest::keyClick(spin, Qt::Key_Up);
-        QCOMPARE(field == QLatin1String("T3") ? shownPuzzle(w).boardRows : shownPuzzle(w).boardCols,
+        QCOMPARE(field == QLatin1String("heightSpin") ? shownPuzzle(w).boardRows
+                                                      : shownPuzzle(w).boardCols,
                  std::min(size + 1, queens ? 16 : 18));
     }
 
     void sizeArrowsStepTheBoard() {
         WindowFixture f(ProgramMode::Queens);
-        findSpinEdit(*f.form, "T1")->stepBy(1);
-        QCOMPARE(shownPuzzle(*f.form).boardCols, 9);
-        findSpinEdit(*f.form, "T1")->setText(QStringLiteral("16"));
-        findSpinEdit(*f.form, "T1")->stepBy(1);
-        QCOMPARE(shownPuzzle(*f.form).boardCols, 16);
+        findNumberField(*f.window, "sizeSpin")->stepBy(1);
+        QCOMPARE(shownPuzzle(*f.window).boardCols, 9);
+        findNumberField(*f.window, "sizeSpin")->setText(QStringLiteral("16"));
+        findNumberField(*f.window, "sizeSpin")->stepBy(1);
+        QCOMPARE(shownPuzzle(*f.window).boardCols, 16);
     }
 
     void knightSizeFieldsSetColumnsAndRows() {
         WindowFixture f(ProgramMode::KnightsTour);
-        findSpinEdit(*f.form, "T2")->setText(QStringLiteral("20"));
-        findSpinEdit(*f.form, "T3")->setText(QStringLiteral("5"));
-        QCOMPARE(shownPuzzle(*f.form).boardCols, 18);
-        QCOMPARE(shownPuzzle(*f.form).boardRows, 5);
-        QVERIFY(f.form->mode() == ProgramMode::KnightsTour);
+        findNumberField(*f.window, "widthSpin")->setText(QStringLiteral("20"));
+        findNumberField(*f.window, "heightSpin")->setText(QStringLiteral("5"));
+        QCOMPARE(shownPuzzle(*f.window).boardCols, 18);
+        QCOMPARE(shownPuzzle(*f.window).boardRows, 5);
+        QVERIFY(f.window->mode() == ProgramMode::KnightsTour);
     }
 
     void stopRequestRestoresTheCaption() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         // As a running computation leaves them.
         WindowFixture::setRunState(w, RunState::Running);
-        findButton(w, "D1")->setText(QStringLiteral("Abbruch"));
-        QTest::mouseClick(findButton(w, "D1"), Qt::LeftButton);
+        findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
+        QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(shownPuzzle(w).stopped);
-        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
-        QCOMPARE(findList(w, "LB1")->count(), 0); // a stop request starts nothing
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Simulation"));
+        QCOMPARE(findList(w, "placementList")->count(), 0); // a stop request starts nothing
     }
 
     void sizeChangeIsAStopRequest() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         WindowFixture::setRunState(w, RunState::Running);
-        findButton(w, "D1")->setText(QStringLiteral("Abbruch"));
-        findSpinEdit(w, "T1")->setText(QStringLiteral("10"));
+        findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
+        findNumberField(w, "sizeSpin")->setText(QStringLiteral("10"));
         QVERIFY(shownPuzzle(w).stopped);
-        QCOMPARE(findButton(w, "D1")->text(), QStringLiteral("Simulation"));
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Simulation"));
     }
 
     void closingWhileIdleLeavesThePuzzleAsItIs() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C4")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
         QVERIFY(w.close());
         QVERIFY(!w.isVisible());
         QVERIFY(shownPuzzle(w).playing);
-        QVERIFY(findCheckBox(w, "C4")->isChecked());
+        QVERIFY(findCheckBox(w, "puzzleCheck")->isChecked());
     }
 
     void closingDuringARunStopsItAndEndsThePuzzle() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.form;
-        findCheckBox(w, "C4")->setChecked(true);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
         WindowFixture::setRunState(w, RunState::Running); // as during a run
         QVERIFY(w.close());
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!shownPuzzle(w).playing);
-        QVERIFY(!findCheckBox(w, "C4")->isChecked());
-        QCOMPARE(findButton(w, "D2")->text(), QStringLiteral("Berechnung"));
+        QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked());
+        QCOMPARE(findButton(w, "startButton")->text(), QStringLiteral("Berechnung"));
     }
 };
 

@@ -5,8 +5,8 @@
 #if defined(Q_OS_LINUX)
 #include "FullDisk.h"
 #endif
-#include "toolkit/SaveDialog.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -38,7 +38,7 @@ struct SaveAnswer {
 };
 
 QImage boardSurface(MainWindow& w) {
-    return findPaintBox(w, "PB1")->surface().convertToFormat(QImage::Format_RGB32);
+    return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
 void ctrlKey(QWidget* target, Qt::Key key) {
@@ -76,18 +76,18 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, offered);
         WindowFixture f(mode);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         if (mode == ProgramMode::Queens) {
-            typeText(findSpinEdit(w, "T1"), size);
+            typeText(findNumberField(w, "sizeSpin"), size);
         } else {
-            typeText(findSpinEdit(w, "T2"), size.section(QLatin1Char('x'), 0, 0));
-            typeText(findSpinEdit(w, "T3"), size.section(QLatin1Char('x'), 1, 1));
-            QTest::mouseClick(findButton(w, "D2"), Qt::LeftButton);
+            typeText(findNumberField(w, "widthSpin"), size.section(QLatin1Char('x'), 0, 0));
+            typeText(findNumberField(w, "heightSpin"), size.section(QLatin1Char('x'), 1, 1));
+            QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         }
         SaveAnswer save;
         save.answer = answer;
         const QImage before = boardSurface(w);
-        ctrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
+        ctrlKey(findBoardSurface(w, "board"), Qt::Key_S);
         QCOMPARE(save.offered, QStringList{offered});
         QCOMPARE(f.messages, QStringList());
         QCOMPARE(boardSurface(w), before);
@@ -124,7 +124,7 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         SaveAnswer save;
         save.answer = answer;
-        ctrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
+        ctrlKey(findBoardSurface(*f.window, "board"), Qt::Key_S);
         const QString target = QDir::toNativeSeparators(QDir(save.dir.path()).filePath(answer));
         QCOMPARE(f.messages, QStringList{message.arg(target)});
         QVERIFY(QDir(save.dir.path()).isEmpty());
@@ -174,7 +174,7 @@ private slots:
         {
             std::optional<FileSizeLimit> limit;
             if (!tmpfs) limit.emplace(4 * 1024);
-            ctrlKey(findPaintBox(*f.form, "PB1"), Qt::Key_S);
+            ctrlKey(findBoardSurface(*f.window, "board"), Qt::Key_S);
         }
         QCOMPARE(f.messages,
                  QStringList{QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: "
@@ -193,18 +193,18 @@ private slots:
         QTest::addColumn<QString>("field"); // empty: the board has the focus
         QTest::newRow("queens board") << ProgramMode::Queens << "";
         QTest::newRow("tour board") << ProgramMode::KnightsTour << "";
-        QTest::newRow("queens size field T1") << ProgramMode::Queens << "T1";
-        QTest::newRow("tour size field T2") << ProgramMode::KnightsTour << "T2";
-        QTest::newRow("tour start field E1") << ProgramMode::KnightsTour << "E1";
+        QTest::newRow("queens size field") << ProgramMode::Queens << "sizeSpin";
+        QTest::newRow("tour width field") << ProgramMode::KnightsTour << "widthSpin";
+        QTest::newRow("tour start column field") << ProgramMode::KnightsTour << "startColumnEdit";
     }
     void ctrlCCopies() {
         QFETCH(ProgramMode, mode);
         QFETCH(QString, field);
         WindowFixture f(mode);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
-        QWidget* target = findPaintBox(w, "PB1");
+        QWidget* target = findBoardSurface(w, "board");
         if (!field.isEmpty()) {
             target = w.findChild<QWidget*>(field);
             QVERIFY(target);
@@ -233,27 +233,27 @@ private slots:
     void bothIgnoredDuringARun() {
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        MainWindow& w = *f.form;
+        MainWindow& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         SaveAnswer save;
         save.answer = QStringLiteral("bild.png");
         bool pressed = false;
-        QPushButton* start =
-            mode == ProgramMode::Queens ? findButton(w, "D1") : findButton(w, "D2");
+        QPushButton* start = mode == ProgramMode::Queens ? findButton(w, "startButton")
+                                                         : findButton(w, "startButton");
         duringRun(
             w, [&] { return w.running(); },
             [&] {
-                ctrlKey(findPaintBox(w, "PB1"), Qt::Key_S);
-                ctrlKey(findPaintBox(w, "PB1"), Qt::Key_C);
+                ctrlKey(findBoardSurface(w, "board"), Qt::Key_S);
+                ctrlKey(findBoardSurface(w, "board"), Qt::Key_C);
                 pressed = true;
                 QVERIFY(w.running());
                 QTest::mouseClick(start, Qt::LeftButton); // stop
             });
         if (mode == ProgramMode::Queens) {
-            typeText(findSpinEdit(w, "T1"), QStringLiteral("12"));
+            typeText(findNumberField(w, "sizeSpin"), QStringLiteral("12"));
         } else {
-            findCheckBox(w, "C6")->setChecked(true);
+            findCheckBox(w, "gapSearchCheck")->setChecked(true);
         }
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(pressed);

@@ -67,19 +67,19 @@ private slots:
         QTest::addColumn<bool>("scrolls");
         QTest::addColumn<QByteArray>("last");
         QTest::newRow("queens, 1366 x 700")
-            << ProgramMode::Queens << "laptop" << false << QByteArray("LB1");
+            << ProgramMode::Queens << "laptop" << false << QByteArray("placementList");
         QTest::newRow("tour, 1366 x 700")
-            << ProgramMode::KnightsTour << "laptop" << false << QByteArray("M1");
+            << ProgramMode::KnightsTour << "laptop" << false << QByteArray("description");
         QTest::newRow("queens, 960 x 540 at 200 %")
-            << ProgramMode::Queens << "200" << false << QByteArray("LB1");
+            << ProgramMode::Queens << "200" << false << QByteArray("placementList");
         QTest::newRow("tour, 960 x 540 at 200 %")
-            << ProgramMode::KnightsTour << "200" << false << QByteArray("M1");
+            << ProgramMode::KnightsTour << "200" << false << QByteArray("description");
         QTest::newRow("queens, 683 x 384 at 200 %")
-            << ProgramMode::Queens << "200 small" << true << QByteArray("LB1");
+            << ProgramMode::Queens << "200 small" << true << QByteArray("placementList");
         QTest::newRow("tour, 683 x 384 at 200 %")
-            << ProgramMode::KnightsTour << "200 small" << true << QByteArray("M1");
+            << ProgramMode::KnightsTour << "200 small" << true << QByteArray("description");
         QTest::newRow("tour, 1280 x 1024")
-            << ProgramMode::KnightsTour << "1280" << false << QByteArray("M1");
+            << ProgramMode::KnightsTour << "1280" << false << QByteArray("description");
     }
     void firstStartFitsTheScreen() {
         QFETCH(ProgramMode, mode);
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(w.height() <= ClientHeight);
 
         // Every setting by Tab, from the first, each inside the window when it has the focus.
-        const PaintBox* box = findPaintBox(w, "PB1");
+        const BoardSurface* box = findBoardSurface(w, "board");
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused);
         int stops = 0;
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(bar->isVisible(), scrolls);
         // The wheel over the column (as its controls pass it on) down to its end: the last
         // setting whole in view.
-        QWidget* column = findPanel(w, "P10");
+        QWidget* column = findPanel(w, "settingsColumn");
         for (int i = 0; i < 20; ++i) {
             QWheelEvent wheel(QPointF(10, 10), column->mapToGlobal(QPointF(10, 10)), QPoint(),
                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
@@ -139,7 +139,7 @@ private slots:
         }
         const QRect lastPlace = inWindow(*findPanel(w, last.constData()), w);
         QVERIFY2(
-            w.rect().contains(lastPlace) || (last == "LB1" && lastPlace.height() > 50 &&
+            w.rect().contains(lastPlace) || (last == "placementList" && lastPlace.height() > 50 &&
                                              w.rect().contains(lastPlace.topLeft())),
             qPrintable(
                 QStringLiteral("%1 at %2").arg(QString::fromLatin1(last)).arg(lastPlace.bottom())));

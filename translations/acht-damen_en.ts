@@ -176,13 +176,6 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
-    <name>ListBox</name>
-    <message>
-        <source>Belegung als Text kopieren</source>
-        <translation>Copy placement as text</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>   Einstellungen</source>
@@ -388,6 +381,13 @@ once.</translation>
     <message>
         <source>abgebrochen</source>
         <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementList</name>
+    <message>
+        <source>Belegung als Text kopieren</source>
+        <translation>Copy placement as text</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ControlNames.h"
 
-#include "toolkit/ListBox.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 #include "knight/TourModel.h"
 #include "painting/Canvas.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -27,47 +27,45 @@ using K = ControlKind;
 using P = LayoutPart;
 
 // clang-format off
-const std::array<ControlLayout, 37> Layout{{
-    {.name = "P8", .kind = K::Panel, .part = P::Frame, .parent = nullptr, .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
-    {.name = "P15", .kind = K::Panel, .part = P::Frame, .parent = "P8", .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
-    {.name = "P10", .kind = K::Panel, .part = P::Frame, .parent = "P15", .place = {BoardAreaWidth, 0, ColumnWidth, ClientHeight}, .white = true},
-    {.name = "P12", .kind = K::CaptionPanel, .part = P::Frame, .parent = "P10", .place = {0, 0, ColumnWidth, HeaderHeight}, .caption = QT_TRANSLATE_NOOP("MainWindow", "   Einstellungen"), .white = true, .boldNavy = true},
-    {.name = "acht", .kind = K::Panel, .part = P::Queens, .parent = "P10", .place = {0, AchtTop, ColumnWidth, AchtHeight}, .white = true},
-    {.name = "P14", .kind = K::Panel, .part = P::Queens, .parent = "acht", .place = {0, 0, ColumnWidth, 211}, .white = true},
-    {.name = "P13", .kind = K::Panel, .part = P::Queens, .parent = "acht", .place = {0, 211, 8, 0}, .white = true},
-    {.name = "L1", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {24, 16, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Feldgröße")},
-    {.name = "L2", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {48, 93, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "0,00 s")},
-    {.name = "L3", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {8, 188, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Belegungen"), .boldNavy = true},
-    {.name = "L4", .kind = K::Label, .part = P::Queens, .parent = "P14", .place = {96, 188, -1, -1}},
-    {.name = "D1", .kind = K::Button, .part = P::Queens, .parent = "P14", .place = {18, 62, 135, 25}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Simulation"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.")},
-    {.name = "C1", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 112, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Spielmodus"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.")},
-    {.name = "C2", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 128, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Animation"), .checked = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.")},
-    {.name = "C3", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 144, 145, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Belegungstabelle"), .checked = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Trägt jede gefundene Belegung in die Liste unten ein.")},
-    {.name = "T1", .kind = K::SpinEdit, .part = P::Queens, .parent = "P14", .place = {96, 12, 49, 22}, .minimum = queens::MinBoardSize, .maximum = queens::MaxBoardSize, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.")},
-    {.name = "CheckBox1", .kind = K::CheckBox, .part = P::Queens, .parent = "P14", .place = {16, 162, 105, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Superdamen"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.")},
-    {.name = "LB1", .kind = K::ListBox, .part = P::Queens, .parent = "acht", .place = {8, 211, ColumnWidth - 8, 0}, .white = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.")},
-    {.name = "springer", .kind = K::Panel, .part = P::Tour, .parent = "P10", .place = {0, ClientHeight - SpringerHeight, ColumnWidth, SpringerHeight}, .white = true},
-    {.name = "L5", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {28, 12, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Breite")},
-    {.name = "L7", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {28, 44, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Höhe")},
-    {.name = "L6", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {8, 104, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Startfeld")},
-    {.name = "L8", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {16, 128, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "X =")},
-    {.name = "L9", .kind = K::Label, .part = P::Tour, .parent = "springer", .place = {80, 128, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Y =")},
-    {.name = "D2", .kind = K::Button, .part = P::Tour, .parent = "springer", .place = {24, 160, 113, 25}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Berechnung"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.")},
-    {.name = "C4", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 192, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Spielmodus"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.")},
-    {.name = "C5", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 208, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Heuristik"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.")},
-    {.name = "C6", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 224, 137, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Lückensuche"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.")},
-    {.name = "E1", .kind = K::Edit, .part = P::Tour, .parent = "springer", .place = {40, 125, 26, 22}, .caption = "1", .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Spalte des Startfelds, 1 bis zur Breite des Bretts.")},
-    {.name = "E2", .kind = K::Edit, .part = P::Tour, .parent = "springer", .place = {104, 125, 26, 22}, .caption = "1", .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Reihe des Startfelds, 1 bis zur Höhe des Bretts.")},
-    {.name = "M1", .kind = K::Memo, .part = P::Tour, .parent = "springer", .place = {8, 272, 153, 105},
+const std::array<ControlLayout, 35> Layout{{
+    {.name = "background", .kind = K::Panel, .part = P::Frame, .parent = nullptr, .place = {0, 0, ClientWidth, ClientHeight}, .white = true},
+    {.name = "settingsColumn", .kind = K::Panel, .part = P::Frame, .parent = "background", .place = {BoardAreaWidth, 0, ColumnWidth, ClientHeight}, .white = true},
+    {.name = "settingsHeader", .kind = K::Header, .part = P::Frame, .parent = "settingsColumn", .place = {0, 0, ColumnWidth, HeaderHeight}, .caption = QT_TRANSLATE_NOOP("MainWindow", "   Einstellungen"), .white = true, .boldNavy = true},
+    {.name = "queensPanel", .kind = K::Panel, .part = P::Queens, .parent = "settingsColumn", .place = {0, AchtTop, ColumnWidth, AchtHeight}, .white = true},
+    {.name = "settingsBox", .kind = K::Panel, .part = P::Queens, .parent = "queensPanel", .place = {0, 0, ColumnWidth, 211}, .white = true},
+    {.name = "listMargin", .kind = K::Panel, .part = P::Queens, .parent = "queensPanel", .place = {0, 211, 8, 0}, .white = true},
+    {.name = "sizeLabel", .kind = K::Label, .part = P::Queens, .parent = "settingsBox", .place = {24, 16, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Feldgröße")},
+    {.name = "timeLabel", .kind = K::Label, .part = P::Queens, .parent = "settingsBox", .place = {48, 93, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "0,00 s")},
+    {.name = "placementsCaption", .kind = K::Label, .part = P::Queens, .parent = "settingsBox", .place = {8, 188, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Belegungen"), .boldNavy = true},
+    {.name = "placementCount", .kind = K::Label, .part = P::Queens, .parent = "settingsBox", .place = {96, 188, -1, -1}},
+    {.name = "startButton", .kind = K::Button, .part = P::Queens, .parent = "settingsBox", .place = {18, 62, 135, 25}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Simulation"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.")},
+    {.name = "puzzleCheck", .kind = K::CheckBox, .part = P::Queens, .parent = "settingsBox", .place = {16, 112, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Spielmodus"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.")},
+    {.name = "animationCheck", .kind = K::CheckBox, .part = P::Queens, .parent = "settingsBox", .place = {16, 128, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Animation"), .checked = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.")},
+    {.name = "tableCheck", .kind = K::CheckBox, .part = P::Queens, .parent = "settingsBox", .place = {16, 144, 145, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Belegungstabelle"), .checked = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Trägt jede gefundene Belegung in die Liste unten ein.")},
+    {.name = "sizeSpin", .kind = K::NumberField, .part = P::Queens, .parent = "settingsBox", .place = {96, 12, 49, 22}, .minimum = queens::MinBoardSize, .maximum = queens::MaxBoardSize, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.")},
+    {.name = "superQueensCheck", .kind = K::CheckBox, .part = P::Queens, .parent = "settingsBox", .place = {16, 162, 105, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Superdamen"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.")},
+    {.name = "placementList", .kind = K::List, .part = P::Queens, .parent = "queensPanel", .place = {8, 211, ColumnWidth - 8, 0}, .white = true, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.")},
+    {.name = "tourPanel", .kind = K::Panel, .part = P::Tour, .parent = "settingsColumn", .place = {0, ClientHeight - SpringerHeight, ColumnWidth, SpringerHeight}, .white = true},
+    {.name = "widthLabel", .kind = K::Label, .part = P::Tour, .parent = "tourPanel", .place = {28, 12, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Breite")},
+    {.name = "heightLabel", .kind = K::Label, .part = P::Tour, .parent = "tourPanel", .place = {28, 44, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Höhe")},
+    {.name = "startLabel", .kind = K::Label, .part = P::Tour, .parent = "tourPanel", .place = {8, 104, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Startfeld")},
+    {.name = "startColumnLabel", .kind = K::Label, .part = P::Tour, .parent = "tourPanel", .place = {16, 128, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "X =")},
+    {.name = "startRowLabel", .kind = K::Label, .part = P::Tour, .parent = "tourPanel", .place = {80, 128, -1, -1}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Y =")},
+    {.name = "startButton", .kind = K::Button, .part = P::Tour, .parent = "tourPanel", .place = {24, 160, 113, 25}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Berechnung"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.")},
+    {.name = "puzzleCheck", .kind = K::CheckBox, .part = P::Tour, .parent = "tourPanel", .place = {16, 192, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Spielmodus"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.")},
+    {.name = "heuristicCheck", .kind = K::CheckBox, .part = P::Tour, .parent = "tourPanel", .place = {16, 208, 97, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Heuristik"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.")},
+    {.name = "gapSearchCheck", .kind = K::CheckBox, .part = P::Tour, .parent = "tourPanel", .place = {16, 224, 137, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "Lückensuche"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.")},
+    {.name = "startColumnEdit", .kind = K::TextField, .part = P::Tour, .parent = "tourPanel", .place = {40, 125, 26, 22}, .caption = "1", .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Spalte des Startfelds, 1 bis zur Breite des Bretts.")},
+    {.name = "startRowEdit", .kind = K::TextField, .part = P::Tour, .parent = "tourPanel", .place = {104, 125, 26, 22}, .caption = "1", .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Reihe des Startfelds, 1 bis zur Höhe des Bretts.")},
+    {.name = "description", .kind = K::TextBlock, .part = P::Tour, .parent = "tourPanel", .place = {8, 272, 153, 105},
      .caption = QT_TRANSLATE_NOOP("MainWindow", "Ein Springer ist so zu \nziehen, dass er auf \ndem Weg jedes \nmögliche Feld des \n"
                      "Schachbretts genau \neinmal berührt."),
      .white = true},
-    {.name = "C7", .kind = K::CheckBox, .part = P::Tour, .parent = "springer", .place = {16, 240, 129, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "ohne Animation"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.")},
-    {.name = "T2", .kind = K::SpinEdit, .part = P::Tour, .parent = "springer", .place = {96, 8, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Spalten des Bretts (4 bis 18).")},
-    {.name = "T3", .kind = K::SpinEdit, .part = P::Tour, .parent = "springer", .place = {96, 40, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Reihen des Bretts (4 bis 18).")},
-    {.name = "P11", .kind = K::Panel, .part = P::Frame, .parent = "P15", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
-    {.name = "P3", .kind = K::Panel, .part = P::Frame, .parent = "P11", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
-    {.name = "PB1", .kind = K::PaintBox, .part = P::Frame, .parent = "P3", .place = {0, 0, BoardAreaWidth, BoardAreaHeight}},
+    {.name = "noAnimationCheck", .kind = K::CheckBox, .part = P::Tour, .parent = "tourPanel", .place = {16, 240, 129, 17}, .caption = QT_TRANSLATE_NOOP("MainWindow", "ohne Animation"), .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.")},
+    {.name = "widthSpin", .kind = K::NumberField, .part = P::Tour, .parent = "tourPanel", .place = {96, 8, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Spalten des Bretts (4 bis 18).")},
+    {.name = "heightSpin", .kind = K::NumberField, .part = P::Tour, .parent = "tourPanel", .place = {96, 40, 49, 22}, .minimum = knight::MinSide, .maximum = knight::MaxSide, .toolTip = QT_TRANSLATE_NOOP("MainWindow", "Reihen des Bretts (4 bis 18).")},
+    {.name = "boardBackground", .kind = K::Panel, .part = P::Frame, .parent = "background", .place = {0, 0, BoardAreaWidth, ClientHeight}, .white = true},
+    {.name = "board", .kind = K::Surface, .part = P::Frame, .parent = "boardBackground", .place = {0, 0, BoardAreaWidth, BoardAreaHeight}},
 }};
 // clang-format on
 
@@ -99,7 +97,7 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
     case ControlKind::Panel:
         w = new QWidget(parent);
         break;
-    case ControlKind::CaptionPanel: {
+    case ControlKind::Header: {
         auto* label = new QLabel(caption(c), parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         w = label;
@@ -117,17 +115,17 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
         w = box;
         break;
     }
-    case ControlKind::SpinEdit: {
-        auto* spin = new SpinEdit(parent);
+    case ControlKind::NumberField: {
+        auto* spin = new NumberField(parent);
         spin->setRange(c.minimum, c.maximum);
         spin->setValue(8);
         w = spin;
         break;
     }
-    case ControlKind::Edit:
+    case ControlKind::TextField:
         w = new QLineEdit(QString::fromUtf8(c.caption), parent);
         break;
-    case ControlKind::Memo: {
+    case ControlKind::TextBlock: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setFrameShape(QFrame::NoFrame);
         memo->setReadOnly(true);
@@ -135,16 +133,16 @@ QWidget* makeControl(const ControlLayout& c, QWidget* parent) {
         w = memo;
         break;
     }
-    case ControlKind::ListBox: {
-        auto* list = new ListBox(parent);
+    case ControlKind::List: {
+        auto* list = new PlacementList(parent);
         list->setFrameShape(QFrame::NoFrame);
         list->setItemHeight(14);
         w = list;
         break;
     }
-    case ControlKind::PaintBox: {
+    case ControlKind::Surface: {
         // The board is drawn in the area's designed size, whatever size the box takes.
-        auto* box = new PaintBox(parent);
+        auto* box = new BoardSurface(parent);
         box->setAreaSize(c.place.size());
         w = box;
         break;
@@ -198,54 +196,52 @@ std::span<const ControlLayout> windowLayout() {
 FrameControls buildFrame(QWidget* window) {
     const BuiltPart built(LayoutPart::Frame, window);
     FrameControls f{};
-    built.bind(f.background, "P8");
-    built.bind(f.content, "P15");
-    built.bind(f.settingsColumn, "P10");
-    built.bind(f.settingsHeader, "P12");
-    built.bind(f.boardPanel, "P11");
-    built.bind(f.boardBackground, "P3");
-    built.bind(f.board, "PB1");
+    built.bind(f.background, "background");
+    built.bind(f.settingsColumn, "settingsColumn");
+    built.bind(f.settingsHeader, "settingsHeader");
+    built.bind(f.boardBackground, "boardBackground");
+    built.bind(f.board, "board");
     return f;
 }
 
 QueensControls buildQueensPanel(QWidget* window) {
     const BuiltPart built(LayoutPart::Queens, window);
     QueensControls q{};
-    built.bind(q.panel, "acht");
-    built.bind(q.settingsBox, "P14");
-    built.bind(q.listMargin, "P13");
-    built.bind(q.sizeLabel, "L1");
-    built.bind(q.timeLabel, "L2");
-    built.bind(q.placementsCaption, "L3");
-    built.bind(q.placementCount, "L4");
-    built.bind(q.startButton, "D1");
-    built.bind(q.puzzleCheck, "C1");
-    built.bind(q.animationCheck, "C2");
-    built.bind(q.tableCheck, "C3");
-    built.bind(q.sizeSpin, "T1");
-    built.bind(q.superQueensCheck, "CheckBox1");
-    built.bind(q.placementList, "LB1");
+    built.bind(q.panel, "queensPanel");
+    built.bind(q.settingsBox, "settingsBox");
+    built.bind(q.listMargin, "listMargin");
+    built.bind(q.sizeLabel, "sizeLabel");
+    built.bind(q.timeLabel, "timeLabel");
+    built.bind(q.placementsCaption, "placementsCaption");
+    built.bind(q.placementCount, "placementCount");
+    built.bind(q.startButton, "startButton");
+    built.bind(q.puzzleCheck, "puzzleCheck");
+    built.bind(q.animationCheck, "animationCheck");
+    built.bind(q.tableCheck, "tableCheck");
+    built.bind(q.sizeSpin, "sizeSpin");
+    built.bind(q.superQueensCheck, "superQueensCheck");
+    built.bind(q.placementList, "placementList");
     return q;
 }
 
 TourControls buildTourPanel(QWidget* window) {
     const BuiltPart built(LayoutPart::Tour, window);
     TourControls t{};
-    built.bind(t.panel, "springer");
-    built.bind(t.widthLabel, "L5");
-    built.bind(t.heightLabel, "L7");
-    built.bind(t.startLabel, "L6");
-    built.bind(t.startColumnLabel, "L8");
-    built.bind(t.startRowLabel, "L9");
-    built.bind(t.startButton, "D2");
-    built.bind(t.puzzleCheck, "C4");
-    built.bind(t.heuristicCheck, "C5");
-    built.bind(t.gapSearchCheck, "C6");
-    built.bind(t.noAnimationCheck, "C7");
-    built.bind(t.startColumnEdit, "E1");
-    built.bind(t.startRowEdit, "E2");
-    built.bind(t.description, "M1");
-    built.bind(t.widthSpin, "T2");
-    built.bind(t.heightSpin, "T3");
+    built.bind(t.panel, "tourPanel");
+    built.bind(t.widthLabel, "widthLabel");
+    built.bind(t.heightLabel, "heightLabel");
+    built.bind(t.startLabel, "startLabel");
+    built.bind(t.startColumnLabel, "startColumnLabel");
+    built.bind(t.startRowLabel, "startRowLabel");
+    built.bind(t.startButton, "startButton");
+    built.bind(t.puzzleCheck, "puzzleCheck");
+    built.bind(t.heuristicCheck, "heuristicCheck");
+    built.bind(t.gapSearchCheck, "gapSearchCheck");
+    built.bind(t.noAnimationCheck, "noAnimationCheck");
+    built.bind(t.startColumnEdit, "startColumnEdit");
+    built.bind(t.startRowEdit, "startRowEdit");
+    built.bind(t.description, "description");
+    built.bind(t.widthSpin, "widthSpin");
+    built.bind(t.heightSpin, "heightSpin");
     return t;
 }

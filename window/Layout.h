@@ -5,30 +5,30 @@
 #include <QRect>
 #include <span>
 
-class ListBox;
-class PaintBox;
+class PlacementList;
+class BoardSurface;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class SpinEdit;
+class NumberField;
 
 // The window's controls as its layout describes them. The window and each mode build their
 // part of this one table; the layout test reads the same table. A control's objectName is its
 // name in the table.
 enum class ControlKind {
-    Panel,
-    CaptionPanel,
+    Panel,  // a white or plain area that holds other controls
+    Header, // a caption on a white strip
     Label,
     Button,
     CheckBox,
-    SpinEdit,
-    Edit,
-    Memo,
-    ListBox,
-    PaintBox
+    NumberField, // a whole number typed or stepped
+    TextField,
+    TextBlock, // read-only text over several lines
+    List,      // the long list of placements
+    Surface    // the board's drawing surface
 };
 
 // Who builds a control and holds it: the window's frame, or one mode's settings panel.
@@ -52,7 +52,7 @@ struct ControlLayout {
 };
 
 // The window's own objectName, the parent of the table's top control.
-inline constexpr char WindowName[] = "Form10";
+inline constexpr char WindowName[] = "mainWindow";
 
 // Every control, parent before child, in the order they are built within each part.
 std::span<const ControlLayout> windowLayout();
@@ -61,12 +61,10 @@ std::span<const ControlLayout> windowLayout();
 // with the board surface.
 struct FrameControls {
     QWidget* background;
-    QWidget* content;
     QWidget* settingsColumn;
     QLabel* settingsHeader;
-    QWidget* boardPanel;
     QWidget* boardBackground;
-    PaintBox* board;
+    BoardSurface* board;
 };
 
 // The queens settings: the size, the start button, the switches and the table of placements.
@@ -82,9 +80,9 @@ struct QueensControls {
     QCheckBox* puzzleCheck;
     QCheckBox* animationCheck;
     QCheckBox* tableCheck;
-    SpinEdit* sizeSpin;
+    NumberField* sizeSpin;
     QCheckBox* superQueensCheck;
-    ListBox* placementList;
+    PlacementList* placementList;
 };
 
 // The knight's tour settings: the board's width and height, the start square, the start button,
@@ -104,8 +102,8 @@ struct TourControls {
     QLineEdit* startColumnEdit;
     QLineEdit* startRowEdit;
     QPlainTextEdit* description;
-    SpinEdit* widthSpin;
-    SpinEdit* heightSpin;
+    NumberField* widthSpin;
+    NumberField* heightSpin;
 };
 
 // Each builds its part of the table into window, with every setting the table gives. The modes'

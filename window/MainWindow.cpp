@@ -4,9 +4,8 @@
 #include "board/Geometry.h"
 #include "painting/Canvas.h"
 #include "painting/PictureFile.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SaveDialog.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardCursor.h"
 #include "window/ColumnScroller.h"
@@ -59,7 +58,7 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     setFont(verdanaFont(12));
     followDesktopPalette();
     m_frame = buildFrame(this);
-    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.content);
+    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.background);
     ModeHost& host = *this;
     if (mode == ProgramMode::KnightsTour)
         m_mode = std::make_unique<TourMode>(host, *this);
@@ -81,8 +80,9 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
         if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
     });
 
-    connect(m_frame.board, &PaintBox::surfaceNeeded, this, &MainWindow::drawBoard);
-    connect(m_frame.board, &PaintBox::pressed, this, [this](QPoint pos) { onBoardPressed(pos); });
+    connect(m_frame.board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
+    connect(m_frame.board, &BoardSurface::pressed, this,
+            [this](QPoint pos) { onBoardPressed(pos); });
     // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
     // copies text as usual.
     m_saveKey = new QShortcut(QKeySequence::Save, this);
@@ -151,7 +151,7 @@ QIcon MainWindow::programIcon(ProgramMode mode) {
     return icon;
 }
 
-PaintBox& MainWindow::board() {
+BoardSurface& MainWindow::board() {
     return *m_frame.board;
 }
 
@@ -218,10 +218,8 @@ void MainWindow::layOut() {
     const int w = width(), h = height();
     const int boardWidth = std::max(0, w - ColumnWidth);
     m_frame.background->setGeometry(0, 0, w, h);
-    m_frame.content->setGeometry(0, 0, w, h);
     const int columnHeight =
         m_columnScroller->fit(QRect(boardWidth, 0, ColumnWidth, h), ColumnMinimumHeight);
-    m_frame.boardPanel->setGeometry(0, 0, boardWidth, h);
     m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
     m_frame.board->setGeometry(0, 0, boardWidth, h);
     if (m_shown) m_mode->fitPanel(columnHeight);

@@ -88,7 +88,7 @@ protected:
 private:
     // ModeHost
     PuzzleState& state() override { return m_state; }
-    PaintBox& board() override;
+    BoardSurface& board() override;
     void startOrStop() override;
     void endRun() override;
     void puzzleToggled() override;

@@ -6,7 +6,7 @@
 #include <functional>
 
 class Canvas;
-class PaintBox;
+class BoardSurface;
 class Tempo;
 struct BoardImages;
 
@@ -24,7 +24,7 @@ public:
     virtual PuzzleState& state() = 0;
     virtual const BoardImages& boardImages() const = 0;
     // The surface the board is drawn on.
-    virtual PaintBox& board() = 0;
+    virtual BoardSurface& board() = 0;
     // The board area painted afresh from the state (by the mode shown) and shown at once. It
     // ends the overlay.
     virtual void repaintBoard() = 0;

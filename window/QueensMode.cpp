@@ -9,13 +9,13 @@
 #include "queens/Conflicts.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "toolkit/ListBox.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
 #include "util/NumberText.h"
+#include "util/Throttle.h"
 #include "util/Ticks.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 #include "window/BoardAccessible.h"
 #include "window/ControlNames.h"
 #include "window/KeyActions.h"
@@ -170,7 +170,7 @@ private:
         m_frameClock.mark();
         m_traceDirty = false;
         {
-            const PaintBox::PresentationHold hold(m_board);
+            const BoardSurface::PresentationHold hold(m_board);
             for (int r = 0; r < m_n; ++r) {
                 for (uint32_t bits = m_tokens[r] & ~m_trace[r]; bits; bits &= bits - 1)
                     paintQueensSquare(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n);
@@ -187,7 +187,7 @@ private:
     bool drawPending() {
         m_frameClock.mark();
         if (m_pendingFrom == NothingPending) return false;
-        const PaintBox::PresentationHold hold(m_board);
+        const BoardSurface::PresentationHold hold(m_board);
         for (int r = m_pendingFrom; r < m_n; ++r) {
             for (uint32_t bits = m_plain[r]; bits; bits &= bits - 1)
                 paintQueensSquare(m_canvas, m_origin, queens::squareOfRowBit(bits, r), m_n);
@@ -203,7 +203,7 @@ private:
 
     ModeHost& m_host;
     const QueensControls& m_ui;
-    PaintBox& m_board;
+    BoardSurface& m_board;
     Canvas& m_canvas;
     const BoardImages& m_images;
     Tempo& m_tempo;
@@ -238,9 +238,10 @@ QueensMode::QueensMode(ModeHost& host, QWidget& window)
                      [this] { m_host.startOrStop(); });
     QObject::connect(ui.puzzleCheck, &QCheckBox::toggled, context,
                      [this] { m_host.puzzleToggled(); });
-    QObject::connect(ui.placementList, &ListBox::itemChosen, context,
+    QObject::connect(ui.placementList, &PlacementList::itemChosen, context,
                      [this] { showChosenPlacement(); });
-    QObject::connect(ui.sizeSpin, &SpinEdit::editTextChanged, context, [this] { onSizeTyped(); });
+    QObject::connect(ui.sizeSpin, &NumberField::editTextChanged, context,
+                     [this] { onSizeTyped(); });
     onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
 }
 
@@ -272,7 +273,7 @@ void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {
 
 void QueensMode::runComputation() {
     const PuzzleState& state = m_host.state();
-    PaintBox& board = m_host.board();
+    BoardSurface& board = m_host.board();
     m_ui.puzzleCheck->setChecked(false);
     m_host.repaintBoard();
     const bool superQueens = m_ui.superQueensCheck->isChecked();
@@ -360,7 +361,7 @@ void QueensMode::restoreOptions(const QSettings& settings) {
 void QueensMode::showChosenPlacement() {
     m_ui.puzzleCheck->setChecked(false);
     const int n = m_size;
-    PaintBox& board = m_host.board();
+    BoardSurface& board = m_host.board();
     const BoardOrigin origin =
         boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
     m_host.repaintBoard();

@@ -8,12 +8,12 @@
 #include "knight/PathHint.h"
 #include "knight/PathPuzzle.h"
 #include "knight/TourSearch.h"
-#include "toolkit/MessageBox.h"
-#include "toolkit/PaintBox.h"
-#include "toolkit/SpinEdit.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
+#include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
+#include "widgets/NumberField.h"
 #include "window/BoardAccessible.h"
 #include "window/ControlNames.h"
 #include "window/KeyActions.h"
@@ -130,7 +130,7 @@ private:
     // Puts what the animation has noted on the board surface; false when nothing was noted.
     bool drawPending() {
         if (!m_animation.pending()) return false;
-        const PaintBox::PresentationHold hold(m_host.board());
+        const BoardSurface::PresentationHold hold(m_host.board());
         m_animation.draw();
         return true;
     }
@@ -178,8 +178,8 @@ TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTo
                      [this] { m_host.puzzleToggled(); });
     QObject::connect(ui.heuristicCheck, &QCheckBox::toggled, context,
                      [this] { m_host.repaintBoard(); });
-    for (const SpinEdit* field : {ui.widthSpin, ui.heightSpin})
-        QObject::connect(field, &SpinEdit::editTextChanged, context,
+    for (const NumberField* field : {ui.widthSpin, ui.heightSpin})
+        QObject::connect(field, &NumberField::editTextChanged, context,
                          [this, field] { onSizeTyped(field); });
     onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
     for (QLineEdit* field : {ui.startColumnEdit, ui.startRowEdit})
@@ -283,7 +283,7 @@ void TourMode::runComputation() {
 }
 
 std::optional<QString> TourMode::startTour() {
-    PaintBox& board = m_host.board();
+    BoardSurface& board = m_host.board();
     auto run = std::make_unique<knight::TourRun>();
     m_result.reset();
     // The size fields are locked while the run lasts, so this one reading serves the board's
@@ -473,7 +473,7 @@ void TourMode::applyStartField(QLineEdit* field) {
     field->setText(QString::number(knight::clampStart(*typed, side)));
 }
 
-void TourMode::onSizeTyped(const SpinEdit* field) {
+void TourMode::onSizeTyped(const NumberField* field) {
     endPuzzle();
     const int side = roundAndClamp(field->typedNumber(), knight::MinSide, knight::MaxSide);
     if (field == m_ui.widthSpin) m_cols = side;

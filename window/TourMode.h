@@ -62,7 +62,7 @@ private:
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle();
     // Every text typed into a size field: ends the puzzle and shows the board of that size.
-    void onSizeTyped(const SpinEdit* field);
+    void onSizeTyped(const NumberField* field);
     // Return in a start field: the field shows the start square a run would take from it.
     void applyStartField(QLineEdit* field);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/PaintBox.h"
+#include "widgets/BoardSurface.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -7,55 +7,55 @@
 #include <algorithm>
 #include <cmath>
 
-PaintBox::PaintBox(QWidget* parent)
+BoardSurface::BoardSurface(QWidget* parent)
     : QWidget(parent), m_surface(1, 1, QImage::Format_RGB32), m_canvas(&m_surface) {
     m_surface.fill(Qt::white);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.setChangeHandler([this](const QRect& r) { noteChanged(r); });
 }
 
-const QImage& PaintBox::surface() {
+const QImage& BoardSurface::surface() {
     m_canvas.flush();
     return m_surface;
 }
 
-void PaintBox::setAreaSize(QSize size) {
+void BoardSurface::setAreaSize(QSize size) {
     m_area = size;
     if (fitSurface() && m_painted) redraw();
 }
 
-qreal PaintBox::fittedRatio() const {
+qreal BoardSurface::fittedRatio() const {
     const qreal screen = devicePixelRatioF();
     const QSize area = areaSize();
     if (width() <= 0 || height() <= 0 || area.isEmpty()) return screen;
     return screen * std::min(qreal(width()) / area.width(), qreal(height()) / area.height());
 }
 
-QPoint PaintBox::fittedOffset(QSize imageSize) const {
+QPoint BoardSurface::fittedOffset(QSize imageSize) const {
     const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
     return {std::max(0, (device.width() - imageSize.width()) / 2),
             std::max(0, (device.height() - imageSize.height()) / 2)};
 }
 
-qreal PaintBox::scale() const {
+qreal BoardSurface::scale() const {
     return m_surface.devicePixelRatio() / devicePixelRatioF();
 }
 
-QRectF PaintBox::areaRect() const {
+QRectF BoardSurface::areaRect() const {
     return fromArea(QRectF(QPointF(), QSizeF(areaSize())));
 }
 
-QPointF PaintBox::toArea(QPointF boxPoint) const {
+QPointF BoardSurface::toArea(QPointF boxPoint) const {
     return (boxPoint * devicePixelRatioF() - QPointF(m_offset)) / m_surface.devicePixelRatio();
 }
 
-QRectF PaintBox::fromArea(const QRectF& areaRect) const {
+QRectF BoardSurface::fromArea(const QRectF& areaRect) const {
     const qreal ratio = m_surface.devicePixelRatio(), screen = devicePixelRatioF();
     return {(areaRect.topLeft() * ratio + QPointF(m_offset)) / screen,
             areaRect.size() * ratio / screen};
 }
 
-bool PaintBox::fitSurface() {
+bool BoardSurface::fitSurface() {
     const qreal ratio = fittedRatio();
     const QSize pixels = (QSizeF(areaSize()) * ratio).toSize();
     bool remade = false;
@@ -71,11 +71,11 @@ bool PaintBox::fitSurface() {
     return remade;
 }
 
-void PaintBox::resizeEvent(QResizeEvent*) {
+void BoardSurface::resizeEvent(QResizeEvent*) {
     if (fitSurface() && m_painted) redraw();
 }
 
-void PaintBox::redraw() {
+void BoardSurface::redraw() {
     // Drawn now rather than at the next paint: whatever draws next (a running search) draws
     // over the whole picture, not over a blank surface.
     m_redrawing = true;
@@ -84,13 +84,13 @@ void PaintBox::redraw() {
     update();
 }
 
-void PaintBox::setSurface(const QImage& image) {
+void BoardSurface::setSurface(const QImage& image) {
     m_canvas.flush();
     m_surface = image;
     m_canvas.imageReplaced();
 }
 
-void PaintBox::noteChanged(const QRect& r) {
+void BoardSurface::noteChanged(const QRect& r) {
     if (m_oneToOne)
         m_dirty |= r;
     else // a scaled pixel may touch one more of the box's pixels on each side
@@ -104,7 +104,7 @@ void PaintBox::noteChanged(const QRect& r) {
     if (m_presentClock.due()) present();
 }
 
-void PaintBox::present() {
+void BoardSurface::present() {
     m_presentClock.mark();
     if (m_dirty.isEmpty() || !isVisible() || m_redrawing) return;
     const QRect region = m_dirty;
@@ -112,7 +112,7 @@ void PaintBox::present() {
     repaint(region);
 }
 
-void PaintBox::paintEvent(QPaintEvent* event) {
+void BoardSurface::paintEvent(QPaintEvent* event) {
     // On a screen of another pixel ratio the board is drawn anew at that resolution.
     if (fitSurface()) m_painted = false;
     if (!m_painted) {
@@ -144,7 +144,7 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     m_dirty = QRect();
 }
 
-void PaintBox::mousePressEvent(QMouseEvent* event) {
+void BoardSurface::mousePressEvent(QMouseEvent* event) {
     const QPointF at = toArea(event->position());
     emit pressed(QPoint(int(std::floor(at.x())), int(std::floor(at.y()))), event->button(),
                  event->modifiers());

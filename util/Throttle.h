@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Tells code that runs millions of times a second (the searches' yield points, the animations,
-// the paint box's drawing) when an interval has passed since it last acted. The clock is read
+// the board surface's drawing) when an interval has passed since it last acted. The clock is read
 // only every few calls: even that read would be a noticeable share of a search step.
 class Throttle {
 public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/SpinEdit.h"
+#include "widgets/NumberField.h"
 #include "util/WholeNumber.h"
 
 #include <QLineEdit>
@@ -12,32 +12,32 @@ int roundAndClamp(double value, int lo, int hi) {
     return std::clamp(static_cast<int>(rounded), lo, hi);
 }
 
-SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+NumberField::NumberField(QWidget* parent) : QSpinBox(parent) {
     setKeyboardTracking(true);
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::editTextChanged);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &NumberField::editTextChanged);
 }
 
-int SpinEdit::typedNumber() const {
+int NumberField::typedNumber() const {
     return parseWholeNumber(lineEdit()->text().toStdString()).value_or(minimum());
 }
 
-void SpinEdit::setText(const QString& text) {
+void NumberField::setText(const QString& text) {
     lineEdit()->setText(text);
 }
 
-QValidator::State SpinEdit::validate(QString&, int&) const {
+QValidator::State NumberField::validate(QString&, int&) const {
     // Every text is let through: the change handler decides what it means.
     return QValidator::Acceptable;
 }
 
-void SpinEdit::fixup(QString&) const {}
+void NumberField::fixup(QString&) const {}
 
-int SpinEdit::valueFromText(const QString&) const {
+int NumberField::valueFromText(const QString&) const {
     // What the spin box settles on when it leaves the text: the number the handlers used.
     return roundAndClamp(typedNumber(), minimum(), maximum());
 }
 
-void SpinEdit::stepBy(int steps) {
+void NumberField::stepBy(int steps) {
     const int v = std::clamp(roundAndClamp(typedNumber(), minimum(), maximum()) + steps, minimum(),
                              maximum());
     lineEdit()->setText(QString::number(v));

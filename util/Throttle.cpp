@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 // A whole-number spin edit that reports every text the user types, also texts outside the
 // limits or not a number at all; typedNumber() reads the text as it stands.
-class SpinEdit : public QSpinBox {
+class NumberField : public QSpinBox {
     Q_OBJECT
 public:
-    explicit SpinEdit(QWidget* parent = nullptr);
+    explicit NumberField(QWidget* parent = nullptr);
 
     // The whole number in the text; the minimum when the text is not a whole number (a decimal
     // fraction included). Not clamped: the handlers do that.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/ListBox.h"
+#include "widgets/PlacementList.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -39,40 +39,41 @@ public:
     int height = 14;
 };
 
-ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new TextListModel(this)) {
+PlacementList::PlacementList(QWidget* parent)
+    : QListView(parent), m_model(new TextListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_delegate = new FixedHeightDelegate(this);
     setItemDelegate(m_delegate);
-    connect(this, &QListView::clicked, this, &ListBox::itemChosen);
+    connect(this, &QListView::clicked, this, &PlacementList::itemChosen);
 }
 
-void ListBox::setItems(std::vector<std::string> items) {
+void PlacementList::setItems(std::vector<std::string> items) {
     m_model->setTexts(std::move(items));
     clearSelection();
     setCurrentIndex(QModelIndex());
 }
 
-void ListBox::clear() {
+void PlacementList::clear() {
     setItems({});
 }
 
-int ListBox::count() const {
+int PlacementList::count() const {
     return m_model->rowCount();
 }
 
-QString ListBox::item(int index) const {
+QString PlacementList::item(int index) const {
     return m_model->index(index).data().toString();
 }
 
-int ListBox::itemIndex() const {
+int PlacementList::itemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::setItemIndex(int index) {
+void PlacementList::setItemIndex(int index) {
     if (index < 0 || index >= count()) {
         clearSelection();
         return;
@@ -80,16 +81,16 @@ void ListBox::setItemIndex(int index) {
     setCurrentIndex(m_model->index(index));
 }
 
-QRect ListBox::itemRect(int index) const {
+QRect PlacementList::itemRect(int index) const {
     return visualRect(m_model->index(index));
 }
 
-void ListBox::setItemHeight(int pixels) {
+void PlacementList::setItemHeight(int pixels) {
     m_delegate->height = pixels;
     doItemsLayout();
 }
 
-bool ListBox::event(QEvent* event) {
+bool PlacementList::event(QEvent* event) {
     // Ctrl+C is the window's (the board's picture), as everywhere outside text fields; the
     // list's own copy of the entry's text has Ctrl+Shift+C and the context menu.
     if (event->type() == QEvent::ShortcutOverride &&
@@ -100,22 +101,23 @@ bool ListBox::event(QEvent* event) {
     return QListView::event(event);
 }
 
-void ListBox::copyItemText() {
+void PlacementList::copyItemText() {
     const int index = itemIndex();
     if (index >= 0) QGuiApplication::clipboard()->setText(item(index));
 }
 
-void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+void PlacementList::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(tr("Belegung als Text kopieren"), this, &ListBox::copyItemText);
+    QAction* copy =
+        menu.addAction(tr("Belegung als Text kopieren"), this, &PlacementList::copyItemText);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setEnabled(itemIndex() >= 0);
     menu.exec(event->globalPos());
 }
 
-void ListBox::keyPressEvent(QKeyEvent* event) {
-    if (event->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
-                                                   Qt::Key_C)) {
+void PlacementList::keyPressEvent(QKeyEvent* event) {
+    if (event->keyCombination() ==
+        QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)) {
         copyItemText();
         return;
     }

@@ -10,10 +10,10 @@ class FixedHeightDelegate;
 // A single-selection list of texts filled in one call. The texts stay as they are handed over
 // (Latin-1) and become QStrings only when shown, and all items have one height, so that 100000
 // entries appear at once.
-class ListBox : public QListView {
+class PlacementList : public QListView {
     Q_OBJECT
 public:
-    explicit ListBox(QWidget* parent = nullptr);
+    explicit PlacementList(QWidget* parent = nullptr);
 
     void
     setItems(std::vector<std::string> items); // replaces the items; nothing selected afterwards

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "painting/Canvas.h"
-#include "toolkit/Throttle.h"
+#include "util/Throttle.h"
 
 #include <QImage>
 #include <QWidget>
@@ -17,10 +17,10 @@
 // full resolution at every size and on every screen, and at scale 1 on a screen of ratio 1 pixel
 // for pixel. When the box's size or its screen's ratio changes, the surface is made anew and
 // surfaceNeeded asks for the whole drawing again.
-class PaintBox : public QWidget {
+class BoardSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit PaintBox(QWidget* parent = nullptr);
+    explicit BoardSurface(QWidget* parent = nullptr);
 
     Canvas& canvas() { return m_canvas; }
     // The surface as it stands now (what a person would see after the next present).
@@ -47,13 +47,13 @@ public:
     // so no half-drawn picture reaches the screen. Present it afterwards.
     class PresentationHold {
     public:
-        explicit PresentationHold(PaintBox& box) : m_box(box) { ++m_box.m_holds; }
+        explicit PresentationHold(BoardSurface& box) : m_box(box) { ++m_box.m_holds; }
         ~PresentationHold() { --m_box.m_holds; }
         PresentationHold(const PresentationHold&) = delete;
         PresentationHold& operator=(const PresentationHold&) = delete;
 
     private:
-        PaintBox& m_box;
+        BoardSurface& m_box;
     };
 
 signals:
