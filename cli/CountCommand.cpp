@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +22,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include <unistd.h>
 
@@ -256,10 +256,10 @@ std::unique_ptr<QCoreApplication> startTranslatedApplication() {
     return application;
 }
 
+// By default one thread per core this process may run on: a cluster job or `taskset` gets the
+// cores it was given, not every core of the machine.
 int threadCount(const CountOptions& options) {
-    return options.threads > 0
-               ? options.threads
-               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return options.threads > 0 ? options.threads : std::max(1, QThread::idealThreadCount());
 }
 
 // The checkpoint that the count continues from, or a new one that is written at once: that
