@@ -12,8 +12,8 @@
 // Run: build/bench/bench_count --benchmark_repetitions=3
 //      ACHT_DAMEN_REFERENCE=<folder> build/bench/bench_count --benchmark_filter=AgainstReference
 //      (add --benchmark_repetitions=3 for three alternating rounds)
-#include "queens/Counter.h"
-#include "queens/HalfBoards.h"
+#include "counting/Counter.h"
+#include "counting/HalfBoards.h"
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
@@ -70,11 +70,11 @@ void BM_WindowSearch(benchmark::State& state) {
 
 void BM_Count(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
-    queens::CountTally tally;
+    counting::CountTally tally;
     double total = 0;
     for (auto _ : state) {
         const double start = now();
-        tally = queens::countPlacements({N, false, threads, 1, 1}).tally;
+        tally = counting::countPlacements({N, false, threads, 1, 1}).tally;
         total += now() - start;
     }
     const double seconds = total / static_cast<double>(state.iterations());
@@ -125,14 +125,14 @@ void BM_AgainstReference(benchmark::State& state) {
         return;
     }
     const int n = static_cast<int>(state.range(0));
-    namespace halves = queens::halves;
+    namespace halves = counting::halves;
     const halves::MatchKernel before = halves::matchKernel();
     if (state.range(1) != 0) halves::useMatchKernel(halves::MatchKernel::Portable);
     double ours = 0;
     double reference = 0;
     for (auto _ : state) {
         const double start = processSeconds();
-        const queens::CountTally tally = queens::countPlacements({n, false, 1, 1, 1}).tally;
+        const counting::CountTally tally = counting::countPlacements({n, false, 1, 1, 1}).tally;
         const double seconds = processSeconds() - start;
         const auto [referenceSeconds, referenceTotal] = runReference(folder, n);
         if (referenceTotal != tally.total) {

@@ -5,8 +5,8 @@
 // run. KERNEL "best" is the one the counter chooses itself.
 //
 //   count_run N [THREADS] [best|portable|avx2] [K/M]
-#include "queens/Counter.h"
-#include "queens/HalfBoards.h"
+#include "counting/Counter.h"
+#include "counting/HalfBoards.h"
 
 #include <chrono>
 #include <cstdio>
@@ -25,14 +25,14 @@ double processSeconds() {
 } // namespace
 
 int main(int argc, char** argv) {
-    namespace halves = queens::halves;
+    namespace halves = counting::halves;
     if (argc < 2 || argc > 5) {
         std::fprintf(stderr, "usage: count_run N [THREADS] [best|portable|avx2] [K/M]\n");
         return 2;
     }
     const int n = std::atoi(argv[1]);
     const int threads = argc > 2 ? std::atoi(argv[2]) : 1;
-    if (n < queens::MinCountSize || n > queens::MaxCountSize || threads < 1) {
+    if (n < counting::MinCountSize || n > counting::MaxCountSize || threads < 1) {
         std::fprintf(stderr, "count_run: size 1 to 27, at least one thread\n");
         return 2;
     }
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    const queens::CountTally tally =
-        queens::countPlacements({n, false, threads, part, parts}).tally;
+    const counting::CountTally tally =
+        counting::countPlacements({n, false, threads, part, parts}).tally;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("n %d kernel %s threads %d part %d/%d total %lld cpu %.3f s wall %.3f s\n", n,

@@ -2,6 +2,7 @@
 #include "cli/Checkpoint.h"
 
 #include "cli/Output.h"
+#include "cli/StrictJson.h"
 #include "cli/Texts.h"
 #include "painting/PictureFile.h"
 
@@ -26,6 +27,10 @@ namespace {
 constexpr const char* Kind = "acht-damen-cli count --checkpoint";
 // The key of the checksum over the rest of the content.
 constexpr const char* ChecksumKey = "sha256";
+constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
+// Far more seconds than any count takes; only bounds the number read.
+constexpr double MaxCheckpointSeconds = 1e18;
 
 // The part's j-th task is task part - 1 + j * parts of the whole count. In the file, the
 // counted tasks of the part are a bit map, bit j for the part's j-th task (the low bit of
@@ -145,7 +150,7 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
     checkpoint.superQueens = superQueens;
     checkpoint.part = part;
     checkpoint.parts = parts;
-    checkpoint.tasks = queens::countTasks(n, superQueens).size();
+    checkpoint.tasks = counting::countTasks(n, superQueens).size();
     checkpoint.counted.assign(checkpoint.tasks, false);
     return checkpoint;
 }
@@ -153,69 +158,92 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
     const std::optional<QByteArray> bytes = readCheckpointFile(file);
     if (!bytes) return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
-    const QJsonObject json = doc.object();
-    const QJsonArray part = json.value("part").toArray();
-    // Whole numbers within [min, max]; anything else, such as 8.5, a text or null, is not.
-    const auto whole = [](const QJsonValue& value, int64_t min, int64_t max) {
-        const int64_t number = value.toInteger(min - 1);
-        return number >= min && number <= max;
-    };
-    constexpr int64_t int64Max = std::numeric_limits<int64_t>::max();
-    constexpr int64_t int32Max = std::numeric_limits<int32_t>::max();
     const auto notACheckpoint = [&file](const std::string& why = {}) {
         const std::string text =
             fill(translate("cli", "Die Datei %1 ist kein Prüfpunkt von 'acht-damen-cli count'"),
                  {cli::quoted(file)});
         return CheckpointError(why.empty() ? text : text + ": " + why);
     };
-    const bool valid =
-        error.error == QJsonParseError::NoError && doc.isObject() &&
-        json.value("checkpoint").toString() == QLatin1String(Kind) &&
-        whole(json.value("counter"), 0, int32Max) &&
-        whole(json.value("n"), queens::MinCountSize, queens::MaxCountSize) &&
-        json.value("super").isBool() && part.size() == 2 && whole(part.at(1), 1, int32Max) &&
-        whole(part.at(0), 1, part.at(1).toInteger()) && whole(json.value("tasks"), 0, int32Max) &&
-        whole(json.value("counted"), 0, int32Max) && whole(json.value("total"), 0, int64Max) &&
-        whole(json.value("unique"), 0, int64Max) &&
-        (!json.contains("uniqueEighths") || whole(json.value("uniqueEighths"), 0, 7)) &&
-        json.value("seconds").toDouble(-1) >= 0;
-    if (!valid) throw notACheckpoint();
+    // Read strictly, as the tool writes it; each value is also kept as JSON for the checksum.
     CountCheckpoint checkpoint;
-    checkpoint.counter = json.value("counter").toInt();
-    checkpoint.n = json.value("n").toInt();
-    checkpoint.superQueens = json.value("super").toBool();
-    checkpoint.part = part.at(0).toInt();
-    checkpoint.parts = part.at(1).toInt();
-    checkpoint.tasks = size_t(json.value("tasks").toInteger());
-    checkpoint.tally = {json.value("total").toInteger(), json.value("unique").toInteger(),
-                        json.value("uniqueEighths").toInteger(0)};
-    checkpoint.seconds = json.value("seconds").toDouble();
+    QJsonObject json;
+    // A key the tool does not write: no checksum of the tool's covers it.
+    bool foreignKey = false;
+    StrictJsonReader reader(std::string_view(bytes->constData(), size_t(bytes->size())));
+    try {
+        reader.readObject(
+            {"checkpoint", "counter", "n", "super", "part", "tasks", "counted", "total", "unique",
+             "seconds"},
+            {"uniqueEighths", "countedTasks", ChecksumKey}, [&](const std::string& key) {
+                const QString name = QString::fromStdString(key);
+                const auto whole = [&](int64_t min, int64_t max) {
+                    const int64_t value = reader.whole(key, min, max);
+                    json.insert(name, qint64(value));
+                    return value;
+                };
+                if (key == "checkpoint" || key == "countedTasks" || key == ChecksumKey) {
+                    const std::string text = reader.text(key);
+                    if (key == "checkpoint" && text != Kind) reader.fail();
+                    json.insert(name, QString::fromStdString(text));
+                } else if (key == "counter") {
+                    checkpoint.counter = int(whole(0, Int32Max));
+                } else if (key == "n") {
+                    checkpoint.n = int(whole(counting::MinCountSize, counting::MaxCountSize));
+                } else if (key == "super") {
+                    checkpoint.superQueens = reader.boolean(key);
+                    json.insert(name, checkpoint.superQueens);
+                } else if (key == "part") {
+                    const auto [part, parts] = reader.pair(key, 1, Int32Max);
+                    if (part > parts) reader.fail();
+                    checkpoint.part = int(part);
+                    checkpoint.parts = int(parts);
+                    json.insert(name, QJsonArray{checkpoint.part, checkpoint.parts});
+                } else if (key == "tasks") {
+                    checkpoint.tasks = size_t(whole(0, Int32Max));
+                } else if (key == "counted") {
+                    whole(0, Int32Max);
+                } else if (key == "total") {
+                    checkpoint.tally.total = whole(0, Int64Max);
+                } else if (key == "unique") {
+                    checkpoint.tally.unique = whole(0, Int64Max);
+                } else if (key == "uniqueEighths") {
+                    checkpoint.tally.uniqueEighths = whole(0, 7);
+                } else { // seconds
+                    checkpoint.seconds = reader.seconds(key, MaxCheckpointSeconds);
+                    json.insert(name, checkpoint.seconds);
+                }
+            },
+            [&](const std::string&) {
+                reader.skipValue();
+                foreignKey = true;
+            });
+    } catch (const JsonContentError&) {
+        throw notACheckpoint();
+    }
     // Another version's checkpoint is refused as such (checkSameCount); it may have no checksum.
-    if (checkpoint.counter != queens::CounterVersion) return checkpoint;
+    if (checkpoint.counter != counting::CounterVersion) return checkpoint;
     // One changed digit of the tally or one changed character of the bit map would give a wrong
     // total that looks exact: the checksum covers every value.
-    if (json.value(ChecksumKey).toString() != checksumOf(json))
+    if (foreignKey || json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
         throw notACheckpoint(translate(
             "cli", "seine Prüfsumme passt nicht zu seinem Inhalt (verändert oder beschädigt)"));
     // The number of counted tasks is saved twice, as a number and in the bit map: a bit map
     // that lost or gained a task is refused.
     if (!readCountedBits(json.value("countedTasks"), checkpoint) ||
-        checkpoint.countedTasks() != size_t(json.value("counted").toInteger()))
+        checkpoint.countedTasks() != size_t(json.value(QLatin1String("counted")).toInteger()))
         throw notACheckpoint();
     // What every count keeps: counted by rows, each placement adds one essentially different one
     // and at least one to all, without eighths; a whole count ends with whole ones, at most all.
-    const queens::CountTally& tally = checkpoint.tally;
-    const bool byRows = !queens::countsByHalves(checkpoint.n, checkpoint.superQueens);
+    const counting::CountTally& tally = checkpoint.tally;
+    const bool byRows = !counting::countsByHalves(checkpoint.n, checkpoint.superQueens);
     const bool complete = checkpoint.parts == 1 && checkpoint.countedTasks() == checkpoint.tasks;
     if ((byRows || complete) && (tally.uniqueEighths != 0 || tally.unique > tally.total))
         throw notACheckpoint();
     return checkpoint;
 }
 
-bool addToTally(queens::CountTally& sum, const queens::CountTally& more) {
-    queens::CountTally result = sum;
+bool addToTally(counting::CountTally& sum, const counting::CountTally& more) {
+    counting::CountTally result = sum;
     int64_t eighths = 0;
     if (__builtin_add_overflow(result.total, more.total, &result.total) ||
         __builtin_add_overflow(result.unique, more.unique, &result.unique) ||

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "queens/Counter.h"
+#include "counting/Counter.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,14 +15,14 @@
 namespace cli {
 
 struct CountCheckpoint {
-    int counter = queens::CounterVersion;
+    int counter = counting::CounterVersion;
     int n = 0;
     bool superQueens = false;
     int part = 1;
     int parts = 1;
     size_t tasks = 0;          // all tasks of the count, of every part (countTasks)
     std::vector<bool> counted; // by index in countTasks, tasks.size() entries
-    queens::CountTally tally;  // of the counted tasks
+    counting::CountTally tally;  // of the counted tasks
     double seconds = 0;        // spent counting, all runs together
 
     // The tasks of the part, and how many of them are counted.
@@ -57,7 +57,7 @@ void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
 
 // Adds more to sum; false, with sum unchanged, when the total or the essentially different ones
 // would not fit 64 bits.
-bool addToTally(queens::CountTally& sum, const queens::CountTally& more);
+bool addToTally(counting::CountTally& sum, const counting::CountTally& more);
 
 // Replaces file by the checkpoint as a whole: until the new one is complete on disk, the old one
 // stays. Throws CheckpointError with the reason.

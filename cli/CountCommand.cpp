@@ -7,12 +7,13 @@
 #include "cli/PartFile.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
-#include "queens/Counter.h"
+#include "counting/Counter.h"
 #include "util/MemoryLimit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +22,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include <unistd.h>
 
@@ -132,7 +132,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
         arguments.check(sizes[0].index, [&] {
             options.n =
                 cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
-                                           queens::MinCountSize, queens::MaxCountSize);
+                                           counting::MinCountSize, counting::MaxCountSize);
         });
     if (sizes.size() >= 2)
         arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
@@ -152,7 +152,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     arguments.throwFirstError();
     // More parts than tasks would leave parts with nothing to count: a job array wasted.
     if (!options.sum && options.parts > 1) {
-        const size_t tasks = queens::countTasks(options.n, options.superQueens).size();
+        const size_t tasks = counting::countTasks(options.n, options.superQueens).size();
         if (static_cast<size_t>(options.parts) > tasks)
             arguments.fail(arguments.firstIndex("part"),
                            cli::ArgumentError(cli::fill(
@@ -256,10 +256,10 @@ std::unique_ptr<QCoreApplication> startTranslatedApplication() {
     return application;
 }
 
+// By default one thread per core this process may run on: a cluster job or `taskset` gets the
+// cores it was given, not every core of the machine.
 int threadCount(const CountOptions& options) {
-    return options.threads > 0
-               ? options.threads
-               : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return options.threads > 0 ? options.threads : std::max(1, QThread::idealThreadCount());
 }
 
 // The checkpoint that the count continues from, or a new one that is written at once: that
@@ -288,7 +288,7 @@ std::optional<int> openCheckpoint(const CountOptions& options,
 
 // The result as the tool prints it, as text or JSON. A part's share of the essentially different
 // placements may end in eighths; the parts of a count add up to a whole number.
-std::string resultText(const CountOptions& options, const queens::CountTally& tally,
+std::string resultText(const CountOptions& options, const counting::CountTally& tally,
                        double seconds, int threads) {
     const int64_t eighths = tally.uniqueEighths;
     if (options.json) {
@@ -335,7 +335,7 @@ public:
     int finish();
 
 private:
-    queens::CountResume resume();
+    counting::CountResume resume();
     bool save();
     int reportInterrupted(bool saved);
 
@@ -351,16 +351,16 @@ private:
     size_t m_countedNow = 0;
     // A tally that no longer fits 64 bits stops the count: a wrapped total would look exact.
     bool m_overflowed = false;
-    queens::CountOutcome m_outcome;
+    counting::CountOutcome m_outcome;
     double m_seconds = 0; // of this run
 };
 
 // Each finished task goes into the checkpoint's tally and bit map.
-queens::CountResume CountRun::resume() {
-    queens::CountResume resume;
+counting::CountResume CountRun::resume() {
+    counting::CountResume resume;
     if (!m_checkpoint) return resume;
     resume.counted = m_checkpoint->counted;
-    resume.finished = [this](size_t index, const queens::CountTally& tally) {
+    resume.finished = [this](size_t index, const counting::CountTally& tally) {
         if (m_overflowed) return;
         if (!cli::addToTally(m_checkpoint->tally, tally)) {
             m_overflowed = true;
@@ -389,7 +389,7 @@ std::optional<int> CountRun::count() {
     // An allocation or a thread that fails anyway (the limits leave less than they said) ends
     // the count with a message, keeping what the checkpoint holds, instead of an abort.
     try {
-        m_outcome = queens::countPlacements(
+        m_outcome = counting::countPlacements(
             {m_options.n, m_options.superQueens, m_threads, m_options.part, m_options.parts},
             [this](size_t done, size_t tasks) {
                 showProgress(m_line, m_options.n, done, tasks, m_resumed, m_stopwatch.seconds());
@@ -453,7 +453,7 @@ int runCount(const CountOptions& options) {
     const int threads = threadCount(options);
     // A count that does not fit in the memory this process may use is refused before it starts,
     // not ended by the system hours later or by a failed allocation.
-    if (!fitsInMemory(options.n, queens::countMemoryBytes(options.n, options.superQueens, threads),
+    if (!fitsInMemory(options.n, counting::countMemoryBytes(options.n, options.superQueens, threads),
                       threads))
         return cli::ExitBadArguments;
     std::optional<cli::CountCheckpoint> checkpoint;

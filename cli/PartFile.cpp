@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PartFile.h"
 
+#include "cli/StrictJson.h"
 #include "cli/Texts.h"
-#include "queens/Counter.h"
+#include "counting/Counter.h"
 #include "util/SystemError.h"
 
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace cli {
@@ -20,12 +18,6 @@ namespace {
 
 constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
-
-// What is wrong with a file's content; readPartFile names the file.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The file's bytes, at most MaxPartFileSize of them.
 std::string readSmallFile(const std::string& file) {
@@ -56,195 +48,43 @@ std::string readSmallFile(const std::string& file) {
     }
 }
 
-// A strict reader of the one flat JSON object that count --json writes.
-class Scanner {
-public:
-    explicit Scanner(std::string_view text) : m_text(text) {}
-
-    void skipSpace() {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' ||
-                                         m_text[m_pos] == '\n' || m_text[m_pos] == '\r'))
-            ++m_pos;
-    }
-    bool atEnd() {
-        skipSpace();
-        return m_pos == m_text.size();
-    }
-    bool take(char c) {
-        skipSpace();
-        if (m_pos == m_text.size() || m_text[m_pos] != c) return false;
-        ++m_pos;
-        return true;
-    }
-    void expect(char c) {
-        if (!take(c)) fail();
-    }
-    // A key: plain printable ASCII between quotes, no escapes (count writes none).
-    std::string key() {
-        expect('"');
-        const size_t start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != '"') {
-            const unsigned char c = static_cast<unsigned char>(m_text[m_pos]);
-            if (c < 0x20 || c >= 0x7f || c == '\\') fail();
-            ++m_pos;
-        }
-        const std::string name(m_text.substr(start, m_pos - start));
-        expect('"');
-        return name;
-    }
-    // A value that is not a number: a word such as true, or anything else up to the next
-    // separator, to be named in a message.
-    std::string_view word() {
-        skipSpace();
-        const size_t start = m_pos;
-        while (m_pos < m_text.size() &&
-               std::string_view(",}] \t\r\n").find(m_text[m_pos]) == std::string_view::npos)
-            ++m_pos;
-        return m_text.substr(start, m_pos - start);
-    }
-    // A JSON number as written, or an empty view where none stands.
-    std::string_view number() {
-        skipSpace();
-        const size_t start = m_pos;
-        const auto digits = [this] {
-            const size_t from = m_pos;
-            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9')
-                ++m_pos;
-            return m_pos > from;
-        };
-        if (m_pos < m_text.size() && m_text[m_pos] == '-') ++m_pos;
-        if (!digits()) {
-            m_pos = start;
-            return {};
-        }
-        if (m_pos < m_text.size() && m_text[m_pos] == '.') {
-            ++m_pos;
-            if (!digits()) fail();
-        }
-        if (m_pos < m_text.size() && (m_text[m_pos] == 'e' || m_text[m_pos] == 'E')) {
-            ++m_pos;
-            if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) ++m_pos;
-            if (!digits()) fail();
-        }
-        return m_text.substr(start, m_pos - start);
-    }
-    [[noreturn]] void fail() const {
-        throw ContentError(
-            fill(translate("cli", "kein JSON-Objekt, wie count --json es schreibt (Byte %1)"),
-                 {std::to_string(m_pos + 1)}));
-    }
-
-private:
-    std::string_view m_text;
-    size_t m_pos = 0;
-};
-
-// A count as count --json writes it: plain decimal digits, no sign, fraction, exponent or
-// leading zero, within [min, max].
-int64_t wholeValue(Scanner& scanner, const std::string& key, int64_t min, int64_t max) {
-    const std::string_view text = scanner.number();
-    const std::string range = fill(translate("cli", "%1 ist keine ganze Zahl von %2 bis %3"),
-                                   {quoted(key), std::to_string(min), std::to_string(max)});
-    const bool plain = !text.empty() && text.find_first_not_of("0123456789") == text.npos &&
-                       (text.size() == 1 || text.front() != '0');
-    if (!plain) {
-        const std::string_view shown = text.empty() ? scanner.word() : text;
-        throw ContentError(range + ": " + quoted(shown));
-    }
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        throw ContentError(range + ": " + quoted(text));
-    return value;
-}
-
-double secondsValue(Scanner& scanner) {
-    const std::string_view text = scanner.number();
-    double value = -1;
-    if (!text.empty() && text.front() != '-') {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) value = -1;
-    }
-    if (!(value >= 0 && value <= MaxPartSeconds))
-        throw ContentError(
-            fill(translate("cli", "%1 ist keine Sekundenzahl von 0 bis %2: %3"),
-                 {quoted("seconds"), std::to_string(static_cast<int64_t>(MaxPartSeconds)),
-                  quoted(text.empty() ? scanner.word() : text)}));
-    return value;
-}
-
-bool boolValue(Scanner& scanner, const std::string& key) {
-    const std::string_view text = scanner.word();
-    if (text == "true") return true;
-    if (text == "false") return false;
-    throw ContentError(
-        fill(translate("cli", "%1 ist weder true noch false: %2"), {quoted(key), quoted(text)}));
-}
-
 PartResult readContent(std::string_view text) {
-    Scanner scanner(text);
+    StrictJsonReader reader(text);
     PartResult result;
-    std::map<std::string, bool> seen{{"n", false},      {"super", false},   {"total", false},
-                                     {"unique", false}, {"seconds", false}, {"threads", false},
-                                     {"part", false}};
-    // Written only when the part's share of the essentially different placements is not whole.
-    bool eighthsSeen = false;
-    scanner.expect('{');
-    if (!scanner.take('}')) {
-        do {
-            const std::string key = scanner.key();
-            scanner.expect(':');
-            if (key == "uniqueEighths") {
-                if (eighthsSeen)
-                    throw ContentError(
-                        fill(translate("cli", "Schlüssel %1 kommt doppelt vor"), {quoted(key)}));
-                eighthsSeen = true;
-                result.uniqueEighths = wholeValue(scanner, key, 1, 7);
-                continue;
-            }
-            const auto it = seen.find(key);
-            if (it == seen.end())
-                throw ContentError(
-                    fill(translate("cli", "unbekannter Schlüssel %1"), {quoted(key)}));
-            if (it->second)
-                throw ContentError(
-                    fill(translate("cli", "Schlüssel %1 kommt doppelt vor"), {quoted(key)}));
-            it->second = true;
-            if (key == "n")
-                result.n =
-                    int(wholeValue(scanner, key, queens::MinCountSize, queens::MaxCountSize));
+    // uniqueEighths is written only when the part's share of the essentially different
+    // placements is not whole.
+    reader.readObject(
+        {"n", "super", "total", "unique", "seconds", "threads", "part"}, {"uniqueEighths"},
+        [&](const std::string& key) {
+            if (key == "uniqueEighths")
+                result.uniqueEighths = reader.whole(key, 1, 7);
+            else if (key == "n")
+                result.n = int(reader.whole(key, counting::MinCountSize, counting::MaxCountSize));
             else if (key == "super")
-                result.superQueens = boolValue(scanner, key);
+                result.superQueens = reader.boolean(key);
             else if (key == "total")
-                result.total = wholeValue(scanner, key, 0, Int64Max);
+                result.total = reader.whole(key, 0, Int64Max);
             else if (key == "unique")
-                result.unique = wholeValue(scanner, key, 0, Int64Max);
+                result.unique = reader.whole(key, 0, Int64Max);
             else if (key == "seconds")
-                result.seconds = secondsValue(scanner);
+                result.seconds = reader.seconds(key, MaxPartSeconds);
             else if (key == "threads")
-                result.threads = int(wholeValue(scanner, key, 1, Int32Max));
+                result.threads = int(reader.whole(key, 1, Int32Max));
             else { // part: [K, M]
-                scanner.expect('[');
-                result.part = int(wholeValue(scanner, "part", 1, Int32Max));
-                scanner.expect(',');
-                result.parts = int(wholeValue(scanner, "part", 1, Int32Max));
-                scanner.expect(']');
+                const auto [part, parts] = reader.pair(key, 1, Int32Max);
+                result.part = int(part);
+                result.parts = int(parts);
                 if (result.part > result.parts)
-                    throw ContentError(
+                    throw JsonContentError(
                         fill(translate("cli", "Teil %1 von %2: K ist größer als M"),
                              {std::to_string(result.part), std::to_string(result.parts)}));
             }
-        } while (scanner.take(','));
-        scanner.expect('}');
-    }
-    if (!scanner.atEnd()) scanner.fail();
-    for (const auto& [key, found] : seen)
-        if (!found) throw ContentError(fill(translate("cli", "Schlüssel %1 fehlt"), {quoted(key)}));
+        });
     // Counted by rows, every essentially different placement of a part is also one of its
     // placements. Counted by halves, part 1 also carries the placements unchanged by turns, which
     // add to its essentially different ones only: with many parts they exceed its total.
-    if (!queens::countsByHalves(result.n, result.superQueens) && result.unique > result.total)
-        throw ContentError(translate("cli", "'unique' ist größer als 'total'"));
+    if (!counting::countsByHalves(result.n, result.superQueens) && result.unique > result.total)
+        throw JsonContentError(translate("cli", "'unique' ist größer als 'total'"));
     return result;
 }
 
@@ -260,7 +100,7 @@ PartResult readPartFile(const std::string& file) {
         PartResult result = readContent(bytes);
         result.file = file;
         return result;
-    } catch (const ContentError& error) {
+    } catch (const JsonContentError& error) {
         throw SumError(fill(translate("cli", "Datei %1 enthält kein Ergebnis von 'acht-damen-cli "
                                              "count --json': %2"),
                             {quoted(file), error.what()}));

@@ -9,6 +9,7 @@
 #include <csignal>
 
 void cli::taskCounted(size_t countedThisRun) {
-    static const int InterruptAfter = qEnvironmentVariableIntValue("ACHT_COUNT_INTERRUPT_AFTER_TASKS");
+    static const int InterruptAfter =
+        qEnvironmentVariableIntValue("ACHT_COUNT_INTERRUPT_AFTER_TASKS");
     if (countedThisRun == static_cast<size_t>(InterruptAfter)) std::raise(SIGINT);
 }

@@ -285,6 +285,9 @@ void TestCliCheckpoint::refusesAChangedCheckpoint_data() {
     QTest::newRow("cut") << "cut" << "ist kein Prüfpunkt von 'acht-damen-cli count'";
     QTest::newRow("a total that overflows, with its checksum")
         << "overflow" << "passt nicht in 64 Bit (mehr als 9223372036854775807 Belegungen";
+    // Read as a JSON library reads it, the checksum would still fit: the tool reads strictly.
+    QTest::newRow("the size written as a fraction") << "fraction" << "ist kein Prüfpunkt von "
+                                                                     "'acht-damen-cli count'\n";
     QTest::newRow("without a checksum, of the version before")
         << "old" << "stammt von einer anderen Version des Zählers (Version 2 mit 3219 Aufgaben";
 }
@@ -343,6 +346,9 @@ void TestCliCheckpoint::refusesAChangedCheckpoint() {
         text.replace(map, swapped);
     } else if (change == "cut") {
         text.chop(text.size() / 3);
+    } else if (change == "fraction") {
+        QVERIFY(text.contains("\"n\": 16,"));
+        text.replace("\"n\": 16,", "\"n\": 16.0,");
     } else if (change == "overflow") {
         json.insert("total", std::numeric_limits<qint64>::max() - 1);
         text = withChecksum(json);

@@ -3,8 +3,8 @@
 // which takes seconds to minutes on the largest boards. This test links its own step of
 // building, which makes building slow at any size, so that a small board shows it in moments.
 #include "PublishedCounts.h"
-#include "queens/Counter.h"
-#include "queens/TableBuilding.h"
+#include "counting/Counter.h"
+#include "counting/TableBuilding.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,7 +17,7 @@ namespace {
 std::atomic<int> steps{0};
 } // namespace
 
-void queens::halves::tableBuildingStep() {
+void counting::halves::tableBuildingStep() {
     ++steps;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
@@ -46,8 +46,8 @@ void TestCountStop::stopWhileBuildingTablesEndsWithinASecond() {
 
     steps = 0;
     QElapsedTimer sinceStop;
-    const queens::CountOutcome outcome =
-        queens::countPlacements({n, false, 4, 1, 1}, [&](size_t, size_t) {
+    const counting::CountOutcome outcome =
+        counting::countPlacements({n, false, 4, 1, 1}, [&](size_t, size_t) {
             if (!sinceStop.isValid() && steps >= stepsBeforeStop) sinceStop.start();
             return sinceStop.isValid();
         });
@@ -59,7 +59,7 @@ void TestCountStop::stopWhileBuildingTablesEndsWithinASecond() {
     if (n > 16) return; // counting a larger board takes too long here
     const int stepsWhenStopped = steps;
     steps = 0;
-    const queens::CountOutcome whole = queens::countPlacements({n, false, 4, 1, 1});
+    const counting::CountOutcome whole = counting::countPlacements({n, false, 4, 1, 1});
     QVERIFY(!whole.stopped);
     // The stop came while the tables were being built: building them whole takes more steps.
     QVERIFY2(

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counter of all and essentially different placements: against the published numbers, the
 // window's ordered search and its table, across threads and parts, and stopped.
-#include "queens/Counter.h"
-#include "queens/HalfBoards.h"
+#include "counting/Counter.h"
+#include "counting/HalfBoards.h"
+#include "counting/TurnedPlacements.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "PublishedCounts.h"
@@ -15,10 +16,10 @@
 #include <set>
 #include <string>
 
-using queens::CountOutcome;
-using queens::countPlacements;
-using queens::CountRequest;
-using queens::CountTally;
+using counting::CountOutcome;
+using counting::countPlacements;
+using counting::CountRequest;
+using counting::CountTally;
 
 namespace queens {
 // What QCOMPARE prints for a tally that differs.
@@ -66,15 +67,15 @@ int64_t classesOf(const std::vector<std::string>& table) {
 // The matching kernel a test chose, given back to the fastest at the end of the test.
 class KernelChoice {
 public:
-    explicit KernelChoice(queens::halves::MatchKernel kernel)
-        : m_before(queens::halves::matchKernel()), m_chosen(queens::halves::useMatchKernel(kernel)) {}
-    ~KernelChoice() { queens::halves::useMatchKernel(m_before); }
+    explicit KernelChoice(counting::halves::MatchKernel kernel)
+        : m_before(counting::halves::matchKernel()), m_chosen(counting::halves::useMatchKernel(kernel)) {}
+    ~KernelChoice() { counting::halves::useMatchKernel(m_before); }
     KernelChoice(const KernelChoice&) = delete;
     KernelChoice& operator=(const KernelChoice&) = delete;
     bool chosen() const { return m_chosen; }
 
 private:
-    queens::halves::MatchKernel m_before;
+    counting::halves::MatchKernel m_before;
     bool m_chosen;
 };
 
@@ -153,7 +154,7 @@ void TestCounter::halvesCountThePublishedNumbers() {
     QFETCH(qint64, total);
     QFETCH(qint64, unique);
 
-    namespace halves = queens::halves;
+    namespace halves = counting::halves;
     const uint64_t choices = halves::choiceCount(n);
     // Ranges that split the choices unevenly, as the tasks do.
     int64_t counted = 0;
@@ -190,7 +191,7 @@ void TestCounter::matchingKernelsAgreeWithAPlainLoop() {
     QFETCH(int, asked);
     QFETCH(double, chance);
 
-    namespace halves = queens::halves;
+    namespace halves = counting::halves;
     std::mt19937_64 random(static_cast<uint64_t>(n * 1000003 + stored));
     const std::vector<uint64_t> storedKeys = randomKeys(random, n, size_t(stored), chance);
     const std::vector<uint64_t> askedKeys = randomKeys(random, n, size_t(asked), chance);
@@ -227,10 +228,10 @@ void TestCounter::portableKernelCountsThePublishedNumbers() {
     QFETCH(qint64, total);
     QFETCH(qint64, unique);
 
-    const KernelChoice choice(queens::halves::MatchKernel::Portable);
+    const KernelChoice choice(counting::halves::MatchKernel::Portable);
     QVERIFY(choice.chosen());
-    if (n < queens::HalvesFromSize) {
-        namespace halves = queens::halves;
+    if (n < counting::HalvesFromSize) {
+        namespace halves = counting::halves;
         const int64_t counted = halves::countRange(n, {0, halves::choiceCount(n)});
         const halves::TurnedCounts turned = halves::countTurned(n);
         QCOMPARE(counted, total);
@@ -261,7 +262,7 @@ void TestCounter::turnedPlacementsAgreeWithTheWindowsTable() {
         quarterTurn += imageText(text, 2 | 4) == text;
         halfTurn += imageText(text, 1 | 2) == text;
     }
-    const queens::halves::TurnedCounts turned = queens::halves::countTurned(n);
+    const counting::halves::TurnedCounts turned = counting::halves::countTurned(n);
     QCOMPARE(turned.quarterTurn, quarterTurn);
     QCOMPARE(turned.halfTurn, halfTurn);
 }
@@ -327,7 +328,7 @@ void TestCounter::partsAddUpToTheWhole() {
     QFETCH(bool, superQueens);
     QFETCH(int, parts);
 
-    const size_t tasks = queens::countTasks(n, superQueens).size();
+    const size_t tasks = counting::countTasks(n, superQueens).size();
     CountTally sum;
     size_t partTasks = 0;
     for (int part = 1; part <= parts; ++part) {
@@ -344,7 +345,7 @@ void TestCounter::partsAddUpToTheWhole() {
 
 // A long count reports its tasks to the watch and ends soon after the watch asks it to stop.
 void TestCounter::watchSeesProgressAndStops() {
-    const size_t tasks = queens::countTasks(20, false).size();
+    const size_t tasks = counting::countTasks(20, false).size();
     size_t seenTasks = 0;
     size_t seenDone = tasks;
     QElapsedTimer timer;
@@ -383,15 +384,15 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     QFETCH(int, parts);
     QFETCH(int, threads);
 
-    const std::vector<queens::CountTask> tasks = queens::countTasks(n, superQueens);
-    queens::CountResume resume;
+    const std::vector<counting::CountTask> tasks = counting::countTasks(n, superQueens);
+    counting::CountResume resume;
     resume.counted.resize(tasks.size() - 2); // shorter: the last two are not counted
     CountTally before;
     size_t countedBefore = 0;
     for (size_t i = 0; i < resume.counted.size(); i += 3) {
         resume.counted[i] = true;
-        if (!queens::taskInPart(i, part, parts)) continue;
-        before += queens::countOneTask(n, superQueens, tasks[i]);
+        if (!counting::taskInPart(i, part, parts)) continue;
+        before += counting::countOneTask(n, superQueens, tasks[i]);
         ++countedBefore;
     }
     std::vector<int> reported(tasks.size(), 0);
@@ -399,7 +400,7 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     resume.finished = [&](size_t index, const CountTally& tally) {
         QVERIFY(index < tasks.size());
         ++reported[index];
-        QCOMPARE(tally, queens::countOneTask(n, superQueens, tasks[index]));
+        QCOMPARE(tally, counting::countOneTask(n, superQueens, tasks[index]));
         reportedTally += tally;
     };
     size_t firstDone = 0;
@@ -414,7 +415,7 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     QVERIFY(!outcome.stopped);
     for (size_t i = 0; i < tasks.size(); ++i) {
         const bool counted = i < resume.counted.size() && resume.counted[i];
-        QCOMPARE(reported[i], queens::taskInPart(i, part, parts) && !counted ? 1 : 0);
+        QCOMPARE(reported[i], counting::taskInPart(i, part, parts) && !counted ? 1 : 0);
     }
     QCOMPARE(outcome.tally, reportedTally);
     CountTally whole = before;

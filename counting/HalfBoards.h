@@ -15,7 +15,7 @@
 // Top and bottom swapped, and left and right swapped, turn one choice of east rows into another
 // with as many placements: of the up to four choices so related only the smallest is counted,
 // times their number.
-namespace queens::halves {
+namespace counting::halves {
 
 // The smallest board the counter takes: below it the halves hold too few queens to pay.
 constexpr int MinSize = 4;
@@ -60,14 +60,4 @@ MatchKernel matchKernel();
 int64_t countDisjointPairs(int n, const std::vector<uint64_t>& stored,
                            const std::vector<uint64_t>& asked);
 
-// The placements unchanged by a quarter turn of the board and those unchanged by a half turn
-// (the first are among the second). With all placements they give the number of essentially
-// different ones: (all + 2 * quarterTurn + halfTurn) / 8, as no placement of more than one
-// queen is its own mirror image.
-struct TurnedCounts {
-    int64_t quarterTurn = 0;
-    int64_t halfTurn = 0;
-};
-TurnedCounts countTurned(int n, const std::atomic<bool>* stop = nullptr);
-
-} // namespace queens::halves
+} // namespace counting::halves

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace queens::halves {
+namespace counting::halves {
 
 // Called at every step of building a board's quarter tables, on the thread that builds them, a
 // few hundred times per table; does nothing. It stands alone in its own source file, so that a
@@ -9,4 +9,4 @@ namespace queens::halves {
 // make building as slow as a large board's.
 void tableBuildingStep();
 
-} // namespace queens::halves
+} // namespace counting::halves

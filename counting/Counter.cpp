@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "queens/Counter.h"
+#include "counting/Counter.h"
 
-#include "queens/HalfBoards.h"
+#include "counting/HalfBoards.h"
+#include "counting/TurnedPlacements.h"
 #include "queens/KnightReach.h"
 #include "util/Square.h"
 
@@ -18,7 +19,7 @@
 #include <thread>
 #include <utility>
 
-namespace queens {
+namespace counting {
 namespace {
 
 constexpr int SymmetryCount = 8;
@@ -187,7 +188,7 @@ private:
     uint32_t freeOf(int r, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1,
                     uint32_t k2) const {
         uint32_t free = ~(cols | sums | diffs | m_plan.kept[r]) & m_plan.full;
-        if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
+        if constexpr (SuperQueens) free &= ~queens::knightReach(k1, k2);
         return free;
     }
 
@@ -446,4 +447,4 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
     return CountOutcome{tally, done.load() < partTasks, partTasks};
 }
 
-} // namespace queens
+} // namespace counting

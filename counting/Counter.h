@@ -10,7 +10,7 @@
 // Counting queen placements without the window's order, in two ways.
 //
 // Boards from HalvesFromSize on, without Superdamen, are counted by meeting in the middle
-// (queens/HalfBoards.h): a task is a range of choices of the rows whose queen stands in the east
+// (counting/HalfBoards.h): a task is a range of choices of the rows whose queen stands in the east
 // half, plus one task that counts the placements unchanged by a quarter and a half turn; the
 // essentially different ones follow by Burnside's lemma: (all + 2 * quarter turn + half turn) / 8.
 //
@@ -24,7 +24,7 @@
 // of its class for all. A task is the top queen with the queens of the next two rows.
 //
 // Tasks are independent, so threads and machines share them out.
-namespace queens {
+namespace counting {
 
 constexpr int MinCountSize = 1;
 constexpr int MaxCountSize = 27;
@@ -127,4 +127,4 @@ struct CountResume {
 CountOutcome countPlacements(const CountRequest& request, const CountWatch& watch = {},
                              const CountResume& resume = {});
 
-} // namespace queens
+} // namespace counting
