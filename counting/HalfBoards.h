@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "counting/Matcher.h"
+
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -41,19 +43,6 @@ uint64_t choiceCount(int n);
 // Adding the ranges of all choices gives the number of all placements. Returns early, with a
 // meaningless number, once stop becomes true.
 int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop = nullptr);
-
-// The code that counts the pairs of keys that share no bit, the counter's inner loop. Both count
-// alike: the portable one runs on every processor, on whatever vector unit the compiler builds
-// for (128-bit SSE2 or NEON, or wider), the AVX2 one on x86-64 processors that have AVX2.
-enum class MatchKernel { Portable, Avx2 };
-
-// Whether this processor runs the kernel.
-bool kernelRuns(MatchKernel kernel);
-
-// The kernel every count uses from now on, in all threads; by default the fastest this
-// processor runs. Refuses (returns false, changing nothing) a kernel it does not run.
-bool useMatchKernel(MatchKernel kernel);
-MatchKernel matchKernel();
 
 // The pairs of a stored and an asked key that share no bit, counted with the chosen kernel the
 // way a count of the n by n board counts them (the keys within that board's key length).
