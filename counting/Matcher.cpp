@@ -332,9 +332,10 @@ struct StoredKeys {
     }
 };
 
-// Sorts keys by bucket, counting first; start[b] is where bucket b begins.
-void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
-                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+// Counts keys by bucket: start[b] is where bucket b begins once they are sorted by bucket. Returns
+// the place of each bucket's next key, to sort them with.
+std::array<size_t, (1 << MaxCutBits)> bucketStarts(const StoredKeys& store, const KeyList& keys,
+                                                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
     const size_t buckets = store.buckets();
     start.fill(0);
     for (const uint64_t key : keys)
@@ -343,6 +344,13 @@ void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
         start[b] += start[b - 1];
     std::array<size_t, (1 << MaxCutBits)> next;
     std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets), next.begin());
+    return next;
+}
+
+// Sorts keys by bucket, counting first; start[b] is where bucket b begins.
+void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
+                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+    std::array<size_t, (1 << MaxCutBits)> next = bucketStarts(store, keys, start);
     spare.clear();
     uint64_t* out = spare.reserveMore(keys.size());
     for (const uint64_t key : keys)
@@ -387,14 +395,7 @@ void storeKeys(MatcherState& state, KeyList& keys, int keyBits, int keyLength) {
 template <int Chunks>
 void askedOffsets(const StoredKeys& store, const KeyList& asked, std::vector<uint16_t>& offsets,
                   std::array<size_t, (1 << MaxCutBits) + 1>& start) {
-    const size_t buckets = store.buckets();
-    start.fill(0);
-    for (const uint64_t key : asked)
-        ++start[store.bucketOf(key) + 1];
-    for (size_t b = 1; b <= buckets; ++b)
-        start[b] += start[b - 1];
-    std::array<size_t, (1 << MaxCutBits)> next;
-    std::copy(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(buckets), next.begin());
+    std::array<size_t, (1 << MaxCutBits)> next = bucketStarts(store, asked, start);
     offsets.resize(asked.size() * Chunks);
     uint16_t* out = offsets.data();
     for (const uint64_t key : asked) {
