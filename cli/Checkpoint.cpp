@@ -32,14 +32,14 @@ constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 // Far more seconds than any count takes; only bounds the number read.
 constexpr double MaxCheckpointSeconds = 1e18;
 
-// The part's j-th task is task part - 1 + j * parts of the whole count. In the file, the
-// counted tasks of the part are a bit map, bit j for the part's j-th task (the low bit of
-// byte j / 8 first), in Base64: small even for many tasks.
+// In the file, the counted tasks of the part are a bit map, bit j for the part's j-th task (the
+// low bit of byte j / 8 first), in Base64: small even for many tasks.
 QByteArray countedBits(const CountCheckpoint& checkpoint) {
-    const size_t partTasks = checkpoint.partTasks();
+    const std::vector<size_t> part = checkpoint.partTasks();
+    const size_t partTasks = part.size();
     QByteArray bits(static_cast<qsizetype>((partTasks + 7) / 8), '\0');
     for (size_t j = 0; j < partTasks; ++j)
-        if (checkpoint.counted[size_t(checkpoint.part - 1) + j * size_t(checkpoint.parts)])
+        if (checkpoint.counted[part[j]])
             bits[static_cast<qsizetype>(j / 8)] =
                 static_cast<char>(bits[static_cast<qsizetype>(j / 8)] | (1 << (j % 8)));
     return bits.toBase64();
@@ -51,13 +51,14 @@ bool readCountedBits(const QJsonValue& value, CountCheckpoint& checkpoint) {
     const auto result = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
                                                        QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray& bits = result.decoded;
-    const size_t partTasks = checkpoint.partTasks();
+    const std::vector<size_t> part = checkpoint.partTasks();
+    const size_t partTasks = part.size();
     if (!result || size_t(bits.size()) != (partTasks + 7) / 8) return false;
     checkpoint.counted.assign(checkpoint.tasks, false);
     for (size_t j = 0; j < size_t(bits.size()) * 8; ++j) {
         if ((static_cast<unsigned char>(bits[qsizetype(j / 8)]) >> (j % 8) & 1u) == 0) continue;
         if (j >= partTasks) return false;
-        checkpoint.counted[size_t(checkpoint.part - 1) + j * size_t(checkpoint.parts)] = true;
+        checkpoint.counted[part[j]] = true;
     }
     return true;
 }
@@ -132,9 +133,12 @@ std::optional<QByteArray> readCheckpointFile(const std::string& file) {
 
 } // namespace
 
-size_t CountCheckpoint::partTasks() const {
-    const size_t m = size_t(parts);
-    return tasks / m + (size_t(part) <= tasks % m ? 1 : 0);
+std::vector<size_t> CountCheckpoint::partTasks() const {
+    // A checkpoint read from a file may name a count that does not exist; its part has no tasks.
+    if (n < counting::MinCountSize || n > counting::MaxCountSize || part < 1 || part > parts ||
+        tasks != counting::countTasks(n, superQueens).size())
+        return {};
+    return counting::partTasks(n, superQueens, part, parts);
 }
 
 size_t CountCheckpoint::countedTasks() const {

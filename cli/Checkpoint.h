@@ -25,8 +25,8 @@ struct CountCheckpoint {
     counting::CountTally tally;  // of the counted tasks
     double seconds = 0;        // spent counting, all runs together
 
-    // The tasks of the part, and how many of them are counted.
-    size_t partTasks() const;
+    // The tasks of the part (indices in countTasks, in their order), and how many are counted.
+    std::vector<size_t> partTasks() const;
     size_t countedTasks() const;
 };
 
@@ -38,7 +38,7 @@ public:
 
 // A checkpoint holds its bit map of counted tasks (a few KiB at most); anything larger is no
 // checkpoint and is not read further.
-constexpr size_t MaxCheckpointSize = 64 * 1024;
+constexpr size_t MaxCheckpointSize = 256 * 1024;
 
 // A new checkpoint of the count, with no task counted.
 CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts);

@@ -16,10 +16,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
+#include <regex>
 #include <optional>
 #include <stdexcept>
 
@@ -30,7 +32,7 @@ namespace {
 constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "cli",
     "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]\n"
-    "                             [--json]\n"
+    "                             [--memory GRÖSSE] [--json]\n"
     "        acht-damen-cli count --sum DATEI... [--json]\n"
     "  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die\n"
     "  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts\n"
@@ -39,9 +41,16 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "  N            Brettgröße, 1 bis 27\n"
     "  --super      Superdamen: auch keine zwei Damen einen Springerzug voneinander entfernt\n"
     "  --threads T  so viele Threads zählen (1 bis 1024; Vorgabe: einer je Prozessorkern)\n"
-    "  --part K/M   nur den K-ten von M Teilen zählen (1 <= K <= M): Teil K nimmt jede M-te der\n"
-    "               festen Aufgaben der Zählung, von der K-ten an; die Ergebnisse der M Teile,\n"
-    "               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung\n"
+    "  --part K/M   nur den K-ten von M Teilen zählen (1 <= K <= M): die Ergebnisse der M Teile,\n"
+    "               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung. Ab N = 16\n"
+    "               (ohne --super) nimmt Teil K das K-te von M Stücken der festen Aufgaben,\n"
+    "               nebeneinanderliegende: je mehr Teile, desto weniger Speicher braucht einer;\n"
+    "               sonst jede M-te Aufgabe, von der K-ten an\n"
+    "  --memory GRÖSSE  höchstens so viel Arbeitsspeicher nehmen, etwa 8G, 512M oder 16GiB\n"
+    "               (K, M, G, T: 1000er-Stufen; Ki, Mi, Gi, Ti: 1024er-Stufen). Vorgabe: was\n"
+    "               der Rechner, ulimit -v und die Kontrollgruppe lassen. Passt die Zählung\n"
+    "               nicht hinein, endet sie vor dem Beginn mit Status 2 und nennt die\n"
+    "               kleinste Zahl M der Teile, von denen jeder hineinpasst\n"
     "  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu\n"
     "               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;\n"
     "               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.\n"
@@ -71,6 +80,7 @@ struct CountOptions {
     int parts = 1;
     bool json = false;
     bool sum = false;
+    uint64_t memory = 0;    // bytes; 0: what the process may use
     std::string checkpoint; // empty: none
     std::vector<std::string> files;
 };
@@ -96,6 +106,30 @@ void parsePart(const std::string& text, CountOptions& options) {
     options.parts = parts;
 }
 
+// A size in bytes such as "8G", "512M", "16GiB" or "1.5T": decimal units (K, M, G, T, each
+// optionally with B) and binary ones (Ki, Mi, Gi, Ti), or plain bytes.
+uint64_t parseMemory(const std::string& text) {
+    static const std::regex Size(R"(([0-9]{1,15})(?:[.,]([0-9]{1,6}))?\s*([kKmMgGtT]?)(i?)[bB]?)");
+    std::smatch match;
+    const auto invalid = [&] {
+        return cli::ArgumentError(cli::fill(
+            cli::translate("cli", "Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB"),
+            {cli::quoted(text)}));
+    };
+    if (!std::regex_match(text, match, Size) || (match[4].length() > 0 && match[3].length() == 0))
+        throw invalid();
+    const std::string units = "kmgt";
+    const size_t unit = match[3].length() == 0
+                            ? 0
+                            : units.find(static_cast<char>(std::tolower(match[3].str()[0]))) + 1;
+    const long double base = match[4].length() > 0 ? 1024.0L : 1000.0L;
+    long double bytes = std::stold(match[1].str() + "." + (match[2].matched ? match[2].str() : "0"));
+    for (size_t i = 0; i < unit; ++i)
+        bytes *= base;
+    if (bytes < 1 || bytes > static_cast<long double>(UINT64_MAX / 2)) throw invalid();
+    return static_cast<uint64_t>(bytes);
+}
+
 CountOptions parseOptions(cli::Arguments& arguments) {
     CountOptions options;
     options.superQueens = arguments.isSet("super");
@@ -108,6 +142,8 @@ CountOptions parseOptions(cli::Arguments& arguments) {
         });
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
+    for (const cli::Arguments::Value& memory : arguments.values("memory"))
+        arguments.check(memory.index, [&] { options.memory = parseMemory(memory.text); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())
@@ -117,7 +153,8 @@ CountOptions parseOptions(cli::Arguments& arguments) {
         });
     // An option that only a count takes, not --sum.
     const bool countOption = arguments.isSet("super") || arguments.isSet("threads") ||
-                             arguments.isSet("part") || arguments.isSet("checkpoint");
+                             arguments.isSet("part") || arguments.isSet("checkpoint") ||
+                             arguments.isSet("memory");
 
     // Values after --sum are its files; before it, or without it, the board size.
     const size_t sumIndex = arguments.firstIndex("sum");
@@ -210,36 +247,102 @@ std::string gigabytesText(uint64_t bytes) {
                      {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
-// True when a count needing that much memory with that many threads fits in every limit this
-// process has; otherwise says which one it exceeds. Physical memory keeps a tenth for the rest of
-// the system; an address-space limit (ulimit -v) also pays for each thread's stack.
-bool fitsInMemory(int n, uint64_t needed, int threads) {
+// The memory a count may take: what --memory allows and what each limit of this process leaves.
+// Physical memory keeps a tenth for the rest of the system; an address-space limit (ulimit -v)
+// also pays for each thread's stack.
+struct MemoryRoom {
+    enum Kind { Asked, Physical, AddressSpace, ControlGroup } kind;
+    uint64_t room;  // for the count's own memory
+    uint64_t limit; // what the limit is, for the message
+};
+
+std::vector<MemoryRoom> memoryRooms(uint64_t asked, int threads) {
+    std::vector<MemoryRoom> rooms;
+    if (asked != 0) rooms.push_back({MemoryRoom::Asked, asked, asked});
     for (const MemoryLimit& limit : memoryLimits()) {
-        const bool addressSpace = limit.bound == MemoryBound::AddressSpace;
-        const uint64_t need =
-            needed + (addressSpace ? static_cast<uint64_t>(threads) * threadStackBytes() : 0);
-        const uint64_t room = limit.bound == MemoryBound::PhysicalMemory
-                                  ? limit.limit / 10 * 9
-                                  : limit.limit - std::min(limit.inUse, limit.limit);
-        if (need <= room) continue;
-        const std::string count = std::to_string(n);
-        if (limit.bound == MemoryBound::PhysicalMemory)
-            cli::printError(cli::fill(cli::translate("cli", "count %1 braucht etwa %2 "
-                                                            "Arbeitsspeicher, dieser Rechner hat %3"),
-                                      {count, gigabytesText(need), gigabytesText(limit.limit)}));
-        else if (addressSpace)
-            cli::printError(cli::fill(
-                cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
-                                      "Limit des Adressraums (ulimit -v) lässt %4 frei"),
-                {count, std::to_string(threads), gigabytesText(need), gigabytesText(room)}));
-        else
-            cli::printError(cli::fill(
-                cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, das Limit der "
-                                      "Kontrollgruppe (memory.max) lässt %3 frei"),
-                {count, gigabytesText(need), gigabytesText(room)}));
-        return false;
+        switch (limit.bound) {
+        case MemoryBound::PhysicalMemory:
+            rooms.push_back({MemoryRoom::Physical, limit.limit / 10 * 9, limit.limit});
+            break;
+        case MemoryBound::AddressSpace: {
+            const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
+            const uint64_t free = limit.limit - std::min(limit.inUse, limit.limit);
+            rooms.push_back({MemoryRoom::AddressSpace, free - std::min(stacks, free), free});
+            break;
+        }
+        case MemoryBound::ControlGroup:
+            rooms.push_back({MemoryRoom::ControlGroup,
+                             limit.limit - std::min(limit.inUse, limit.limit), limit.limit});
+            break;
+        }
     }
-    return true;
+    return rooms;
+}
+
+// True when the count fits in every room; otherwise says which one it exceeds and, for a count by
+// halves, the fewest parts of which each fits.
+bool fitsInMemory(const CountOptions& options, int threads) {
+    const counting::CountRequest request{options.n, options.superQueens, threads, options.part,
+                                         options.parts};
+    const std::vector<MemoryRoom> rooms = memoryRooms(options.memory, threads);
+    // Counted by rows a count needs no memory to speak of, only the threads' stacks.
+    const bool byHalves = counting::countsByHalves(options.n, options.superQueens);
+    const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;
+    uint64_t budget = UINT64_MAX;
+    for (const MemoryRoom& room : rooms)
+        budget = std::min(budget, room.room);
+    const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const MemoryRoom& room) {
+        return needed > room.room || (room.kind == MemoryRoom::AddressSpace && room.room == 0);
+    });
+    if (tooLarge == rooms.end()) return true;
+
+    const std::string count = std::to_string(options.n);
+    const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
+    const std::string need = needed == UINT64_MAX ? cli::translate("cli", "mehr als jeder Rechner")
+                                                  : gigabytesText(needed);
+    switch (tooLarge->kind) {
+    case MemoryRoom::Asked:
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
+            {count, need, gigabytesText(tooLarge->limit)}));
+        break;
+    case MemoryRoom::Physical:
+        cli::printError(cli::fill(cli::translate("cli", "count %1 braucht etwa %2 "
+                                                        "Arbeitsspeicher, dieser Rechner hat %3"),
+                                  {count, need, gigabytesText(tooLarge->limit)}));
+        break;
+    case MemoryRoom::AddressSpace:
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
+                                  "Limit des Adressraums (ulimit -v) lässt %4 frei"),
+            {count, std::to_string(threads),
+             needed == UINT64_MAX ? need : gigabytesText(needed + stacks),
+             gigabytesText(tooLarge->limit)}));
+        break;
+    case MemoryRoom::ControlGroup:
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, das Limit der "
+                                  "Kontrollgruppe (memory.max) lässt %3 frei"),
+            {count, need, gigabytesText(tooLarge->room)}));
+        break;
+    }
+    if (!byHalves) return false;
+    // Before anything starts, the fewest parts that fit: a job array of that size.
+    const int fewest = counting::fewestParts(options.n, false, threads, budget);
+    if (fewest == 0 && threads > 1)
+        cli::printError(cli::fill(
+            cli::translate("cli", "auch in Teilen passt count %1 mit %2 Threads nicht hinein; "
+                                  "mit weniger Threads braucht ein Teil weniger"),
+            {count, std::to_string(threads)}));
+    else if (fewest == 0)
+        cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
+                                  {count}));
+    else if (fewest > options.parts)
+        cli::printError(cli::fill(
+            cli::translate("cli", "in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 "
+                                  "(K = 1 bis %1)"),
+            {std::to_string(fewest), gigabytesText(budget), count}));
+    return false;
 }
 
 // How often a running count saves its checkpoint.
@@ -453,9 +556,7 @@ int runCount(const CountOptions& options) {
     const int threads = threadCount(options);
     // A count that does not fit in the memory this process may use is refused before it starts,
     // not ended by the system hours later or by a failed allocation.
-    if (!fitsInMemory(options.n, counting::countMemoryBytes(options.n, options.superQueens, threads),
-                      threads))
-        return cli::ExitBadArguments;
+    if (!fitsInMemory(options, threads)) return cli::ExitBadArguments;
     std::optional<cli::CountCheckpoint> checkpoint;
     if (!options.checkpoint.empty())
         if (const std::optional<int> failed = openCheckpoint(options, checkpoint)) return *failed;
@@ -491,7 +592,13 @@ int runSum(const CountOptions& options) {
 
 int runCountCommand(const std::vector<std::string>& args) {
     cli::Arguments arguments(
-        args, {{"super"}, {"json"}, {"threads", 1}, {"part", 1}, {"checkpoint", 1}, {"sum"}});
+        args, {{"super"},
+               {"json"},
+               {"threads", 1},
+               {"part", 1},
+               {"checkpoint", 1},
+               {"memory", 1},
+               {"sum"}});
     if (arguments.helpWanted()) return cli::writeOutput(cli::translate("cli", Usage));
     CountOptions options;
     try {

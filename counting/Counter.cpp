@@ -12,7 +12,9 @@
 #include <cassert>
 #include <chrono>
 #include <condition_variable>
+#include <climits>
 #include <exception>
+#include <memory>
 #include <cstdlib>
 #include <mutex>
 #include <random>
@@ -287,8 +289,12 @@ private:
 };
 
 // About this many tasks per count by halves: enough for parts, threads and a steady progress bar,
-// few enough to list quickly.
+// few enough to list quickly. A task takes at most a few choices, so that a part of one task
+// needs little of the quarters' tables: on a board of odd size fewer, as each choice there takes
+// a north row set for every row the middle queen may leave out.
 constexpr uint64_t HalvesTaskTarget = 4096;
+constexpr uint64_t MaxEvenTaskChoices = 64;
+constexpr uint64_t MaxOddTaskChoices = 8;
 
 std::vector<CountTask> halvesTasks(int n) {
     std::vector<CountTask> tasks;
@@ -296,7 +302,8 @@ std::vector<CountTask> halvesTasks(int n) {
     turned.turned = true;
     tasks.push_back(turned);
     const uint64_t all = halves::choiceCount(n);
-    const uint64_t size = std::max<uint64_t>(1, (all + HalvesTaskTarget - 1) / HalvesTaskTarget);
+    const uint64_t size = std::clamp<uint64_t>((all + HalvesTaskTarget - 1) / HalvesTaskTarget, 1,
+                                               n % 2 ? MaxOddTaskChoices : MaxEvenTaskChoices);
     for (uint64_t first = 0; first < all; first += size) {
         CountTask task;
         task.firstChoice = first;
@@ -304,6 +311,32 @@ std::vector<CountTask> halvesTasks(int n) {
         tasks.push_back(task);
     }
     return tasks;
+}
+
+// The tasks of part k of m by halves: the k-th of m runs of about as many tasks.
+std::pair<size_t, size_t> halvesPart(size_t tasks, int part, int parts) {
+    const auto edge = [&](int k) {
+        return static_cast<size_t>(static_cast<unsigned __int128>(tasks) * static_cast<unsigned>(k) /
+                                   static_cast<unsigned>(parts));
+    };
+    return {edge(part - 1), edge(part)};
+}
+
+// The choices of the tasks from ... to - 1, which lie next to each other.
+halves::ChoiceRange choicesOf(const std::vector<CountTask>& tasks, size_t from, size_t to) {
+    halves::ChoiceRange range;
+    for (size_t i = from; i < to; ++i) {
+        if (tasks[i].turned) continue;
+        if (range.count == 0) range.first = tasks[i].firstChoice;
+        range.count += tasks[i].choices;
+    }
+    return range;
+}
+
+// What counting by halves needs at its peak: the tables of the part and each thread's lists.
+uint64_t halvesBytes(uint64_t tables, int n, int threads) {
+    const uint64_t lists = static_cast<uint64_t>(threads) * halves::threadBytes(n);
+    return tables > UINT64_MAX - lists ? UINT64_MAX : tables + lists;
 }
 
 // A number of placements, each counting 1/8 towards the essentially different ones.
@@ -323,15 +356,19 @@ std::vector<CountTask> countTasks(int n, bool superQueens) {
     return RowsTaskLister(n, superQueens).list();
 }
 
-CountTally countOneTask(int n, bool superQueens, const CountTask& task,
-                        const std::atomic<bool>* stop) {
+namespace {
+
+// Counts a task; a task by halves with the given tables, or with its own if there are none.
+CountTally countTask(int n, bool superQueens, const CountTask& task, const halves::Tables* tables,
+                     const std::atomic<bool>* stop) {
     if (countsByHalves(n, superQueens)) {
         if (task.turned) {
             const halves::TurnedCounts turned = halves::countTurned(n, stop);
             return eighths(0, 2 * turned.quarterTurn + turned.halfTurn);
         }
+        const halves::ChoiceRange range{task.firstChoice, task.choices};
         const int64_t total =
-            halves::countRange(n, {task.firstChoice, task.choices}, stop);
+            tables ? halves::countRange(*tables, range, stop) : halves::countRange(n, range, stop);
         return eighths(total, total);
     }
     const Plan plan = makePlan(n, task);
@@ -340,13 +377,64 @@ CountTally countOneTask(int n, bool superQueens, const CountTask& task,
                        : TaskSearch<false>(plan, stopFlag).run();
 }
 
-uint64_t countMemoryBytes(int n, bool superQueens, int threads) {
-    if (!countsByHalves(n, superQueens)) return 0;
-    return halves::memoryBytes(n, threads);
+} // namespace
+
+CountTally countOneTask(int n, bool superQueens, const CountTask& task,
+                        const std::atomic<bool>* stop) {
+    return countTask(n, superQueens, task, nullptr, stop);
 }
 
-bool taskInPart(size_t index, int part, int parts) {
-    return index % static_cast<size_t>(parts) == static_cast<size_t>(part - 1);
+std::vector<size_t> partTasks(int n, bool superQueens, int part, int parts) {
+    assert(part >= 1 && part <= parts);
+    const size_t tasks = countTasks(n, superQueens).size();
+    std::vector<size_t> indices;
+    if (countsByHalves(n, superQueens)) {
+        const auto [from, to] = halvesPart(tasks, part, parts);
+        for (size_t i = from; i < to; ++i)
+            indices.push_back(i);
+    } else {
+        for (size_t i = static_cast<size_t>(part - 1); i < tasks; i += static_cast<size_t>(parts))
+            indices.push_back(i);
+    }
+    return indices;
+}
+
+uint64_t countMemoryBytes(const CountRequest& request) {
+    if (!countsByHalves(request.n, request.superQueens)) return 0;
+    const std::vector<CountTask> tasks = countTasks(request.n, false);
+    const auto [from, to] = halvesPart(tasks.size(), request.part, request.parts);
+    return halvesBytes(
+        halves::tableBytes(request.n, {choicesOf(tasks, from, to)}, request.threads).front(),
+        request.n, request.threads);
+}
+
+int fewestParts(int n, bool superQueens, int threads, uint64_t budget) {
+    if (!countsByHalves(n, superQueens)) return 1;
+    const std::vector<CountTask> tasks = countTasks(n, false);
+    const auto fits = [&](int parts) {
+        std::vector<halves::ChoiceRange> runs;
+        for (int part = 1; part <= parts; ++part) {
+            const auto [from, to] = halvesPart(tasks.size(), part, parts);
+            runs.push_back(choicesOf(tasks, from, to));
+        }
+        for (const uint64_t bytes : halves::tableBytes(n, runs, threads))
+            if (halvesBytes(bytes, n, threads) > budget) return false;
+        return true;
+    };
+    // More parts need less memory, all but for a few bytes at a part's edges: the fewest that
+    // fit are searched between one part and one per task.
+    const int most = static_cast<int>(std::min<size_t>(tasks.size(), INT32_MAX));
+    if (!fits(most)) return 0;
+    int low = 1;
+    int high = most;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fits(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
 }
 
 CountOutcome countPlacements(const CountRequest& request, const CountWatch& watch,
@@ -354,13 +442,20 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
     assert(request.threads >= 1 && request.parts >= 1);
     assert(request.part >= 1 && request.part <= request.parts);
     const std::vector<CountTask> all = countTasks(request.n, request.superQueens);
+    const std::vector<size_t> part = partTasks(request.n, request.superQueens, request.part,
+                                               request.parts);
+    const size_t partTasks = part.size();
     std::vector<size_t> tasks; // indices in all
-    size_t partTasks = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (!taskInPart(i, request.part, request.parts)) continue;
-        ++partTasks;
+    for (const size_t i : part)
         if (i >= resume.counted.size() || !resume.counted[i]) tasks.push_back(i);
-    }
+    // By halves, the tables for the tasks left, built by the first worker that needs them while
+    // the others wait (and the watch goes on), in the memory the part was planned for.
+    std::vector<halves::ChoiceRange> ranges;
+    for (const size_t i : tasks)
+        if (countsByHalves(request.n, request.superQueens) && !all[i].turned)
+            ranges.push_back({all[i].firstChoice, all[i].choices});
+    std::mutex tablesMutex;
+    std::unique_ptr<halves::Tables> tables;
     // Sizes change along the list, so the tasks are taken in a scrambled order: then the share
     // of tasks done follows the share of the work, and the estimate of the time left holds.
     std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261216));
@@ -381,8 +476,16 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
         try {
             for (size_t i = next++; i < tasks.size() && !stop.load(std::memory_order_relaxed);
                  i = next++) {
+                const CountTask& task = all[tasks[i]];
+                const halves::Tables* shared = nullptr;
+                if (!ranges.empty() && !task.turned) {
+                    const std::lock_guard lock(tablesMutex);
+                    if (!tables) tables = std::make_unique<halves::Tables>(request.n, ranges, &stop);
+                    if (tables->stopped()) break;
+                    shared = tables.get();
+                }
                 const CountTally counted =
-                    countOneTask(request.n, request.superQueens, all[tasks[i]], &stop);
+                    countTask(request.n, request.superQueens, task, shared, &stop);
                 if (stop.load(std::memory_order_relaxed)) break; // counted may be cut short
                 own += counted;
                 done.fetch_add(1, std::memory_order_relaxed);

@@ -38,7 +38,9 @@ bool countsByHalves(int n, bool superQueens);
 // unfinished count is then refused, since its task indices and tallies mean something else.
 // Version 2: boards from HalvesFromSize on are counted by halves, with other tasks.
 // Version 3: the same tasks; a saved count carries a checksum, which one of version 2 lacks.
-constexpr int CounterVersion = 3;
+// Version 4: by halves, the tasks take only the choices that stand for others, in smaller ranges
+// on the largest boards, and a part is a run of neighbouring tasks.
+constexpr int CounterVersion = 4;
 
 struct CountTask {
     // Counted by rows: the queens of the top rows (0-based columns) from which the task searches
@@ -82,13 +84,12 @@ std::vector<CountTask> countTasks(int n, bool superQueens);
 CountTally countOneTask(int n, bool superQueens, const CountTask& task,
                         const std::atomic<bool>* stop = nullptr);
 
-// About how many bytes a count of the board needs at its peak with the given threads: the
-// quarters' tables of a count by halves and each thread's lists.
-uint64_t countMemoryBytes(int n, bool superQueens, int threads);
-
-// Part k of m (1 <= k <= m) takes every m-th task of countTasks, starting with the k-th (index
-// k - 1). Neighbouring tasks are alike in size, so the parts come out about equally long.
-bool taskInPart(size_t index, int part, int parts);
+// The tasks of part k of m (1 <= k <= m), as indices in countTasks, in their order. By rows every
+// m-th task, starting with the k-th (index k - 1): neighbouring tasks are alike in size, so the
+// parts come out about equally long. By halves a run of neighbouring tasks, the first part's
+// beginning with the turned placements: the choices of one run take few rows of the quarters'
+// tables, so the memory of a part shrinks as the parts grow in number.
+std::vector<size_t> partTasks(int n, bool superQueens, int part, int parts);
 
 struct CountRequest {
     int n = 8;
@@ -97,6 +98,15 @@ struct CountRequest {
     int part = 1;
     int parts = 1;
 };
+
+// About how many bytes counting the request's part needs at its peak: the quarters' tables of a
+// count by halves and each thread's lists (nothing worth telling by rows). UINT64_MAX when the
+// part is too large for any memory. At n = 26 and 27 this takes up to a minute the first time.
+uint64_t countMemoryBytes(const CountRequest& request);
+
+// The fewest parts m for which every part of the count fits in budget bytes with the given
+// threads (as countMemoryBytes tells), or 0 if no m does.
+int fewestParts(int n, bool superQueens, int threads, uint64_t budget);
 
 struct CountOutcome {
     CountTally tally;

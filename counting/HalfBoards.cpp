@@ -10,13 +10,22 @@
 #include <bit>
 #include <cassert>
 #include <memory>
+#include <climits>
+#include <cstdint>
+#include <map>
 #include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 
 namespace counting::halves {
 namespace {
+
+// By row set of a quarter (bit r for its row r): 1 for those a table is to hold.
+using RowSets = std::vector<uint8_t>;
 
 // Diagonals are numbered over the whole board: the one of square (r, c) along which r + c stays
 // (a "sum") by r + c, the one along which c - r stays (a "diff") by c - r + n - 1; both lie in
@@ -113,6 +122,9 @@ int reflectionsStoodFor(const Shape& shape, int middleRow, uint32_t eastRows) {
 // by its diagonals within the rectangle (sums: row + column, diffs: column - row + height - 1),
 // from which a shift gives its diagonals on the board wherever the rectangle lies. Both
 // quarters of either half of the board are such rectangles.
+//
+// A table holds only the row sets a count asks for: on the largest boards the whole table would
+// not fit in memory, while a part of the count, a run of neighbouring choices, uses few of them.
 class QuarterTable {
 public:
     struct Entry {
@@ -122,15 +134,31 @@ public:
 
     // Building takes seconds to minutes on the largest boards: it ends early, unfinished, once
     // stop becomes true.
-    QuarterTable(int height, int width, const std::atomic<bool>* stop)
+    QuarterTable(int height, int width, const RowSets& wanted, const std::atomic<bool>* stop)
         : m_height(height), m_width(width), m_stop(stop) {
+        assert(wanted.size() == size_t{1} << height);
         if (stopAsked()) return;
+        m_slot.assign(wanted.size(), NoSlot);
+        uint32_t slots = 0;
+        for (size_t rows = 0; rows < wanted.size(); ++rows)
+            if (wanted[rows]) m_slot[rows] = slots++;
+        // Whether some wanted row set begins with these rows: those of rows 0 ... r - 1 at index
+        // (1 << r) | rows.
+        m_begun.assign(size_t{2} << height, 0);
+        for (size_t rows = 0; rows < wanted.size(); ++rows)
+            if (wanted[rows])
+                for (int r = 0; r <= height; ++r)
+                    m_begun[(size_t{1} << r) | (rows & ((size_t{1} << r) - 1))] = 1;
         // Counted first, then filled in place: no list of a larger kind to sort.
-        m_start.assign((size_t{1} << (height + width)) + 1, 0);
-        collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry) { ++m_start[code + 1]; });
+        std::vector<uint64_t> counts((size_t{slots} << width) + 1, 0);
+        collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry) { ++counts[code + 1]; });
         if (m_stopped) return;
-        for (size_t i = 1; i < m_start.size(); ++i)
-            m_start[i] += m_start[i - 1];
+        for (size_t i = 1; i < counts.size(); ++i)
+            counts[i] += counts[i - 1];
+        // Placements are found by 32-bit index; more would not fit in any memory a part gets.
+        if (counts.back() > UINT32_MAX) throw std::bad_alloc();
+        m_start.assign(counts.begin(), counts.end());
+        counts = {};
         m_entries.resize(m_start.back());
         std::vector<uint32_t> next(m_start.begin(), m_start.end() - 1);
         collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry entry) { m_entries[next[code]++] = entry; });
@@ -140,14 +168,16 @@ public:
     bool stopped() const { return m_stopped; }
 
     int height() const { return m_height; }
-    const Entry* begin(uint32_t rows, uint32_t columns) const {
-        return m_entries.data() + m_start[rows << m_width | columns];
+    // The placements with the given rows (a wanted set), by columns: those of columns c from
+    // entries() + starts(rows)[c] to entries() + starts(rows)[c + 1].
+    const uint32_t* starts(uint32_t rows) const {
+        assert(m_slot[rows] != NoSlot);
+        return m_start.data() + (size_t{m_slot[rows]} << m_width);
     }
-    const Entry* end(uint32_t rows, uint32_t columns) const {
-        return m_entries.data() + m_start[(rows << m_width | columns) + 1];
-    }
+    const Entry* entries() const { return m_entries.data(); }
     size_t bytes() const {
-        return m_start.size() * sizeof(uint32_t) + m_entries.size() * sizeof(Entry);
+        return m_start.size() * sizeof(uint32_t) + m_entries.size() * sizeof(Entry) +
+               m_slot.size() * sizeof(uint32_t) + m_begun.size();
     }
 
 private:
@@ -159,6 +189,7 @@ private:
     template <class Found>
     void collect(int row, uint32_t rows, uint32_t cols, uint32_t sums, uint32_t diffs,
                  const Found& found) {
+        if (!m_begun[(size_t{1} << row) | rows]) return;
         // Looked at in each of the few hundred branches below the third row: each of them
         // takes at most a fraction of a second.
         if (row == StopCheckRow) {
@@ -167,7 +198,7 @@ private:
         }
         if (m_stopped) return;
         if (row == m_height) {
-            found(rows << m_width | cols, Entry{sums, diffs});
+            found(m_slot[rows] << m_width | cols, Entry{sums, diffs});
             return;
         }
         collect(row + 1, rows, cols, sums, diffs, found);
@@ -181,24 +212,211 @@ private:
     }
 
     static constexpr int StopCheckRow = 2;
+    static constexpr uint32_t NoSlot = UINT32_MAX;
 
     int m_height;
     int m_width;
     const std::atomic<bool>* m_stop;
     bool m_stopped = false;
-    std::vector<uint32_t> m_start; // by rows << width | columns, into m_entries
+    std::vector<uint32_t> m_slot;  // by row set: its place among the wanted ones
+    std::vector<uint8_t> m_begun;  // see the constructor
+    std::vector<uint32_t> m_start; // by slot << width | columns, into m_entries
     std::vector<Entry> m_entries;
 };
+
+// How many placements a quarter table holds for each row set (bit r for row r), counted once
+// per quarter shape in a run, by the given threads: what a table of some of them takes follows
+// from it before any is built.
+const std::vector<uint64_t>& placementsByRows(int height, int width, int threads) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::vector<uint64_t>> counted;
+    const std::lock_guard lock(mutex);
+    std::vector<uint64_t>& counts = counted[{height, width}];
+    if (!counts.empty()) return counts;
+    const uint32_t allColumns = (1u << width) - 1u;
+    // The last row's queens are only counted: the columns and diagonals it finds free.
+    const auto place = [&](std::vector<uint64_t>& into, const auto& self, int row, uint32_t rows,
+                           uint32_t cols, uint32_t sums, uint32_t diffs) -> void {
+        if (row == height - 1) {
+            const uint32_t taken = cols | sums >> row | diffs >> (height - 1 - row);
+            into[rows] += 1;
+            into[rows | 1u << row] += static_cast<uint64_t>(std::popcount(~taken & allColumns));
+            return;
+        }
+        self(into, self, row + 1, rows, cols, sums, diffs);
+        for (int c = 0; c < width; ++c) {
+            const uint32_t sumBit = 1u << (row + c);
+            const uint32_t diffBit = 1u << (c - row + height - 1);
+            if ((cols >> c & 1u) || (sums & sumBit) || (diffs & diffBit)) continue;
+            self(into, self, row + 1, rows | 1u << row, cols | 1u << c, sums | sumBit,
+                 diffs | diffBit);
+        }
+    };
+    // The threads share the branches of the top two rows' queens (or no queen), width + 1 each.
+    const int branches = (width + 1) * (width + 1);
+    std::atomic<int> next{0};
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::vector<uint64_t>> parts(
+        static_cast<size_t>(std::clamp(std::min(threads, cores), 1, branches)),
+        std::vector<uint64_t>(size_t{1} << height, 0));
+    const auto work = [&](std::vector<uint64_t>& into) {
+        for (int branch = next++; branch < branches; branch = next++) {
+            uint32_t rows = 0, cols = 0, sums = 0, diffs = 0;
+            bool fits = true;
+            for (int row = 0; row < 2; ++row) {
+                const int c = (row == 0 ? branch / (width + 1) : branch % (width + 1)) - 1;
+                if (c < 0) continue;
+                const uint32_t sumBit = 1u << (row + c);
+                const uint32_t diffBit = 1u << (c - row + height - 1);
+                fits = fits && !(cols >> c & 1u) && !(sums & sumBit) && !(diffs & diffBit);
+                rows |= 1u << row;
+                cols |= 1u << c;
+                sums |= sumBit;
+                diffs |= diffBit;
+            }
+            if (fits) place(into, place, 2, rows, cols, sums, diffs);
+        }
+    };
+    {
+        // A thread that cannot start (no room for its stack) leaves its share to the others.
+        std::vector<std::jthread> workers;
+        try {
+            for (size_t i = 1; i < parts.size(); ++i)
+                workers.emplace_back(work, std::ref(parts[i]));
+        } catch (const std::system_error&) {
+        }
+        work(parts[0]);
+    }
+    counts = std::move(parts[0]);
+    for (size_t i = 1; i < parts.size(); ++i)
+        for (size_t rows = 0; rows < counts.size(); ++rows)
+            counts[rows] += parts[i][rows];
+    return counts;
+}
+
+// The row sets of each quarter that runs of choices of east rows use, each met once per run:
+// one pass over the choices serves many runs (the parts of a count). On a board of odd size the
+// west half leaves out the middle queen's row, one of its own: in the north quarter any of them,
+// in the south quarter the middle row (a choice stands for its reflections only with the middle
+// queen in the top half or the middle).
+class RowSetMarks {
+public:
+    explicit RowSetMarks(const Shape& shape)
+        : m_width(shape.width), m_odd(shape.odd()), m_northAll((1u << shape.width) - 1u),
+          m_southAll((1u << (shape.n - shape.width)) - 1u), m_north(size_t{1} << shape.width, 0),
+          m_south(shape.odd() ? size_t{1} << (shape.n - shape.width) : 0, 0),
+          m_westNorth(shape.odd() ? size_t{1} << shape.width : 0, 0) {}
+
+    // Starts the next run: every row set counts as not met.
+    void nextRun() { ++m_run; }
+
+    // Calls met(south, rows) for each row set of the choice's halves not met before in this run,
+    // south telling the south quarter's table (on a board of even size the north table serves
+    // both: always false).
+    template <class Met> void markChoice(uint32_t eastRows, const Met& met) {
+        const uint32_t northRows = eastRows & m_northAll;
+        const uint32_t southRows = eastRows >> m_width;
+        mark(false, northRows, met);
+        mark(false, ~northRows & m_northAll, met);
+        mark(m_odd, southRows, met);
+        mark(m_odd, ~southRows & m_southAll, met);
+        if (!m_odd) return;
+        mark(true, ~southRows & m_southAll & ~1u, met);
+        const uint32_t westNorth = ~northRows & m_northAll;
+        if (m_westNorth[westNorth] == m_run) return;
+        m_westNorth[westNorth] = m_run;
+        for (uint32_t left = westNorth; left != 0; left &= left - 1)
+            mark(false, westNorth & ~(left & (0u - left)), met);
+    }
+
+private:
+    template <class Met> void mark(bool south, uint32_t rows, const Met& met) {
+        uint32_t& stamp = (south ? m_south : m_north)[rows];
+        if (stamp == m_run) return;
+        stamp = m_run;
+        met(south, rows);
+    }
+
+    int m_width;
+    bool m_odd;
+    uint32_t m_northAll;
+    uint32_t m_southAll;
+    uint32_t m_run = 1;
+    std::vector<uint32_t> m_north; // by row set: the last run that met it
+    std::vector<uint32_t> m_south;
+    std::vector<uint32_t> m_westNorth; // the west half's north rows before the middle row is left out
+};
+
+// Calls choice(eastRows) for each choice of the range.
+template <class Choice> void forChoices(const Shape& shape, const ChoiceRange& range,
+                                        const Choice& choice) {
+    uint32_t eastRows = range.count == 0 ? 0 : subsetOfRank(range.first, shape.width);
+    for (uint64_t i = 0; i < range.count; ++i, eastRows = nextSubset(eastRows))
+        choice(eastRows);
+}
+
+// The row sets of each quarter that counting the choices of the ranges uses.
+struct Wanted {
+    RowSets north;
+    RowSets south; // on a board of even size the north table serves both: none
+};
+
+Wanted wantedRows(const Shape& shape, const std::vector<ChoiceRange>& ranges) {
+    Wanted wanted;
+    wanted.north.assign(size_t{1} << shape.width, 0);
+    wanted.south.assign(shape.odd() ? size_t{1} << (shape.n - shape.width) : 0, 0);
+    RowSetMarks marks(shape);
+    const auto met = [&](bool south, uint32_t rows) { (south ? wanted.south : wanted.north)[rows] = 1; };
+    for (const ChoiceRange& range : ranges)
+        forChoices(shape, range, [&](uint32_t eastRows) { marks.markChoice(eastRows, met); });
+    return wanted;
+}
+
+// What the tables for each run of choices take, in one pass over the choices; UINT64_MAX for a
+// run whose table would hold more placements than a 32-bit index reaches.
+std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRange>& runs,
+                                  int threads) {
+    const int width = shape.width;
+    const int southHeight = shape.n - width;
+    const std::vector<uint64_t>& north = placementsByRows(width, width, threads);
+    const std::vector<uint64_t>& south = placementsByRows(southHeight, width, threads);
+    const uint64_t perSet = (uint64_t{1} << width) * sizeof(uint32_t);
+    // The starts' sentinels and the bookkeeping by row set.
+    const uint64_t fixed = sizeof(uint32_t) + (uint64_t{1} << width) * (sizeof(uint32_t) + 2) +
+                           (shape.odd() ? sizeof(uint32_t) +
+                                              (uint64_t{1} << southHeight) * (sizeof(uint32_t) + 2)
+                                        : 0);
+    std::vector<uint64_t> bytes;
+    RowSetMarks marks(shape);
+    for (const ChoiceRange& run : runs) {
+        marks.nextRun();
+        std::array<uint64_t, 2> entries{};
+        uint64_t sets = 0;
+        forChoices(shape, run, [&](uint32_t eastRows) {
+            marks.markChoice(eastRows, [&](bool isSouth, uint32_t rows) {
+                entries[isSouth] += (isSouth ? south : north)[rows];
+                ++sets;
+            });
+        });
+        bytes.push_back(std::max(entries[0], entries[1]) > UINT32_MAX
+                            ? UINT64_MAX
+                            : (entries[0] + entries[1]) * sizeof(QuarterTable::Entry) +
+                                  sets * perSet + fixed);
+    }
+    return bytes;
+}
+
+} // namespace
 
 // The quarters of a board: the north ones take the top `width` rows, the south ones the rest
 // (one more on a board of odd size, where the middle queen's row is among them). On a board of
 // even size both are squares of the same size: one table serves both.
 struct Quarters {
-    Quarters(const Shape& shape, const std::atomic<bool>* stop)
-        : north(shape.width, shape.width, stop),
-          m_south(shape.odd()
-                      ? std::make_unique<QuarterTable>(shape.n - shape.width, shape.width, stop)
-                      : nullptr) {}
+    Quarters(const Shape& shape, const Wanted& wanted, const std::atomic<bool>* stop)
+        : north(shape.width, shape.width, wanted.north, stop),
+          m_south(shape.odd() ? std::make_unique<QuarterTable>(shape.n - shape.width, shape.width,
+                                                               wanted.south, stop)
+                              : nullptr) {}
     const QuarterTable& south() const { return m_south ? *m_south : north; }
     bool stopped() const { return north.stopped() || south().stopped(); }
     QuarterTable north;
@@ -207,25 +425,7 @@ private:
     std::unique_ptr<QuarterTable> m_south;
 };
 
-// The board's quarters, built by the first thread that asks for them while the others wait; none
-// when building was stopped (the next count builds them anew).
-const Quarters* buildQuarters(const Shape& shape, const std::atomic<bool>* stop) {
-    static std::mutex mutex;
-    static std::array<std::unique_ptr<Quarters>, MaxSize + 1> built;
-    const std::lock_guard lock(mutex);
-    auto& quarters = built[static_cast<size_t>(shape.n)];
-    if (!quarters) {
-        auto made = std::make_unique<Quarters>(shape, stop);
-        if (made->stopped()) return nullptr;
-        quarters = std::move(made);
-    }
-    return quarters.get();
-}
-
-// The quarters that countRange has built.
-const Quarters& quartersFor(const Shape& shape) {
-    return *buildQuarters(shape, nullptr);
-}
+namespace {
 
 // The south quarter's placements for one set of columns, moved onto the board and keyed, those
 // that attack a preset queen left out.
@@ -262,14 +462,16 @@ void listHalf(const Shape& shape, const Quarters& quarters, uint32_t rows, int f
         return static_cast<uint32_t>((sums >> sharedSumsFrom & sharedMask) |
                                      (diffs >> sharedDiffsFrom & sharedMask) << (width - 1));
     };
+    const QuarterTable::Entry* northEntries = quarters.north.entries();
+    const uint32_t* northStarts = quarters.north.starts(northRows);
+    const QuarterTable::Entry* southEntries = quarters.south().entries();
+    const uint32_t* southStarts = quarters.south().starts(southRows);
     uint32_t columns = (1u << northQueens) - 1u;
     while (columns <= allColumns) {
-        const QuarterTable::Entry* northBegin = quarters.north.begin(northRows, columns);
-        const QuarterTable::Entry* northEnd = quarters.north.end(northRows, columns);
-        const QuarterTable::Entry* southBegin =
-            quarters.south().begin(southRows, allColumns & ~columns);
-        const QuarterTable::Entry* southEnd =
-            quarters.south().end(southRows, allColumns & ~columns);
+        const QuarterTable::Entry* northBegin = northEntries + northStarts[columns];
+        const QuarterTable::Entry* northEnd = northEntries + northStarts[columns + 1];
+        const QuarterTable::Entry* southBegin = southEntries + southStarts[allColumns & ~columns];
+        const QuarterTable::Entry* southEnd = southEntries + southStarts[(allColumns & ~columns) + 1];
         if (northBegin != northEnd && southBegin != southEnd) {
             south.shared.clear();
             south.keys.clear();
@@ -313,25 +515,46 @@ struct Scratch {
     KeyMatcher matcher;
 };
 
+// The matcher takes the stored keys and the asked ones in pieces of at most this many: its
+// tables (about 130 bytes per stored key at n = 27) and the asked keys' offsets (16 bytes each)
+// stay bounded however long the lists of the largest boards grow. Below n = 22 one piece holds
+// every list.
+constexpr size_t StoredPiece = size_t{1} << 20;
+constexpr size_t AskedPiece = size_t{1} << 22;
+
+// The pairs of a key of stored and one of asked that share no bit.
+int64_t countPairs(const Shape& shape, const KeyList& stored, const KeyList& asked,
+                   KeyMatcher& matcher) {
+    int64_t count = 0;
+    for (size_t s = 0; s < stored.size(); s += StoredPiece) {
+        matcher.store({stored.data() + s, std::min(StoredPiece, stored.size() - s)}, shape.keyBits,
+                      shape.keyLength);
+        for (size_t a = 0; a < asked.size(); a += AskedPiece)
+            count += matcher.ask({asked.data() + a, std::min(AskedPiece, asked.size() - a)});
+    }
+    return count;
+}
+
 // The placements of a board of even size with the given east rows.
-int64_t countEvenChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
+int64_t countEvenChoice(const Shape& shape, const Quarters& quarters, uint32_t eastRows,
+                        Scratch& scratch) {
     const int n = shape.n;
-    const Quarters& quarters = quartersFor(shape);
     const uint32_t allRows = (1u << n) - 1u;
     listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
     if (scratch.east.empty()) return 0;
     listHalf(shape, quarters, allRows & ~eastRows, 0, 0, 0, scratch.south, scratch.west);
     // The shorter list is stored, the longer one asks.
     const bool eastStored = scratch.east.size() <= scratch.west.size();
-    scratch.matcher.store(eastStored ? scratch.east : scratch.west, shape.keyBits, shape.keyLength);
-    return scratch.matcher.ask(eastStored ? scratch.west : scratch.east);
+    return countPairs(shape, eastStored ? scratch.east : scratch.west,
+                      eastStored ? scratch.west : scratch.east, scratch.matcher);
 }
 
 // The placements of a board of odd size with the given east rows, the middle queen in each other
 // row in turn (where that choice stands for its reflections), times their number. The east half
 // is listed once: what the middle queen attacks lies on diagonals that both halves can reach,
 // so the keys the middle queen's key meets are left out for each of its rows.
-int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) {
+int64_t countOddChoice(const Shape& shape, const Quarters& quarters, uint32_t eastRows,
+                       Scratch& scratch) {
     const int n = shape.n;
     const uint32_t allRows = (1u << n) - 1u;
     std::array<int, MaxSize> copiesOf{};
@@ -342,7 +565,6 @@ int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) 
         any = any || copiesOf[static_cast<size_t>(m)] > 0;
     }
     if (!any) return 0;
-    const Quarters& quarters = quartersFor(shape);
     listHalf(shape, quarters, eastRows, shape.eastStart, 0, 0, scratch.south, scratch.east);
     if (scratch.east.empty()) return 0;
     int64_t total = 0;
@@ -367,34 +589,58 @@ int64_t countOddChoice(const Shape& shape, uint32_t eastRows, Scratch& scratch) 
                  scratch.south, scratch.west);
         // The shorter list is stored, the longer one asks.
         const bool eastStored = scratch.kept.size() <= scratch.west.size();
-        scratch.matcher.store(eastStored ? scratch.kept : scratch.west, shape.keyBits,
-                              shape.keyLength);
-        total += copies * scratch.matcher.ask(eastStored ? scratch.west : scratch.kept);
+        total += copies * countPairs(shape, eastStored ? scratch.kept : scratch.west,
+                                     eastStored ? scratch.west : scratch.kept, scratch.matcher);
     }
     return total;
 }
 
 } // namespace
 
-uint64_t memoryBytes(int n, int threads) {
-    // The placements in a quarter of width w and height w or w + 1, counted once (those for
-    // w = 12 estimated from the growth below it).
-    static constexpr std::array<std::array<uint64_t, 2>, 13> QuarterPlacements{{
-        {1, 1}, {1, 2}, {3, 5}, {12, 25}, {57, 133}, {462, 1039}, {2635, 6335}, {16870, 42807},
-        {118969, 316395}, {915442, 2524999}, {7535369, 21637115}, {66807234, 198770307},
-        {575000000, 1710000000}}};
+Tables::Tables(int n, const std::vector<ChoiceRange>& ranges, const std::atomic<bool>* stop)
+    : m_n(n) {
+    assert(n >= MinSize && n <= MaxSize);
     const Shape shape(n);
-    const auto table = [&](int height) {
-        const size_t w = static_cast<size_t>(shape.width);
-        return QuarterPlacements[w][static_cast<size_t>(height - shape.width)] *
-                   sizeof(QuarterTable::Entry) +
-               (uint64_t{1} << (height + shape.width)) * sizeof(uint32_t);
-    };
-    const uint64_t tables = table(shape.width) + (shape.odd() ? table(n - shape.width) : 0);
-    // Each thread's lists and blocks: about 10 MB at n = 18 to 20 (measured), with room as they
-    // grow with the tables.
-    const uint64_t perThread = (uint64_t{32} << 20) + tables / 16;
-    return tables + static_cast<uint64_t>(threads) * perThread;
+    m_quarters = std::make_unique<Quarters>(shape, wantedRows(shape, ranges), stop);
+}
+
+Tables::~Tables() = default;
+
+bool Tables::stopped() const {
+    return m_quarters->stopped();
+}
+
+uint64_t Tables::bytes() const {
+    return m_quarters->north.bytes() + (Shape(m_n).odd() ? m_quarters->south().bytes() : 0);
+}
+
+std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs, int threads) {
+    assert(n >= MinSize && n <= MaxSize);
+    return bytesOfRuns(Shape(n), runs, threads);
+}
+
+uint64_t threadBytes(int n) {
+    assert(n >= MinSize && n <= MaxSize);
+    // The longest list of a half over all choices, and the longest of the shorter lists, which
+    // are stored, by two sizes from 16 on (measured up to n = 20, at 22 on one in 512 of the
+    // choices; beyond grown by 6.5 and 5 per two sizes, as from 18 to 20 and 20 to 22, and a
+    // quarter more). A board of odd size has about the lists of the even one below it.
+    static constexpr std::array<uint64_t, 6> Longest{2956,    17506,     114142,
+                                                     725220,  5'900'000, 38'000'000};
+    static constexpr std::array<uint64_t, 6> LongestStored{2120,    10422,     58304,
+                                                           231472,  1'450'000, 9'000'000};
+    const Shape shape(n);
+    const size_t row = n < 16 ? 0 : static_cast<size_t>((n - 16) / 2);
+    // The east and west lists and an odd board's kept one, each grown to up to twice its need.
+    const uint64_t lists = 2 * (shape.odd() ? 3 : 2) * Longest[row] * sizeof(uint64_t);
+    const uint64_t stored = std::min<uint64_t>(LongestStored[row], StoredPiece);
+    const uint64_t asked = std::min<uint64_t>(Longest[row], AskedPiece);
+    const uint64_t chunks = (static_cast<uint64_t>(shape.keyLength) + 6) / 7;
+    // The matcher's sorted copy, tables and offsets, each grown to up to twice its need.
+    const uint64_t matcher =
+        2 * (stored * sizeof(uint64_t) + stored * 16 * chunks + asked * 2 * chunks);
+    // The south quarter's placements of one set of columns, and room for the rest.
+    return lists + matcher + (uint64_t{16} << 20);
 }
 
 int64_t countDisjointPairs(int n, const std::vector<uint64_t>& stored,
@@ -408,31 +654,34 @@ int64_t countDisjointPairs(int n, const std::vector<uint64_t>& stored,
     };
     fill(scratch.east, stored);
     fill(scratch.west, asked);
-    scratch.matcher.store(scratch.east, shape.keyBits, shape.keyLength);
-    return scratch.matcher.ask(scratch.west);
+    return countPairs(shape, scratch.east, scratch.west, scratch.matcher);
 }
 
 uint64_t choiceCount(int n) {
-    return binomial(n, n / 2);
+    return binomial(n - 1, n / 2);
 }
 
-int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
-    assert(n >= MinSize && n <= MaxSize);
-    const Shape shape(n);
+int64_t countRange(const Tables& tables, const ChoiceRange& range, const std::atomic<bool>* stop) {
+    const Shape shape(tables.n());
     if (range.count == 0) return 0;
-    if (!buildQuarters(shape, stop)) return 0;
     thread_local Scratch scratch;
     uint32_t eastRows = subsetOfRank(range.first, shape.width);
     int64_t total = 0;
     for (uint64_t i = 0; i < range.count; ++i, eastRows = nextSubset(eastRows)) {
         if (stop && stop->load(std::memory_order_relaxed)) return total;
         if (shape.odd()) {
-            total += countOddChoice(shape, eastRows, scratch);
+            total += countOddChoice(shape, tables.quarters(), eastRows, scratch);
         } else if (const int copies = reflectionsStoodFor(shape, -1, eastRows)) {
-            total += copies * countEvenChoice(shape, eastRows, scratch);
+            total += copies * countEvenChoice(shape, tables.quarters(), eastRows, scratch);
         }
     }
     return total;
+}
+
+int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop) {
+    const Tables tables(n, {range}, stop);
+    if (tables.stopped()) return 0;
+    return countRange(tables, range, stop);
 }
 
 } // namespace counting::halves

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Counting queen placements by meeting in the middle. Every column holds one queen, so the
@@ -21,8 +22,8 @@ namespace counting::halves {
 
 // The smallest board the counter takes: below it the halves hold too few queens to pay.
 constexpr int MinSize = 4;
-// Above it the quarters' tables outgrow any ordinary memory (about 18 GB at 25).
-constexpr int MaxSize = 25;
+// The largest: the rows of a board are bits of 32-bit masks, its diagonals bits of 64-bit keys.
+constexpr int MaxSize = 27;
 
 // Choices of east rows numbered first ... first + count - 1, in the order of the row sets as
 // numbers (bit r for row r).
@@ -31,17 +32,52 @@ struct ChoiceRange {
     uint64_t count = 0;
 };
 
-// About how many bytes counting the n by n board takes at its peak with the given threads.
-uint64_t memoryBytes(int n, int threads);
-
-// How many choices of the n / 2 east rows there are: n choose n / 2. On a board of odd size each
-// choice goes with every row it leaves for the middle queen.
+// How many choices of the n / 2 east rows can stand for others: those that leave the bottom row
+// to the west, n - 1 choose n / 2, the first ones in their order (a choice and the one of its
+// west rows are reflections of each other; on a board of odd size each choice goes with every row
+// it leaves for the middle queen). The others count nothing.
 uint64_t choiceCount(int n);
+
+struct Quarters;
+
+// The quarters' tables that counting some ranges of choices uses, built once and shared by the
+// threads that count them. Only the rows the choices take are built: a part of a count made of
+// neighbouring choices needs a small share of what the whole count needs.
+class Tables {
+public:
+    // Building takes seconds to minutes on the largest boards: it ends early, unfinished
+    // (stopped()), once stop becomes true. Throws std::bad_alloc when the memory runs out.
+    Tables(int n, const std::vector<ChoiceRange>& ranges, const std::atomic<bool>* stop = nullptr);
+    ~Tables();
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
+
+    int n() const { return m_n; }
+    bool stopped() const;
+    uint64_t bytes() const;
+    const Quarters& quarters() const { return *m_quarters; }
+
+private:
+    int m_n;
+    std::unique_ptr<Quarters> m_quarters;
+};
+
+// How many bytes the tables for each run of choices take (as Tables built for that one range
+// do), in one pass; UINT64_MAX where they would hold too many placements for any memory. The
+// first call for a board counts the placements of its quarters with the given threads: 90
+// processor seconds at n = 27.
+std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs, int threads = 1);
+
+// At most how many bytes each counting thread takes for its lists.
+uint64_t threadBytes(int n);
 
 // All placements of the n by n board (MinSize <= n <= MaxSize) whose choice of east rows lies in
 // the range, where the choices that another one's reflection stands for count as many times.
-// Adding the ranges of all choices gives the number of all placements. Returns early, with a
-// meaningless number, once stop becomes true.
+// Adding the ranges of all choices gives the number of all placements. The tables must hold the
+// range. Returns early, with a meaningless number, once stop becomes true.
+int64_t countRange(const Tables& tables, const ChoiceRange& range,
+                   const std::atomic<bool>* stop = nullptr);
+// The same with tables built for the range alone.
 int64_t countRange(int n, const ChoiceRange& range, const std::atomic<bool>* stop = nullptr);
 
 // The pairs of a stored and an asked key that share no bit, counted with the chosen kernel the

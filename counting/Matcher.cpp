@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -306,7 +307,7 @@ int cutBitsFor(size_t stored) {
 // sum after it, the diff after it, the sum before it, the diff before it: bucket bit i stands for
 // the i-th of them. A key's six bits there, read at once, give its bucket from a table.
 struct StoredKeys {
-    const KeyList* keys = nullptr;
+    std::span<const uint64_t> keys;
     int cutBits = 0;
     int sumsFrom = 0;  // the first of the three sums
     int diffsFrom = 0; // the first of the three diffs
@@ -334,7 +335,8 @@ struct StoredKeys {
 
 // Counts keys by bucket: start[b] is where bucket b begins once they are sorted by bucket. Returns
 // the place of each bucket's next key, to sort them with.
-std::array<size_t, (1 << MaxCutBits)> bucketStarts(const StoredKeys& store, const KeyList& keys,
+std::array<size_t, (1 << MaxCutBits)> bucketStarts(const StoredKeys& store,
+                                                  std::span<const uint64_t> keys,
                                                   std::array<size_t, (1 << MaxCutBits) + 1>& start) {
     const size_t buckets = store.buckets();
     start.fill(0);
@@ -348,15 +350,15 @@ std::array<size_t, (1 << MaxCutBits)> bucketStarts(const StoredKeys& store, cons
 }
 
 // Sorts keys by bucket, counting first; start[b] is where bucket b begins.
-void sortByBucket(const StoredKeys& store, KeyList& keys, KeyList& spare,
+// The keys in sorted, by bucket.
+void sortByBucket(const StoredKeys& store, std::span<const uint64_t> keys, KeyList& sorted,
                   std::array<size_t, (1 << MaxCutBits) + 1>& start) {
     std::array<size_t, (1 << MaxCutBits)> next = bucketStarts(store, keys, start);
-    spare.clear();
-    uint64_t* out = spare.reserveMore(keys.size());
+    sorted.clear();
+    uint64_t* out = sorted.reserveMore(keys.size());
     for (const uint64_t key : keys)
         out[next[store.bucketOf(key)]++] = key;
-    spare.setSize(keys.size());
-    keys.swap(spare);
+    sorted.setSize(keys.size());
 }
 
 } // namespace
@@ -372,20 +374,21 @@ struct MatcherState {
 namespace {
 
 // Makes the matcher's blocks of the stored keys (which it sorts), to be asked by askStored.
-void storeKeys(MatcherState& state, KeyList& keys, int keyBits, int keyLength) {
+void storeKeys(MatcherState& state, std::span<const uint64_t> given, int keyBits, int keyLength) {
     StoredKeys& store = state.store;
-    store.keys = &keys;
-    store.cutAt(keyBits, keys.size() < 64 ? 0 : cutBitsFor(keys.size()));
-    if (keys.size() < 64) return; // compared one by one
+    store.cutAt(keyBits, given.size() < 64 ? 0 : cutBitsFor(given.size()));
     std::array<size_t, (1 << MaxCutBits) + 1> start;
-    sortByBucket(store, keys, state.sorted, start);
+    sortByBucket(store, given, state.sorted, start);
+    store.keys = std::span<const uint64_t>(state.sorted.data(), state.sorted.size());
+    if (given.size() < 64) return; // compared one by one
+    const uint64_t* keys = state.sorted.data();
     Matcher& matcher = state.matcher;
     matcher.chunks = (keyLength + ChunkBits - 1) / ChunkBits;
     matcher.tables.clear();
     const size_t buckets = store.buckets();
     for (size_t b = 0; b < buckets; ++b)
         store.firstBlock[b] =
-            appendBlocks(matcher, keys.data() + start[b], start[b + 1] - start[b], keyLength);
+            appendBlocks(matcher, keys + start[b], start[b + 1] - start[b], keyLength);
     const size_t perBlock = static_cast<size_t>(matcher.chunks) * ChunkValues;
     store.firstBlock[buckets] = matcher.tables.size() / perBlock;
 }
@@ -393,7 +396,8 @@ void storeKeys(MatcherState& state, KeyList& keys, int keyBits, int keyLength) {
 // The asked keys' chunks as byte offsets into a block's table, sorted by bucket on the way
 // (counted first); start[b] is where bucket b's keys begin.
 template <int Chunks>
-void askedOffsets(const StoredKeys& store, const KeyList& asked, std::vector<uint16_t>& offsets,
+void askedOffsets(const StoredKeys& store, std::span<const uint64_t> asked,
+                  std::vector<uint16_t>& offsets,
                   std::array<size_t, (1 << MaxCutBits) + 1>& start) {
     std::array<size_t, (1 << MaxCutBits)> next = bucketStarts(store, asked, start);
     offsets.resize(asked.size() * Chunks);
@@ -409,7 +413,7 @@ void askedOffsets(const StoredKeys& store, const KeyList& asked, std::vector<uin
 }
 
 template <int Chunks>
-int64_t askBlocks(MatcherState& state, const KeyList& asked) {
+int64_t askBlocks(MatcherState& state, std::span<const uint64_t> asked) {
     const StoredKeys& store = state.store;
     std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
     askedOffsets<Chunks>(store, asked, state.indices, askedStart);
@@ -433,7 +437,7 @@ int64_t askBlocks(MatcherState& state, const KeyList& asked) {
 
 // The chunks of a key: its bits ChunkBits at a time, at most 64.
 template <int... Chunks>
-int64_t askChunks(int chunks, MatcherState& state, const KeyList& asked,
+int64_t askChunks(int chunks, MatcherState& state, std::span<const uint64_t> asked,
                   std::integer_sequence<int, Chunks...>) {
     int64_t count = 0;
     ((chunks == Chunks + 1 ? (count = askBlocks<Chunks + 1>(state, asked), 0) : 0), ...);
@@ -441,8 +445,8 @@ int64_t askChunks(int chunks, MatcherState& state, const KeyList& asked,
 }
 
 // The pairs of a stored and an asked key that share no bit.
-int64_t askStored(MatcherState& state, const KeyList& asked) {
-    const KeyList& stored = *state.store.keys;
+int64_t askStored(MatcherState& state, std::span<const uint64_t> asked) {
+    const std::span<const uint64_t> stored = state.store.keys;
     if (stored.empty() || asked.empty()) return 0;
     if (stored.size() < 64) {
         int64_t count = 0;
@@ -460,11 +464,11 @@ int64_t askStored(MatcherState& state, const KeyList& asked) {
 KeyMatcher::KeyMatcher() : m_state(std::make_unique<MatcherState>()) {}
 KeyMatcher::~KeyMatcher() = default;
 
-void KeyMatcher::store(KeyList& keys, int keyBits, int keyLength) {
+void KeyMatcher::store(std::span<const uint64_t> keys, int keyBits, int keyLength) {
     storeKeys(*m_state, keys, keyBits, keyLength);
 }
 
-int64_t KeyMatcher::ask(const KeyList& asked) {
+int64_t KeyMatcher::ask(std::span<const uint64_t> asked) {
     return askStored(*m_state, asked);
 }
 

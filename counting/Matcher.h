@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace counting::halves {
 
@@ -33,11 +34,12 @@ public:
     KeyMatcher& operator=(const KeyMatcher&) = delete;
 
     // Stores keys of keyLength bits that hold keyBits sums in their low bits and keyBits diffs
-    // above them (the middle ones cut the buckets); sorts them in place. They must stay as they
-    // are until the last ask.
-    void store(KeyList& keys, int keyBits, int keyLength);
-    // The pairs of a stored key and an asked one that share no bit.
-    int64_t ask(const KeyList& asked);
+    // above them (the middle ones cut the buckets), in a sorted copy. Its tables take about
+    // 16 bytes per key and 7 bits of keyLength.
+    void store(std::span<const uint64_t> keys, int keyBits, int keyLength);
+    // The pairs of a stored key and an asked one that share no bit. Takes 2 bytes per asked key
+    // and 7 bits of keyLength.
+    int64_t ask(std::span<const uint64_t> asked);
 
 private:
     std::unique_ptr<MatcherState> m_state;

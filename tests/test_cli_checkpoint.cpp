@@ -65,7 +65,11 @@ Saved readSaved(const QString& path) {
     const qint64 k = part.at(0).toInteger();
     const qint64 m = part.at(1).toInteger();
     Saved saved;
-    saved.partTasks = tasks / m + (k <= tasks % m ? 1 : 0);
+    // From N = 16 on, without Superdamen, a part is a run of neighbouring tasks; otherwise every
+    // m-th task.
+    const bool runs = json.value("n").toInteger() >= 16 && !json.value("super").toBool();
+    saved.partTasks = runs ? tasks * k / m - tasks * (k - 1) / m
+                           : tasks / m + (k <= tasks % m ? 1 : 0);
     saved.counted = json.value("counted").toInteger();
     saved.bits = QByteArray::fromBase64(json.value("countedTasks").toString().toLatin1());
     return saved;
@@ -117,7 +121,7 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount_data() {
     QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150
                                       << qint64(14772512) << qint64(1846955) << false;
     QTest::newRow("n=16, a part, two threads")
-        << QStringList{"count", "16", "--part", "2/3", "--threads", "2"} << 50 << qint64(-1)
+        << QStringList{"count", "16", "--part", "3/3", "--threads", "2"} << 50 << qint64(-1)
         << qint64(-1) << true;
     QTest::newRow("n=16, another part in eighths")
         << QStringList{"count", "16", "--part", "1/5", "--threads", "2"} << 20 << qint64(-1)
@@ -378,7 +382,7 @@ void TestCliCheckpoint::refusesWhatIsNoRegularFile_data() {
         << "fifo" << "keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)";
     QTest::newRow("a folder") << "folder" << "keine gewöhnliche Datei, sondern ein Ordner";
     QTest::newRow("a large file")
-        << "large" << "ist größer als 64 KiB und damit kein Prüfpunkt von 'acht-damen-cli count'";
+        << "large" << "ist größer als 256 KiB und damit kein Prüfpunkt von 'acht-damen-cli count'";
 }
 
 // Refused at once with status 2, read no further and left as it is: /dev/zero is not read
@@ -397,7 +401,7 @@ void TestCliCheckpoint::refusesWhatIsNoRegularFile() {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == "large") {
         path = m_dir.filePath("large.checkpoint");
-        writeFile(path, QByteArray(65 * 1024, ' ') + "{}");
+        writeFile(path, QByteArray(257 * 1024, ' ') + "{}");
     }
     const QFileInfo before(path);
     const CliResult result = runCli({"count", "10", "--checkpoint", path});
@@ -417,7 +421,7 @@ void TestCliCheckpoint::refusesWhatIsNoRegularFile() {
 // once, with status 1, not after hours of counting.
 void TestCliCheckpoint::unwritableCheckpointEndsBeforeCounting() {
     const QString file = m_dir.filePath("kein-ordner/zaehlung.checkpoint");
-    const CliResult result = runCli({"count", "27", "--checkpoint", file});
+    const CliResult result = runCli({"count", "27", "--super", "--checkpoint", file});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, "acht-damen-cli: Der Prüfpunkt '" + file +

@@ -463,7 +463,9 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
     QTest::newRow("part value missing") << QStringList{"count", "8", "--part"} << "'--part'";
     // More parts than tasks: the message names how many tasks there are.
     QTest::newRow("more parts than tasks, by rows")
-        << QStringList{"count", "27", "--part", "6350/100000"} << "hat nur 6349 Aufgaben";
+        << QStringList{"count", "15", "--part", "728/100000"} << "hat nur 727 Aufgaben";
+    QTest::newRow("more parts than tasks, the largest by halves")
+        << QStringList{"count", "27", "--part", "1/2000000"} << "hat nur 1300076 Aufgaben";
     QTest::newRow("more parts than tasks, super")
         << QStringList{"count", "8", "--super", "--part", "1/100"} << "'1/100'";
     QTest::newRow("more parts than tasks, by halves")
@@ -544,9 +546,12 @@ void TestCliCount::refusesACountBeyondItsAddressSpace() {
     const QString& err = result.err;
     QCOMPARE(result.exitCode, 2);
     if (message.contains("%1")) message = message.arg(QThread::idealThreadCount());
+    // The limit's line, and for a count by halves a second one with the fewest parts that fit.
+    const QStringList lines = err.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(err.startsWith("acht-damen-cli: " + message) &&
-                 err.contains(" GB Adressraum, das Limit des Adressraums (ulimit -v) lässt ") &&
-                 err.endsWith(" GB frei\n"),
+                 lines.first().contains(
+                     " GB Adressraum, das Limit des Adressraums (ulimit -v) lässt ") &&
+                 lines.first().endsWith(" GB frei") && err.endsWith("\n") && lines.size() <= 2,
              qPrintable(err));
     QCOMPARE(result.out, QString());
 #else
@@ -569,7 +574,8 @@ void TestCliCount::helpShowsUsage() {
     const CliResult result = runCli(args);
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli count N [--super] [--threads T] [--part K/M] "
-                                 "[--checkpoint DATEI]\n                             [--json]\n"
+                                 "[--checkpoint DATEI]\n                             "
+                                 "[--memory GRÖSSE] [--json]\n"
                                  "        acht-damen-cli count --sum DATEI... [--json]"),
              qPrintable(result.out));
 }

@@ -243,7 +243,7 @@ private slots:
         QTest::addColumn<QString>("line"); // how the progress line starts
         QTest::newRow("queens") << QStringList{"queens", "16"} << "queens 16: ";
         QTest::newRow("tour") << QStringList{"tour", "18", "18", "--gap"} << "tour 18x18: steps: ";
-        QTest::newRow("count") << QStringList{"count", "27"} << "count 27 [";
+        QTest::newRow("count") << QStringList{"count", "27", "--super"} << "count 27 [";
     }
     void englishProgressOnTerminal() {
         QFETCH(QStringList, args);

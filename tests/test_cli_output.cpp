@@ -92,15 +92,15 @@ private slots:
         QTest::newRow("exhaustive tour search")
             << QStringList{"tour", "18", "18", "--gap"} << SIGINT << "Strg+C";
         QTest::newRow("queens") << QStringList{"queens", "16"} << SIGINT << "Strg+C";
-        QTest::newRow("count on every core") << QStringList{"count", "27"} << SIGINT << "Strg+C";
+        QTest::newRow("count on every core") << QStringList{"count", "27", "--super"} << SIGINT << "Strg+C";
         QTest::newRow("picture of an exhaustive tour search")
             << QStringList{"render", "tour", "18", "18", "--gap", "-o", "FILE"} << SIGINT
             << "Strg+C";
         QTest::newRow("queens, SIGTERM") << QStringList{"queens", "16"} << SIGTERM << "SIGTERM";
-        QTest::newRow("count, SIGTERM") << QStringList{"count", "27"} << SIGTERM << "SIGTERM";
+        QTest::newRow("count, SIGTERM") << QStringList{"count", "27", "--super"} << SIGTERM << "SIGTERM";
         QTest::newRow("tour, SIGHUP")
             << QStringList{"tour", "18", "18", "--gap"} << SIGHUP << "SIGHUP";
-        QTest::newRow("count, SIGHUP") << QStringList{"count", "27"} << SIGHUP << "SIGHUP";
+        QTest::newRow("count, SIGHUP") << QStringList{"count", "27", "--super"} << SIGHUP << "SIGHUP";
         QTest::newRow("picture of a tour search, SIGTERM")
             << QStringList{"render", "tour", "18", "18", "--gap", "-o", "FILE"} << SIGTERM
             << "SIGTERM";

@@ -385,13 +385,16 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     QFETCH(int, threads);
 
     const std::vector<counting::CountTask> tasks = counting::countTasks(n, superQueens);
+    std::vector<bool> inPart(tasks.size(), false);
+    for (const size_t i : counting::partTasks(n, superQueens, part, parts))
+        inPart[i] = true;
     counting::CountResume resume;
     resume.counted.resize(tasks.size() - 2); // shorter: the last two are not counted
     CountTally before;
     size_t countedBefore = 0;
     for (size_t i = 0; i < resume.counted.size(); i += 3) {
         resume.counted[i] = true;
-        if (!counting::taskInPart(i, part, parts)) continue;
+        if (!inPart[i]) continue;
         before += counting::countOneTask(n, superQueens, tasks[i]);
         ++countedBefore;
     }
@@ -415,7 +418,7 @@ void TestCounter::resumeLeavesOutCountedTasksAndReportsTheOthers() {
     QVERIFY(!outcome.stopped);
     for (size_t i = 0; i < tasks.size(); ++i) {
         const bool counted = i < resume.counted.size() && resume.counted[i];
-        QCOMPARE(reported[i], counting::taskInPart(i, part, parts) && !counted ? 1 : 0);
+        QCOMPARE(reported[i], inPart[i] && !counted ? 1 : 0);
     }
     QCOMPARE(outcome.tally, reportedTally);
     CountTally whole = before;

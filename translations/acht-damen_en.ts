@@ -1257,72 +1257,6 @@ Seconds: %3
         <translation>the parts do not add up to a whole number of essentially different placements: they are not from the same count</translation>
     </message>
     <message>
-        <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
-                             [--json]
-        acht-damen-cli count --sum DATEI... [--json]
-  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die
-  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts
-  ineinander überführt, zählen als eine), ohne die Reihenfolge des Fensters, auf allen
-  Prozessorkernen; dazu die Sekunden.
-  N            Brettgröße, 1 bis 27
-  --super      Superdamen: auch keine zwei Damen einen Springerzug voneinander entfernt
-  --threads T  so viele Threads zählen (1 bis 1024; Vorgabe: einer je Prozessorkern)
-  --part K/M   nur den K-ten von M Teilen zählen (1 &lt;= K &lt;= M): Teil K nimmt jede M-te der
-               festen Aufgaben der Zählung, von der K-ten an; die Ergebnisse der M Teile,
-               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung
-  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu
-               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;
-               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.
-               Ein Prüfpunkt einer anderen Zählung (N, Art, Teil, Version des Zählers)
-               wird abgelehnt (Status 2). Nach dem Ende bleibt er vollständig stehen:
-               derselbe Befehl gibt dann gleich das Ergebnis aus
-  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique
-               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe
-               zusammen), threads, part ([K, M]); der Anteil eines Teils an den
-               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
-               in uniqueEighths (Text: &quot;12345 3/8&quot;)
-  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;
-               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
-               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
-               Teile), parts (M). Angenommen wird nur, was count --json schreibt.
-               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,
-               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe
-               über 64 Bit beenden mit Status 2.
-</source>
-        <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
-                            [--json]
-       acht-damen-cli count --sum FILE... [--json]
-  Counts every placement of N queens on the N x N board that do not attack each other, and
-  the essentially different ones (placements that a rotation or reflection of the board
-  turns into each other count as one), not in the window&apos;s order, on every processor
-  core; also the seconds.
-  N            board size, 1 to 27
-  --super      super queens: also no two queens a knight&apos;s move apart
-  --threads T  count with this many threads (1 to 1024; default: one per processor core)
-  --part K/M   count only the K-th of M parts (1 &lt;= K &lt;= M): part K takes every M-th of
-               the count&apos;s fixed tasks, from the K-th on; the results of the M parts,
-               counted on M machines for example, make up the whole count together
-  --checkpoint FILE  keep the counted tasks with their sum in FILE: at the start, at
-               least once a minute, when stopped (Ctrl+C) and at the end; the same
-               command later continues there and prints the exact sum.
-               A checkpoint of another count (N, kind, part, version of the counter)
-               is refused (status 2). After the end it stays complete: the same
-               command then prints the result at once
-  --json       print one JSON object: n, super, total (all placements), unique
-               (essentially different), seconds (with --checkpoint: of all runs
-               together), threads, part ([K, M]); a part&apos;s share of the essentially
-               different ones may end in eighths, then their number is in
-               uniqueEighths (text: &quot;12345 3/8&quot;)
-  --sum FILE...  add up the results of the parts of a count saved with --json;
-               they must have the same N and kind and together hold each of the M parts
-               exactly once. With --json: n, super, total, unique, seconds (the sum of the
-               parts), parts (M). Only what count --json writes is accepted.
-               A file that is missing, unreadable or no such result, missing or
-               doubled parts, eighths that make no whole number and a sum beyond
-               64 bits end with status 2.
-</translation>
-    </message>
-    <message>
         <source>die Teile ergeben mehr wesentlich verschiedene Belegungen als Belegungen: sie stammen nicht aus derselben Zählung</source>
         <translation>the parts add up to more essentially different placements than placements: they are not from the same count</translation>
     </message>
@@ -1430,6 +1364,110 @@ Seconds: %3
                     is written into, not replaced (with a PNG where the name has no
                     ending, as -o /dev/stdout)
 </translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
+                             [--memory GRÖSSE] [--json]
+        acht-damen-cli count --sum DATEI... [--json]
+  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die
+  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts
+  ineinander überführt, zählen als eine), ohne die Reihenfolge des Fensters, auf allen
+  Prozessorkernen; dazu die Sekunden.
+  N            Brettgröße, 1 bis 27
+  --super      Superdamen: auch keine zwei Damen einen Springerzug voneinander entfernt
+  --threads T  so viele Threads zählen (1 bis 1024; Vorgabe: einer je Prozessorkern)
+  --part K/M   nur den K-ten von M Teilen zählen (1 &lt;= K &lt;= M): die Ergebnisse der M Teile,
+               etwa auf M Rechnern gezählt, ergeben zusammen die ganze Zählung. Ab N = 16
+               (ohne --super) nimmt Teil K das K-te von M Stücken der festen Aufgaben,
+               nebeneinanderliegende: je mehr Teile, desto weniger Speicher braucht einer;
+               sonst jede M-te Aufgabe, von der K-ten an
+  --memory GRÖSSE  höchstens so viel Arbeitsspeicher nehmen, etwa 8G, 512M oder 16GiB
+               (K, M, G, T: 1000er-Stufen; Ki, Mi, Gi, Ti: 1024er-Stufen). Vorgabe: was
+               der Rechner, ulimit -v und die Kontrollgruppe lassen. Passt die Zählung
+               nicht hinein, endet sie vor dem Beginn mit Status 2 und nennt die
+               kleinste Zahl M der Teile, von denen jeder hineinpasst
+  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu
+               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;
+               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.
+               Ein Prüfpunkt einer anderen Zählung (N, Art, Teil, Version des Zählers)
+               wird abgelehnt (Status 2). Nach dem Ende bleibt er vollständig stehen:
+               derselbe Befehl gibt dann gleich das Ergebnis aus
+  --json       ein JSON-Objekt ausgeben: n, super, total (alle Belegungen), unique
+               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe
+               zusammen), threads, part ([K, M]); der Anteil eines Teils an den
+               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
+               in uniqueEighths (Text: &quot;12345 3/8&quot;)
+  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;
+               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
+               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
+               Teile), parts (M). Angenommen wird nur, was count --json schreibt.
+               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,
+               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe
+               über 64 Bit beenden mit Status 2.
+</source>
+        <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
+                            [--memory SIZE] [--json]
+       acht-damen-cli count --sum FILE... [--json]
+  Counts every placement of N queens on the N x N board that do not attack each other, and
+  the essentially different ones (placements that a rotation or reflection of the board
+  turns into each other count as one), not in the window&apos;s order, on every processor
+  core; also the seconds.
+  N            board size, 1 to 27
+  --super      super queens: also no two queens a knight&apos;s move apart
+  --threads T  count with this many threads (1 to 1024; default: one per processor core)
+  --part K/M   count only the K-th of M parts (1 &lt;= K &lt;= M): the results of the M parts,
+               counted on M machines for example, make up the whole count together. From
+               N = 16 on (without --super) part K takes the K-th of M pieces of the count&apos;s
+               fixed tasks, neighbouring ones: the more parts, the less memory each needs;
+               otherwise every M-th task, from the K-th on
+  --memory SIZE  take at most this much memory, such as 8G, 512M or 16GiB (K, M, G, T:
+               steps of 1000; Ki, Mi, Gi, Ti: steps of 1024). Default: what the machine,
+               ulimit -v and the control group allow. A count that does not fit ends
+               before it starts, with status 2, and names the smallest number M of parts
+               of which each fits
+  --checkpoint FILE  keep the counted tasks with their sum in FILE: at the start, at
+               least once a minute, when stopped (Ctrl+C) and at the end; the same
+               command later continues there and prints the exact sum.
+               A checkpoint of another count (N, kind, part, version of the counter)
+               is refused (status 2). After the end it stays complete: the same
+               command then prints the result at once
+  --json       print one JSON object: n, super, total (all placements), unique
+               (essentially different), seconds (with --checkpoint: of all runs
+               together), threads, part ([K, M]); a part&apos;s share of the essentially
+               different ones may end in eighths, then their number is in
+               uniqueEighths (text: &quot;12345 3/8&quot;)
+  --sum FILE...  add up the results of the parts of a count saved with --json;
+               they must have the same N and kind and together hold each of the M parts
+               exactly once. With --json: n, super, total, unique, seconds (the sum of the
+               parts), parts (M). Only what count --json writes is accepted.
+               A file that is missing, unreadable or no such result, missing or
+               doubled parts, eighths that make no whole number and a sum beyond
+               64 bits end with status 2.
+</translation>
+    </message>
+    <message>
+        <source>Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB</source>
+        <translation>memory size %1 is no size such as 8G, 512M or 16GiB</translation>
+    </message>
+    <message>
+        <source>mehr als jeder Rechner</source>
+        <translation>more than any machine</translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3</source>
+        <translation>count %1 needs about %2 of memory, --memory allows %3</translation>
+    </message>
+    <message>
+        <source>auch in Teilen passt count %1 mit %2 Threads nicht hinein; mit weniger Threads braucht ein Teil weniger</source>
+        <translation>even in parts count %1 with %2 threads does not fit; with fewer threads a part needs less</translation>
+    </message>
+    <message>
+        <source>auch in Teilen passt count %1 nicht hinein</source>
+        <translation>even in parts count %1 does not fit</translation>
+    </message>
+    <message>
+        <source>in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 (K = 1 bis %1)</source>
+        <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
     </message>
 </context>
 </TS>
