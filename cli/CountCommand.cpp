@@ -240,11 +240,21 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
                           {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
-// Gigabytes with one decimal.
+// Gigabytes with one decimal; below a gigabyte with as many as show two digits.
 std::string gigabytesText(uint64_t bytes) {
-    const uint64_t tenths = (bytes + 50'000'000) / 100'000'000;
-    return cli::fill(cli::translate("cli", "%1,%2 GB"),
-                     {std::to_string(tenths / 10), std::to_string(tenths % 10)});
+    int decimals = 1;
+    uint64_t step = 100'000'000; // of the last decimal
+    while (decimals < 6 && bytes < 10 * step) {
+        ++decimals;
+        step /= 10;
+    }
+    const uint64_t steps = (bytes + step / 2) / step;
+    uint64_t whole = 1;
+    for (int i = 0; i < decimals; ++i)
+        whole *= 10;
+    std::string fraction = std::to_string(steps % whole);
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+    return cli::fill(cli::translate("cli", "%1,%2 GB"), {std::to_string(steps / whole), fraction});
 }
 
 // The memory a count may take: what --memory allows and what each limit of this process leaves.
@@ -298,9 +308,12 @@ bool fitsInMemory(const CountOptions& options, int threads) {
 
     const std::string count = std::to_string(options.n);
     const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
-    const std::string need = needed == UINT64_MAX ? cli::translate("cli", "mehr als jeder Rechner")
-                                                  : gigabytesText(needed);
-    switch (tooLarge->kind) {
+    const std::string need = gigabytesText(needed);
+    if (needed == UINT64_MAX) // the tables would hold more placements than 32 bits reach
+        cli::printError(cli::fill(
+            cli::translate("cli", "count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat"),
+            {count}));
+    else switch (tooLarge->kind) {
     case MemoryRoom::Asked:
         cli::printError(cli::fill(
             cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
@@ -315,8 +328,7 @@ bool fitsInMemory(const CountOptions& options, int threads) {
         cli::printError(cli::fill(
             cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
                                   "Limit des Adressraums (ulimit -v) lässt %4 frei"),
-            {count, std::to_string(threads),
-             needed == UINT64_MAX ? need : gigabytesText(needed + stacks),
+            {count, std::to_string(threads), gigabytesText(needed + stacks),
              gigabytesText(tooLarge->limit)}));
         break;
     case MemoryRoom::ControlGroup:

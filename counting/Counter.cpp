@@ -403,13 +403,14 @@ uint64_t countMemoryBytes(const CountRequest& request) {
     if (!countsByHalves(request.n, request.superQueens)) return 0;
     const std::vector<CountTask> tasks = countTasks(request.n, false);
     const auto [from, to] = halvesPart(tasks.size(), request.part, request.parts);
-    return halvesBytes(
-        halves::tableBytes(request.n, {choicesOf(tasks, from, to)}, request.threads).front(),
-        request.n, request.threads);
+    return halvesBytes(halves::tableBytes(request.n, {choicesOf(tasks, from, to)}).front(),
+                       request.n, request.threads);
 }
 
 int fewestParts(int n, bool superQueens, int threads, uint64_t budget) {
     if (!countsByHalves(n, superQueens)) return 1;
+    // The threads' lists alone may not fit, however small the parts.
+    if (halvesBytes(0, n, threads) > budget) return 0;
     const std::vector<CountTask> tasks = countTasks(n, false);
     const auto fits = [&](int parts) {
         std::vector<halves::ChoiceRange> runs;
@@ -417,7 +418,7 @@ int fewestParts(int n, bool superQueens, int threads, uint64_t budget) {
             const auto [from, to] = halvesPart(tasks.size(), part, parts);
             runs.push_back(choicesOf(tasks, from, to));
         }
-        for (const uint64_t bytes : halves::tableBytes(n, runs, threads))
+        for (const uint64_t bytes : halves::tableBytes(n, runs))
             if (halvesBytes(bytes, n, threads) > budget) return false;
         return true;
     };

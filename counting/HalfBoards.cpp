@@ -117,6 +117,17 @@ int reflectionsStoodFor(const Shape& shape, int middleRow, uint32_t eastRows) {
     return different;
 }
 
+// Whether some row set of wanted (by row set, bit r for row r) begins with the given rows: those
+// of rows 0 ... r - 1 at index (1 << r) | rows; at r = height, whether the set is wanted.
+RowSets begunRows(int height, const RowSets& wanted) {
+    RowSets begun(size_t{2} << height, 0);
+    for (size_t rows = 0; rows < wanted.size(); ++rows)
+        if (wanted[rows])
+            for (int r = 0; r <= height; ++r)
+                begun[(size_t{1} << r) | (rows & ((size_t{1} << r) - 1))] = 1;
+    return begun;
+}
+
 // The placements of up to one queen per row and column in a rectangle of height rows and width
 // columns, no two attacking each other, grouped by the rows and columns they take. Each is held
 // by its diagonals within the rectangle (sums: row + column, diffs: column - row + height - 1),
@@ -142,13 +153,7 @@ public:
         uint32_t slots = 0;
         for (size_t rows = 0; rows < wanted.size(); ++rows)
             if (wanted[rows]) m_slot[rows] = slots++;
-        // Whether some wanted row set begins with these rows: those of rows 0 ... r - 1 at index
-        // (1 << r) | rows.
-        m_begun.assign(size_t{2} << height, 0);
-        for (size_t rows = 0; rows < wanted.size(); ++rows)
-            if (wanted[rows])
-                for (int r = 0; r <= height; ++r)
-                    m_begun[(size_t{1} << r) | (rows & ((size_t{1} << r) - 1))] = 1;
+        m_begun = begunRows(height, wanted);
         // Counted first, then filled in place: no list of a larger kind to sort.
         std::vector<uint64_t> counts((size_t{slots} << width) + 1, 0);
         collect(0, 0, 0, 0, 0, [&](uint32_t code, Entry) { ++counts[code + 1]; });
@@ -224,23 +229,27 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// How many placements a quarter table holds for each row set (bit r for row r), counted once
-// per quarter shape in a run, by the given threads: what a table of some of them takes follows
-// from it before any is built.
-const std::vector<uint64_t>& placementsByRows(int height, int width, int threads) {
-    static std::mutex mutex;
-    static std::map<std::pair<int, int>, std::vector<uint64_t>> counted;
-    const std::lock_guard lock(mutex);
-    std::vector<uint64_t>& counts = counted[{height, width}];
-    if (!counts.empty()) return counts;
+// How many placements a quarter table holds for each wanted row set (others: 0), counted by a
+// thread per core: what a table of them takes follows from it before it is built.
+std::vector<uint64_t> placementsByRows(int height, int width, const RowSets& wanted) {
+    const RowSets begun = begunRows(height, wanted);
+    const auto isBegun = [&](int row, uint32_t rows) {
+        return begun[(size_t{1} << row) | rows] != 0;
+    };
     const uint32_t allColumns = (1u << width) - 1u;
     // The last row's queens are only counted: the columns and diagonals it finds free.
     const auto place = [&](std::vector<uint64_t>& into, const auto& self, int row, uint32_t rows,
                            uint32_t cols, uint32_t sums, uint32_t diffs) -> void {
+        if (!isBegun(row, rows)) return;
+        if (row == height) { // a quarter of two rows, set by the branch
+            into[rows] += 1;
+            return;
+        }
         if (row == height - 1) {
             const uint32_t taken = cols | sums >> row | diffs >> (height - 1 - row);
-            into[rows] += 1;
-            into[rows | 1u << row] += static_cast<uint64_t>(std::popcount(~taken & allColumns));
+            if (isBegun(height, rows)) into[rows] += 1;
+            if (isBegun(height, rows | 1u << row))
+                into[rows | 1u << row] += static_cast<uint64_t>(std::popcount(~taken & allColumns));
             return;
         }
         self(into, self, row + 1, rows, cols, sums, diffs);
@@ -257,7 +266,7 @@ const std::vector<uint64_t>& placementsByRows(int height, int width, int threads
     std::atomic<int> next{0};
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::vector<uint64_t>> parts(
-        static_cast<size_t>(std::clamp(std::min(threads, cores), 1, branches)),
+        static_cast<size_t>(std::clamp(cores, 1, branches)),
         std::vector<uint64_t>(size_t{1} << height, 0));
     const auto work = [&](std::vector<uint64_t>& into) {
         for (int branch = next++; branch < branches; branch = next++) {
@@ -287,10 +296,21 @@ const std::vector<uint64_t>& placementsByRows(int height, int width, int threads
         }
         work(parts[0]);
     }
-    counts = std::move(parts[0]);
+    std::vector<uint64_t> counts = std::move(parts[0]);
     for (size_t i = 1; i < parts.size(); ++i)
         for (size_t rows = 0; rows < counts.size(); ++rows)
             counts[rows] += parts[i][rows];
+    return counts;
+}
+
+// The same for every row set, counted once per quarter shape in a run.
+const std::vector<uint64_t>& placementsByRows(int height, int width) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::vector<uint64_t>> counted;
+    const std::lock_guard lock(mutex);
+    std::vector<uint64_t>& counts = counted[{height, width}];
+    if (counts.empty())
+        counts = placementsByRows(height, width, RowSets(size_t{1} << height, 1));
     return counts;
 }
 
@@ -374,21 +394,64 @@ Wanted wantedRows(const Shape& shape, const std::vector<ChoiceRange>& ranges) {
 
 // What the tables for each run of choices take, in one pass over the choices; UINT64_MAX for a
 // run whose table would hold more placements than a 32-bit index reaches.
-std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRange>& runs,
-                                  int threads) {
+std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRange>& runs) {
     const int width = shape.width;
     const int southHeight = shape.n - width;
-    const std::vector<uint64_t>& north = placementsByRows(width, width, threads);
-    const std::vector<uint64_t>& south = placementsByRows(southHeight, width, threads);
+    // For one run only its own row sets are counted: seconds where all of them take minutes.
+    std::vector<uint64_t> northOfRun;
+    std::vector<uint64_t> southOfRun;
+    const bool oneRun = runs.size() == 1 && runs[0].count != choiceCount(shape.n);
+    if (oneRun) {
+        const Wanted wanted = wantedRows(shape, runs);
+        northOfRun = placementsByRows(width, width, wanted.north);
+        if (shape.odd()) southOfRun = placementsByRows(southHeight, width, wanted.south);
+    }
+    const bool wholeOnly = std::all_of(runs.begin(), runs.end(), [&](const ChoiceRange& run) {
+        return run.first == 0 && run.count == choiceCount(shape.n);
+    });
+    static const std::vector<uint64_t> None;
+    const std::vector<uint64_t>& north = oneRun      ? northOfRun
+                                         : wholeOnly ? None
+                                                     : placementsByRows(width, width);
+    const std::vector<uint64_t>& south = oneRun      ? (shape.odd() ? southOfRun : northOfRun)
+                                         : wholeOnly ? None
+                                                     : placementsByRows(southHeight, width);
     const uint64_t perSet = (uint64_t{1} << width) * sizeof(uint32_t);
     // The starts' sentinels and the bookkeeping by row set.
     const uint64_t fixed = sizeof(uint32_t) + (uint64_t{1} << width) * (sizeof(uint32_t) + 2) +
                            (shape.odd() ? sizeof(uint32_t) +
                                               (uint64_t{1} << southHeight) * (sizeof(uint32_t) + 2)
                                         : 0);
+    // The placements of whole quarters, as the counts above add up (for the quarters' width w
+    // from 2 on, of height w and w + 1): a whole count's tables are told at once.
+    static constexpr std::array<std::array<uint64_t, 2>, 12> WholeQuarters{{
+        {5, 9},
+        {18, 37},
+        {87, 185},
+        {462, 1039},
+        {2635, 6335},
+        {16870, 42807},
+        {118969, 316395},
+        {915442, 2524999},
+        {7535369, 21637115},
+        {66807234, 198770307},
+        {633443407, 1941720813},
+        {6354135838, 20071706935},
+    }};
+    const auto& whole = WholeQuarters[static_cast<size_t>(width - 2)];
     std::vector<uint64_t> bytes;
     RowSetMarks marks(shape);
     for (const ChoiceRange& run : runs) {
+        if (run.first == 0 && run.count == choiceCount(shape.n)) {
+            const uint64_t northSets = uint64_t{1} << width;
+            const uint64_t southSets = uint64_t{1} << southHeight;
+            const uint64_t entries = whole[0] + (shape.odd() ? whole[1] : 0);
+            bytes.push_back(std::max(whole[0], shape.odd() ? whole[1] : 0) > UINT32_MAX
+                                ? UINT64_MAX
+                                : entries * sizeof(QuarterTable::Entry) +
+                                      (northSets + (shape.odd() ? southSets : 0)) * perSet + fixed);
+            continue;
+        }
         marks.nextRun();
         std::array<uint64_t, 2> entries{};
         uint64_t sets = 0;
@@ -614,9 +677,9 @@ uint64_t Tables::bytes() const {
     return m_quarters->north.bytes() + (Shape(m_n).odd() ? m_quarters->south().bytes() : 0);
 }
 
-std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs, int threads) {
+std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs) {
     assert(n >= MinSize && n <= MaxSize);
-    return bytesOfRuns(Shape(n), runs, threads);
+    return bytesOfRuns(Shape(n), runs);
 }
 
 uint64_t threadBytes(int n) {

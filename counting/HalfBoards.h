@@ -63,10 +63,11 @@ private:
 };
 
 // How many bytes the tables for each run of choices take (as Tables built for that one range
-// do), in one pass; UINT64_MAX where they would hold too many placements for any memory. The
-// first call for a board counts the placements of its quarters with the given threads: 90
-// processor seconds at n = 27.
-std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs, int threads = 1);
+// do); UINT64_MAX where they would hold too many placements for any memory. One run that is not
+// the whole count counts the placements of its row sets (seconds at n = 27); for several runs
+// the placements of every row set are counted once per board, a thread per core (two minutes of
+// processor time at n = 27).
+std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs);
 
 // At most how many bytes each counting thread takes for its lists.
 uint64_t threadBytes(int n);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +51,8 @@ private slots:
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
     void refusesACountThatDoesNotFitInMemory();
+    void refusesABudgetNoPartsMeet_data();
+    void refusesABudgetNoPartsMeet();
     void refusesACountBeyondItsAddressSpace_data();
     void refusesACountBeyondItsAddressSpace();
     void helpShowsUsage_data();
@@ -228,17 +231,41 @@ void TestCliCount::sumReadsAPartPipedIn() {
 
 void TestCliCount::manyPartsSumToThePublishedCounts_data() {
     QTest::addColumn<int>("n");
-    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("parts"); // 0: the fewest that fit in memory, as the count tells them
+    QTest::addColumn<QString>("memory");
     // From 1176 parts on, part 1 of count 16, which also carries the placements unchanged by
     // turns, has more essentially different placements than placements.
-    QTest::newRow("n=16 in 1176") << 16 << 1176;
+    QTest::newRow("n=16 in 1176") << 16 << 1176 << QString();
+    // The whole count needs about 22 MB with one thread, most of it for the thread's lists.
+    QTest::newRow("n=17 within 19 MB") << 17 << 0 << "19M";
 }
 
 // Every part of a count split as a cluster splits it, saved as count --json writes it, and their
-// sum through --sum is the published count. The parts run eight at a time.
+// sum through --sum is the published count. The parts run eight at a time. Within a memory
+// budget the whole count is refused first, naming the fewest parts of which each fits.
 void TestCliCount::manyPartsSumToThePublishedCounts() {
     QFETCH(int, n);
     QFETCH(int, parts);
+    QFETCH(QString, memory);
+
+    QStringList budget;
+    if (!memory.isEmpty()) {
+        budget = QStringList{"--memory", memory};
+        const CliResult whole = runCli(QStringList{"count", QString::number(n), "--threads", "1"} +
+                                       budget);
+        QCOMPARE(whole.exitCode, 2);
+        QCOMPARE(whole.out, QString());
+        const QRegularExpression fewest(
+            QStringLiteral("^acht-damen-cli: count %1 braucht etwa 0,0\\d\\d GB Arbeitsspeicher, "
+                           "--memory erlaubt 0,019 GB\n"
+                           "acht-damen-cli: in (\\d+) Teilen passt jeder Teil in 0,019 GB: count "
+                           "%1 --part K/\\1 \\(K = 1 bis \\1\\)\n$")
+                .arg(n));
+        const QRegularExpressionMatch told = fewest.match(whole.err);
+        QVERIFY2(told.hasMatch(), qPrintable(whole.err));
+        parts = told.captured(1).toInt();
+        QVERIFY(parts > 1);
+    }
 
     const QString folder = m_dir.filePath(QStringLiteral("parts-%1-%2").arg(n).arg(parts));
     QVERIFY(QDir().mkpath(folder));
@@ -251,8 +278,9 @@ void TestCliCount::manyPartsSumToThePublishedCounts() {
             const QString file = folder + QStringLiteral("/part-%1.json").arg(next);
             process->setStandardOutputFile(file);
             process->start(QStringLiteral(CLI_PATH),
-                           {"count", QString::number(n), "--json", "--threads", "1", "--part",
-                            QStringLiteral("%1/%2").arg(next).arg(parts)});
+                           QStringList{"count", QString::number(n), "--json", "--threads", "1",
+                                       "--part", QStringLiteral("%1/%2").arg(next).arg(parts)} +
+                               budget);
             files << file;
             running.push_back(std::move(process));
             ++next;
@@ -265,15 +293,18 @@ void TestCliCount::manyPartsSumToThePublishedCounts() {
     QFile first(files.front());
     QVERIFY(first.open(QIODevice::ReadOnly));
     const QJsonObject part1 = parseJson(QString::fromUtf8(first.readAll()));
-    QVERIFY2(part1.value("unique").toInteger() > part1.value("total").toInteger(),
-             qPrintable(QJsonDocument(part1).toJson(QJsonDocument::Compact)));
+    if (parts >= 1176)
+        QVERIFY2(part1.value("unique").toInteger() > part1.value("total").toInteger(),
+                 qPrintable(QJsonDocument(part1).toJson(QJsonDocument::Compact)));
 
     const CliResult sum = runCli(QStringList{"count", "--sum"} + files + QStringList{"--json"});
     QCOMPARE(sum.err, QString());
     QCOMPARE(sum.exitCode, 0);
     const QJsonObject json = parseJson(sum.out);
-    QCOMPARE(json.value("total").toInteger(), QueensPlacements[size_t(n)]);
-    QCOMPARE(json.value("unique").toInteger(), UniquePlacements[size_t(n)]);
+    const qint64 total = n == 17 ? 95815104 : QueensPlacements[size_t(n)];
+    const qint64 unique = n == 17 ? 11977939 : UniquePlacements[size_t(n)];
+    QCOMPARE(json.value("total").toInteger(), total);
+    QCOMPARE(json.value("unique").toInteger(), unique);
     QCOMPARE(json.value("parts").toInt(), parts);
 }
 
@@ -470,6 +501,17 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
         << QStringList{"count", "8", "--super", "--part", "1/100"} << "'1/100'";
     QTest::newRow("more parts than tasks, by halves")
         << QStringList{"count", "16", "--part", "1/3220"} << "hat nur 3219 Aufgaben";
+    QTest::newRow("memory not a size")
+        << QStringList{"count", "20", "--memory", "viel"}
+        << "Speichergröße 'viel' ist keine Größe wie 8G, 512M oder 16GiB";
+    QTest::newRow("memory none") << QStringList{"count", "20", "--memory", "0G"} << "'0G'";
+    QTest::newRow("memory binary without a unit")
+        << QStringList{"count", "20", "--memory", "8i"} << "'8i'";
+    QTest::newRow("memory beyond any number")
+        << QStringList{"count", "20", "--memory", "99999999999T"} << "'99999999999T'";
+    QTest::newRow("memory value missing") << QStringList{"count", "20", "--memory"} << "'--memory'";
+    QTest::newRow("sum with a memory budget")
+        << QStringList{"count", "--sum", "a.json", "--memory", "8G"} << "'--sum'";
     QTest::newRow("threads 0") << QStringList{"count", "8", "--threads", "0"} << "'0'";
     QTest::newRow("threads not a number")
         << QStringList{"count", "8", "--threads", "zwei"} << "'zwei'";
@@ -507,6 +549,37 @@ void TestCliCount::refusesACountThatDoesNotFitInMemory() {
                  result.err.contains(" GB Arbeitsspeicher, dieser Rechner hat "),
              qPrintable(result.err));
     QCOMPARE(result.out, QString());
+}
+
+void TestCliCount::refusesABudgetNoPartsMeet_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("one thread") << QStringList{"count", "20", "--memory", "10M", "--threads", "1"}
+                                << "auch in Teilen passt count 20 nicht hinein\n";
+    QTest::newRow("three threads")
+        << QStringList{"count", "20", "--memory", "10M", "--threads", "3"}
+        << "auch in Teilen passt count 20 mit 3 Threads nicht hinein; mit weniger Threads braucht "
+           "ein Teil weniger\n";
+    QTest::newRow("the largest board")
+        << QStringList{"count", "27", "--memory", "2GiB", "--threads", "1"}
+        << "auch in Teilen passt count 27 nicht hinein\n";
+}
+
+// A budget below what one thread's lists take is met by no number of parts: the count says so
+// before it starts, under the line that tells what it needs.
+void TestCliCount::refusesABudgetNoPartsMeet() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+
+    const CliResult result = runCli(args);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    const QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("acht-damen-cli: count " + args[1] + " braucht "),
+             qPrintable(result.err));
+    QVERIFY2(result.err.endsWith("\nacht-damen-cli: " + message), qPrintable(result.err));
 }
 
 void TestCliCount::refusesACountBeyondItsAddressSpace_data() {

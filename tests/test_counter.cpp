@@ -120,6 +120,10 @@ private slots:
     void threadCountsAgree();
     void partsAddUpToTheWhole_data();
     void partsAddUpToTheWhole();
+    void partTablesCountAsTheWholeInTheBytesTold_data();
+    void partTablesCountAsTheWholeInTheBytesTold();
+    void partsWithinASmallBudgetAddUpToTheWhole_data();
+    void partsWithinASmallBudgetAddUpToTheWhole();
     void watchSeesProgressAndStops();
     void resumeLeavesOutCountedTasksAndReportsTheOthers_data();
     void resumeLeavesOutCountedTasksAndReportsTheOthers();
@@ -321,6 +325,83 @@ void TestCounter::partsAddUpToTheWhole_data() {
     QTest::newRow("n=8 in 1") << 8 << false << 1;
     QTest::newRow("n=6 in more parts than tasks") << 6 << false << 40;
     QTest::newRow("n=16 in halves, in 3") << 16 << false << 3;
+    QTest::newRow("n=17 in halves, in 7") << 17 << false << 7;
+}
+
+// The tables of a part hold only the rows its choices take: they count what the whole tables
+// count, take exactly the bytes told before they are built, and fewer than the whole ones.
+void TestCounter::partTablesCountAsTheWholeInTheBytesTold_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qulonglong>("first");
+    QTest::addColumn<qulonglong>("count");
+
+    QTest::newRow("n=16, the first choices") << 16 << 0ull << 40ull;
+    QTest::newRow("n=16, across south rows") << 16 << 1700ull << 900ull;
+    QTest::newRow("n=17, one choice") << 17 << 5000ull << 1ull;
+    QTest::newRow("n=17, the last choices") << 17 << 12000ull << 870ull;
+    QTest::newRow("n=19, a task") << 19 << 30001ull << 8ull;
+}
+
+void TestCounter::partTablesCountAsTheWholeInTheBytesTold() {
+    QFETCH(int, n);
+    QFETCH(qulonglong, first);
+    QFETCH(qulonglong, count);
+
+    namespace halves = counting::halves;
+    const halves::ChoiceRange range{first, count};
+    QVERIFY(first + count <= halves::choiceCount(n));
+    const halves::Tables part(n, {range});
+    const halves::Tables whole(n, {{0, halves::choiceCount(n)}});
+    QCOMPARE(halves::countRange(part, range), halves::countRange(whole, range));
+    QCOMPARE(halves::tableBytes(n, {range}), std::vector<uint64_t>{part.bytes()});
+    QCOMPARE(halves::tableBytes(n, {range, {0, halves::choiceCount(n)}}),
+             (std::vector<uint64_t>{part.bytes(), whole.bytes()}));
+    // A task's few choices take a small share; a run across many south row sets takes most.
+    QVERIFY2(part.bytes() < (count <= 64 ? whole.bytes() / 2 : whole.bytes()),
+             qPrintable(QStringLiteral("%1 of %2 bytes").arg(part.bytes()).arg(whole.bytes())));
+}
+
+// A budget that the whole count exceeds is met by the fewest parts that fit, each of them within
+// it, and not by one part fewer; the parts add up to the published numbers. A budget below one
+// thread's lists is met by no number of parts.
+void TestCounter::partsWithinASmallBudgetAddUpToTheWhole_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("unique");
+
+    QTest::newRow("n=16") << 16 << 1 << qint64(QueensPlacements[16]) << qint64(UniquePlacements[16]);
+    QTest::newRow("n=17, two threads") << 17 << 2 << qint64(95815104) << qint64(11977939);
+}
+
+void TestCounter::partsWithinASmallBudgetAddUpToTheWhole() {
+    QFETCH(int, n);
+    QFETCH(int, threads);
+    QFETCH(qint64, total);
+    QFETCH(qint64, unique);
+
+    const uint64_t lists = threads * counting::halves::threadBytes(n);
+    const uint64_t whole = counting::countMemoryBytes({n, false, threads, 1, 1});
+    const uint64_t budget = lists + (whole - lists) / 5;
+    QCOMPARE(counting::fewestParts(n, false, threads, whole), 1);
+    QCOMPARE(counting::fewestParts(n, false, threads, lists - 1), 0);
+    const int parts = counting::fewestParts(n, false, threads, budget);
+    QVERIFY(parts > 1);
+    bool oneFewerFits = true;
+    for (int part = 1; part < parts; ++part)
+        oneFewerFits = oneFewerFits &&
+                       counting::countMemoryBytes({n, false, threads, part, parts - 1}) <= budget;
+    QVERIFY(!oneFewerFits);
+
+    CountTally sum;
+    for (int part = 1; part <= parts; ++part) {
+        const CountRequest request{n, false, threads, part, parts};
+        QVERIFY(counting::countMemoryBytes(request) <= budget);
+        const CountOutcome outcome = countPlacements(request);
+        QVERIFY(!outcome.stopped);
+        sum += outcome.tally;
+    }
+    QCOMPARE(sum, (CountTally{total, unique, 0}));
 }
 
 void TestCounter::partsAddUpToTheWhole() {
@@ -334,8 +415,13 @@ void TestCounter::partsAddUpToTheWhole() {
     for (int part = 1; part <= parts; ++part) {
         const CountOutcome outcome = countPlacements(CountRequest{n, superQueens, 2, part, parts});
         QVERIFY(!outcome.stopped);
-        // Every M-th task: the parts differ by one task at most.
-        QCOMPARE(outcome.tasks, tasks / parts + (size_t(part) <= tasks % parts ? 1 : 0));
+        // Every M-th task, or by halves a run of neighbouring ones: the parts differ by one task
+        // at most.
+        QVERIFY(outcome.tasks == tasks / parts || outcome.tasks == tasks / parts + 1);
+        const std::vector<size_t> own = counting::partTasks(n, superQueens, part, parts);
+        QCOMPARE(own.size(), outcome.tasks);
+        for (size_t i = 1; i < own.size(); ++i)
+            QCOMPARE(own[i] - own[i - 1], counting::countsByHalves(n, superQueens) ? 1 : size_t(parts));
         sum += outcome.tally;
         partTasks += outcome.tasks;
     }

@@ -1450,10 +1450,6 @@ Seconds: %3
         <translation>memory size %1 is no size such as 8G, 512M or 16GiB</translation>
     </message>
     <message>
-        <source>mehr als jeder Rechner</source>
-        <translation>more than any machine</translation>
-    </message>
-    <message>
         <source>count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3</source>
         <translation>count %1 needs about %2 of memory, --memory allows %3</translation>
     </message>
@@ -1468,6 +1464,10 @@ Seconds: %3
     <message>
         <source>in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 (K = 1 bis %1)</source>
         <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
+    </message>
+    <message>
+        <source>count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat</source>
+        <translation>count %1 needs more memory like this than any machine has</translation>
     </message>
 </context>
 </TS>
