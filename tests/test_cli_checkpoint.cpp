@@ -120,11 +120,13 @@ void TestCliCheckpoint::resumesToTheTotalOfTheWholeCount_data() {
 
     QTest::newRow("n=16, one thread") << QStringList{"count", "16", "--threads", "1"} << 150
                                       << qint64(14772512) << qint64(1846955) << false;
-    QTest::newRow("n=16, a part, two threads")
-        << QStringList{"count", "16", "--part", "3/3", "--threads", "2"} << 50 << qint64(-1)
+    // Parts of N = 18: the tasks of N = 16 take microseconds, and the finished tasks handed on
+    // with the one after which a run is interrupted could be all the part has left.
+    QTest::newRow("n=18, a part, two threads")
+        << QStringList{"count", "18", "--part", "2/5", "--threads", "2"} << 50 << qint64(-1)
         << qint64(-1) << true;
-    QTest::newRow("n=16, another part in eighths")
-        << QStringList{"count", "16", "--part", "1/5", "--threads", "2"} << 20 << qint64(-1)
+    QTest::newRow("n=18, another part in eighths")
+        << QStringList{"count", "18", "--part", "3/7", "--threads", "2"} << 20 << qint64(-1)
         << qint64(-1) << true;
     QTest::newRow("n=17 super, two threads")
         << QStringList{"count", "17", "--super", "--threads", "2"} << 100 << qint64(1330622)
