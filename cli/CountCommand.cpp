@@ -341,12 +341,7 @@ bool fitsInMemory(const CountOptions& options, int threads) {
     if (!byHalves) return false;
     // Before anything starts, the fewest parts that fit: a job array of that size.
     const int fewest = counting::fewestParts(options.n, false, threads, budget);
-    if (fewest == 0 && threads > 1)
-        cli::printError(cli::fill(
-            cli::translate("cli", "auch in Teilen passt count %1 mit %2 Threads nicht hinein; "
-                                  "mit weniger Threads braucht ein Teil weniger"),
-            {count, std::to_string(threads)}));
-    else if (fewest == 0)
+    if (fewest == 0)
         cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
                                   {count}));
     else if (fewest > options.parts)

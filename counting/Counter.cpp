@@ -333,9 +333,11 @@ halves::ChoiceRange choicesOf(const std::vector<CountTask>& tasks, size_t from, 
     return range;
 }
 
-// What counting by halves needs at its peak: the tables of the part and each thread's lists.
-uint64_t halvesBytes(uint64_t tables, int n, int threads) {
-    const uint64_t lists = static_cast<uint64_t>(threads) * halves::threadBytes(n);
+// What counting tasks by halves needs at its peak: their tables and the lists of each thread
+// that counts them (no more threads than tasks).
+uint64_t halvesBytes(uint64_t tables, int n, int threads, size_t tasks) {
+    const uint64_t counting = std::max<uint64_t>(1, std::min<uint64_t>(threads, tasks));
+    const uint64_t lists = counting * halves::threadBytes(n);
     return tables > UINT64_MAX - lists ? UINT64_MAX : tables + lists;
 }
 
@@ -404,22 +406,25 @@ uint64_t countMemoryBytes(const CountRequest& request) {
     const std::vector<CountTask> tasks = countTasks(request.n, false);
     const auto [from, to] = halvesPart(tasks.size(), request.part, request.parts);
     return halvesBytes(halves::tableBytes(request.n, {choicesOf(tasks, from, to)}).front(),
-                       request.n, request.threads);
+                       request.n, request.threads, to - from);
 }
 
 int fewestParts(int n, bool superQueens, int threads, uint64_t budget) {
     if (!countsByHalves(n, superQueens)) return 1;
-    // The threads' lists alone may not fit, however small the parts.
-    if (halvesBytes(0, n, threads) > budget) return 0;
+    // One thread's lists alone may not fit, however small the parts.
+    if (halvesBytes(0, n, 1, 1) > budget) return 0;
     const std::vector<CountTask> tasks = countTasks(n, false);
     const auto fits = [&](int parts) {
         std::vector<halves::ChoiceRange> runs;
+        std::vector<size_t> sizes;
         for (int part = 1; part <= parts; ++part) {
             const auto [from, to] = halvesPart(tasks.size(), part, parts);
             runs.push_back(choicesOf(tasks, from, to));
+            sizes.push_back(to - from);
         }
-        for (const uint64_t bytes : halves::tableBytes(n, runs))
-            if (halvesBytes(bytes, n, threads) > budget) return false;
+        const std::vector<uint64_t> bytes = halves::tableBytes(n, runs);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (halvesBytes(bytes[i], n, threads, sizes[i]) > budget) return false;
         return true;
     };
     // More parts need less memory, all but for a few bytes at a part's edges: the fewest that

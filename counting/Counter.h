@@ -100,12 +100,13 @@ struct CountRequest {
 };
 
 // About how many bytes counting the request's part needs at its peak: the quarters' tables of a
-// count by halves and each thread's lists (nothing worth telling by rows). UINT64_MAX when the
-// part is too large for any memory. At n = 26 and 27 this takes up to a minute the first time.
+// count by halves and the lists of each thread (no more than the part has tasks); nothing worth
+// telling by rows. UINT64_MAX when the part is too large for any memory. Takes seconds at most.
 uint64_t countMemoryBytes(const CountRequest& request);
 
-// The fewest parts m for which every part of the count fits in budget bytes with the given
-// threads (as countMemoryBytes tells), or 0 if no m does.
+// The fewest parts m for which every part of the count fits in budget bytes with at most the
+// given threads (as countMemoryBytes tells), or 0 if no m does. Takes up to a minute at n = 26
+// and 27, as the placements of every row of the quarters are counted once.
 int fewestParts(int n, bool superQueens, int threads, uint64_t budget);
 
 struct CountOutcome {

@@ -559,15 +559,15 @@ void TestCliCount::refusesABudgetNoPartsMeet_data() {
                                 << "auch in Teilen passt count 20 nicht hinein\n";
     QTest::newRow("three threads")
         << QStringList{"count", "20", "--memory", "10M", "--threads", "3"}
-        << "auch in Teilen passt count 20 mit 3 Threads nicht hinein; mit weniger Threads braucht "
-           "ein Teil weniger\n";
+        << "auch in Teilen passt count 20 nicht hinein\n";
     QTest::newRow("the largest board")
         << QStringList{"count", "27", "--memory", "2GiB", "--threads", "1"}
         << "auch in Teilen passt count 27 nicht hinein\n";
 }
 
-// A budget below what one thread's lists take is met by no number of parts: the count says so
-// before it starts, under the line that tells what it needs.
+// A budget below what one thread's lists take is met by no number of parts (a part of one task
+// has one thread count it): the count says so before it starts, under the line that tells what
+// it needs.
 void TestCliCount::refusesABudgetNoPartsMeet() {
     QFETCH(QStringList, args);
     QFETCH(QString, message);

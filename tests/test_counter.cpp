@@ -384,7 +384,8 @@ void TestCounter::partsWithinASmallBudgetAddUpToTheWhole() {
     const uint64_t whole = counting::countMemoryBytes({n, false, threads, 1, 1});
     const uint64_t budget = lists + (whole - lists) / 5;
     QCOMPARE(counting::fewestParts(n, false, threads, whole), 1);
-    QCOMPARE(counting::fewestParts(n, false, threads, lists - 1), 0);
+    // A part of one task has one thread count it: below one thread's lists nothing fits.
+    QCOMPARE(counting::fewestParts(n, false, threads, counting::halves::threadBytes(n) - 1), 0);
     const int parts = counting::fewestParts(n, false, threads, budget);
     QVERIFY(parts > 1);
     bool oneFewerFits = true;

@@ -1454,10 +1454,6 @@ Seconds: %3
         <translation>count %1 needs about %2 of memory, --memory allows %3</translation>
     </message>
     <message>
-        <source>auch in Teilen passt count %1 mit %2 Threads nicht hinein; mit weniger Threads braucht ein Teil weniger</source>
-        <translation>even in parts count %1 with %2 threads does not fit; with fewer threads a part needs less</translation>
-    </message>
-    <message>
         <source>auch in Teilen passt count %1 nicht hinein</source>
         <translation>even in parts count %1 does not fit</translation>
     </message>
