@@ -9,6 +9,7 @@
 #include "cli/Texts.h"
 #include "counting/Counter.h"
 #include "util/MemoryLimit.h"
+#include "util/SystemError.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
@@ -62,7 +64,8 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "               zusammen), threads, part ([K, M]); der Anteil eines Teils an den\n"
     "               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl\n"
     "               in uniqueEighths (Text: \"12345 3/8\")\n"
-    "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;\n"
+    "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren\n"
+    "               (ein Ordner steht für seine .json-Dateien);\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
     "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
@@ -572,9 +575,37 @@ int runCount(const CountOptions& options) {
     return run.finish();
 }
 
+// The files given, a folder standing for the .json files in it (by name): the hundreds of
+// thousands of parts of the largest counts fit no command line.
+std::vector<std::string> partFiles(const std::vector<std::string>& given) {
+    std::vector<std::string> files;
+    for (const std::string& name : given) {
+        std::error_code error;
+        if (name.empty() || !std::filesystem::is_directory(name, error)) {
+            files.push_back(name);
+            continue;
+        }
+        std::vector<std::string> inFolder;
+        for (std::filesystem::directory_iterator entry(name, error), end; !error && entry != end;
+             entry.increment(error))
+            if (entry->path().extension() == ".json") inFolder.push_back(entry->path().string());
+        if (error)
+            throw cli::SumError(cli::fill(
+                cli::translate("cli", "Der Ordner %1 lässt sich nicht lesen: %2"),
+                {cli::quoted(name), systemErrorText(error.value())}));
+        if (inFolder.empty())
+            throw cli::SumError(cli::fill(
+                cli::translate("cli", "Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)"),
+                {cli::quoted(name)}));
+        std::sort(inFolder.begin(), inFolder.end());
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    return files;
+}
+
 int runSum(const CountOptions& options) {
     std::vector<cli::PartResult> results;
-    for (const std::string& file : options.files)
+    for (const std::string& file : partFiles(options.files))
         results.push_back(cli::readPartFile(file));
     const cli::PartSum sum = cli::sumParts(results);
 

@@ -297,7 +297,10 @@ void TestCliCount::manyPartsSumToThePublishedCounts() {
         QVERIFY2(part1.value("unique").toInteger() > part1.value("total").toInteger(),
                  qPrintable(QJsonDocument(part1).toJson(QJsonDocument::Compact)));
 
-    const CliResult sum = runCli(QStringList{"count", "--sum"} + files + QStringList{"--json"});
+    // The parts by name, or their folder, which stands for its .json files.
+    const CliResult sum =
+        runCli(QStringList{"count", "--sum"} + (memory.isEmpty() ? files : QStringList{folder}) +
+               QStringList{"--json"});
     QCOMPARE(sum.err, QString());
     QCOMPARE(sum.exitCode, 0);
     const QJsonObject json = parseJson(sum.out);
@@ -407,8 +410,9 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
 #endif
     QTest::newRow("a large file") << QStringList{"large"} << "ist größer als 64 KiB";
     QTest::newRow("an empty name") << QStringList{"p1", "empty name"} << "leerer Dateiname";
+    // A folder stands for its .json files: here none.
     QTest::newRow("a folder") << QStringList{"folder"}
-                              << "lässt sich nicht lesen: unter diesem Namen steht ein Ordner";
+                              << "enthält keine Ergebnisse (keine .json-Datei)";
     QTest::newRow("a missing file named as such")
         << QStringList{"missing"}
         << "lässt sich nicht lesen: die Datei oder ihr Ordner existiert nicht";

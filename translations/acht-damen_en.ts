@@ -1366,6 +1366,26 @@ Seconds: %3
 </translation>
     </message>
     <message>
+        <source>Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB</source>
+        <translation>memory size %1 is no size such as 8G, 512M or 16GiB</translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3</source>
+        <translation>count %1 needs about %2 of memory, --memory allows %3</translation>
+    </message>
+    <message>
+        <source>auch in Teilen passt count %1 nicht hinein</source>
+        <translation>even in parts count %1 does not fit</translation>
+    </message>
+    <message>
+        <source>in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 (K = 1 bis %1)</source>
+        <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
+    </message>
+    <message>
+        <source>count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat</source>
+        <translation>count %1 needs more memory like this than any machine has</translation>
+    </message>
+    <message>
         <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
                              [--memory GRÖSSE] [--json]
         acht-damen-cli count --sum DATEI... [--json]
@@ -1397,7 +1417,8 @@ Seconds: %3
                zusammen), threads, part ([K, M]); der Anteil eines Teils an den
                wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
                in uniqueEighths (Text: &quot;12345 3/8&quot;)
-  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren;
+  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren
+               (ein Ordner steht für seine .json-Dateien);
                sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
                genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
                Teile), parts (M). Angenommen wird nur, was count --json schreibt.
@@ -1436,7 +1457,8 @@ Seconds: %3
                together), threads, part ([K, M]); a part&apos;s share of the essentially
                different ones may end in eighths, then their number is in
                uniqueEighths (text: &quot;12345 3/8&quot;)
-  --sum FILE...  add up the results of the parts of a count saved with --json;
+  --sum FILE...  add up the results of the parts of a count saved with --json (a folder
+               stands for its .json files);
                they must have the same N and kind and together hold each of the M parts
                exactly once. With --json: n, super, total, unique, seconds (the sum of the
                parts), parts (M). Only what count --json writes is accepted.
@@ -1446,24 +1468,12 @@ Seconds: %3
 </translation>
     </message>
     <message>
-        <source>Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB</source>
-        <translation>memory size %1 is no size such as 8G, 512M or 16GiB</translation>
+        <source>Der Ordner %1 lässt sich nicht lesen: %2</source>
+        <translation>The folder %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3</source>
-        <translation>count %1 needs about %2 of memory, --memory allows %3</translation>
-    </message>
-    <message>
-        <source>auch in Teilen passt count %1 nicht hinein</source>
-        <translation>even in parts count %1 does not fit</translation>
-    </message>
-    <message>
-        <source>in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 (K = 1 bis %1)</source>
-        <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
-    </message>
-    <message>
-        <source>count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat</source>
-        <translation>count %1 needs more memory like this than any machine has</translation>
+        <source>Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)</source>
+        <translation>The folder %1 holds no results (no .json file)</translation>
     </message>
 </context>
 </TS>
