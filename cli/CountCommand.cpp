@@ -34,7 +34,7 @@ namespace {
 constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "cli",
     "Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]\n"
-    "                             [--memory GRÖSSE] [--json]\n"
+    "                             [--memory GRÖSSE] [--plan] [--json]\n"
     "        acht-damen-cli count --sum DATEI... [--json]\n"
     "  Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die\n"
     "  wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts\n"
@@ -53,6 +53,9 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "               der Rechner, ulimit -v und die Kontrollgruppe lassen. Passt die Zählung\n"
     "               nicht hinein, endet sie vor dem Beginn mit Status 2 und nennt die\n"
     "               kleinste Zahl M der Teile, von denen jeder hineinpasst\n"
+    "  --plan       nichts zählen, nur die kleinste Zahl M der Teile ausgeben, von denen\n"
+    "               jeder in den Speicher passt (mit --json: n, super, threads, memory in\n"
+    "               Bytes, parts)\n"
     "  --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu\n"
     "               Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;\n"
     "               derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.\n"
@@ -83,6 +86,7 @@ struct CountOptions {
     int parts = 1;
     bool json = false;
     bool sum = false;
+    bool plan = false; // only tell the fewest parts that fit
     uint64_t memory = 0;    // bytes; 0: what the process may use
     std::string checkpoint; // empty: none
     std::vector<std::string> files;
@@ -138,6 +142,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     options.superQueens = arguments.isSet("super");
     options.json = arguments.isSet("json");
     options.sum = arguments.isSet("sum");
+    options.plan = arguments.isSet("plan");
     for (const cli::Arguments::Value& threads : arguments.values("threads"))
         arguments.check(threads.index, [&] {
             options.threads = cli::wholeNumberArgumentIn(
@@ -157,7 +162,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     // An option that only a count takes, not --sum.
     const bool countOption = arguments.isSet("super") || arguments.isSet("threads") ||
                              arguments.isSet("part") || arguments.isSet("checkpoint") ||
-                             arguments.isSet("memory");
+                             arguments.isSet("memory") || arguments.isSet("plan");
 
     // Values after --sum are its files; before it, or without it, the board size.
     const size_t sumIndex = arguments.firstIndex("sum");
@@ -189,6 +194,11 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     else if (!options.sum && sizes.empty())
         arguments.fail(arguments.end(),
                        cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
+    else if (options.plan && (arguments.isSet("part") || arguments.isSet("checkpoint")))
+        arguments.fail(arguments.firstIndex("plan"),
+                       cli::ArgumentError(cli::translate(
+                           "cli", "'--plan' zählt nichts und nimmt weder '--part' noch "
+                                  "'--checkpoint'")));
     arguments.throwFirstError();
     // More parts than tasks would leave parts with nothing to count: a job array wasted.
     if (!options.sum && options.parts > 1) {
@@ -561,9 +571,32 @@ int CountRun::finish() {
     return written == cli::ExitOk && !saved ? cli::ExitWriteFailed : written;
 }
 
+// The fewest parts of which each fits in the memory the count may take, told and not counted.
+int runPlan(const CountOptions& options, int threads) {
+    uint64_t budget = UINT64_MAX;
+    for (const MemoryRoom& room : memoryRooms(options.memory, threads))
+        budget = std::min(budget, room.room);
+    const int parts = counting::fewestParts(options.n, options.superQueens, threads, budget);
+    if (parts == 0) {
+        cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
+                                  {std::to_string(options.n)}));
+        return cli::ExitBadArguments;
+    }
+    if (options.json)
+        return cli::writeOutput(cli::jsonLine({{"n", options.n},
+                                               {"super", options.superQueens},
+                                               {"threads", threads},
+                                               {"memory", qint64(std::min<uint64_t>(budget, INT64_MAX))},
+                                               {"parts", parts}}));
+    return cli::writeOutput(cli::fill(
+        cli::translate("cli", "Teile: %1\nSpeicher je Teil: höchstens %2\n"),
+        {std::to_string(parts), gigabytesText(budget)}));
+}
+
 int runCount(const CountOptions& options) {
     const auto application = startTranslatedApplication();
     const int threads = threadCount(options);
+    if (options.plan) return runPlan(options, threads);
     // A count that does not fit in the memory this process may use is refused before it starts,
     // not ended by the system hours later or by a failed allocation.
     if (!fitsInMemory(options, threads)) return cli::ExitBadArguments;
@@ -632,6 +665,7 @@ int runCountCommand(const std::vector<std::string>& args) {
     cli::Arguments arguments(
         args, {{"super"},
                {"json"},
+               {"plan"},
                {"threads", 1},
                {"part", 1},
                {"checkpoint", 1},

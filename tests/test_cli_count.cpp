@@ -51,6 +51,8 @@ private slots:
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
     void refusesACountThatDoesNotFitInMemory();
+    void planTellsTheFewestParts_data();
+    void planTellsTheFewestParts();
     void refusesABudgetNoPartsMeet_data();
     void refusesABudgetNoPartsMeet();
     void refusesACountBeyondItsAddressSpace_data();
@@ -265,6 +267,15 @@ void TestCliCount::manyPartsSumToThePublishedCounts() {
         QVERIFY2(told.hasMatch(), qPrintable(whole.err));
         parts = told.captured(1).toInt();
         QVERIFY(parts > 1);
+        // --plan tells the same, and counts nothing.
+        const CliResult plan = runCli(QStringList{"count", QString::number(n), "--threads", "1",
+                                                  "--plan", "--json"} +
+                                      budget);
+        QCOMPARE(plan.exitCode, 0);
+        QCOMPARE(plan.out, QStringLiteral("{\"memory\":19000000,\"n\":%1,\"parts\":%2,"
+                                          "\"super\":false,\"threads\":1}\n")
+                               .arg(n)
+                               .arg(parts));
     }
 
     const QString folder = m_dir.filePath(QStringLiteral("parts-%1-%2").arg(n).arg(parts));
@@ -514,6 +525,10 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
     QTest::newRow("memory beyond any number")
         << QStringList{"count", "20", "--memory", "99999999999T"} << "'99999999999T'";
     QTest::newRow("memory value missing") << QStringList{"count", "20", "--memory"} << "'--memory'";
+    QTest::newRow("plan of a part")
+        << QStringList{"count", "20", "--plan", "--part", "1/2"}
+        << "'--plan' zählt nichts und nimmt weder '--part' noch '--checkpoint'";
+    QTest::newRow("sum with a plan") << QStringList{"count", "--sum", "a.json", "--plan"} << "'--sum'";
     QTest::newRow("sum with a memory budget")
         << QStringList{"count", "--sum", "a.json", "--memory", "8G"} << "'--sum'";
     QTest::newRow("threads 0") << QStringList{"count", "8", "--threads", "0"} << "'0'";
@@ -555,6 +570,30 @@ void TestCliCount::refusesACountThatDoesNotFitInMemory() {
     QCOMPARE(result.out, QString());
 }
 
+void TestCliCount::planTellsTheFewestParts_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("by halves") << QStringList{"count", "20", "--memory", "60M", "--threads", "1"}
+                               << "Teile: 572\nSpeicher je Teil: höchstens 0,060 GB\n";
+    QTest::newRow("in one piece") << QStringList{"count", "20", "--memory", "8G"}
+                                  << "Teile: 1\nSpeicher je Teil: höchstens 8,0 GB\n";
+    // By rows more parts need no less memory.
+    QTest::newRow("by rows") << QStringList{"count", "20", "--super", "--memory", "60M"}
+                             << "Teile: 1\nSpeicher je Teil: höchstens 0,060 GB\n";
+}
+
+// --plan tells the fewest parts of which each fits, at once, and counts nothing.
+void TestCliCount::planTellsTheFewestParts() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, out);
+
+    const CliResult result = runCli(args << "--plan");
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, out);
+}
+
 void TestCliCount::refusesABudgetNoPartsMeet_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
@@ -584,6 +623,10 @@ void TestCliCount::refusesABudgetNoPartsMeet() {
     QVERIFY2(lines[0].startsWith("acht-damen-cli: count " + args[1] + " braucht "),
              qPrintable(result.err));
     QVERIFY2(result.err.endsWith("\nacht-damen-cli: " + message), qPrintable(result.err));
+    const CliResult plan = runCli(args << "--plan");
+    QCOMPARE(plan.exitCode, 2);
+    QCOMPARE(plan.out, QString());
+    QCOMPARE(plan.err, "acht-damen-cli: " + message);
 }
 
 void TestCliCount::refusesACountBeyondItsAddressSpace_data() {
@@ -652,7 +695,7 @@ void TestCliCount::helpShowsUsage() {
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(result.out.contains("acht-damen-cli count N [--super] [--threads T] [--part K/M] "
                                  "[--checkpoint DATEI]\n                             "
-                                 "[--memory GRÖSSE] [--json]\n"
+                                 "[--memory GRÖSSE] [--plan] [--json]\n"
                                  "        acht-damen-cli count --sum DATEI... [--json]"),
              qPrintable(result.out));
 }

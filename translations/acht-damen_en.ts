@@ -1386,8 +1386,16 @@ Seconds: %3
         <translation>count %1 needs more memory like this than any machine has</translation>
     </message>
     <message>
+        <source>Der Ordner %1 lässt sich nicht lesen: %2</source>
+        <translation>The folder %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)</source>
+        <translation>The folder %1 holds no results (no .json file)</translation>
+    </message>
+    <message>
         <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
-                             [--memory GRÖSSE] [--json]
+                             [--memory GRÖSSE] [--plan] [--json]
         acht-damen-cli count --sum DATEI... [--json]
   Zählt alle Belegungen des N x N-Bretts mit N Damen, die einander nicht schlagen, und die
   wesentlich verschiedenen (Belegungen, die eine Drehung oder Spiegelung des Bretts
@@ -1406,6 +1414,9 @@ Seconds: %3
                der Rechner, ulimit -v und die Kontrollgruppe lassen. Passt die Zählung
                nicht hinein, endet sie vor dem Beginn mit Status 2 und nennt die
                kleinste Zahl M der Teile, von denen jeder hineinpasst
+  --plan       nichts zählen, nur die kleinste Zahl M der Teile ausgeben, von denen
+               jeder in den Speicher passt (mit --json: n, super, threads, memory in
+               Bytes, parts)
   --checkpoint DATEI  die gezählten Aufgaben mit ihrer Summe in DATEI festhalten: zu
                Beginn, mindestens einmal je Minute, beim Abbruch (Strg+C) und am Ende;
                derselbe Befehl zählt später dort weiter und gibt die genaue Summe aus.
@@ -1427,7 +1438,7 @@ Seconds: %3
                über 64 Bit beenden mit Status 2.
 </source>
         <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
-                            [--memory SIZE] [--json]
+                            [--memory SIZE] [--plan] [--json]
        acht-damen-cli count --sum FILE... [--json]
   Counts every placement of N queens on the N x N board that do not attack each other, and
   the essentially different ones (placements that a rotation or reflection of the board
@@ -1446,6 +1457,8 @@ Seconds: %3
                ulimit -v and the control group allow. A count that does not fit ends
                before it starts, with status 2, and names the smallest number M of parts
                of which each fits
+  --plan       count nothing, only print the smallest number M of parts of which each
+               fits in memory (with --json: n, super, threads, memory in bytes, parts)
   --checkpoint FILE  keep the counted tasks with their sum in FILE: at the start, at
                least once a minute, when stopped (Ctrl+C) and at the end; the same
                command later continues there and prints the exact sum.
@@ -1468,12 +1481,16 @@ Seconds: %3
 </translation>
     </message>
     <message>
-        <source>Der Ordner %1 lässt sich nicht lesen: %2</source>
-        <translation>The folder %1 cannot be read: %2</translation>
+        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
+        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
     </message>
     <message>
-        <source>Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)</source>
-        <translation>The folder %1 holds no results (no .json file)</translation>
+        <source>Teile: %1
+Speicher je Teil: höchstens %2
+</source>
+        <translation>Parts: %1
+Memory per part: at most %2
+</translation>
     </message>
 </context>
 </TS>
