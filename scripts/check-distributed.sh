@@ -125,14 +125,14 @@ step "count $N in one piece"
 acht-damen-cli count "$N" >"$work/whole.txt"
 totals "$work/whole.txt"
 
-# Compares the sum in file with the count in one piece.
+# Compares the sum in file with the count in one piece (in whole, by default count N's).
 compareSum() {
-    local what=$1 file=$2
-    if [ "$(totals "$file")" = "$(totals "$work/whole.txt")" ]; then
+    local what=$1 file=$2 whole=${3:-$work/whole.txt}
+    if [ "$(totals "$file")" = "$(totals "$whole")" ]; then
         echo "$what: the same totals"
         passed=$((passed + 1))
     else
-        fail "$what: $(totals "$file" | tr '\n' ' ')instead of $(totals "$work/whole.txt" | tr '\n' ' ')"
+        fail "$what: $(totals "$file" | tr '\n' ' ')instead of $(totals "$whole" | tr '\n' ' ')"
     fi
 }
 
@@ -211,6 +211,22 @@ for k in $(seq "$M"); do
         fail "Slurm: the checkpoint of part $k holds $counted counted tasks of the part's $tasks"
     fi
 done
+
+# A count by halves in the fewest parts that fit a small budget, each array task counting a run
+# of them.
+step "Slurm: submit-parts.sh with count-parts.sh, count 17 in the parts that fit 19 MB"
+mkdir -p "$work/slurm/large"
+recipe count-parts.sh "$work/slurm/large"
+recipe submit-parts.sh "$work/slurm/large"
+acht-damen-cli count 17 >"$work/whole-17.txt"
+if runRecipe "$work/slurm/large" submit-parts.sh sum.txt N=17 MEMORY=19M A=2; then
+    cat "$work/slurm/large/sum.txt"
+    compareSum "Slurm, parts within a budget" "$work/slurm/large/sum.txt" "$work/whole-17.txt"
+    parts=$(find "$work/slurm/large/parts" -name 'part-*.json' | wc -l)
+    [ "$parts" -eq 9 ] || fail "Slurm: $parts parts of count 17 within 19 MB instead of 9"
+else
+    fail "Slurm: submit-parts.sh ended with status $? "
+fi
 
 echo "check-distributed: $(($(date +%s) - started)) s"
 echo "check-distributed: $passed passed, $failures failed"
