@@ -462,6 +462,7 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
             ranges.push_back({all[i].firstChoice, all[i].choices});
     std::mutex tablesMutex;
     std::unique_ptr<halves::Tables> tables;
+    bool tablesFailed = false;
     // Sizes change along the list, so the tasks are taken in a scrambled order: then the share
     // of tasks done follows the share of the work, and the estimate of the time left holds.
     std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261216));
@@ -486,8 +487,13 @@ CountOutcome countPlacements(const CountRequest& request, const CountWatch& watc
                 const halves::Tables* shared = nullptr;
                 if (!ranges.empty() && !task.turned) {
                     const std::lock_guard lock(tablesMutex);
-                    if (!tables) tables = std::make_unique<halves::Tables>(request.n, ranges, &stop);
-                    if (tables->stopped()) break;
+                    // Built once: a worker that failed to build them leaves none to the others.
+                    if (!tables && !tablesFailed) {
+                        tablesFailed = true;
+                        tables = std::make_unique<halves::Tables>(request.n, ranges, &stop);
+                        tablesFailed = false;
+                    }
+                    if (!tables || tables->stopped()) break;
                     shared = tables.get();
                 }
                 const CountTally counted =
