@@ -397,18 +397,21 @@ Wanted wantedRows(const Shape& shape, const std::vector<ChoiceRange>& ranges) {
 std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRange>& runs) {
     const int width = shape.width;
     const int southHeight = shape.n - width;
-    // For one run only its own row sets are counted: seconds where all of them take minutes.
+    // A whole count takes every row set: its bytes follow from the placements of whole quarters.
+    const auto isWhole = [&](const ChoiceRange& run) {
+        return run.first == 0 && run.count == choiceCount(shape.n);
+    };
+    // The placements of the row sets, of one run only its own (seconds where all of them take
+    // minutes), of several runs all, counted once per board.
     std::vector<uint64_t> northOfRun;
     std::vector<uint64_t> southOfRun;
-    const bool oneRun = runs.size() == 1 && runs[0].count != choiceCount(shape.n);
+    const bool oneRun = runs.size() == 1 && !isWhole(runs[0]);
     if (oneRun) {
         const Wanted wanted = wantedRows(shape, runs);
         northOfRun = placementsByRows(width, width, wanted.north);
         if (shape.odd()) southOfRun = placementsByRows(southHeight, width, wanted.south);
     }
-    const bool wholeOnly = std::all_of(runs.begin(), runs.end(), [&](const ChoiceRange& run) {
-        return run.first == 0 && run.count == choiceCount(shape.n);
-    });
+    const bool wholeOnly = std::all_of(runs.begin(), runs.end(), isWhole);
     static const std::vector<uint64_t> None;
     const std::vector<uint64_t>& north = oneRun      ? northOfRun
                                          : wholeOnly ? None
@@ -423,7 +426,7 @@ std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRa
                                               (uint64_t{1} << southHeight) * (sizeof(uint32_t) + 2)
                                         : 0);
     // The placements of whole quarters, as the counts above add up (for the quarters' width w
-    // from 2 on, of height w and w + 1): a whole count's tables are told at once.
+    // from 2 on, of height w and w + 1).
     static constexpr std::array<std::array<uint64_t, 2>, 12> WholeQuarters{{
         {5, 9},
         {18, 37},
@@ -442,7 +445,7 @@ std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRa
     std::vector<uint64_t> bytes;
     RowSetMarks marks(shape);
     for (const ChoiceRange& run : runs) {
-        if (run.first == 0 && run.count == choiceCount(shape.n)) {
+        if (isWhole(run)) {
             const uint64_t northSets = uint64_t{1} << width;
             const uint64_t southSets = uint64_t{1} << southHeight;
             const uint64_t entries = whole[0] + (shape.odd() ? whole[1] : 0);
