@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -130,7 +131,11 @@ uint64_t parseMemory(const std::string& text) {
                             ? 0
                             : units.find(static_cast<char>(std::tolower(match[3].str()[0]))) + 1;
     const long double base = match[4].length() > 0 ? 1024.0L : 1000.0L;
-    long double bytes = std::stold(match[1].str() + "." + (match[2].matched ? match[2].str() : "0"));
+    // Digits read as digits: a decimal point of the locale plays no part.
+    long double bytes = static_cast<long double>(std::stoull(match[1].str()));
+    if (match[2].matched)
+        bytes += static_cast<long double>(std::stoull(match[2].str())) /
+                 std::pow(10.0L, static_cast<long double>(match[2].length()));
     for (size_t i = 0; i < unit; ++i)
         bytes *= base;
     if (bytes < 1 || bytes > static_cast<long double>(UINT64_MAX / 2)) throw invalid();
@@ -302,6 +307,14 @@ std::vector<MemoryRoom> memoryRooms(uint64_t asked, int threads) {
     return rooms;
 }
 
+// The least of the rooms: what the count may take.
+uint64_t leastRoom(const std::vector<MemoryRoom>& rooms) {
+    uint64_t least = UINT64_MAX;
+    for (const MemoryRoom& room : rooms)
+        least = std::min(least, room.room);
+    return least;
+}
+
 // True when the count fits in every room; otherwise says which one it exceeds and, for a count by
 // halves, the fewest parts of which each fits.
 bool fitsInMemory(const CountOptions& options, int threads) {
@@ -311,9 +324,7 @@ bool fitsInMemory(const CountOptions& options, int threads) {
     // Counted by rows a count needs no memory to speak of, only the threads' stacks.
     const bool byHalves = counting::countsByHalves(options.n, options.superQueens);
     const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;
-    uint64_t budget = UINT64_MAX;
-    for (const MemoryRoom& room : rooms)
-        budget = std::min(budget, room.room);
+    const uint64_t budget = leastRoom(rooms);
     const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const MemoryRoom& room) {
         return needed > room.room || (room.kind == MemoryRoom::AddressSpace && room.room == 0);
     });
@@ -573,9 +584,7 @@ int CountRun::finish() {
 
 // The fewest parts of which each fits in the memory the count may take, told and not counted.
 int runPlan(const CountOptions& options, int threads) {
-    uint64_t budget = UINT64_MAX;
-    for (const MemoryRoom& room : memoryRooms(options.memory, threads))
-        budget = std::min(budget, room.room);
+    const uint64_t budget = leastRoom(memoryRooms(options.memory, threads));
     const int parts = counting::fewestParts(options.n, options.superQueens, threads, budget);
     if (parts == 0) {
         cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
