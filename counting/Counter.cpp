@@ -290,11 +290,14 @@ private:
 
 // About this many tasks per count by halves: enough for parts, threads and a steady progress bar,
 // few enough to list quickly. A task takes at most a few choices, so that a part of one task
-// needs little of the quarters' tables: on a board of odd size fewer, as each choice there takes
-// a north row set for every row the middle queen may leave out.
+// needs little of the quarters' tables. On a board of odd size from 25 on, whose tables need
+// parts, fewer, as each choice there takes a north row set for every row the middle queen may
+// leave out; below, larger tasks keep neighbouring choices, which share rows of the tables,
+// together in the caches.
 constexpr uint64_t HalvesTaskTarget = 4096;
-constexpr uint64_t MaxEvenTaskChoices = 64;
+constexpr uint64_t MaxTaskChoices = 64;
 constexpr uint64_t MaxOddTaskChoices = 8;
+constexpr int FewerOddChoicesFrom = 25;
 
 std::vector<CountTask> halvesTasks(int n) {
     std::vector<CountTask> tasks;
@@ -303,7 +306,9 @@ std::vector<CountTask> halvesTasks(int n) {
     tasks.push_back(turned);
     const uint64_t all = halves::choiceCount(n);
     const uint64_t size = std::clamp<uint64_t>((all + HalvesTaskTarget - 1) / HalvesTaskTarget, 1,
-                                               n % 2 ? MaxOddTaskChoices : MaxEvenTaskChoices);
+                                               n % 2 && n >= FewerOddChoicesFrom
+                                                   ? MaxOddTaskChoices
+                                                   : MaxTaskChoices);
     for (uint64_t first = 0; first < all; first += size) {
         CountTask task;
         task.firstChoice = first;
