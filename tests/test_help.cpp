@@ -50,15 +50,23 @@ struct HelpFixture {
 // Whether text names key as a key of its own: not as part of a longer word or key ("N" is no
 // key in "Ctrl+N" or "Nimmt").
 bool namesKey(const QString& text, const QString& key) {
-    const QRegularExpression alone(QStringLiteral("(?<![\\w+])%1(?![\\w+])")
-                                       .arg(QRegularExpression::escape(key)));
+    const QRegularExpression alone(
+        QStringLiteral("(?<![\\w+])%1(?![\\w+])").arg(QRegularExpression::escape(key)));
     return alone.match(text).hasMatch();
 }
 
 // The keys of the queens window as its table lists them, in German and in English.
 QStringList queensKeys(bool english) {
-    return {"Ctrl+N", "Ctrl+Z", "Ctrl+Shift+Z", "H",  "Ctrl+S",
-            "Ctrl+C", "Ctrl+Q", "F1",           "F8", "Tab",
+    return {"Ctrl+N",
+            "Ctrl+Z",
+            "Ctrl+Shift+Z",
+            "H",
+            "Ctrl+S",
+            "Ctrl+C",
+            "Ctrl+Q",
+            "F1",
+            "F8",
+            "Tab",
             english ? "Arrow keys" : "Pfeiltasten",
             english ? "Space, Enter" : "Leertaste, Eingabe"};
 }
@@ -75,18 +83,17 @@ private slots:
         QTest::addColumn<QStringList>("rulesKeys"); // the keys the rules' paragraph names
         const QStringList rulesGerman{"Tab",    "Pfeiltasten",  "Leertaste", "Eingabe",
                                       "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+N",    "H"};
-        const QStringList rulesEnglish{"Tab",    "arrow keys",   "Space", "Enter",
+        const QStringList rulesEnglish{"Tab",    "arrow keys",   "Space",  "Enter",
                                        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+N", "H"};
-        QTest::newRow("queens") << ProgramMode::Queens << false << queensKeys(false)
-                                << rulesGerman;
+        QTest::newRow("queens") << ProgramMode::Queens << false << queensKeys(false) << rulesGerman;
         QTest::newRow("knight") << ProgramMode::KnightsTour << false
                                 << queensKeys(false) + QStringList{"N"}
                                 << rulesGerman + QStringList{"N"};
         QTest::newRow("queens, English")
             << ProgramMode::Queens << true << queensKeys(true) << rulesEnglish;
-        QTest::newRow("knight, English") << ProgramMode::KnightsTour << true
-                                         << queensKeys(true) + QStringList{"N"}
-                                         << rulesEnglish + QStringList{"N"};
+        QTest::newRow("knight, English")
+            << ProgramMode::KnightsTour << true << queensKeys(true) + QStringList{"N"}
+            << rulesEnglish + QStringList{"N"};
     }
     void helpNamesTheWindowsOwnKeys() {
         QFETCH(ProgramMode, mode);
@@ -103,10 +110,8 @@ private slots:
             listed << m.captured(1);
         QCOMPARE(listed, tableKeys);
 
-        static const QRegularExpression Keys(
-            QStringLiteral("<p><b>(?:Tasten|Keys):</b>(.*?)</p>"));
-        const QRegularExpressionMatch paragraph =
-            Keys.match(f.helpText(menu.rules, "rulesWindow"));
+        static const QRegularExpression Keys(QStringLiteral("<p><b>(?:Tasten|Keys):</b>(.*?)</p>"));
+        const QRegularExpressionMatch paragraph = Keys.match(f.helpText(menu.rules, "rulesWindow"));
         QVERIFY(paragraph.hasMatch());
         // Every key either window names, so that one named by the other window shows.
         QStringList anyKeys = rulesKeys;
