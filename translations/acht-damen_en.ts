@@ -537,6 +537,13 @@ once.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
+        <translation>the path leads through another user&apos;s link in a folder that everyone may write to</translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>Bild speichern</source>
@@ -788,6 +795,19 @@ once.</translation>
     <message>
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1511,14 @@ Speicher je Teil: höchstens %2
         <translation>Parts: %1
 Memory per part: at most %2
 </translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt (Prozess %2 auf dem Rechner %3); sie hält ihn mit der Sperre %4, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count (process %2 on the computer %3); it holds it with the lock %4 until it ends</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
     </message>
 </context>
 </TS>
