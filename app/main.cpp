@@ -149,8 +149,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (parser.isSet(version)) {
-            std::printf("%s %s\n%s", ProgramName, ProgramVersion,
-                        translations().text(LicenseNoticeContext, LicenseNotice).toLocal8Bit().constData());
+            std::printf(
+                "%s %s\n%s", ProgramName, ProgramVersion,
+                translations().text(LicenseNoticeContext, LicenseNotice).toLocal8Bit().constData());
             return 0;
         }
     }

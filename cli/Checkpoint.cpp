@@ -96,8 +96,8 @@ std::string kindOfNonFile(mode_t mode) {
 std::optional<QByteArray> readCheckpointFile(const std::string& file, const ReadFunction& read) {
     const std::string named = quoted(file);
     const auto unreadableFor = [&named](const std::string& reason) {
-        return CheckpointError(fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"),
-                                    {named, reason}));
+        return CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"), {named, reason}));
     };
     const auto unreadable = [&unreadableFor](int error) {
         return unreadableFor(systemErrorText(error));
@@ -168,9 +168,8 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
 }
 
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
-    return readCheckpoint(file, [](int fd, void* buffer, size_t size) {
-        return ::read(fd, buffer, size);
-    });
+    return readCheckpoint(
+        file, [](int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); });
 }
 
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file, const ReadFunction& read) {

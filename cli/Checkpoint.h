@@ -47,10 +47,10 @@ constexpr size_t MaxCheckpointSize = 256 * 1024;
 CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts);
 
 // The checkpoint in file, or nothing when there is no such file. Throws CheckpointError when the
-// file is no regular file, cannot be read (refusedPath refuses its name, as -o does), is larger than MaxCheckpointSize or is no whole
-// checkpoint: one of this counter version whose checksum (SHA-256 over the rest of its content)
-// does not match is refused. A checkpoint of another version is returned unchecked, for
-// checkSameCount to refuse it by its version.
+// file is no regular file, cannot be read (refusedPath refuses its name, as -o does), is larger
+// than MaxCheckpointSize or is no whole checkpoint: one of this counter version whose checksum
+// (SHA-256 over the rest of its content) does not match is refused. A checkpoint of another version
+// is returned unchecked, for checkSameCount to refuse it by its version.
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file);
 
 // Reads up to size bytes of the open file fd into buffer, as ::read does (-1 with errno on

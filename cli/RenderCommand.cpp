@@ -287,8 +287,8 @@ int runRenderCommand(const std::vector<std::string>& args) {
     cli::installTranslations();
     // A name refused as it stands (links in a loop, another user's link in /tmp) is refused at
     // once with status 2, as count refuses such a checkpoint, before any search or painting.
-    if (const QString refused = isStandardOutput(options.file) ? QString() : refusedPath(options.file);
-        !refused.isEmpty()) {
+    const QString refused = isStandardOutput(options.file) ? QString() : refusedPath(options.file);
+    if (!refused.isEmpty()) {
         cli::printError(
             cli::fill(cli::translate("cli", "Die Datei %1 konnte nicht geschrieben werden: %2"),
                       {cli::quoted(text(options.file)), text(refused)}));

@@ -172,8 +172,7 @@ private slots:
                 << "acht-damen: unbekannte Option '-x'\nHilfe: acht-damen --help\n";
             QTest::addRow("version, %s", name)
                 << settings << QStringList{"--version"}
-                << "acht-damen " + QString::fromLatin1(ProgramVersion) + "\n" + GermanLicense +
-                       "\n"
+                << "acht-damen " + QString::fromLatin1(ProgramVersion) + "\n" + GermanLicense + "\n"
                 << "";
         }
         QTest::newRow("tour help, English")

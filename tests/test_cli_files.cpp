@@ -30,8 +30,8 @@ QByteArray readFile(const QString& path) {
 
 // A count that runs far longer than any test.
 QStringList endlessCount(const QString& checkpoint, int threads = 1) {
-    return {"count", "27", "--super", "--threads", QString::number(threads), "--checkpoint",
-            checkpoint};
+    return {"count",        "27",      "--super", "--threads", QString::number(threads),
+            "--checkpoint", checkpoint};
 }
 
 // Starts the endless count and waits until it holds the checkpoint (it writes the file at once,
@@ -126,14 +126,16 @@ private slots:
         for (const auto& [command, args] :
              {std::pair{"render", render}, std::pair{"count", count}}) {
             QTest::addRow("%s, links in a loop", command) << args << "loop" << loop << false;
-            QTest::addRow("%s, own link to a missing file", command)
-                << args << "own" << "" << false;
+            QTest::addRow("%s, own link to a missing file", command) << args << "own"
+                                                                     << "" << false;
             QTest::addRow("%s, another user's link in a sticky folder", command)
                 << args << "other's in a sticky folder" << foreign << true;
             QTest::addRow("%s, own link in another user's sticky folder", command)
-                << args << "own in another's sticky folder" << "" << true;
+                << args << "own in another's sticky folder"
+                << "" << true;
             QTest::addRow("%s, the sticky folder's owner's link", command)
-                << args << "owner's in a sticky folder" << "" << true;
+                << args << "owner's in a sticky folder"
+                << "" << true;
         }
     }
     void linksFollowedOrRefused() {
