@@ -19,9 +19,7 @@ void TestMemorySize::read_data() {
     QTest::addColumn<cli::MemorySize::Status>("status");
     QTest::addColumn<quint64>("bytes");
 
-    constexpr auto Valid = cli::MemorySize::Valid;
-    constexpr auto NotASize = cli::MemorySize::NotASize;
-    constexpr auto TooLarge = cli::MemorySize::TooLarge;
+    using enum cli::MemorySize::Status;
     QTest::newRow("G") << QByteArray("8G") << Valid << quint64(8'000'000'000);
     QTest::newRow("M") << QByteArray("512M") << Valid << quint64(512'000'000);
     QTest::newRow("GiB") << QByteArray("16GiB") << Valid << quint64(17'179'869'184);
