@@ -128,7 +128,8 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& memory : arguments.values("memory"))
-        arguments.check(memory.index, [&] { options.memory = cli::memorySizeArgument(memory.text); });
+        arguments.check(memory.index,
+                        [&] { options.memory = cli::memorySizeArgument(memory.text); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())

@@ -21,11 +21,20 @@ bool isDigit(char c) {
 // The steps of a unit letter: 0 for none, 1 for k, ... 4 for T; -1 for no unit letter.
 int unitSteps(char c) {
     switch (c) {
-    case 'k': case 'K': return 1;
-    case 'm': case 'M': return 2;
-    case 'g': case 'G': return 3;
-    case 't': case 'T': return 4;
-    default: return -1;
+    case 'k':
+    case 'K':
+        return 1;
+    case 'm':
+    case 'M':
+        return 2;
+    case 'g':
+    case 'G':
+        return 3;
+    case 't':
+    case 'T':
+        return 4;
+    default:
+        return -1;
     }
 }
 
@@ -102,12 +111,13 @@ MemorySize readMemorySize(std::string_view text) {
 uint64_t memorySizeArgument(const std::string& text) {
     const MemorySize size = readMemorySize(text);
     if (size.status == MemorySize::TooLarge)
-        throw ArgumentError(fill(translate("cli", "Speichergröße %1 ist zu groß (höchstens %2 Bytes)"),
-                                 {quoted(text), std::to_string(MaxMemorySize)}));
+        throw ArgumentError(
+            fill(translate("cli", "Speichergröße %1 ist zu groß (höchstens %2 Bytes)"),
+                 {quoted(text), std::to_string(MaxMemorySize)}));
     if (size.status == MemorySize::NotASize)
-        throw ArgumentError(fill(
-            translate("cli", "Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB"),
-            {quoted(text)}));
+        throw ArgumentError(
+            fill(translate("cli", "Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB"),
+                 {quoted(text)}));
     return size.bytes;
 }
 

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -27,10 +27,14 @@ constexpr std::chrono::milliseconds WriterWait{1000};
 // What a folder's entry is when it is no regular file, for the message.
 std::string kindText(std::filesystem::file_type type) {
     switch (type) {
-    case std::filesystem::file_type::directory: return translate("cli", "ein Ordner");
-    case std::filesystem::file_type::fifo: return translate("cli", "eine benannte Pipe (FIFO)");
-    case std::filesystem::file_type::socket: return translate("cli", "ein Socket");
-    default: return translate("cli", "ein Gerät");
+    case std::filesystem::file_type::directory:
+        return translate("cli", "ein Ordner");
+    case std::filesystem::file_type::fifo:
+        return translate("cli", "eine benannte Pipe (FIFO)");
+    case std::filesystem::file_type::socket:
+        return translate("cli", "ein Socket");
+    default:
+        return translate("cli", "ein Gerät");
     }
 }
 
@@ -73,9 +77,9 @@ std::vector<std::string> filesInFolder(const std::string& folder) {
                                          "übergangen"),
                         {cli::quoted(name), kindText(type)}));
     if (files.empty())
-        throw SumError(fill(
-            translate("cli", "Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)"),
-            {cli::quoted(folder)}));
+        throw SumError(
+            fill(translate("cli", "Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)"),
+                 {cli::quoted(folder)}));
     std::sort(files.begin(), files.end());
     return files;
 }

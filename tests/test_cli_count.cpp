@@ -373,7 +373,8 @@ void TestCliCount::sumAddsOlderAndReformattedParts() {
     QCOMPARE(result.err, warning);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out.section("Sekunden", 0, 0),
-             QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: %1\n").arg(parts));
+             QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: %1\n")
+                 .arg(parts));
 }
 
 // A folder's .json entries that are no regular files are no parts: named, left out, and the rest

@@ -43,26 +43,26 @@ void TestMemorySize::read_data() {
     QTest::newRow("just below the next byte")
         << QByteArray("0.99999999999999999999999K") << Valid << quint64(999);
     QTest::newRow("a fraction of bytes") << QByteArray("2.9") << Valid << quint64(2);
-    QTest::newRow("leading zeros") << QByteArray(40000, '0') + "1G" << Valid
-                                   << quint64(1'000'000'000);
+    QTest::newRow("leading zeros")
+        << QByteArray(40000, '0') + "1G" << Valid << quint64(1'000'000'000);
     QTest::newRow("blank before the unit") << QByteArray("1 G") << Valid << quint64(1'000'000'000);
     QTest::newRow("leading blank") << QByteArray(" 1G") << Valid << quint64(1'000'000'000);
     QTest::newRow("trailing blank") << QByteArray("1G ") << Valid << quint64(1'000'000'000);
-    QTest::newRow("blanks everywhere") << QByteArray("\t 1,5 GiB \n") << Valid
-                                       << quint64(1'610'612'736);
+    QTest::newRow("blanks everywhere")
+        << QByteArray("\t 1,5 GiB \n") << Valid << quint64(1'610'612'736);
     QTest::newRow("many blanks") << "1" + QByteArray(40000, ' ') + "G" << Valid
                                  << quint64(1'000'000'000);
     QTest::newRow("the largest") << QByteArray("9223372036854775807") << Valid
                                  << quint64(9'223'372'036'854'775'807);
-    QTest::newRow("just below 2^63 in Ti") << QByteArray("8388607.999999999999Ti") << Valid
-                                           << quint64(9'223'372'036'854'775'806);
+    QTest::newRow("just below 2^63 in Ti")
+        << QByteArray("8388607.999999999999Ti") << Valid << quint64(9'223'372'036'854'775'806);
 
-    QTest::newRow("one above the largest") << QByteArray("9223372036854775808") << TooLarge
-                                           << quint64(0);
+    QTest::newRow("one above the largest")
+        << QByteArray("9223372036854775808") << TooLarge << quint64(0);
     QTest::newRow("2^63 in Ti") << QByteArray("8388608Ti") << TooLarge << quint64(0);
     QTest::newRow("beyond any number") << QByteArray("99999999999T") << TooLarge << quint64(0);
-    QTest::newRow("beyond 64 bits") << QByteArray("100000000000000000000") << TooLarge
-                                    << quint64(0);
+    QTest::newRow("beyond 64 bits")
+        << QByteArray("100000000000000000000") << TooLarge << quint64(0);
     QTest::newRow("many digits") << QByteArray(40000, '9') + "G" << TooLarge << quint64(0);
 
     QTest::newRow("empty") << QByteArray() << NotASize << quint64(0);
@@ -86,8 +86,8 @@ void TestMemorySize::read_data() {
     QTest::newRow("a plus sign") << QByteArray("+1G") << NotASize << quint64(0);
     QTest::newRow("an exponent") << QByteArray("1e9") << NotASize << quint64(0);
     QTest::newRow("a no-break space") << QByteArray("1\xc2\xa0G") << NotASize << quint64(0);
-    QTest::newRow("a text after many blanks") << "1" + QByteArray(40000, ' ') + "X" << NotASize
-                                              << quint64(0);
+    QTest::newRow("a text after many blanks")
+        << "1" + QByteArray(40000, ' ') + "X" << NotASize << quint64(0);
     QTest::newRow("a nul byte") << QByteArray("1G\0", 3) << NotASize << quint64(0);
 }
 
