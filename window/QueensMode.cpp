@@ -353,9 +353,13 @@ void QueensMode::restoreOptions(const QSettings& settings) {
             box->setChecked(settings.value(QLatin1String(key)).toBool());
     bool ok = false;
     const int size = settings.value(QStringLiteral("size")).toInt(&ok);
-    if (ok && size != m_size)
-        m_ui.sizeSpin->setText(
-            QString::number(std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize)));
+    if (!ok) return;
+    // The program's own value: the field shows it without taking it for a typed one.
+    const int restored = std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize);
+    m_ui.sizeSpin->setValue(restored);
+    if (restored == m_size) return;
+    m_size = restored;
+    m_host.repaintBoard();
 }
 
 void QueensMode::showChosenPlacement() {
