@@ -322,6 +322,8 @@ void MainWindow::puzzleToggled() {
         return;
     }
     m_state.playing = true;
+    // Every puzzle, a new game too, starts with the cursor on the top-left square.
+    m_cursor = Square(1, 1);
     m_mode->startPuzzle();
     // Fixed at the start: a later change of the options does not change it.
     const QString instruction = m_mode->puzzleInstruction();
@@ -488,12 +490,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::showCursor() {
     const bool focused = m_frame.board->hasFocus();
+    const BoardSize size = m_mode->boardSize();
+    // A board of another size puts the cursor on its top-left square.
+    if (size.cols != m_cursorBoard.cols || size.rows != m_cursorBoard.rows) {
+        m_cursorBoard = size;
+        m_cursor = Square(1, 1);
+    }
     QRect square;
     if (focused && m_state.playing) {
-        const BoardSize size = m_mode->boardSize();
-        // A size change since the last key leaves the cursor on the nearest square.
-        m_cursor =
-            Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
         const SquareBox box = squareRect(boardOrigin(size), m_cursor);
         // Where the board box shows the square at its size now.
         square = m_frame.board

@@ -142,6 +142,7 @@ private:
     BoardCursor* m_cursorView = nullptr;
     ColumnScroller* m_columnScroller = nullptr;
     Square m_cursor;                         // the keyboard's square, kept on the board shown
+    BoardSize m_cursorBoard{0, 0};           // the board m_cursor was placed on
     std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
     PuzzleState m_state;
     Tempo m_tempo;
