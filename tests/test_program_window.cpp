@@ -9,6 +9,7 @@
 #include "window/BoardCursor.h"
 #include "window/ProgramWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QMenuBar>
@@ -636,6 +637,37 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.window->size(), before);
         QCOMPARE(f.window->minimumSize().width(), f.mainWindow().minimumSize().width());
+    }
+
+    // A status text longer than the line is cut off with an ellipsis, and cut anew as the window
+    // is resized; its tooltip and its accessible name hold it whole.
+    void longStatusIsElidedAndKeptWhole() {
+        ProgramFixture f(ProgramMode::KnightsTour);
+        f.window->resize(f.window->minimumSize());
+        QTRY_COMPARE(f.window->size(), f.window->minimumSize());
+        f.setUp(5, 5);
+        f.clickAll("A5 B4");
+        const QString whole =
+            "Kein Springerzug: B4 ist von A5 aus nicht mit einem Springerzug zu erreichen. Die "
+            "roten Punkte zeigen, wohin der Springer ziehen kann.";
+        QCOMPARE(f.window->statusText(), whole);
+        auto* line = f.window->findChild<QLabel*>(QStringLiteral("statusLine"));
+        QVERIFY(line);
+        QCoreApplication::processEvents();
+        const auto elided = [&] {
+            const QString shown = line->text();
+            return shown.endsWith(QChar(0x2026)) && shown.size() > 10 &&
+                   whole.startsWith(shown.chopped(1)) &&
+                   line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width();
+        };
+        QVERIFY2(elided(), qPrintable(line->text()));
+        QCOMPARE(line->toolTip(), whole);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), whole);
+        f.window->resize(1400, f.window->height());
+        QTRY_COMPARE(line->text(), whole);
+        f.window->resize(f.window->minimumSize());
+        QTRY_VERIFY2(elided(), qPrintable(line->text()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), whole);
     }
 
     // A letter typed into a text field stays there: H gives no hint from the start field.
