@@ -414,12 +414,14 @@ private slots:
             << ProgramMode::Queens << "solve"
             << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
                "Stellung als 3142.";
-        QTest::newRow("queens run ended") << ProgramMode::Queens << "run"
-                                          << "Simulation beendet: 92 Belegungen gefunden.";
+        // %T: the run's measured time, as the user writes numbers.
+        QTest::newRow("queens run ended")
+            << ProgramMode::Queens << "run"
+            << "Simulation beendet: 92 Belegungen gefunden. Dauer: %T.";
         QTest::newRow("queens run stopped")
             << ProgramMode::Queens << "stop"
             << "Simulation abgebrochen: Bis dahin 2000 Belegungen gefunden, die Zahl ist nicht "
-               "vollständig.";
+               "vollständig. Dauer: %T.";
         QTest::newRow("knight puzzle started") << ProgramMode::KnightsTour << "puzzle"
                                                << "Markieren Sie einen vollständigen Springerzug!";
         QTest::newRow("knight wrong move")
@@ -496,6 +498,15 @@ private slots:
             findNumberField(f.mainWindow(), "widthSpin")->setText("8");
             findNumberField(f.mainWindow(), "heightSpin")->setText("8");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        }
+        if (status.contains("%T")) {
+            const QStringList parts = status.split("%T");
+            const QRegularExpression expected(
+                "^" + QRegularExpression::escape(parts[0]) + "\\d+,\\d (ms|\\d s)" +
+                QRegularExpression::escape(parts[1]) + "$");
+            QVERIFY2(expected.match(f.window->statusText()).hasMatch(),
+                     qPrintable(f.window->statusText()));
+            status = f.window->statusText();
         }
         QCOMPARE(f.window->statusText(), status);
         QCOMPARE(f.mainWindow().statusText(), status);

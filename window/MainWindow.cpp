@@ -77,7 +77,11 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     registerBoardReading(m_frame.board, this);
     // At single steps a run waits for F8: the status line says so while it does.
     connect(&m_tempo, &Tempo::stepped, this, [this] {
-        if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
+        if (m_tempo.pauseMs() == Tempo::SingleStep) showRunStatus();
+    });
+    // Another tempo during a run: the status line says what holds at that tempo.
+    connect(&m_tempo, &Tempo::pauseChanged, this, [this] {
+        if (running() && m_statusText == m_runStatusText) showRunStatus();
     });
 
     connect(m_frame.board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
@@ -180,12 +184,32 @@ void MainWindow::endRun() {
 void MainWindow::setRunning(bool running) {
     m_state.run = running ? RunState::Running : RunState::Idle;
     m_mode->runStateChanged(running);
-    if (running || m_statusText == singleStepText()) showStatus({});
+    // A run's progress is no longer true after it; what it came to its mode has said.
+    if (running || m_statusText == m_runStatusText) showStatus({});
+    m_runProgress.clear();
+    m_runStatusText.clear();
     emit stateChanged();
 }
 
 QString MainWindow::singleStepText() {
     return tr("Einzelschritt: F8 zeigt den nächsten Schritt.");
+}
+
+QString MainWindow::runStatus() const {
+    if (!m_tempo.paced()) return {};
+    if (m_tempo.pauseMs() != Tempo::SingleStep) return m_runProgress;
+    if (m_runProgress.isEmpty()) return singleStepText();
+    return singleStepText() + QLatin1Char(' ') + m_runProgress;
+}
+
+void MainWindow::showRunStatus() {
+    m_runStatusText = runStatus();
+    showStatus(m_runStatusText);
+}
+
+void MainWindow::showRunProgress(const QString& text) {
+    m_runProgress = text;
+    if (running() && m_statusText == m_runStatusText) showRunStatus();
 }
 
 void MainWindow::showStatus(const QString& text) {
