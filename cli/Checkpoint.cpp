@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Checkpoint.h"
 
+#include "cli/Checksum.h"
 #include "cli/Output.h"
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
 #include "painting/PictureFile.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,8 +25,6 @@ namespace {
 
 // What the file says it is, so that another JSON file is not taken for a checkpoint.
 constexpr const char* Kind = "acht-damen-cli count --checkpoint";
-// The key of the checksum over the rest of the content.
-constexpr const char* ChecksumKey = "sha256";
 constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 // Far more seconds than any count takes; only bounds the number read.
@@ -69,16 +67,6 @@ std::string kindText(bool superQueens) {
 
 std::string partText(const CountCheckpoint& checkpoint) {
     return std::to_string(checkpoint.part) + "/" + std::to_string(checkpoint.parts);
-}
-
-// The checksum of a checkpoint: SHA-256 of its content without the checksum, as compact JSON
-// (Qt writes the keys sorted, so the text is the same however the file was indented).
-QString checksumOf(QJsonObject content) {
-    content.remove(QLatin1String(ChecksumKey));
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
-                                 QCryptographicHash::Sha256)
-            .toHex());
 }
 
 // What a path names when it is no regular file, for a message.

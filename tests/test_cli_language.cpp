@@ -231,7 +231,8 @@ private slots:
             QCOMPARE(outcome.exitCode, 0);
             objects[i] = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
             QVERIFY(!objects[i].isEmpty());
-            objects[i++].remove(QStringLiteral("seconds")); // a measurement
+            objects[i].remove(QStringLiteral("seconds")); // a measurement
+            objects[i++].remove(QStringLiteral("sha256")); // over the seconds too
         }
         QCOMPARE(objects[0], objects[1]);
     }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTranslator>
 #include <ctime>
 
 namespace {
@@ -258,9 +259,9 @@ private slots:
             if (a->isChecked()) checked << a->text();
         }
         QCOMPARE(names,
-                 (QStringList{"so schnell wie möglich", "20 Schritte je Sekunde",
-                              "5 Schritte je Sekunde", "2 Schritte je Sekunde",
-                              "1 Schritt je Sekunde", "Einzelschritt", "&Nächster Schritt"}));
+                 (QStringList{"so schnell wie möglich", "20 Züge je Sekunde", "5 Züge je Sekunde",
+                              "2 Züge je Sekunde", "1 Zug je Sekunde", "Einzelschritt",
+                              "&Nächster Schritt"}));
         QCOMPARE(checked, QStringList{"so schnell wie möglich"});
         Tempo& tempo = window.form().tempo();
         QCOMPARE(tempo.pauseMs(), int(Tempo::Fastest));
@@ -306,6 +307,23 @@ private slots:
         QVERIFY(keysBox);
         QVERIFY(keysBox->text().contains(QStringLiteral("<b>F8</b></td><td>Nächster Schritt")));
         keysBox->close();
+    }
+
+    // In English too the timed tempos count moves, not the steps of the statistics line.
+    void englishMenuCountsMoves() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        QStringList names;
+        {
+            ProgramWindow window(ProgramMode::KnightsTour);
+            for (QAction* a : window.findChild<QMenu*>(QStringLiteral("tempoMenu"))->actions())
+                if (!a->isSeparator()) names << a->text();
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(names, (QStringList{"as fast as possible", "20 moves per second",
+                                     "5 moves per second", "2 moves per second",
+                                     "1 move per second", "Single steps", "&Next Step"}));
     }
 };
 

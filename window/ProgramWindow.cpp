@@ -111,15 +111,22 @@ void ProgramWindow::showTextWindow(const char* objectName, const QString& title,
 }
 
 void ProgramWindow::showRules() {
+    const bool knight = m_form->mode() == ProgramMode::KnightsTour;
+    // N jumps only where the puzzle names the squares it may take next: the path puzzle.
     const QString keys =
-        tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen "
-           "die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N "
-           "springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug "
-           "zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.</p>")
+        (knight ? tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem "
+                     "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
+                     "dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen "
+                     "Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein "
+                     "neues Spiel.</p>")
+                : tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem "
+                     "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
+                     "dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 "
+                     "wiederholt ihn, %4 beginnt ein neues Spiel.</p>"))
             .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
                  keyOf(m_menu.newGame));
     const QString rules =
-        m_form->mode() == ProgramMode::KnightsTour
+        knight
             ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
                  "betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines "
                  "quer dazu).</p>"
@@ -127,7 +134,8 @@ void ProgramWindow::showRules() {
                  "Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine "
                  "Sekunde lang, mit <b>Lückensuche</b> vollständig, wobei jeder Weg verworfen "
                  "wird, der ein freies Feld unerreichbar macht. <b>Abbruch</b> hält die Suche "
-                 "an.</p>"
+                 "an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 "
+                 "ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.</p>"
                  "<p><b>Spielmodus:</b> Das erste Feld ist frei wählbar, danach nur ein rot "
                  "markiertes Feld einen Springerzug weiter; mit <b>Heuristik</b> steht auf jedem "
                  "die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg "
@@ -159,7 +167,8 @@ void ProgramWindow::showShortcuts() {
     row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
     row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));
     row(tr("Leertaste, Eingabe"), tr("auf dem markierten Feld ziehen wie mit einem Klick"));
-    row(QStringLiteral("N"), tr("zum nächsten möglichen Feld springen"));
+    if (m_form->mode() == ProgramMode::KnightsTour)
+        row(QStringLiteral("N"), tr("zum nächsten möglichen Feld springen"));
     showTextWindow("shortcutsWindow", tr("Tastenkürzel"),
                    QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows));
 }

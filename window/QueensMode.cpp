@@ -365,7 +365,8 @@ void QueensMode::clearPuzzleCheck() {
 }
 
 QString QueensMode::pictureFileName() const {
-    return QStringLiteral("damen-%1.png").arg(m_size);
+    // In the user's language, as every other text; %1 is the board's size.
+    return tr("damen-%1.png").arg(m_size);
 }
 
 void QueensMode::saveOptions(QSettings& settings) const {

@@ -232,7 +232,8 @@ void TourMode::clearPuzzleCheck() {
 
 QString TourMode::pictureFileName() const {
     const BoardSize size = boardSize();
-    return QStringLiteral("springer-%1x%2.png").arg(size.cols).arg(size.rows);
+    // In the user's language, as every other text; %1 and %2 are the board's width and height.
+    return tr("springer-%1x%2.png").arg(size.cols).arg(size.rows);
 }
 
 void TourMode::saveOptions(QSettings& settings) const {
