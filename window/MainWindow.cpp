@@ -77,6 +77,7 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     registerBoardReading(m_frame.board, this);
     // At single steps a run waits for F8: the status line says so while it does.
     connect(&m_tempo, &Tempo::stepped, this, [this] {
+        m_runShowsSteps = true;
         if (m_tempo.pauseMs() == Tempo::SingleStep) showRunStatus();
     });
     // Another tempo during a run: the status line says what holds at that tempo.
@@ -188,6 +189,7 @@ void MainWindow::setRunning(bool running) {
     if (running || m_statusText == m_runStatusText) showStatus({});
     m_runProgress.clear();
     m_runStatusText.clear();
+    m_runShowsSteps = false;
     emit stateChanged();
 }
 
@@ -197,7 +199,8 @@ QString MainWindow::singleStepText() {
 
 QString MainWindow::runStatus() const {
     if (!m_tempo.paced()) return {};
-    if (m_tempo.pauseMs() != Tempo::SingleStep) return m_runProgress;
+    // A run that shows no steps (the queens without "Animation") waits for no F8.
+    if (m_tempo.pauseMs() != Tempo::SingleStep || !m_runShowsSteps) return m_runProgress;
     if (m_runProgress.isEmpty()) return singleStepText();
     return singleStepText() + QLatin1Char(' ') + m_runProgress;
 }

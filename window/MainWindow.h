@@ -162,8 +162,9 @@ private:
     std::vector<PuzzlePosition> m_undo;
     std::vector<PuzzlePosition> m_redo;
     QString m_statusText;
-    QString m_runProgress;  // what the run going on has found so far, as its mode says it
+    QString m_runProgress;   // what the run going on has found so far, as its mode says it
     QString m_runStatusText; // the status line's text last set from the run's progress
+    bool m_runShowsSteps = false; // the run going on has shown a step at a slower tempo
     // The hint shown, for the puzzle's squares it was given for.
     std::optional<Square> m_hint;
     PuzzlePosition m_hintPosition;
