@@ -125,6 +125,17 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>DurationText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Spiel</source>
@@ -538,6 +549,14 @@ once.</translation>
     <message>
         <source>Dame</source>
         <translation>queen</translation>
+    </message>
+    <message>
+        <source>Belegungen bisher: %1.</source>
+        <translation>Placements so far: %1.</translation>
+    </message>
+    <message>
+        <source>Dauer: %1.</source>
+        <translation>Time: %1.</translation>
     </message>
     <message>
         <source>damen-%1.png</source>
