@@ -11,12 +11,14 @@
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
 #include "window/ControlNames.h"
+#include "window/DurationText.h"
 #include "window/KeyActions.h"
 #include "window/PuzzleTexts.h"
 #include "window/QueensRunHost.h"
 #include "window/Tempo.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -104,8 +106,13 @@ void QueensMode::runComputation() {
         const RunningScope running(m_host);
         m_tools.tempo.startRun();
         QueensRunHost host(m_host, m_tools, m_ui, origin, n, m_runTokens);
+        // The run's own time, pauses of a slower tempo included: the time label shows only
+        // what the run had taken at its last progress point.
+        QElapsedTimer clock;
+        clock.start();
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.finish();
+        const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
         m_ui.placementList->setItems(std::move(outcome.table));
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
@@ -113,11 +120,12 @@ void QueensMode::runComputation() {
         // A stop (the button, a size change, closing) leaves the count of the placements found
         // until then: it is no result.
         m_host.showStatus(
-            state.stopAsked()
-                ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
-                     "nicht vollständig.")
-                      .arg(outcome.solutionCount)
-                : tr("Simulation beendet: %1 Belegungen gefunden.").arg(outcome.solutionCount));
+            (state.stopAsked()
+                 ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
+                      "nicht vollständig.")
+                       .arg(outcome.solutionCount)
+                 : tr("Simulation beendet: %1 Belegungen gefunden.").arg(outcome.solutionCount)) +
+            QLatin1Char(' ') + took);
     }
     m_host.endRun();
     board.present();
@@ -175,9 +183,13 @@ void QueensMode::restoreOptions(const QSettings& settings) {
             box->setChecked(settings.value(QLatin1String(key)).toBool());
     bool ok = false;
     const int stored = settings.value(QStringLiteral("size")).toInt(&ok);
-    if (ok && stored != size())
-        m_ui.sizeSpin->setText(
-            QString::number(std::clamp(stored, queens::MinBoardSize, queens::MaxBoardSize)));
+    if (!ok) return;
+    // The program's own value: the field shows it without taking it for a typed one.
+    const int restored = std::clamp(stored, queens::MinBoardSize, queens::MaxBoardSize);
+    m_ui.sizeSpin->setValue(restored);
+    if (restored == size()) return;
+    m_puzzle.model().start(restored);
+    m_host.repaintBoard();
 }
 
 void QueensMode::showChosenPlacement() {

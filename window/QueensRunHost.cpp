@@ -78,6 +78,18 @@ void QueensRunHost::flush() {
     m_board.present();
 }
 
+void QueensRunHost::counted(int32_t solutionCount) {
+    m_count = solutionCount;
+    if (m_tempo.paced() && m_countClock.due()) showCount();
+}
+
+void QueensRunHost::showCount() {
+    m_countClock.mark();
+    if (m_count == m_shownCount) return;
+    m_shownCount = m_count;
+    m_host.showRunProgress(QueensMode::tr("Belegungen bisher: %1.").arg(m_count));
+}
+
 void QueensRunHost::progress(int32_t solutionCount, uint32_t elapsedMs) {
     const uint32_t hundredths = elapsedMs / 10;
     m_ui.timeLabel->setText(QueensMode::tr("%1 s").arg(
@@ -93,6 +105,7 @@ void QueensRunHost::drawSteps(const uint32_t* placed, const uint32_t* shown, int
     const auto show = [&](Square sq, bool queen) {
         m_board.present();
         announcePosition(&m_board);
+        showCount();
         m_tempo.afterStep(sq, queen, run);
     };
     for (int r = from; r < n; ++r) {
@@ -125,6 +138,7 @@ bool QueensRunHost::traceStep(Square sq, bool placed) {
     }
     showTrace();
     announcePosition(&m_board);
+    showCount();
     m_tempo.afterStep(sq, placed, run);
     return m_host.state().stopAsked();
 }

@@ -40,6 +40,10 @@ public:
     bool traced() override;
     bool queenPlaced(Square sq) override { return traceStep(sq, true); }
     bool queenRemoved(Square sq) override { return traceStep(sq, false); }
+    // The count as it rises, for the status line of a run at a slower tempo: shown with every
+    // step the run shows, and about once per frame where it shows none (without "Animation").
+    bool countsEachPlacement() override { return true; }
+    void counted(int32_t solutionCount) override;
     void progress(int32_t solutionCount, uint32_t elapsedMs) override;
 
     // The run's end: what is pending shown. A traced run that was not stopped has taken every
@@ -50,6 +54,9 @@ public:
 
 private:
     static constexpr int NothingPending = queens::MaxBoardSize;
+
+    // The placements found so far into the status line, where they have changed.
+    void showCount();
 
     // At a slower tempo: every queen taken away and every queen placed a step of its own, in
     // the order drawing every square at once would take, each shown and followed by its pause.
@@ -87,4 +94,8 @@ private:
     bool m_traceDirty = false;
     std::array<uint32_t, queens::MaxBoardSize> m_trace{};
     std::array<uint32_t, queens::MaxBoardSize> m_lastFound{};
+    // The placements counted so far, and those the status line shows (-1: none yet).
+    int32_t m_count = 0;
+    int32_t m_shownCount = -1;
+    Throttle m_countClock{1, FrameMs};
 };
