@@ -31,7 +31,8 @@ PathHint pathHint(const std::vector<Square>& path, int cols, int rows, uint32_t 
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c) {
                 const std::vector<Square> first{Square(c, r)};
-                const std::unique_ptr<TourRun> run = runAlongPath(first, cols, rows, start, budgetMs);
+                const std::unique_ptr<TourRun> run =
+                    runAlongPath(first, cols, rows, start, budgetMs);
                 heuristicSearch(*run, first.back(), 1, hooks);
                 if (run->found) return {PathHint::Found, first.back()};
                 if (outOfTime()) return {PathHint::OutOfTime, {}};

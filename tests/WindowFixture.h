@@ -89,11 +89,11 @@ struct WindowFixture {
         };
         Squares squares;
         std::vector<Square> candidates; // where the path may go next, in reading order
-        int32_t boardCols, boardRows;
-        bool stopped; // no run, or a run asked to stop
-        bool playing;
-        int32_t lastMove;
-        int32_t tourCols, tourRows; // the board of the current or last tour run
+        int32_t boardCols = 8, boardRows = 8;
+        bool stopped = true; // no run, or a run asked to stop
+        bool playing = false;
+        int32_t lastMove = 0;
+        int32_t tourCols = 8, tourRows = 8; // the board of the current or last tour run
 
         bool queenAt(Square sq) const { return squares.queens.has(sq); }
         int moveAt(Square sq) const { return squares.moves.at(sq); }
@@ -113,8 +113,13 @@ struct WindowFixture {
     static Shown shown(const MainWindow& w) {
         const auto* tour = dynamic_cast<const TourMode*>(&w.boardMode());
         const BoardSize size = w.puzzle().boardSize();
-        Shown s{{}, {}, size.cols, size.rows, w.state().stopAsked(), w.state().playing, 0,
-                tour ? tour->runBoard().cols : 8, tour ? tour->runBoard().rows : 8};
+        Shown s;
+        s.boardCols = size.cols;
+        s.boardRows = size.rows;
+        s.stopped = w.state().stopAsked();
+        s.playing = w.state().playing;
+        s.tourCols = tour ? tour->runBoard().cols : 8;
+        s.tourRows = tour ? tour->runBoard().rows : 8;
         if (const queens::PlacingPuzzle* queens = placingPuzzle(w))
             s.squares.queens = queens->queens();
         if (const knight::PathPuzzle* path = pathPuzzle(w)) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PuzzleSteps.h"
 #include "knight/PathPuzzle.h"
 
 #include <QStringList>
@@ -13,16 +14,7 @@ namespace {
 // A fresh puzzle of cols x rows after the given clicks ("c,r c,r ...", u undo, r redo).
 PathPuzzle played(int cols, int rows, const QString& clicks) {
     PathPuzzle puzzle(cols, rows);
-    for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
-        if (click == "u") {
-            puzzle.undo();
-        } else if (click == "r") {
-            puzzle.redo();
-        } else {
-            const QStringList parts = click.split(',');
-            puzzle.click(Square(parts[0].toInt(), parts[1].toInt()));
-        }
-    }
+    playSteps(puzzle, clicks, [](PathPuzzle& p, Square sq) { p.click(sq); });
     return puzzle;
 }
 
@@ -33,9 +25,9 @@ QString boardText(const PathPuzzle& puzzle) {
         QStringList line;
         for (int col = 1; col <= puzzle.cols(); ++col) {
             const Square sq(col, row);
-            line << (puzzle.isCandidate(sq)  ? QStringLiteral("*")
+            line << (puzzle.isCandidate(sq)   ? QStringLiteral("*")
                      : puzzle.moveAt(sq) == 0 ? QStringLiteral(".")
-                                               : QString::number(puzzle.moveAt(sq)));
+                                              : QString::number(puzzle.moveAt(sq)));
         }
         lines << line.join(' ');
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The placing puzzle's model: queens put on and taken away, undo and redo, what it answers of
 // the queens (attacked, solved) and its hint.
+#include "PuzzleSteps.h"
 #include "queens/PlacingPuzzle.h"
 
 #include <QStringList>
@@ -15,16 +16,7 @@ namespace {
 PlacingPuzzle played(int n, const QString& steps, bool superQueens = false) {
     PlacingPuzzle puzzle(n);
     puzzle.setSuperQueens(superQueens);
-    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
-        if (step == "u") {
-            puzzle.undo();
-        } else if (step == "r") {
-            puzzle.redo();
-        } else {
-            const QStringList parts = step.split(',');
-            puzzle.toggle(Square(parts[0].toInt(), parts[1].toInt()));
-        }
-    }
+    playSteps(puzzle, steps, [](PlacingPuzzle& p, Square sq) { p.toggle(sq); });
     return puzzle;
 }
 
@@ -47,9 +39,9 @@ QString boardText(const PlacingPuzzle& puzzle) {
         QString row;
         for (int c = 1; c <= puzzle.size(); ++c) {
             const Square sq(c, r);
-            row += !puzzle.queens().has(sq) ? '.'
+            row += !puzzle.queens().has(sq)                                            ? '.'
                    : std::find(attacked.begin(), attacked.end(), sq) != attacked.end() ? 'X'
-                                                                                        : 'Q';
+                                                                                       : 'Q';
         }
         rows << row;
     }
@@ -79,25 +71,30 @@ private slots:
         QTest::addColumn<QString>("board");
         QTest::addColumn<bool>("canUndo");
         QTest::addColumn<bool>("canRedo");
-        QTest::newRow("started") << "" << "..../..../..../...." << false << false;
-        QTest::newRow("a queen") << "2,1" << ".Q../..../..../...." << true << false;
-        QTest::newRow("taken away again") << "2,1 2,1" << "..../..../..../...." << true << false;
-        QTest::newRow("two in a column") << "2,1 2,4" << ".X../..../..../.X.." << true << false;
-        QTest::newRow("a knight's move apart") << "1,1 3,2" << "Q.../..Q./..../...." << true
-                                               << false;
-        QTest::newRow("one back") << "2,1 2,4 u" << ".Q../..../..../...." << true << true;
-        QTest::newRow("back to the start") << "2,1 2,4 u u" << "..../..../..../...." << false
-                                           << true;
-        QTest::newRow("undo beyond the start") << "2,1 u u u" << "..../..../..../...." << false
-                                               << true;
-        QTest::newRow("a taking away undone") << "2,1 2,1 u" << ".Q../..../..../...." << true
-                                              << true;
-        QTest::newRow("redo all") << "2,1 4,2 u u r r" << ".Q../...Q/..../...." << true
-                                  << false;
-        QTest::newRow("a new move clears redo")
-            << "2,1 4,2 u 1,3 r" << ".Q../..../Q.../...." << true << false;
-        QTest::newRow("off the board: no move") << "5,1 1,5 0,2" << "..../..../..../...." << false
-                                                << false;
+        QTest::newRow("started") << ""
+                                 << "..../..../..../...." << false << false;
+        QTest::newRow("a queen") << "2,1"
+                                 << ".Q../..../..../...." << true << false;
+        QTest::newRow("taken away again") << "2,1 2,1"
+                                          << "..../..../..../...." << true << false;
+        QTest::newRow("two in a column") << "2,1 2,4"
+                                         << ".X../..../..../.X.." << true << false;
+        QTest::newRow("a knight's move apart") << "1,1 3,2"
+                                               << "Q.../..Q./..../...." << true << false;
+        QTest::newRow("one back") << "2,1 2,4 u"
+                                  << ".Q../..../..../...." << true << true;
+        QTest::newRow("back to the start") << "2,1 2,4 u u"
+                                           << "..../..../..../...." << false << true;
+        QTest::newRow("undo beyond the start") << "2,1 u u u"
+                                               << "..../..../..../...." << false << true;
+        QTest::newRow("a taking away undone") << "2,1 2,1 u"
+                                              << ".Q../..../..../...." << true << true;
+        QTest::newRow("redo all") << "2,1 4,2 u u r r"
+                                  << ".Q../...Q/..../...." << true << false;
+        QTest::newRow("a new move clears redo") << "2,1 4,2 u 1,3 r"
+                                                << ".Q../..../Q.../...." << true << false;
+        QTest::newRow("off the board: no move") << "5,1 1,5 0,2"
+                                                << "..../..../..../...." << false << false;
         QTest::newRow("more queens than rows") << "1,1 2,1 3,1 4,1 1,2"
                                                << "XXXX/X.../..../...." << true << false;
     }
@@ -119,17 +116,22 @@ private slots:
         QTest::addColumn<bool>("superQueens");
         QTest::addColumn<QString>("placement"); // empty: not solved
         QTest::addColumn<QString>("attacked");
-        QTest::newRow("eight queens") << EightQueens << false << "15863724" << "";
-        QTest::newRow("the same as Superdamen")
-            << EightQueens << true << "" << "5,2 8,3 6,4 3,5 7,6 2,7 4,8";
-        QTest::newRow("four queens") << ".Q../...Q/Q.../..Q." << false << "2413" << "";
-        QTest::newRow("one queen short") << ".Q../...Q/Q.../...." << false << "" << "";
+        QTest::newRow("eight queens") << EightQueens << false << "15863724"
+                                      << "";
+        QTest::newRow("the same as Superdamen") << EightQueens << true << ""
+                                                << "5,2 8,3 6,4 3,5 7,6 2,7 4,8";
+        QTest::newRow("four queens") << ".Q../...Q/Q.../..Q." << false << "2413"
+                                     << "";
+        QTest::newRow("one queen short") << ".Q../...Q/Q.../...." << false << ""
+                                         << "";
         QTest::newRow("four queens: a column, a row, a diagonal")
-            << ".Q../...Q/Q..Q/...." << false << "" << "2,1 4,2 1,3 4,3";
+            << ".Q../...Q/Q..Q/...." << false << ""
+            << "2,1 4,2 1,3 4,3";
         QTest::newRow("ten Superdamen")
             << "..Q......./.....Q..../........Q./Q........./...Q....../......Q.../.........Q/"
                ".Q......../....Q...../.......Q.."
-            << true << "369147A258" << "";
+            << true << "369147A258"
+            << "";
     }
     void solved() {
         QFETCH(QString, board);
@@ -160,12 +162,18 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("hint"); // empty: none
-        QTest::newRow("8, empty") << 8 << "" << "1,1";
-        QTest::newRow("8, the first queen set") << 8 << "1,1" << "5,2";
-        QTest::newRow("8, a later row set") << 8 << "8,3" << "1,1";
-        QTest::newRow("4, empty") << 4 << "" << "2,1";
-        QTest::newRow("4, a corner") << 4 << "1,1" << "";
-        QTest::newRow("8, two in a row") << 8 << "1,1 3,1" << "";
+        QTest::newRow("8, empty") << 8 << ""
+                                  << "1,1";
+        QTest::newRow("8, the first queen set") << 8 << "1,1"
+                                                << "5,2";
+        QTest::newRow("8, a later row set") << 8 << "8,3"
+                                            << "1,1";
+        QTest::newRow("4, empty") << 4 << ""
+                                  << "2,1";
+        QTest::newRow("4, a corner") << 4 << "1,1"
+                                     << "";
+        QTest::newRow("8, two in a row") << 8 << "1,1 3,1"
+                                         << "";
         QTest::newRow("8, solved") << 8 << stepsOf(EightQueens) << "";
     }
     void hint() {

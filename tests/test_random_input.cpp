@@ -329,7 +329,10 @@ private:
         for (int c = 1; c <= queens::MaxBoardSize; ++c)
             for (int r = 1; r <= queens::MaxBoardSize; ++r)
                 if ((c > n || r > n) && shownPuzzle(w()).queenAt(Square(c, r)))
-                    return QStringLiteral("a queen on %1, %2 off the board of %3").arg(c).arg(r).arg(n);
+                    return QStringLiteral("a queen on %1, %2 off the board of %3")
+                        .arg(c)
+                        .arg(r)
+                        .arg(n);
         return {};
     }
 

@@ -33,9 +33,7 @@ public:
     bool redo(Position& now) { return step(m_redo, m_undo, now); }
 
     // A hint was given for the position at: its square (none: nothing leads on).
-    void hinted(std::optional<Square> square, Position at) {
-        m_hint = Hint{square, std::move(at)};
-    }
+    void hinted(std::optional<Square> square, Position at) { m_hint = Hint{square, std::move(at)}; }
     // The hint's square while the position is the one it was given for.
     std::optional<Square> hint(const Position& now) const {
         if (!m_hint || !(m_hint->at == now)) return std::nullopt;

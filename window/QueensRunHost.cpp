@@ -92,8 +92,8 @@ void QueensRunHost::showCount() {
 
 void QueensRunHost::progress(int32_t solutionCount, uint32_t elapsedMs) {
     const uint32_t hundredths = elapsedMs / 10;
-    m_ui.timeLabel->setText(QueensMode::tr("%1 s").arg(
-        QString::fromStdString(numberText(hundredths / 100.0, 1, 1))));
+    m_ui.timeLabel->setText(
+        QueensMode::tr("%1 s").arg(QString::fromStdString(numberText(hundredths / 100.0, 1, 1))));
     m_ui.timeLabel->adjustSize();
     m_ui.placementCount->setText(QString::number(solutionCount));
     m_ui.placementCount->adjustSize();

@@ -189,15 +189,14 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     TourRunHooks hooks(m_host, m_tools, m_ui, display);
     // A surface made anew during the run gets what the run has drawn so far; the result
     // replaces this before the hooks end.
-    m_host.setBoardOverlay({[this, &hooks, &display, &run](Canvas& canvas) {
-                                prepareTourCanvas(canvas);
-                                TourDisplay again(canvas, display.origin(), display.boardCols,
-                                                  m_tools.images.texture, display.runTick);
-                                hooks.drawShown(again);
-                                if (display.statsShown())
-                                    again.drawTourStats(run, display.lastStatsTick());
-                            },
-                            [&run] { return searchText(run); },
+    const auto drawSoFar = [this, &hooks, &display, &run](Canvas& canvas) {
+        prepareTourCanvas(canvas);
+        TourDisplay again(canvas, display.origin(), display.boardCols, m_tools.images.texture,
+                          display.runTick);
+        hooks.drawShown(again);
+        if (display.statsShown()) again.drawTourStats(run, display.lastStatsTick());
+    };
+    m_host.setBoardOverlay({drawSoFar, [&run] { return searchText(run); },
                             [&run](Square square) { return runSquareText(&run, square); }});
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
     knight::searchTour(run, gapSearch, hooks);
@@ -225,15 +224,17 @@ void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) 
     const uint32_t now = monotonicMs();
     drawTourOutcome(display, run, gapSearch, now);
     // The result stays on the board until the next repaint, also on a surface made anew.
+    const auto drawResult = [this, kept, gapSearch, now, origin = display.origin(),
+                             cols = display.boardCols, tick = display.runTick](Canvas& canvas) {
+        prepareTourCanvas(canvas);
+        TourDisplay again(canvas, origin, cols, m_tools.images.texture, tick);
+        drawTourOutcome(again, *kept, gapSearch, now);
+    };
+    // Only a tour found numbers the squares; without one they are marked alike.
+    const knight::TourRun* numbered = kept->found ? kept.get() : nullptr;
     m_host.setBoardOverlay(
-        {[this, kept, gapSearch, now, origin = display.origin(), cols = display.boardCols,
-          tick = display.runTick](Canvas& canvas) {
-             prepareTourCanvas(canvas);
-             TourDisplay again(canvas, origin, cols, m_tools.images.texture, tick);
-             drawTourOutcome(again, *kept, gapSearch, now);
-         },
-         [kept] { return resultText(*kept); },
-         [kept](Square square) { return runSquareText(kept->found ? kept.get() : nullptr, square); }});
+        {drawResult, [kept] { return resultText(*kept); },
+         [kept, numbered](Square square) { return runSquareText(numbered, square); }});
 }
 
 std::vector<QWidget*> TourMode::tabStops() const {

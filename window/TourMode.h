@@ -65,5 +65,5 @@ private:
     ModeTools m_tools;
     TourControls m_ui;
     int m_runCols = 8, m_runRows = 8; // the board of the current or last run
-    TourPuzzle m_puzzle; // the path puzzle, on the board of the size fields' size
+    TourPuzzle m_puzzle;              // the path puzzle, on the board of the size fields' size
 };
