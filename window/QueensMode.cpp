@@ -27,7 +27,7 @@
 
 namespace {
 
-// A queen's squares over a board without the puzzle: what a screen reader hears of them.
+// Queens drawn over the board while no puzzle is on, and what a screen reader hears of them.
 BoardOverlay queensOverlay(std::function<void(Canvas&)> draw,
                            std::function<std::vector<Square>()> queens, int n) {
     return {std::move(draw), [queens, n] { return PuzzleTexts::queensText(queens(), n); },
