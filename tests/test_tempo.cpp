@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTranslator>
 #include <ctime>
 
 namespace {
@@ -258,9 +259,9 @@ private slots:
             if (a->isChecked()) checked << a->text();
         }
         QCOMPARE(names,
-                 (QStringList{"so schnell wie möglich", "20 Schritte je Sekunde",
-                              "5 Schritte je Sekunde", "2 Schritte je Sekunde",
-                              "1 Schritt je Sekunde", "Einzelschritt", "&Nächster Schritt"}));
+                 (QStringList{"so schnell wie möglich", "20 Züge je Sekunde", "5 Züge je Sekunde",
+                              "2 Züge je Sekunde", "1 Zug je Sekunde", "Einzelschritt",
+                              "&Nächster Schritt"}));
         QCOMPARE(checked, QStringList{"so schnell wie möglich"});
         Tempo& tempo = window.form().tempo();
         QCOMPARE(tempo.pauseMs(), int(Tempo::Fastest));
@@ -281,8 +282,11 @@ private slots:
             if (!tempo.waiting()) return;
             QCOMPARE(steps, keys + 1);
             QVERIFY(nextStep->isEnabled());
+            // How to go on, and what the run has found so far (the first placement of 4 x 4
+            // takes more steps than these).
             QCOMPARE(window.statusText(),
-                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt."));
+                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt. Belegungen "
+                                    "bisher: 0."));
             QTest::keyClick(&window, Qt::Key_F8);
             ++keys;
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();
@@ -303,6 +307,23 @@ private slots:
         QVERIFY(keysBox);
         QVERIFY(keysBox->text().contains(QStringLiteral("<b>F8</b></td><td>Nächster Schritt")));
         keysBox->close();
+    }
+
+    // In English too the timed tempos count moves, not the steps of the statistics line.
+    void englishMenuCountsMoves() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        QStringList names;
+        {
+            ProgramWindow window(ProgramMode::KnightsTour);
+            for (QAction* a : window.findChild<QMenu*>(QStringLiteral("tempoMenu"))->actions())
+                if (!a->isSeparator()) names << a->text();
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(names, (QStringList{"as fast as possible", "20 moves per second",
+                                     "5 moves per second", "2 moves per second",
+                                     "1 move per second", "Single steps", "&Next Step"}));
     }
 };
 

@@ -125,6 +125,17 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>DurationText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Spiel</source>
@@ -320,14 +331,6 @@ once.</translation>
         <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
     </message>
     <message>
-        <source>Spalte des Startfelds, 1 bis zur Breite des Bretts.</source>
-        <translation>Column of the start square, 1 up to the board&apos;s width.</translation>
-    </message>
-    <message>
-        <source>Reihe des Startfelds, 1 bis zur Höhe des Bretts.</source>
-        <translation>Row of the start square, 1 up to the board&apos;s height.</translation>
-    </message>
-    <message>
         <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
         <translation>Searches without showing the moves on the board; so the search is faster.</translation>
     </message>
@@ -350,6 +353,14 @@ once.</translation>
     <message>
         <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
         <translation>Single steps: F8 shows the next step.</translation>
+    </message>
+    <message>
+        <source>Spalte des Startfelds, von links gezählt (1 ist A), 1 bis zur Breite des Bretts.</source>
+        <translation>Column of the start square, counted from the left (1 is A), 1 up to the board&apos;s width.</translation>
+    </message>
+    <message>
+        <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
+        <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
     </message>
 </context>
 <context>
@@ -395,10 +406,6 @@ once.</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click, N jumps to the next possible square. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem:&lt;/b&gt; N Damen sollen so auf einem N x N-Brett stehen, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale. &lt;b&gt;Superdamen&lt;/b&gt; ziehen zudem wie ein Springer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die Belegungen und listet sie in der &lt;b&gt;Belegungstabelle&lt;/b&gt;; ein Klick auf einen Eintrag zeigt die Belegung. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Ein Klick setzt eine Dame oder nimmt sie weg; jede bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen stehen und keine bedroht ist.&lt;/p&gt;</source>
@@ -451,6 +458,14 @@ once.</translation>
     <message>
         <source>&amp;Tempo</source>
         <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search. The start square counts X as the column from the left and Y as the row from the top: Y = 1 is the top row, the one the board labels with the highest number.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -534,6 +549,25 @@ once.</translation>
     <message>
         <source>Dame</source>
         <translation>queen</translation>
+    </message>
+    <message>
+        <source>Belegungen bisher: %1.</source>
+        <translation>Placements so far: %1.</translation>
+    </message>
+    <message>
+        <source>Dauer: %1.</source>
+        <translation>Time: %1.</translation>
+    </message>
+    <message>
+        <source>damen-%1.png</source>
+        <translation>queens-%1.png</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
+        <translation>the path leads through another user&apos;s link in a folder that everyone may write to</translation>
     </message>
 </context>
 <context>
@@ -629,12 +663,12 @@ once.</translation>
         <translation>Single steps</translation>
     </message>
     <message>
-        <source>1 Schritt je Sekunde</source>
-        <translation>1 step per second</translation>
+        <source>1 Zug je Sekunde</source>
+        <translation>1 move per second</translation>
     </message>
     <message>
-        <source>%1 Schritte je Sekunde</source>
-        <translation>%1 steps per second</translation>
+        <source>%1 Züge je Sekunde</source>
+        <translation>%1 moves per second</translation>
     </message>
 </context>
 <context>
@@ -788,6 +822,23 @@ once.</translation>
     <message>
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>springer-%1x%2.png</source>
+        <translation>knight-%1x%2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1445,38 @@ Seconds: %3
         <translation>The folder %1 holds no results (no .json file)</translation>
     </message>
     <message>
+        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
+        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
+    </message>
+    <message>
+        <source>Teile: %1
+Speicher je Teil: höchstens %2
+</source>
+        <translation>Parts: %1
+Memory per part: at most %2
+</translation>
+    </message>
+    <message>
+        <source>Speichergröße %1 ist zu groß (höchstens %2 Bytes)</source>
+        <translation>memory size %1 is too large (at most %2 bytes)</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der Datei %1 passt nicht zu ihrem Inhalt: das Ergebnis wurde verändert oder ist beschädigt</source>
+        <translation>The checksum of file %1 does not match its content: the result was changed or is damaged</translation>
+    </message>
+    <message>
+        <source>ohne Prüfsumme (von einer früheren Version geschrieben), ungeprüft addiert: %1</source>
+        <translation>without a checksum (written by an earlier version), added unchecked: %1</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern %2: kein Teil, übergangen</source>
+        <translation>%1 is no regular file but %2: not a part, left out</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist eine benannte Pipe (FIFO), in die niemand schreibt (eine Sekunde lang gewartet)</source>
+        <translation>file %1 is a named pipe (FIFO) that no one writes into (waited for a second)</translation>
+    </message>
+    <message>
         <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
                              [--memory GRÖSSE] [--plan] [--json]
         acht-damen-cli count --sum DATEI... [--json]
@@ -1427,15 +1510,17 @@ Seconds: %3
                (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe
                zusammen), threads, part ([K, M]); der Anteil eines Teils an den
                wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
-               in uniqueEighths (Text: &quot;12345 3/8&quot;)
+               in uniqueEighths (Text: &quot;12345 3/8&quot;); zuletzt sha256, die Prüfsumme
+               des übrigen Inhalts
   --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren
                (ein Ordner steht für seine .json-Dateien);
                sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
                genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
-               Teile), parts (M). Angenommen wird nur, was count --json schreibt.
-               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,
-               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe
-               über 64 Bit beenden mit Status 2.
+               Teile), parts (M). Angenommen wird nur, was count --json schreibt;
+               Teile einer früheren Version ohne Prüfsumme werden mit einer Warnung
+               addiert. Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis
+               ist oder deren Prüfsumme nicht passt, fehlende oder doppelte Teile,
+               Achtel ohne ganze Summe und eine Summe über 64 Bit beenden mit Status 2.
 </source>
         <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
                             [--memory SIZE] [--plan] [--json]
@@ -1469,28 +1554,26 @@ Seconds: %3
                (essentially different), seconds (with --checkpoint: of all runs
                together), threads, part ([K, M]); a part&apos;s share of the essentially
                different ones may end in eighths, then their number is in
-               uniqueEighths (text: &quot;12345 3/8&quot;)
+               uniqueEighths (text: &quot;12345 3/8&quot;); last sha256, the checksum
+               of the rest of the content
   --sum FILE...  add up the results of the parts of a count saved with --json (a folder
                stands for its .json files);
                they must have the same N and kind and together hold each of the M parts
                exactly once. With --json: n, super, total, unique, seconds (the sum of the
-               parts), parts (M). Only what count --json writes is accepted.
-               A file that is missing, unreadable or no such result, missing or
-               doubled parts, eighths that make no whole number and a sum beyond
-               64 bits end with status 2.
+               parts), parts (M). Only what count --json writes is accepted; parts
+               of an earlier version without a checksum are added with a warning. A
+               file that is missing, unreadable or no such result or whose checksum
+               does not match, missing or doubled parts, eighths that make no whole
+               number and a sum beyond 64 bits end with status 2.
 </translation>
     </message>
     <message>
-        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
-        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt (Prozess %2 auf dem Rechner %3); sie hält ihn mit der Sperre %4, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count (process %2 on the computer %3); it holds it with the lock %4 until it ends</translation>
     </message>
     <message>
-        <source>Teile: %1
-Speicher je Teil: höchstens %2
-</source>
-        <translation>Parts: %1
-Memory per part: at most %2
-</translation>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,12 @@
 #include "window/ProgramWindow.h"
 
 #include "util/Version.h"
+#include "widgets/ElidedLabel.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -32,13 +32,11 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
     m_menu = buildGameMenu(menuBar(), this);
     m_tempoMenu =
         buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
-    m_status = new QLabel(statusBar());
+    // A long text is cut at the window's edge instead of widening the window; its tooltip and
+    // its accessible name hold it whole.
+    m_status = new ElidedLabel(statusBar());
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long text is cut at the window's edge instead of widening the window; its tooltip
-    // holds it whole.
-    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_status->setMinimumWidth(1);
     statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(true);
 
@@ -53,10 +51,7 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
     connect(m_menu.shortcuts, &QAction::triggered, this, &ProgramWindow::showShortcuts);
     connect(m_menu.about, &QAction::triggered, this, &ProgramWindow::showAbout);
     connect(m_form, &MainWindow::stateChanged, this, &ProgramWindow::updateActions);
-    connect(m_form, &MainWindow::statusChanged, m_status, [this](const QString& text) {
-        m_status->setText(text);
-        m_status->setToolTip(text);
-    });
+    connect(m_form, &MainWindow::statusChanged, m_status, &ElidedLabel::setFullText);
     updateActions();
 
     // The form at its designed size, the bars added to the window's height.
@@ -69,7 +64,7 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
 ProgramWindow::~ProgramWindow() = default;
 
 QString ProgramWindow::statusText() const {
-    return m_status->text();
+    return m_status->fullText();
 }
 
 bool ProgramWindow::restorePlace() {
@@ -116,15 +111,22 @@ void ProgramWindow::showTextWindow(const char* objectName, const QString& title,
 }
 
 void ProgramWindow::showRules() {
+    const bool knight = m_form->mode() == ProgramMode::KnightsTour;
+    // N jumps only where the puzzle names the squares it may take next: the path puzzle.
     const QString keys =
-        tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen "
-           "die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N "
-           "springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug "
-           "zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.</p>")
+        (knight ? tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem "
+                     "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
+                     "dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen "
+                     "Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein "
+                     "neues Spiel.</p>")
+                : tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem "
+                     "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
+                     "dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 "
+                     "wiederholt ihn, %4 beginnt ein neues Spiel.</p>"))
             .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
                  keyOf(m_menu.newGame));
     const QString rules =
-        m_form->mode() == ProgramMode::KnightsTour
+        knight
             ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
                  "betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines "
                  "quer dazu).</p>"
@@ -132,7 +134,8 @@ void ProgramWindow::showRules() {
                  "Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine "
                  "Sekunde lang, mit <b>Lückensuche</b> vollständig, wobei jeder Weg verworfen "
                  "wird, der ein freies Feld unerreichbar macht. <b>Abbruch</b> hält die Suche "
-                 "an.</p>"
+                 "an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 "
+                 "ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.</p>"
                  "<p><b>Spielmodus:</b> Das erste Feld ist frei wählbar, danach nur ein rot "
                  "markiertes Feld einen Springerzug weiter; mit <b>Heuristik</b> steht auf jedem "
                  "die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg "
@@ -164,7 +167,8 @@ void ProgramWindow::showShortcuts() {
     row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
     row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));
     row(tr("Leertaste, Eingabe"), tr("auf dem markierten Feld ziehen wie mit einem Klick"));
-    row(QStringLiteral("N"), tr("zum nächsten möglichen Feld springen"));
+    if (m_form->mode() == ProgramMode::KnightsTour)
+        row(QStringLiteral("N"), tr("zum nächsten möglichen Feld springen"));
     showTextWindow("shortcutsWindow", tr("Tastenkürzel"),
                    QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows));
 }
