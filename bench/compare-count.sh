@@ -73,7 +73,7 @@ fi
 echo
 echo "| N | threads | kernel | ours (s) | reference (s) | ours ÷ reference | load average |"
 echo "|---|---|---|---|---|---|---|"
-for round in $(seq "$rounds"); do
+for _ in $(seq "$rounds"); do
     for c in "${cases[@]}"; do
         IFS=: read -r n threads <<<"$c"
         threads=${threads:-1}
