@@ -5,7 +5,7 @@
 #include "cli/Output.h"
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
-#include "painting/PictureFile.h"
+#include "files/SafeFile.h"
 
 #include <QByteArray>
 #include <QJsonArray>
