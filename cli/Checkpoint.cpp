@@ -5,6 +5,7 @@
 #include "cli/Output.h"
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
+#include "files/PathLinks.h"
 #include "files/SafeFile.h"
 
 #include <QByteArray>
@@ -80,12 +81,18 @@ std::string kindOfNonFile(mode_t mode) {
 // The file's bytes, or nothing when there is no such file. Only a regular file is read, and at
 // most MaxCheckpointSize bytes of it: a folder, a device such as /dev/zero or a FIFO (opened
 // without waiting for a writer) is refused at once.
-std::optional<QByteArray> readCheckpointFile(const std::string& file) {
+std::optional<QByteArray> readCheckpointFile(const std::string& file, const ReadFunction& read) {
     const std::string named = quoted(file);
-    const auto unreadable = [&named](int error) {
-        return CheckpointError(fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"),
-                                    {named, systemErrorText(error)}));
+    const auto unreadableFor = [&named](const std::string& reason) {
+        return CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"), {named, reason}));
     };
+    const auto unreadable = [&unreadableFor](int error) {
+        return unreadableFor(systemErrorText(error));
+    };
+    // A name that a picture's -o would refuse (links in a loop, another user's link in /tmp).
+    const QString refused = refusedPath(QByteArray::fromStdString(file));
+    if (!refused.isEmpty()) throw unreadableFor(refused.toStdString());
     errno = 0;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -110,7 +117,8 @@ std::optional<QByteArray> readCheckpointFile(const std::string& file) {
     QByteArray bytes;
     char buffer[4096];
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        errno = 0;
+        const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw unreadable(errno);
         if (n == 0) return bytes;
@@ -148,7 +156,12 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
 }
 
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
-    const std::optional<QByteArray> bytes = readCheckpointFile(file);
+    return readCheckpoint(
+        file, [](int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); });
+}
+
+std::optional<CountCheckpoint> readCheckpoint(const std::string& file, const ReadFunction& read) {
+    const std::optional<QByteArray> bytes = readCheckpointFile(file, read);
     if (!bytes) return std::nullopt;
     const auto notACheckpoint = [&file](const std::string& why = {}) {
         const std::string text =

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
 #include "cli/Checkpoint.h"
+#include "cli/CheckpointLock.h"
 #include "cli/Checksum.h"
 #include "cli/Commands.h"
 #include "cli/CountedTask.h"
@@ -371,14 +372,24 @@ int threadCount(const CountOptions& options) {
 
 // The checkpoint that the count continues from, or a new one that is written at once: that
 // shows that the file can be written before any work is at stake. Returns the exit status
-// after a message when the file is no checkpoint of this count or cannot be written.
+// after a message when the file is no checkpoint of this count, another count holds its lock or
+// it cannot be written.
 std::optional<int> openCheckpoint(const CountOptions& options,
-                                  std::optional<cli::CountCheckpoint>& checkpoint) {
+                                  std::optional<cli::CountCheckpoint>& checkpoint,
+                                  std::optional<cli::CheckpointLock>& lock) {
     const cli::CountCheckpoint wanted =
         cli::emptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
     try {
+        // Read before the lock too, so that no lock is made beside what is no checkpoint of this
+        // count; then again under the lock, as the last count on it left it.
         checkpoint = cli::readCheckpoint(options.checkpoint);
         if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+        lock.emplace(options.checkpoint);
+        checkpoint = cli::readCheckpoint(options.checkpoint);
+        if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+    } catch (const cli::CheckpointNotWritable& error) {
+        cli::printError(error.what());
+        return cli::ExitWriteFailed;
     } catch (const cli::CheckpointError& error) {
         cli::printError(error.what());
         return cli::ExitBadArguments;
@@ -583,8 +594,10 @@ int runCount(const CountOptions& options) {
     // not ended by the system hours later or by a failed allocation.
     if (!fitsInMemory(options, threads)) return cli::ExitBadArguments;
     std::optional<cli::CountCheckpoint> checkpoint;
+    std::optional<cli::CheckpointLock> lock; // held until the run's last save
     if (!options.checkpoint.empty())
-        if (const std::optional<int> failed = openCheckpoint(options, checkpoint)) return *failed;
+        if (const std::optional<int> failed = openCheckpoint(options, checkpoint, lock))
+            return *failed;
     CountRun run(options, threads, std::move(checkpoint));
     if (const std::optional<int> failed = run.count()) return *failed;
     return run.finish();

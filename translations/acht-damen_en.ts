@@ -125,6 +125,17 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>DurationText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Spiel</source>
@@ -540,8 +551,23 @@ once.</translation>
         <translation>queen</translation>
     </message>
     <message>
+        <source>Belegungen bisher: %1.</source>
+        <translation>Placements so far: %1.</translation>
+    </message>
+    <message>
+        <source>Dauer: %1.</source>
+        <translation>Time: %1.</translation>
+    </message>
+    <message>
         <source>damen-%1.png</source>
         <translation>queens-%1.png</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
+        <translation>the path leads through another user&apos;s link in a folder that everyone may write to</translation>
     </message>
 </context>
 <context>
@@ -800,6 +826,19 @@ once.</translation>
     <message>
         <source>springer-%1x%2.png</source>
         <translation>knight-%1x%2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1566,14 @@ Memory per part: at most %2
                does not match, missing or doubled parts, eighths that make no whole
                number and a sum beyond 64 bits end with status 2.
 </translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt (Prozess %2 auf dem Rechner %3); sie hält ihn mit der Sperre %4, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count (process %2 on the computer %3); it holds it with the lock %4 until it ends</translation>
+    </message>
+    <message>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
     </message>
 </context>
 </TS>
