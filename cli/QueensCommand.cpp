@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
+#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
@@ -120,8 +121,8 @@ int runQueensCommand(const std::vector<std::string>& args) {
         object.insert("progress", progress);
         if (options.table) {
             QJsonArray table;
-            for (const std::string& text : outcome.table)
-                table.append(QString::fromStdString(text));
+            for (const queens::Placement& placement : outcome.table)
+                table.append(QString::fromStdString(queens::placementText(placement)));
             object.insert("table", table);
         }
         out = cli::jsonLine(object);
@@ -129,8 +130,8 @@ int runQueensCommand(const std::vector<std::string>& args) {
         out = cli::fill(cli::translate("cli", "Belegungen: %1\nSekunden: %2\n"),
                         {std::to_string(outcome.solutionCount), cli::secondsText(seconds)});
         if (options.table) {
-            for (const std::string& text : outcome.table) {
-                out += text;
+            for (const queens::Placement& placement : outcome.table) {
+                out += queens::placementText(placement);
                 out += '\n';
             }
         }

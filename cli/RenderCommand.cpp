@@ -88,7 +88,7 @@ struct RenderOptions {
     Kind kind = Kind::Queens;
     int cols = 0;
     int rows = 0;
-    QString placement;
+    queens::Placement placement; // empty: none given
     bool puzzle = false;
     bool superQueens = false;
     int startCol = 1;
@@ -104,31 +104,28 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-// The placement text must give one column of the board for each of its n rows. It is checked
-// byte for byte as typed: a character that is no column is named whole, a byte-order mark too.
-void checkPlacement(const std::string& placement, int n) {
-    const std::string shown = cli::quoted(placement);
-    for (size_t i = 0; i < placement.size();) {
-        const size_t length = std::max<size_t>(1, cli::characterLength(placement.substr(i)));
-        const int col = length == 1 ? columnOfChar(placement[i]) : 0;
-        const std::string what = cli::quoted(placement.substr(i, length));
-        if (col == 0)
-            throw cli::ArgumentError(cli::fill(
-                cli::translate("cli",
-                               "Belegung %1: %2 steht für keine Spalte (erlaubt sind 1 bis 9 "
-                               "und A bis G)"),
-                {shown, what}));
-        if (col > n)
-            throw cli::ArgumentError(cli::fill(
-                cli::translate("cli", "Belegung %1: Spalte %2 liegt außerhalb des Bretts mit %3 "
-                                      "Spalten"),
-                {shown, what, std::to_string(n)}));
-        i += length;
-    }
-    if (placement.size() != size_t(n))
+// The placement text as typed must give one column of the board for each of its n rows. It is
+// read byte for byte: a character that is no column is named whole, a byte-order mark too.
+queens::Placement readPlacement(const std::string& text, int n) {
+    const queens::PlacementReading reading = queens::readPlacement(text, n);
+    using Fault = queens::PlacementReading::Fault;
+    if (reading.fault == Fault::None) return reading.placement;
+    const std::string shown = cli::quoted(text);
+    if (reading.fault == Fault::Length)
         throw cli::ArgumentError(
             cli::fill(cli::translate("cli", "Belegung %1 hat %2 Zeichen, das Brett %3 Zeilen"),
-                      {shown, std::to_string(placement.size()), std::to_string(n)}));
+                      {shown, std::to_string(text.size()), std::to_string(n)}));
+    const std::string rest = text.substr(reading.at);
+    const std::string what =
+        cli::quoted(rest.substr(0, std::max<size_t>(1, cli::characterLength(rest))));
+    if (reading.fault == Fault::NoColumn)
+        throw cli::ArgumentError(cli::fill(
+            cli::translate("cli", "Belegung %1: %2 steht für keine Spalte (erlaubt sind 1 bis 9 "
+                                  "und A bis G)"),
+            {shown, what}));
+    throw cli::ArgumentError(cli::fill(
+        cli::translate("cli", "Belegung %1: Spalte %2 liegt außerhalb des Bretts mit %3 Spalten"),
+        {shown, what, std::to_string(n)}));
 }
 
 RenderOptions parseOptions(cli::Arguments& arguments) {
@@ -191,12 +188,10 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
 
         // The last --placement counts; it needs a valid size to be checked against.
         const std::vector<cli::Arguments::Value> placement = arguments.values("placement");
-        if (queens && !placement.empty()) {
-            options.placement = QString::fromStdString(placement.back().text);
-            if (options.cols != 0)
-                arguments.check(placement.back().index,
-                                [&] { checkPlacement(placement.back().text, options.cols); });
-        }
+        if (queens && !placement.empty() && options.cols != 0)
+            arguments.check(placement.back().index, [&] {
+                options.placement = readPlacement(placement.back().text, options.cols);
+            });
         options.puzzle = arguments.isSet("puzzle");
         options.superQueens = arguments.isSet("super");
         options.gap = arguments.isSet("gap");
@@ -304,8 +299,8 @@ int runRenderCommand(const std::vector<std::string>& args) {
     auto run = std::make_unique<knight::TourRun>();
     uint32_t runTick = 0;
     if (options.kind == Kind::Queens && options.puzzle) {
-        for (qsizetype r = 0; r < options.placement.size(); ++r)
-            queens.place(Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1));
+        for (const Square sq : options.placement.squaresOn(options.cols))
+            queens.place(sq);
         view.queens = &queens;
         view.superQueens = options.superQueens;
         paint = [&](Canvas& canvas) {

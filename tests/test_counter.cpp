@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counter of all and essentially different placements: against the published numbers, the
 // window's ordered search and its table, across threads and parts, and stopped.
+#include "PlacementText.h"
+#include "PublishedCounts.h"
 #include "counting/Counter.h"
 #include "counting/HalfBoards.h"
 #include "counting/TurnedPlacements.h"
-#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "PublishedCounts.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -261,7 +261,7 @@ void TestCounter::turnedPlacementsAgreeWithTheWindowsTable() {
     QVERIFY(window.solutionCount <= queens::TableLimit);
     int64_t quarterTurn = 0;
     int64_t halfTurn = 0;
-    for (const std::string& text : window.table) {
+    for (const std::string& text : tableTexts(window.table)) {
         // Top and bottom swapped, then mirrored at the falling diagonal: a quarter turn.
         quarterTurn += imageText(text, 2 | 4) == text;
         halfTurn += imageText(text, 1 | 2) == text;
@@ -295,7 +295,7 @@ void TestCounter::superQueensAgreeWithTheWindow() {
     const CountTally counted = count(n, true);
     QCOMPARE(counted.total, int64_t(window.solutionCount));
     if (window.solutionCount <= queens::TableLimit)
-        QCOMPARE(counted.unique, classesOf(window.table));
+        QCOMPARE(counted.unique, classesOf(tableTexts(window.table)));
 }
 
 void TestCounter::threadCountsAgree_data() {

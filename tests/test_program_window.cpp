@@ -4,7 +4,7 @@
 // remembered, and the form unchanged below the menu bar.
 #include "WindowFixture.h"
 #include "knight/TourSearch.h"
-#include "queens/PlacementText.h"
+#include "queens/Placement.h"
 #include "queens/QueensSearch.h"
 #include "window/BoardCursor.h"
 #include "window/ProgramWindow.h"
@@ -121,12 +121,12 @@ bool queensComplete(const WindowFixture::Shown& shown, int n, Square hint) {
         void drawPlacement(const uint32_t*, const uint32_t*, int, int) override {}
     } host;
     const queens::QueensOutcome outcome = queens::runQueens(n, false, host);
-    for (const std::string& text : outcome.table) {
+    for (const queens::Placement& placement : outcome.table) {
         bool holds = true;
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
                 if ((shown.queenAt(Square(c, r)) || Square(c, r) == hint) &&
-                    text[static_cast<size_t>(r - 1)] != columnChar(c))
+                    placement.column(r) != c)
                     holds = false;
         if (holds) return true;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PlacementList.h"
 
+#include "queens/PlacementText.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,25 +11,31 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-class TextListModel : public QAbstractListModel {
+// The placements; an entry's text (also what a screen reader reads of it) comes from its
+// display role only.
+class PlacementListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_placements.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        const std::string& text = m_texts[static_cast<size_t>(index.row())];
+        const std::string text = queens::placementText(placement(index.row()));
         return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     }
-    void setTexts(std::vector<std::string> texts) {
+    queens::Placement placement(int row) const {
+        return row >= 0 && row < rowCount() ? m_placements[static_cast<size_t>(row)]
+                                            : queens::Placement();
+    }
+    void setPlacements(std::vector<queens::Placement> placements) {
         beginResetModel();
-        m_texts = std::move(texts);
+        m_placements = std::move(placements);
         endResetModel();
     }
 
 private:
-    std::vector<std::string> m_texts;
+    std::vector<queens::Placement> m_placements;
 };
 
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -40,7 +48,7 @@ public:
 };
 
 PlacementList::PlacementList(QWidget* parent)
-    : QListView(parent), m_model(new TextListModel(this)) {
+    : QListView(parent), m_model(new PlacementListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,8 +58,8 @@ PlacementList::PlacementList(QWidget* parent)
     connect(this, &QListView::clicked, this, &PlacementList::itemChosen);
 }
 
-void PlacementList::setItems(std::vector<std::string> items) {
-    m_model->setTexts(std::move(items));
+void PlacementList::setItems(std::vector<queens::Placement> items) {
+    m_model->setPlacements(std::move(items));
     clearSelection();
     setCurrentIndex(QModelIndex());
 }
@@ -62,6 +70,10 @@ void PlacementList::clear() {
 
 int PlacementList::count() const {
     return m_model->rowCount();
+}
+
+queens::Placement PlacementList::placement(int index) const {
+    return m_model->placement(index);
 }
 
 QString PlacementList::item(int index) const {

@@ -5,7 +5,6 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/QueensBoard.h"
-#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "widgets/BoardSurface.h"
 #include "widgets/NumberField.h"
@@ -202,20 +201,14 @@ void QueensMode::showChosenPlacement() {
     const int chosen = m_ui.placementList->itemIndex();
     if (chosen < 0) return;
     const auto drawChosen = [this, origin, n,
-                             placement = m_ui.placementList->item(chosen)](Canvas& canvas) {
+                             placement = m_ui.placementList->placement(chosen)](Canvas& canvas) {
         const BoardImages& images = m_tools.images;
         drawPlacement(canvas, origin, n, placement, images.tokenSilver, images.tokenWhite);
     };
     drawChosen(board.canvas());
     // What the table's chosen entry places on the board.
-    const auto chosenQueens = [this, n] {
-        const int index = m_ui.placementList->itemIndex();
-        const QString placement = index >= 0 ? m_ui.placementList->item(index) : QString();
-        std::vector<Square> shown;
-        for (int r = 0; r < placement.size() && r < n; ++r)
-            if (const int c = columnOfChar(placement[r].toLatin1()); c >= 1 && c <= n)
-                shown.emplace_back(c, r + 1);
-        return shown;
+    const auto chosenQueens = [list = m_ui.placementList, n] {
+        return list->placement(list->itemIndex()).squaresOn(n);
     };
     m_host.setBoardOverlay(queensOverlay(drawChosen, chosenQueens, n));
 }
