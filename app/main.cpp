@@ -3,7 +3,7 @@
 #include "translations/Language.h"
 #include "util/LicenseNotice.h"
 #include "util/Version.h"
-#include "window/MainWindow.h"
+#include "window/ProgramLook.h"
 #include "window/ProgramWindow.h"
 
 #include <QApplication>
@@ -173,7 +173,7 @@ int main(int argc, char* argv[]) {
             : QCoreApplication::translate("Application", "Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
-    QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
+    QApplication::setWindowIcon(programIcon(StartMode));
     ProgramWindow form(StartMode);
     // Where it was closed last time; the first time centred on the screen.
     if (!form.restorePlace()) form.placeForFirstStart();

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "board/BoardText.h"
 #include "window/BoardCursor.h"
-#include "window/Layout.h"
+#include "window/FormSize.h"
 
 #include <QClipboard>
 #include <QHash>

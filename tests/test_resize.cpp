@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "window/BoardCursor.h"
-#include "window/Layout.h"
+#include "window/FormSize.h"
 
 #include <QClipboard>
 #include <QSettings>

@@ -5,7 +5,7 @@
 // the whole screen): 1280 x 1024 (the first), 1366 x 700, and 1920 x 1080 and 1366 x 768 at
 // 200 %.
 #include "WindowFixture.h"
-#include "window/Layout.h"
+#include "window/FormSize.h"
 #include "window/ProgramWindow.h"
 #include "window/SettingsFile.h"
 

@@ -78,53 +78,6 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
-    <name>ControlNames</name>
-    <message>
-        <source>Feldgröße</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>Zahl der gefundenen Belegungen</source>
-        <translation>Number of placements found</translation>
-    </message>
-    <message>
-        <source>Dauer der letzten Suche</source>
-        <translation>Time of the last search</translation>
-    </message>
-    <message>
-        <source>Belegungstabelle</source>
-        <translation>Placement table</translation>
-    </message>
-    <message>
-        <source>Einstellungen der Damen</source>
-        <translation>Queens settings</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Startfeld X (Spalte)</source>
-        <translation>Start square X (column)</translation>
-    </message>
-    <message>
-        <source>Startfeld Y (Reihe)</source>
-        <translation>Start square Y (row)</translation>
-    </message>
-    <message>
-        <source>Aufgabe</source>
-        <translation>Task</translation>
-    </message>
-    <message>
-        <source>Einstellungen des Springers</source>
-        <translation>Knight settings</translation>
-    </message>
-</context>
-<context>
     <name>DurationText</name>
     <message>
         <source>%1 ms</source>
@@ -133,6 +86,13 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>   Einstellungen</source>
+        <translation>   Settings</translation>
     </message>
 </context>
 <context>
@@ -189,158 +149,8 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
 <context>
     <name>MainWindow</name>
     <message>
-        <source>   Einstellungen</source>
-        <translation>   Settings</translation>
-    </message>
-    <message>
-        <source>Feldgröße</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>0,00 s</source>
-        <translation>0,00 s</translation>
-    </message>
-    <message>
-        <source>Belegungen</source>
-        <translation>Placements</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Spielmodus</source>
-        <translation>Play mode</translation>
-    </message>
-    <message>
-        <source>Animation</source>
-        <translation>Animation</translation>
-    </message>
-    <message>
-        <source>Belegungstabelle</source>
-        <translation>Placement table</translation>
-    </message>
-    <message>
-        <source>Superdamen</source>
-        <translation>Super queens</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Startfeld</source>
-        <translation>Start square</translation>
-    </message>
-    <message>
-        <source>X =</source>
-        <translation>X =</translation>
-    </message>
-    <message>
-        <source>Y =</source>
-        <translation>Y =</translation>
-    </message>
-    <message>
-        <source>Berechnung</source>
-        <translation>Compute</translation>
-    </message>
-    <message>
-        <source>Heuristik</source>
-        <translation>Heuristic</translation>
-    </message>
-    <message>
-        <source>Lückensuche</source>
-        <translation>Gap search</translation>
-    </message>
-    <message>
-        <source>Ein Springer ist so zu 
-ziehen, dass er auf 
-dem Weg jedes 
-mögliche Feld des 
-Schachbretts genau 
-einmal berührt.</source>
-        <translation>Move a knight so 
-that on its way it 
-touches every 
-square of the 
-chessboard exactly 
-once.</translation>
-    </message>
-    <message>
-        <source>ohne Animation</source>
-        <translation>No animation</translation>
-    </message>
-    <message>
         <source>Acht-Damen-Problem</source>
         <translation>Eight Queens Puzzle</translation>
-    </message>
-    <message>
-        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
-        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
-        <translation>The picture could not be saved as “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
-        <translation>Finds every placement on the board; a second click stops the search.</translation>
-    </message>
-    <message>
-        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
-        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
-    </message>
-    <message>
-        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
-        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
-    </message>
-    <message>
-        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
-        <translation>Lists every placement found in the table below.</translation>
-    </message>
-    <message>
-        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
-        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
-    </message>
-    <message>
-        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
-        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
-    </message>
-    <message>
-        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
-        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
-    </message>
-    <message>
-        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
-        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
-    </message>
-    <message>
-        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
-        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
-    </message>
-    <message>
-        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
-        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
-    </message>
-    <message>
-        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
-        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
-    </message>
-    <message>
-        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
-        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
-    </message>
-    <message>
-        <source>Spalten des Bretts (4 bis 18).</source>
-        <translation>Columns of the board (4 to 18).</translation>
-    </message>
-    <message>
-        <source>Reihen des Bretts (4 bis 18).</source>
-        <translation>Rows of the board (4 to 18).</translation>
     </message>
     <message>
         <source>Rösselsprung</source>
@@ -353,14 +163,6 @@ once.</translation>
     <message>
         <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
         <translation>Single steps: F8 shows the next step.</translation>
-    </message>
-    <message>
-        <source>Spalte des Startfelds, von links gezählt (1 ist A), 1 bis zur Breite des Bretts.</source>
-        <translation>Column of the start square, counted from the left (1 is A), 1 up to the board&apos;s width.</translation>
-    </message>
-    <message>
-        <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
-        <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +194,17 @@ once.</translation>
     <message>
         <source>abgebrochen</source>
         <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
+        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
+        <translation>The picture could not be saved as “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +374,81 @@ once.</translation>
     <message>
         <source>damen-%1.png</source>
         <translation>queens-%1.png</translation>
+    </message>
+</context>
+<context>
+    <name>QueensPanel</name>
+    <message>
+        <source>Einstellungen der Damen</source>
+        <translation>Queens settings</translation>
+    </message>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Dauer der letzten Suche</source>
+        <translation>Time of the last search</translation>
+    </message>
+    <message>
+        <source>0,00 s</source>
+        <translation>0,00 s</translation>
+    </message>
+    <message>
+        <source>Belegungen</source>
+        <translation>Placements</translation>
+    </message>
+    <message>
+        <source>Zahl der gefundenen Belegungen</source>
+        <translation>Number of placements found</translation>
+    </message>
+    <message>
+        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
+        <translation>Finds every placement on the board; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
+        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
+        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
+        <translation>Lists every placement found in the table below.</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
+        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
+    </message>
+    <message>
+        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
+        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
+    </message>
+    <message>
+        <source>Superdamen</source>
+        <translation>Super queens</translation>
+    </message>
+    <message>
+        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
+        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
     </message>
 </context>
 <context>
@@ -826,6 +714,115 @@ once.</translation>
     <message>
         <source>springer-%1x%2.png</source>
         <translation>knight-%1x%2.png</translation>
+    </message>
+</context>
+<context>
+    <name>TourPanel</name>
+    <message>
+        <source>Einstellungen des Springers</source>
+        <translation>Knight settings</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld</source>
+        <translation>Start square</translation>
+    </message>
+    <message>
+        <source>X =</source>
+        <translation>X =</translation>
+    </message>
+    <message>
+        <source>Y =</source>
+        <translation>Y =</translation>
+    </message>
+    <message>
+        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
+        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
+        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
+        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
+    </message>
+    <message>
+        <source>Heuristik</source>
+        <translation>Heuristic</translation>
+    </message>
+    <message>
+        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
+        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
+    </message>
+    <message>
+        <source>Lückensuche</source>
+        <translation>Gap search</translation>
+    </message>
+    <message>
+        <source>Spalte des Startfelds, von links gezählt (1 ist A), 1 bis zur Breite des Bretts.</source>
+        <translation>Column of the start square, counted from the left (1 is A), 1 up to the board&apos;s width.</translation>
+    </message>
+    <message>
+        <source>Startfeld X (Spalte)</source>
+        <translation>Start square X (column)</translation>
+    </message>
+    <message>
+        <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
+        <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
+    </message>
+    <message>
+        <source>Startfeld Y (Reihe)</source>
+        <translation>Start square Y (row)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Ein Springer ist so zu 
+ziehen, dass er auf 
+dem Weg jedes 
+mögliche Feld des 
+Schachbretts genau 
+einmal berührt.</source>
+        <translation>Move a knight so 
+that on its way it 
+touches every 
+square of the 
+chessboard exactly 
+once.</translation>
+    </message>
+    <message>
+        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
+        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
+    </message>
+    <message>
+        <source>ohne Animation</source>
+        <translation>No animation</translation>
+    </message>
+    <message>
+        <source>Spalten des Bretts (4 bis 18).</source>
+        <translation>Columns of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Reihen des Bretts (4 bis 18).</source>
+        <translation>Rows of the board (4 to 18).</translation>
     </message>
 </context>
 <context>

@@ -3,61 +3,40 @@
 
 #include "board/Geometry.h"
 #include "painting/Canvas.h"
-#include "painting/PictureFile.h"
 #include "widgets/BoardSurface.h"
 #include "widgets/Dialogs.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardCursor.h"
 #include "window/ColumnScroller.h"
-#include "window/ControlNames.h"
+#include "window/FormSize.h"
+#include "window/PictureSaving.h"
+#include "window/ProgramLook.h"
 #include "window/QueensMode.h"
 #include "window/SettingsFile.h"
 #include "window/TourMode.h"
+#include "window/WindowPlace.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDataStream>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
-#include <QSvgRenderer>
 #include <algorithm>
-
-namespace {
-// The window's rectangle (without its frame) in a place saveGeometry() stored: the stream starts
-// with a magic number, the format's version, the frame's and then the window's rectangle.
-std::optional<QRect> storedWindowRect(const QByteArray& stored) {
-    QDataStream stream(stored);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0, minor = 0;
-    QRect frame, normal;
-    stream >> magic >> major >> minor >> frame >> normal;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB) return std::nullopt;
-    return normal;
-}
-} // namespace
 
 MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     : QWidget(parent), m_images(loadBoardImages()), m_modeName(mode) {
-    setObjectName(QLatin1String(WindowName));
     setWindowTitle(mode == ProgramMode::KnightsTour ? tr("Rösselsprung")
                                                     : tr("Acht-Damen-Problem"));
     setWindowIcon(programIcon(mode));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    // The designed size to start with; larger, the board grows with the window.
-    setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(ClientWidth, ClientHeight);
+    // In pixels, with its fallback family: the Designer file knows fonts only in points.
     setFont(verdanaFont(12));
     followDesktopPalette();
-    m_frame = buildFrame(this);
+    // The designed size to start with; larger, the board grows with the window.
+    m_frame.setupUi(this);
     m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.background);
     ModeHost& host = *this;
     if (mode == ProgramMode::KnightsTour)
@@ -106,54 +85,14 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::followDesktopPalette() {
-    // The window keeps its designed light look, white panels around the white and silver
-    // board, under every desktop palette: a dark palette would put its light texts on those
-    // white panels. A light palette is used as it is.
-    const QPalette desktop = QApplication::palette();
-    if (desktop.color(QPalette::Window).lightness() >= 128 &&
-        desktop.color(QPalette::WindowText).lightness() < 128)
-        setPalette(QPalette());
-    else
-        setPalette(designedPalette());
-}
-
-QPalette MainWindow::designedPalette() {
-    QPalette light(QColor(239, 239, 239), Qt::white); // button, window
-    light.setColor(QPalette::Base, Qt::white);
-    light.setColor(QPalette::Text, Qt::black);
-    light.setColor(QPalette::WindowText, Qt::black);
-    light.setColor(QPalette::ButtonText, Qt::black);
-    light.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
-    light.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    light.setColor(QPalette::HighlightedText, Qt::white);
-    light.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    light.setColor(QPalette::ToolTipText, Qt::black);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        light.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-    return light;
+    // The window keeps its designed light look under every desktop palette.
+    setPalette(formPalette(QApplication::palette()));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     // The desktop switched its palette (a dark theme at night).
     if (event->type() == QEvent::ApplicationPaletteChange) followDesktopPalette();
     QWidget::changeEvent(event);
-}
-
-QIcon MainWindow::programIcon(ProgramMode mode) {
-    // The installed icon of the program's desktop entry: a queen, or a knight.
-    QSvgRenderer svg(mode == ProgramMode::KnightsTour ? QStringLiteral(":/icons/springer.svg")
-                                                      : QStringLiteral(":/icons/acht-damen.svg"));
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 BoardSurface& MainWindow::board() {
@@ -243,10 +182,11 @@ void MainWindow::layOut() {
     if (!m_frame.board) return; // not built yet
     // The settings column keeps its width at the right; the board area takes the rest.
     const int w = width(), h = height();
-    const int boardWidth = std::max(0, w - ColumnWidth);
+    const int columnWidth = m_frame.settingsColumn->width();
+    const int boardWidth = std::max(0, w - columnWidth);
     m_frame.background->setGeometry(0, 0, w, h);
     const int columnHeight =
-        m_columnScroller->fit(QRect(boardWidth, 0, ColumnWidth, h), ColumnMinimumHeight);
+        m_columnScroller->fit(QRect(boardWidth, 0, columnWidth, h), ColumnMinimumHeight);
     m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
     m_frame.board->setGeometry(0, 0, boardWidth, h);
     if (m_shown) m_mode->fitPanel(columnHeight);
@@ -271,18 +211,8 @@ bool MainWindow::restorePlace() {
     const std::unique_ptr<QSettings> settings = openSettings();
     if (!settings) return false;
     m_instructionsOff = settings->value(QStringLiteral("instructionsOff"), false).toBool();
-    const QByteArray stored = settings->value(placeKey()).toByteArray();
-    if (stored.isEmpty()) return false;
-    const std::optional<QRect> place = storedWindowRect(stored);
-    if (!place || !fitsAScreen(*place)) return false;
     // The window that holds this form (itself when it is a window of its own).
-    QWidget* top = window();
-    const QRect designed = top->geometry();
-    if (top->restoreGeometry(stored) && fitsAScreen(top->geometry())) return true;
-    // Stored for screens no longer attached, or damaged: the window starts as the first time.
-    top->setWindowState(Qt::WindowNoState);
-    top->setGeometry(designed);
-    return false;
+    return restoreWindowPlace(*settings, placeKey(), *window());
 }
 
 void MainWindow::restoreOptions() {
@@ -292,36 +222,14 @@ void MainWindow::restoreOptions() {
     m_mode->restoreOptions(*settings);
 }
 
-bool MainWindow::fitsAScreen(const QRect& place) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&place](const QScreen* screen) {
-        return screen->availableGeometry().contains(place);
-    });
-}
-
 void MainWindow::placeForFirstStart() {
-    // The window that holds this form, with the bars it adds around it.
-    QWidget* top = window();
-    const QSize around = (top->minimumSize() - minimumSize()).expandedTo(QSize(0, 0));
-    const QRect screen = top->screen()->availableGeometry();
-    const int titleBar = top->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize room = (screen.size() - QSize(0, titleBar)).expandedTo(around + QSize(1, 1));
-    // On a screen too low or narrow even for the smallest window (a laptop at 200 %), the
-    // smallest window is what fits there; the settings column scrolls then.
-    setMinimumSize(minimumSize().boundedTo(room - around));
-    top->setMinimumSize(top->minimumSize().boundedTo(room));
-    top->resize(top->size().boundedTo(room).expandedTo(top->minimumSize()));
-    // Centred, with the title bar inside the screen too.
-    QPoint corner = screen.center() - top->rect().center();
-    corner.setY(
-        std::max(screen.top(), std::min(corner.y(), screen.top() + room.height() - top->height())));
-    top->move(corner);
+    ::placeForFirstStart(*window(), *this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_remembersPlace) {
         if (const std::unique_ptr<QSettings> settings = openSettings()) {
-            settings->setValue(placeKey(), window()->saveGeometry());
+            storeWindowPlace(*settings, placeKey(), *window());
             settings->beginGroup(optionsGroup());
             m_mode->saveOptions(*settings);
         }
@@ -614,25 +522,7 @@ void MainWindow::drawBoard() {
 
 void MainWindow::savePicture() {
     if (running()) return;
-    const QString fileName = askPictureFileName(this, m_mode->pictureFileName());
-    if (fileName.isEmpty()) return;
-    const QString shownName = QDir::toNativeSeparators(fileName);
-    const std::optional<PictureFormat> format = pictureFormatOf(fileName);
-    if (!format) {
-        showMessage(tr("Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG "
-                       "(.png) oder SVG (.svg) gespeichert.")
-                        .arg(shownName));
-        return;
-    }
-    // The SVG embeds the surface as one picture of its size, so it shows exactly what the
-    // PNG shows, whatever the board holds.
-    const QImage surface = boardPicture();
-    const QString reason =
-        writePicture(fileName, *format, surface.size(), surface.rect(),
-                     [&surface](Canvas& canvas) { canvas.drawImage(0, 0, surface); });
-    if (!reason.isEmpty())
-        showMessage(
-            tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.").arg(shownName, reason));
+    saveBoardPicture(this, m_mode->pictureFileName(), [this] { return boardPicture(); });
 }
 
 void MainWindow::copyPicture() {

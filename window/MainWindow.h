@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "board/BoardView.h"
+#include "board/Geometry.h"
 #include "window/BoardAccessible.h"
 #include "window/BoardMode.h"
-#include "window/Layout.h"
 #include "window/ModeHost.h"
 #include "window/ProgramMode.h"
 #include "window/Tempo.h"
 
-#include <QIcon>
+#include "ui_GameForm.h"
+
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -44,10 +45,6 @@ public:
     const QString& statusText() const { return m_statusText; }
     // The square a hint marks on screen, while it holds for the board.
     std::optional<Square> hintSquare() const;
-    // The icon of the program in that mode, as its desktop entry installs it.
-    static QIcon programIcon(ProgramMode mode);
-    // The window's own light palette with dark texts, used under a dark desktop palette.
-    static QPalette designedPalette();
 
 public slots:
     void repaintBoard() override;
@@ -135,15 +132,13 @@ private:
     // The frame and the settings panel laid out for the window's size.
     void layOut();
     QString placeKey() const;
-    // Whether a window at place lies within the free area of one of the screens attached now.
-    static bool fitsAScreen(const QRect& place);
     QString optionsGroup() const;
     // The options stored when the window last closed, into the mode's controls.
     void restoreOptions();
     // Tests set up states no click sequence reaches.
     friend struct WindowFixture;
 
-    FrameControls m_frame;
+    Ui::GameForm m_frame{}; // the frame from GameForm.ui, the board and the settings column
     BoardCursor* m_cursorView = nullptr;
     ColumnScroller* m_columnScroller = nullptr;
     Square m_cursor;                         // the keyboard's square, kept on the board shown

@@ -17,8 +17,8 @@
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
 #include "window/BoardAccessible.h"
-#include "window/ControlNames.h"
 #include "window/DurationText.h"
+#include "window/FormSize.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
 #include "window/Tempo.h"
@@ -254,7 +254,6 @@ private:
 QueensMode::QueensMode(ModeHost& host, QWidget& window)
     : m_host(host), m_ui(buildQueensPanel(&window)) {
     const QueensControls& ui = m_ui;
-    nameQueensControls(ui);
     showListStop();
 
     QWidget* context = ui.panel;
@@ -279,9 +278,9 @@ void QueensMode::arrange() {
 
 void QueensMode::fitPanel(int height) {
     // The settings stay as they are; the table of placements takes the rest of the column.
-    m_ui.panel->setGeometry(0, HeaderHeight, ColumnWidth, height - HeaderHeight);
-    m_ui.listMargin->setGeometry(0, 211, 8, m_ui.panel->height() - 211);
-    m_ui.placementList->setGeometry(8, 211, ColumnWidth - 8, m_ui.panel->height() - 211);
+    m_ui.panel->setGeometry(0, HeaderHeight, m_ui.panel->width(), height - HeaderHeight);
+    for (QWidget* w : {m_ui.listMargin, static_cast<QWidget*>(m_ui.placementList)})
+        w->resize(w->width(), m_ui.panel->height() - w->y());
 }
 
 BoardSize QueensMode::boardSize() const {

@@ -2,7 +2,7 @@
 #pragma once
 #include "queens/QueensSearch.h"
 #include "window/BoardMode.h"
-#include "window/Layout.h"
+#include "window/SettingsPanels.h"
 
 #include <QCoreApplication>
 #include <array>

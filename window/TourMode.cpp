@@ -15,7 +15,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 #include "window/BoardAccessible.h"
-#include "window/ControlNames.h"
+#include "window/FormSize.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
 #include "window/Tempo.h"
@@ -166,10 +166,6 @@ QString notAWholeNumber(const QString& text) {
 
 TourMode::TourMode(ModeHost& host, QWidget& window) : m_host(host), m_ui(buildTourPanel(&window)) {
     const TourControls& ui = m_ui;
-    nameTourControls(ui);
-    // The description takes no keys, so Tab passes it by; a click still lets its text be
-    // selected and copied.
-    ui.description->setFocusPolicy(Qt::ClickFocus);
 
     QWidget* context = ui.panel;
     QObject::connect(ui.startButton, &QPushButton::clicked, context,

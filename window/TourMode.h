@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/BoardMode.h"
-#include "window/Layout.h"
+#include "window/SettingsPanels.h"
 
 #include <QCoreApplication>
 #include <memory>
