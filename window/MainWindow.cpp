@@ -16,6 +16,8 @@
 #include "window/TourMode.h"
 #include "window/WindowPlace.h"
 
+#include "ui_GameForm.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -25,7 +27,8 @@
 #include <algorithm>
 
 MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
-    : QWidget(parent), m_images(loadBoardImages()), m_modeName(mode) {
+    : QWidget(parent), m_frame(std::make_unique<Ui::GameForm>()), m_images(loadBoardImages()),
+      m_modeName(mode) {
     setWindowTitle(mode == ProgramMode::KnightsTour ? tr("Rösselsprung")
                                                     : tr("Acht-Damen-Problem"));
     setWindowIcon(programIcon(mode));
@@ -36,24 +39,26 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     setFont(verdanaFont(12));
     followDesktopPalette();
     // The designed size to start with; larger, the board grows with the window.
-    m_frame.setupUi(this);
-    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.background);
+    m_frame->setupUi(this);
+    m_columnScroller = new ColumnScroller(m_frame->settingsColumn, m_frame->background);
     ModeHost& host = *this;
+    const ModeTools tools{*this, *m_frame->board, m_images, m_tempo};
     if (mode == ProgramMode::KnightsTour)
-        m_mode = std::make_unique<TourMode>(host, *this);
+        m_mode = std::make_unique<TourMode>(host, tools);
     else
-        m_mode = std::make_unique<QueensMode>(host, *this);
+        m_mode = std::make_unique<QueensMode>(host, tools);
+    m_puzzle = &m_mode->puzzle();
 
     // Tab goes through the settings top to bottom, then to the board, and round. A click on
     // the board leaves the focus where it is, as it always has (a size field keeps its text).
-    m_frame.board->setFocusPolicy(Qt::TabFocus);
+    m_frame->board->setFocusPolicy(Qt::TabFocus);
     std::vector<QWidget*> chain = m_mode->tabStops();
-    chain.push_back(m_frame.board);
+    chain.push_back(m_frame->board);
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    m_frame.board->installEventFilter(this);
-    m_cursorView = new BoardCursor(m_frame.board);
-    registerBoardReading(m_frame.board, this);
+    m_frame->board->installEventFilter(this);
+    m_cursorView = new BoardCursor(m_frame->board);
+    registerBoardReading(m_frame->board, this);
     // At single steps a run waits for F8: the status line says so while it does.
     connect(&m_tempo, &Tempo::stepped, this, [this] {
         m_runShowsSteps = true;
@@ -64,8 +69,8 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
         if (running() && m_statusText == m_runStatusText) showRunStatus();
     });
 
-    connect(m_frame.board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
-    connect(m_frame.board, &BoardSurface::pressed, this,
+    connect(m_frame->board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
+    connect(m_frame->board, &BoardSurface::pressed, this,
             [this](QPoint pos) { onBoardPressed(pos); });
     // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
     // copies text as usual.
@@ -81,7 +86,7 @@ void MainWindow::leaveShortcutsToMenu() {
 }
 
 MainWindow::~MainWindow() {
-    unregisterBoardReading(m_frame.board);
+    unregisterBoardReading(m_frame->board);
 }
 
 void MainWindow::followDesktopPalette() {
@@ -93,10 +98,6 @@ void MainWindow::changeEvent(QEvent* event) {
     // The desktop switched its palette (a dark theme at night).
     if (event->type() == QEvent::ApplicationPaletteChange) followDesktopPalette();
     QWidget::changeEvent(event);
-}
-
-BoardSurface& MainWindow::board() {
-    return *m_frame.board;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -117,13 +118,13 @@ void MainWindow::endRun() {
     if (m_state.run == RunState::Running) m_state.run = RunState::Stopping;
     // A run waiting between two steps sees the stop now.
     m_tempo.wake();
-    m_mode->showIdleCaption();
-    announcePosition(m_frame.board);
+    m_mode->runStateChanged(m_state.run);
+    announcePosition(m_frame->board);
 }
 
 void MainWindow::setRunning(bool running) {
     m_state.run = running ? RunState::Running : RunState::Idle;
-    m_mode->runStateChanged(running);
+    m_mode->runStateChanged(m_state.run);
     // A run's progress is no longer true after it; what it came to its mode has said.
     if (running || m_statusText == m_runStatusText) showStatus({});
     m_runProgress.clear();
@@ -179,16 +180,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::layOut() {
-    if (!m_frame.board) return; // not built yet
+    if (!m_frame->board) return; // not built yet
     // The settings column keeps its width at the right; the board area takes the rest.
     const int w = width(), h = height();
-    const int columnWidth = m_frame.settingsColumn->width();
+    const int columnWidth = m_frame->settingsColumn->width();
     const int boardWidth = std::max(0, w - columnWidth);
-    m_frame.background->setGeometry(0, 0, w, h);
+    m_frame->background->setGeometry(0, 0, w, h);
     const int columnHeight =
         m_columnScroller->fit(QRect(boardWidth, 0, columnWidth, h), ColumnMinimumHeight);
-    m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
-    m_frame.board->setGeometry(0, 0, boardWidth, h);
+    m_frame->boardBackground->setGeometry(0, 0, boardWidth, h);
+    m_frame->board->setGeometry(0, 0, boardWidth, h);
     if (m_shown) m_mode->fitPanel(columnHeight);
     showCursor();
 }
@@ -238,17 +239,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         endRun();
         if (m_state.playing) {
             m_state.playing = false;
-            m_mode->clearPuzzleCheck();
+            m_mode->setPuzzleChecked(false);
         }
     }
     event->accept();
 }
 
-void MainWindow::puzzleToggled() {
-    m_hint.reset();
-    m_undo.clear();
-    m_redo.clear();
-    if (!m_mode->puzzleChecked()) {
+void MainWindow::puzzleToggled(bool on) {
+    if (!on) {
         // The last picture stays on screen until the next repaint.
         m_state.playing = false;
         showCursor();
@@ -259,9 +257,11 @@ void MainWindow::puzzleToggled() {
     m_state.playing = true;
     // Every puzzle, a new game too, starts with the cursor on the top-left square.
     m_cursor = Square(1, 1);
-    m_mode->startPuzzle();
+    m_puzzle->restart();
+    // The emptied board stands behind the message box.
+    repaintBoard();
     // Fixed at the start: a later change of the options does not change it.
-    const QString instruction = m_mode->puzzleInstruction();
+    const QString instruction = m_puzzle->instruction();
     showStatus(instruction);
     emit stateChanged();
     if (m_quietStart || m_instructionsOff) return;
@@ -277,74 +277,49 @@ void MainWindow::puzzleToggled() {
 void MainWindow::newGame() {
     if (running()) return;
     m_quietStart = true;
-    if (m_mode->puzzleChecked())
-        puzzleToggled();
+    if (m_state.playing)
+        puzzleToggled(true);
     else
-        m_mode->checkPuzzle();
+        m_mode->setPuzzleChecked(true);
     m_quietStart = false;
 }
 
-void MainWindow::restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other) {
-    other.push_back(m_mode->position());
-    m_mode->setPosition(taken);
-    m_hint.reset();
-    repaintBoard();
-    showPositionStatus();
-    emit stateChanged();
-}
-
 void MainWindow::undo() {
-    if (running() || !m_state.playing || m_undo.empty()) return;
-    const PuzzlePosition taken = m_undo.back();
-    m_undo.pop_back();
-    restore(taken, m_redo);
+    if (running() || !m_state.playing || !m_puzzle->undo()) return;
+    showUndone();
 }
 
 void MainWindow::redo() {
-    if (running() || !m_state.playing || m_redo.empty()) return;
-    const PuzzlePosition taken = m_redo.back();
-    m_redo.pop_back();
-    restore(taken, m_undo);
+    if (running() || !m_state.playing || !m_puzzle->redo()) return;
+    showUndone();
 }
 
-void MainWindow::showPositionStatus() {
-    if (QString solved = m_mode->solvedMessage(); !solved.isEmpty())
-        showStatus(solved);
-    else
-        showStatus(m_mode->deadEndText());
+void MainWindow::showUndone() {
+    repaintBoard();
+    showStatus(m_puzzle->status().text);
+    emit stateChanged();
 }
 
 std::optional<Square> MainWindow::hintSquare() const {
-    if (!m_hint || !m_state.playing || m_hintPosition.cells != m_mode->position().cells)
-        return std::nullopt;
-    return m_hint;
+    if (!m_state.playing) return std::nullopt;
+    return m_puzzle->hintSquare();
 }
 
 void MainWindow::showHint() {
     if (running() || !m_state.playing) return;
-    // A solved puzzle needs no hint: the status line says it is solved.
-    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) {
-        m_hint.reset();
-        showStatus(solved);
-        showCursor();
-        return;
-    }
-    const PuzzleHint hint = m_mode->hint();
-    m_hint = hint.square;
-    m_hintPosition = m_mode->position();
-    showStatus(hint.text);
+    showStatus(m_puzzle->hint().text);
     showCursor();
 }
 
 BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
-    const QSize area = m_frame.board->areaSize();
+    const QSize area = m_frame->board->areaSize();
     return boardOriginFor(area.width(), area.height(), size.cols, size.rows);
 }
 
 void MainWindow::onBoardPressed(QPoint pos) {
     if (!m_state.playing) return;
     // Every mouse button acts alike, with or without modifier keys.
-    const BoardSize size = m_mode->boardSize();
+    const BoardSize size = m_puzzle->boardSize();
     const std::optional<Square> hit =
         squareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
     if (!hit) return;
@@ -353,25 +328,23 @@ void MainWindow::onBoardPressed(QPoint pos) {
 }
 
 void MainWindow::actOnSquare(Square square) {
-    const PuzzlePosition before = m_mode->position();
-    m_mode->clickSquare(square);
+    const bool moved = m_puzzle->move(square);
     repaintBoard();
-    if (before == m_mode->position()) {
-        showStatus(m_mode->wrongMoveText(square));
+    if (!moved) {
+        showStatus(m_puzzle->wrongMoveText(square));
         return;
     }
-    m_undo.push_back(before);
-    m_redo.clear();
-    showPositionStatus();
+    const PuzzleStatus status = m_puzzle->status();
+    showStatus(status.text);
     emit stateChanged();
     // One square changed, so a solved board cannot have been solved before this move.
-    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) showMessage(solved);
+    if (status.solved) showMessage(status.text);
 }
 
 bool MainWindow::onBoardKey(const QKeyEvent& key) {
     if (!m_state.playing) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const BoardSize size = m_mode->boardSize();
+    const BoardSize size = m_puzzle->boardSize();
     const auto moveBy = [&](int dc, int dr) {
         m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
                           std::clamp(m_cursor.row + dr, 1, size.rows));
@@ -391,7 +364,7 @@ bool MainWindow::onBoardKey(const QKeyEvent& key) {
         break;
     case Qt::Key_N:
         moveBy(0, 0);
-        if (const std::optional<Square> next = m_mode->nextCandidate(m_cursor)) m_cursor = *next;
+        if (const std::optional<Square> next = m_puzzle->nextCandidate(m_cursor)) m_cursor = *next;
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -407,7 +380,7 @@ bool MainWindow::onBoardKey(const QKeyEvent& key) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_frame.board) {
+    if (watched == m_frame->board) {
         switch (event->type()) {
         case QEvent::KeyPress:
             if (onBoardKey(*static_cast<QKeyEvent*>(event))) return true;
@@ -424,8 +397,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showCursor() {
-    const bool focused = m_frame.board->hasFocus();
-    const BoardSize size = m_mode->boardSize();
+    const bool focused = m_frame->board->hasFocus();
+    const BoardSize size = m_puzzle->boardSize();
     // A board of another size puts the cursor on its top-left square.
     if (size.cols != m_cursorBoard.cols || size.rows != m_cursorBoard.rows) {
         m_cursorBoard = size;
@@ -435,15 +408,15 @@ void MainWindow::showCursor() {
     if (focused && m_state.playing) {
         const SquareBox box = squareRect(boardOrigin(size), m_cursor);
         // Where the board box shows the square at its size now.
-        square = m_frame.board
+        square = m_frame->board
                      ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
                      .toRect();
     }
     m_cursorView->showState(focused, square);
     QRect hint;
     if (const std::optional<Square> hinted = hintSquare()) {
-        const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), *hinted);
-        hint = m_frame.board
+        const SquareBox box = squareRect(boardOrigin(m_puzzle->boardSize()), *hinted);
+        hint = m_frame->board
                    ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
                    .toRect();
     }
@@ -451,35 +424,38 @@ void MainWindow::showCursor() {
     const std::optional<Square> cursor = cursorSquare();
     if (cursor != m_announcedCursor) {
         m_announcedCursor = cursor;
-        if (cursor) announceCursor(m_frame.board);
+        if (cursor) announceCursor(m_frame->board);
     }
 }
 
 int MainWindow::readCols() const {
-    return m_mode->boardSize().cols;
+    return m_puzzle->boardSize().cols;
 }
 
 int MainWindow::readRows() const {
-    return m_mode->boardSize().rows;
+    return m_puzzle->boardSize().rows;
 }
 
 QString MainWindow::positionText() const {
-    return m_mode->positionText(bool(m_overlay));
+    // A run's drawing or a listed placement over the board says what it shows.
+    if (!m_state.playing && m_overlay) return m_overlay.positionText();
+    return m_puzzle->positionText(m_state.playing);
 }
 
 QString MainWindow::squareText(Square square) const {
-    return m_mode->squareText(square, bool(m_overlay));
+    if (!m_state.playing && m_overlay) return m_overlay.squareText(square);
+    return m_puzzle->squareText(square, m_state.playing);
 }
 
 QRect MainWindow::squareArea(Square square) const {
-    const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), square);
-    return m_frame.board
+    const SquareBox box = squareRect(boardOrigin(m_puzzle->boardSize()), square);
+    return m_frame->board
         ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
         .toRect();
 }
 
 std::optional<Square> MainWindow::cursorSquare() const {
-    if (!m_state.playing || !m_frame.board->hasFocus()) return std::nullopt;
+    if (!m_state.playing || !m_frame->board->hasFocus()) return std::nullopt;
     return m_cursor;
 }
 
@@ -488,12 +464,12 @@ void MainWindow::repaintBoard() {
     drawBoard();
 }
 
-void MainWindow::setBoardOverlay(std::function<void(Canvas&)> overlay) {
+void MainWindow::setBoardOverlay(BoardOverlay overlay) {
     m_overlay = std::move(overlay);
 }
 
 QImage MainWindow::paintedBoard(qreal ratio) {
-    const QSize area = m_frame.board->areaSize();
+    const QSize area = m_frame->board->areaSize();
     QImage picture((QSizeF(area) * ratio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
@@ -504,25 +480,25 @@ QImage MainWindow::paintedBoard(qreal ratio) {
     if (m_overlay) {
         // A canvas of its own, so the overlay starts from the state a run's canvas starts from.
         Canvas canvas(&picture);
-        m_overlay(canvas);
+        m_overlay.draw(canvas);
     }
     return picture;
 }
 
 void MainWindow::drawBoard() {
     // At the surface's resolution, so that it is copied onto it pixel for pixel.
-    m_frame.board->canvas().drawImage(0, 0,
-                                      paintedBoard(m_frame.board->surface().devicePixelRatio()));
+    m_frame->board->canvas().drawImage(0, 0,
+                                       paintedBoard(m_frame->board->surface().devicePixelRatio()));
     // Shown at once: a search may start right after it without letting the event loop run.
-    m_frame.board->present();
-    announcePosition(m_frame.board);
+    m_frame->board->present();
+    announcePosition(m_frame->board);
     // The board's size or place may have changed.
     showCursor();
 }
 
 void MainWindow::savePicture() {
     if (running()) return;
-    saveBoardPicture(this, m_mode->pictureFileName(), [this] { return boardPicture(); });
+    saveBoardPicture(this, m_puzzle->pictureFileName(), [this] { return boardPicture(); });
 }
 
 void MainWindow::copyPicture() {
@@ -533,8 +509,8 @@ void MainWindow::copyPicture() {
 QImage MainWindow::boardPicture() {
     // A picture has the board area's designed size in pixels at every window size and on every
     // screen; at that size the surface is that picture.
-    const QImage& surface = m_frame.board->surface();
-    if (surface.devicePixelRatio() == 1.0 && surface.size() == m_frame.board->areaSize())
+    const QImage& surface = m_frame->board->surface();
+    if (surface.devicePixelRatio() == 1.0 && surface.size() == m_frame->board->areaSize())
         return surface;
     return paintedBoard(1.0);
 }
