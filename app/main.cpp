@@ -3,8 +3,8 @@
 #include "translations/Language.h"
 #include "util/LicenseNotice.h"
 #include "util/Version.h"
+#include "window/MainWindow.h"
 #include "window/ProgramLook.h"
-#include "window/ProgramWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -174,7 +174,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
     QApplication::setWindowIcon(programIcon(StartMode));
-    ProgramWindow form(StartMode);
+    MainWindow form(StartMode);
     // Where it was closed last time; the first time centred on the screen.
     if (!form.restorePlace()) form.placeForFirstStart();
     form.show();

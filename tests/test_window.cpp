@@ -119,7 +119,7 @@ private slots:
         const bool queens = mode == ProgramMode::Queens;
         const std::span<const Designed> panel =
             queens ? std::span<const Designed>(QueensPanel) : std::span<const Designed>(TourPanel);
-        MainWindow window(mode);
+        GameForm window(mode);
         QVERIFY(!window.findChild<QWidget*>(queens ? "tourPanel" : "queensPanel"));
         checkLooks(window, Frame);
         checkLooks(window, panel);
@@ -144,7 +144,7 @@ private slots:
     void puzzleStateStandsBehindItsMessageBox() {
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         const int n = 5;
         const BoardOrigin o = boardOriginFor(findBoardSurface(w, "board")->width(),
                                              findBoardSurface(w, "board")->height(), n, n);
@@ -268,7 +268,7 @@ private slots:
 
     void queensModeStartsIdleWithDefaults() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QVERIFY(w.mode() == ProgramMode::Queens);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!shownPuzzle(w).playing);
@@ -286,7 +286,7 @@ private slots:
 
     void knightModeShowsItsPanelBelowAnEmptyColumn() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QVERIFY(w.mode() == ProgramMode::KnightsTour);
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("queensPanel")));
         QVERIFY(findPanel(w, "tourPanel")->isVisible());
@@ -382,7 +382,7 @@ private slots:
         QFETCH(int, size);
         const bool queens = field == QLatin1String("sizeSpin");
         WindowFixture f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         auto* spin = w.findChild<NumberField*>(field);
         typeText(spin, typed);
         QCOMPARE(spin->text(), typed);
@@ -435,7 +435,7 @@ private slots:
 
     void stopRequestRestoresTheCaption() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         // As a running computation leaves them.
         WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
@@ -447,7 +447,7 @@ private slots:
 
     void sizeChangeIsAStopRequest() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
         findNumberField(w, "sizeSpin")->setText(QStringLiteral("10"));
@@ -457,7 +457,7 @@ private slots:
 
     void closingWhileIdleLeavesThePuzzleAsItIs() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
         QVERIFY(w.close());
@@ -468,7 +468,7 @@ private slots:
 
     void closingDuringARunStopsItAndEndsThePuzzle() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         WindowFixture::setRunState(w, RunState::Running); // as during a run
         QVERIFY(w.close());
