@@ -167,13 +167,15 @@ for round in $(seq "$rounds"); do
         short=$((cols < rows ? cols : rows))
         long=$((cols < rows ? rows : cols))
         expected=${known[$mode:${short}x$long]:-}
+        # A reference that failed (out of the memory allowed, say) is a result, shown in its
+        # column; only counts that differ fail the comparison.
         total=${ourTotal:-$refTotal}
         for t in "$ourTotal" "$refTotal" "$expected"; do
-            if [[ -n $t && $t != "$total" ]]; then
-                echo "compare-tours.sh: $c: ours ${ourTotal:-—}, $which ${refTotal:-—}, published ${expected:-—}" >&2
-                failed=true
-                total="$total ≠ $t"
-            fi
+            [[ -z $total || -z $t || $t == "$total" ]] && continue
+            total="ours ${ourTotal:-—}, $which ${refTotal:-—}, published ${expected:-—}"
+            echo "compare-tours.sh: $c: $total" >&2
+            failed=true
+            break
         done
         ratio=— peakRatio=—
         if [[ $a =~ ^[0-9] && $b =~ ^[0-9] ]]; then
@@ -205,11 +207,11 @@ mapfile -t keys < <(printf '%s\n' "${!countOf[@]}" | sort)
 for key in "${keys[@]}"; do
     ((${countOf[$key]} > 1)) || continue
     IFS=: read -r round mode which <<<"$key"
-    b=$(printf '%.3f' "${sumRef[$key]}")
+    b=$(printf '%.4f' "${sumRef[$key]}")
     a=— ratio=— aPeak=—
     if $oursToo; then
-        a=$(printf '%.3f' "${sumOurs[$key]}")
-        ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf (b > 0 ? "%.4f" : "—"), a / (b > 0 ? b : 1) }')
+        a=$(printf '%.4f' "${sumOurs[$key]}")
+        ratio=$(awk -v a="${sumOurs[$key]}" -v b="${sumRef[$key]}" 'BEGIN { printf (b > 0 ? "%.4f" : "—"), a / (b > 0 ? b : 1) }')
         aPeak=${maxOurs[$key]}
     fi
     echo "| sum of ${countOf[$key]} boards, round $round | $mode | | $which | $a | $b | $ratio | $aPeak | ${maxRef[$key]} | | |"
