@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: one window in the mode this program was built for.
 #include "translations/Language.h"
+#include "util/LicenseNotice.h"
 #include "util/Version.h"
 #include "window/MainWindow.h"
 #include "window/ProgramWindow.h"
@@ -148,7 +149,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (parser.isSet(version)) {
-            std::printf("%s %s\n%s", ProgramName, ProgramVersion, LicenseNotice);
+            std::printf(
+                "%s %s\n%s", ProgramName, ProgramVersion,
+                translations().text(LicenseNoticeContext, LicenseNotice).toLocal8Bit().constData());
             return 0;
         }
     }

@@ -8,6 +8,7 @@
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
 #include "cli/TourSupport.h"
+#include "files/PathLinks.h"
 #include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
@@ -284,6 +285,15 @@ int runRenderCommand(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
     cli::installTranslations();
+    // A name refused as it stands (links in a loop, another user's link in /tmp) is refused at
+    // once with status 2, as count refuses such a checkpoint, before any search or painting.
+    const QString refused = isStandardOutput(options.file) ? QString() : refusedPath(options.file);
+    if (!refused.isEmpty()) {
+        cli::printError(
+            cli::fill(cli::translate("cli", "Die Datei %1 konnte nicht geschrieben werden: %2"),
+                      {cli::quoted(text(options.file)), text(refused)}));
+        return cli::ExitBadArguments;
+    }
 
     const BoardImages images = loadBoardImages();
     Cells cells{};

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(shownPuzzle(w).cells[3][2], 2);
     }
 
-    // The arrows stop at the edges; a smaller board brings the cursor onto its last square.
+    // The arrows stop at the edges; a smaller board puts the cursor on its top-left square.
     // The cursor shows on the square the board's painting puts there.
     void cursorStaysOnTheBoard() {
         WindowFixture f(ProgramMode::Queens);
@@ -225,9 +225,54 @@ private slots:
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("5")); // ends the puzzle
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         findBoardSurface(w, "board")->setFocus();
-        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(5, 5)));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(1, 1)));
         press(Qt::Key_Space);
-        QCOMPARE(shownPuzzle(w).cells[5][5], 1);
+        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
+        QCOMPARE(shownPuzzle(w).cells[5][5], 0);
+    }
+
+    // "Neues Spiel" and a board of another size start the cursor on the top-left square again,
+    // wherever the keys had moved it, in both windows.
+    void cursorStartsTopLeftOnANewGameOrBoard_data() {
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::addColumn<QString>("field"); // the size typed, or none for "Neues Spiel"
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("queens, new game") << ProgramMode::Queens << "" << 8 << 8;
+        QTest::newRow("queens, larger board") << ProgramMode::Queens << "sizeSpin" << 10 << 10;
+        QTest::newRow("queens, smaller board") << ProgramMode::Queens << "sizeSpin" << 6 << 6;
+        QTest::newRow("knight, new game") << ProgramMode::KnightsTour << "" << 8 << 8;
+        QTest::newRow("knight, wider board") << ProgramMode::KnightsTour << "widthSpin" << 11 << 8;
+        QTest::newRow("knight, lower board") << ProgramMode::KnightsTour << "heightSpin" << 8 << 5;
+    }
+    void cursorStartsTopLeftOnANewGameOrBoard() {
+        QFETCH(ProgramMode, mode);
+        QFETCH(QString, field);
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        WindowFixture f(mode);
+        MainWindow& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
+        tabTo("board");
+        Square cursor(1, 1);
+        moveCursor(cursor, Square(4, 3));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(4, 3)));
+        if (field.isEmpty()) {
+            w.newGame();
+        } else {
+            // A size typed ends the puzzle; it is switched on again on the new board.
+            typeText(w.findChild<NumberField*>(field),
+                     QString::number(field == "heightSpin" ? rows : cols));
+            QVERIFY(!shownPuzzle(w).playing);
+            findCheckBox(w, "puzzleCheck")->setChecked(true);
+            findBoardSurface(w, "board")->setFocus();
+        }
+        QVERIFY(shownPuzzle(w).playing);
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(cols, rows), Square(1, 1)));
+        press(Qt::Key_Space);
+        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
+        QCOMPARE(shownPuzzle(w).cells[4][3], 0);
+        if (mode == ProgramMode::KnightsTour) QCOMPARE(shownPuzzle(w).cells[2][3], CandidateCell);
     }
 
     // The focus frame and the cursor are on the screen only, never in the board's surface (so

@@ -9,6 +9,7 @@
 #include "window/BoardCursor.h"
 #include "window/ProgramWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QMenuBar>
@@ -413,12 +414,14 @@ private slots:
             << ProgramMode::Queens << "solve"
             << "Gelöst! Keine der 4 Damen ist bedroht. In der Belegungstabelle steht diese "
                "Stellung als 3142.";
-        QTest::newRow("queens run ended") << ProgramMode::Queens << "run"
-                                          << "Simulation beendet: 92 Belegungen gefunden.";
+        // %T: the run's measured time, as the user writes numbers.
+        QTest::newRow("queens run ended")
+            << ProgramMode::Queens << "run"
+            << "Simulation beendet: 92 Belegungen gefunden. Dauer: %T.";
         QTest::newRow("queens run stopped")
             << ProgramMode::Queens << "stop"
             << "Simulation abgebrochen: Bis dahin 2000 Belegungen gefunden, die Zahl ist nicht "
-               "vollständig.";
+               "vollständig. Dauer: %T.";
         QTest::newRow("knight puzzle started") << ProgramMode::KnightsTour << "puzzle"
                                                << "Markieren Sie einen vollständigen Springerzug!";
         QTest::newRow("knight wrong move")
@@ -495,6 +498,15 @@ private slots:
             findNumberField(f.mainWindow(), "widthSpin")->setText("8");
             findNumberField(f.mainWindow(), "heightSpin")->setText("8");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        }
+        if (status.contains("%T")) {
+            const QStringList parts = status.split("%T");
+            const QRegularExpression expected(
+                "^" + QRegularExpression::escape(parts[0]) + "\\d+,\\d (ms|\\d s)" +
+                QRegularExpression::escape(parts[1]) + "$");
+            QVERIFY2(expected.match(f.window->statusText()).hasMatch(),
+                     qPrintable(f.window->statusText()));
+            status = f.window->statusText();
         }
         QCOMPARE(f.window->statusText(), status);
         QCOMPARE(f.mainWindow().statusText(), status);
@@ -636,6 +648,37 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.window->size(), before);
         QCOMPARE(f.window->minimumSize().width(), f.mainWindow().minimumSize().width());
+    }
+
+    // A status text longer than the line is cut off with an ellipsis, and cut anew as the window
+    // is resized; its tooltip and its accessible name hold it whole.
+    void longStatusIsElidedAndKeptWhole() {
+        ProgramFixture f(ProgramMode::KnightsTour);
+        f.window->resize(f.window->minimumSize());
+        QTRY_COMPARE(f.window->size(), f.window->minimumSize());
+        f.setUp(5, 5);
+        f.clickAll("A5 B4");
+        const QString whole =
+            "Kein Springerzug: B4 ist von A5 aus nicht mit einem Springerzug zu erreichen. Die "
+            "roten Punkte zeigen, wohin der Springer ziehen kann.";
+        QCOMPARE(f.window->statusText(), whole);
+        auto* line = f.window->findChild<QLabel*>(QStringLiteral("statusLine"));
+        QVERIFY(line);
+        QCoreApplication::processEvents();
+        const auto elided = [&] {
+            const QString shown = line->text();
+            return shown.endsWith(QChar(0x2026)) && shown.size() > 10 &&
+                   whole.startsWith(shown.chopped(1)) &&
+                   line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width();
+        };
+        QVERIFY2(elided(), qPrintable(line->text()));
+        QCOMPARE(line->toolTip(), whole);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), whole);
+        f.window->resize(1400, f.window->height());
+        QTRY_COMPARE(line->text(), whole);
+        f.window->resize(f.window->minimumSize());
+        QTRY_VERIFY2(elided(), qPrintable(line->text()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), whole);
     }
 
     // A letter typed into a text field stays there: H gives no hint from the start field.

@@ -282,8 +282,11 @@ private slots:
             if (!tempo.waiting()) return;
             QCOMPARE(steps, keys + 1);
             QVERIFY(nextStep->isEnabled());
+            // How to go on, and what the run has found so far (the first placement of 4 x 4
+            // takes more steps than these).
             QCOMPARE(window.statusText(),
-                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt."));
+                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt. Belegungen "
+                                    "bisher: 0."));
             QTest::keyClick(&window, Qt::Key_F8);
             ++keys;
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();

@@ -125,6 +125,17 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>DurationText</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>GameMenu</name>
     <message>
         <source>&amp;Spiel</source>
@@ -540,8 +551,23 @@ once.</translation>
         <translation>queen</translation>
     </message>
     <message>
+        <source>Belegungen bisher: %1.</source>
+        <translation>Placements so far: %1.</translation>
+    </message>
+    <message>
+        <source>Dauer: %1.</source>
+        <translation>Time: %1.</translation>
+    </message>
+    <message>
         <source>damen-%1.png</source>
         <translation>queens-%1.png</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
+        <translation>the path leads through another user&apos;s link in a folder that everyone may write to</translation>
     </message>
 </context>
 <context>
@@ -800,6 +826,19 @@ once.</translation>
     <message>
         <source>springer-%1x%2.png</source>
         <translation>knight-%1x%2.png</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1445,38 @@ Seconds: %3
         <translation>The folder %1 holds no results (no .json file)</translation>
     </message>
     <message>
+        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
+        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
+    </message>
+    <message>
+        <source>Teile: %1
+Speicher je Teil: höchstens %2
+</source>
+        <translation>Parts: %1
+Memory per part: at most %2
+</translation>
+    </message>
+    <message>
+        <source>Speichergröße %1 ist zu groß (höchstens %2 Bytes)</source>
+        <translation>memory size %1 is too large (at most %2 bytes)</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der Datei %1 passt nicht zu ihrem Inhalt: das Ergebnis wurde verändert oder ist beschädigt</source>
+        <translation>The checksum of file %1 does not match its content: the result was changed or is damaged</translation>
+    </message>
+    <message>
+        <source>ohne Prüfsumme (von einer früheren Version geschrieben), ungeprüft addiert: %1</source>
+        <translation>without a checksum (written by an earlier version), added unchecked: %1</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern %2: kein Teil, übergangen</source>
+        <translation>%1 is no regular file but %2: not a part, left out</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist eine benannte Pipe (FIFO), in die niemand schreibt (eine Sekunde lang gewartet)</source>
+        <translation>file %1 is a named pipe (FIFO) that no one writes into (waited for a second)</translation>
+    </message>
+    <message>
         <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
                              [--memory GRÖSSE] [--plan] [--json]
         acht-damen-cli count --sum DATEI... [--json]
@@ -1439,15 +1510,17 @@ Seconds: %3
                (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe
                zusammen), threads, part ([K, M]); der Anteil eines Teils an den
                wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
-               in uniqueEighths (Text: &quot;12345 3/8&quot;)
+               in uniqueEighths (Text: &quot;12345 3/8&quot;); zuletzt sha256, die Prüfsumme
+               des übrigen Inhalts
   --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren
                (ein Ordner steht für seine .json-Dateien);
                sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
                genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
-               Teile), parts (M). Angenommen wird nur, was count --json schreibt.
-               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,
-               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe
-               über 64 Bit beenden mit Status 2.
+               Teile), parts (M). Angenommen wird nur, was count --json schreibt;
+               Teile einer früheren Version ohne Prüfsumme werden mit einer Warnung
+               addiert. Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis
+               ist oder deren Prüfsumme nicht passt, fehlende oder doppelte Teile,
+               Achtel ohne ganze Summe und eine Summe über 64 Bit beenden mit Status 2.
 </source>
         <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
                             [--memory SIZE] [--plan] [--json]
@@ -1481,28 +1554,26 @@ Seconds: %3
                (essentially different), seconds (with --checkpoint: of all runs
                together), threads, part ([K, M]); a part&apos;s share of the essentially
                different ones may end in eighths, then their number is in
-               uniqueEighths (text: &quot;12345 3/8&quot;)
+               uniqueEighths (text: &quot;12345 3/8&quot;); last sha256, the checksum
+               of the rest of the content
   --sum FILE...  add up the results of the parts of a count saved with --json (a folder
                stands for its .json files);
                they must have the same N and kind and together hold each of the M parts
                exactly once. With --json: n, super, total, unique, seconds (the sum of the
-               parts), parts (M). Only what count --json writes is accepted.
-               A file that is missing, unreadable or no such result, missing or
-               doubled parts, eighths that make no whole number and a sum beyond
-               64 bits end with status 2.
+               parts), parts (M). Only what count --json writes is accepted; parts
+               of an earlier version without a checksum are added with a warning. A
+               file that is missing, unreadable or no such result or whose checksum
+               does not match, missing or doubled parts, eighths that make no whole
+               number and a sum beyond 64 bits end with status 2.
 </translation>
     </message>
     <message>
-        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
-        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt (Prozess %2 auf dem Rechner %3); sie hält ihn mit der Sperre %4, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count (process %2 on the computer %3); it holds it with the lock %4 until it ends</translation>
     </message>
     <message>
-        <source>Teile: %1
-Speicher je Teil: höchstens %2
-</source>
-        <translation>Parts: %1
-Memory per part: at most %2
-</translation>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
     </message>
 </context>
 </TS>

@@ -77,7 +77,12 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     registerBoardReading(m_frame.board, this);
     // At single steps a run waits for F8: the status line says so while it does.
     connect(&m_tempo, &Tempo::stepped, this, [this] {
-        if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
+        m_runShowsSteps = true;
+        if (m_tempo.pauseMs() == Tempo::SingleStep) showRunStatus();
+    });
+    // Another tempo during a run: the status line says what holds at that tempo.
+    connect(&m_tempo, &Tempo::pauseChanged, this, [this] {
+        if (running() && m_statusText == m_runStatusText) showRunStatus();
     });
 
     connect(m_frame.board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
@@ -180,12 +185,34 @@ void MainWindow::endRun() {
 void MainWindow::setRunning(bool running) {
     m_state.run = running ? RunState::Running : RunState::Idle;
     m_mode->runStateChanged(running);
-    if (running || m_statusText == singleStepText()) showStatus({});
+    // A run's progress is no longer true after it; what it came to its mode has said.
+    if (running || m_statusText == m_runStatusText) showStatus({});
+    m_runProgress.clear();
+    m_runStatusText.clear();
+    m_runShowsSteps = false;
     emit stateChanged();
 }
 
 QString MainWindow::singleStepText() {
     return tr("Einzelschritt: F8 zeigt den nächsten Schritt.");
+}
+
+QString MainWindow::runStatus() const {
+    if (!m_tempo.paced()) return {};
+    // A run that shows no steps (the queens without "Animation") waits for no F8.
+    if (m_tempo.pauseMs() != Tempo::SingleStep || !m_runShowsSteps) return m_runProgress;
+    if (m_runProgress.isEmpty()) return singleStepText();
+    return singleStepText() + QLatin1Char(' ') + m_runProgress;
+}
+
+void MainWindow::showRunStatus() {
+    m_runStatusText = runStatus();
+    showStatus(m_runStatusText);
+}
+
+void MainWindow::showRunProgress(const QString& text) {
+    m_runProgress = text;
+    if (running() && m_statusText == m_runStatusText) showRunStatus();
 }
 
 void MainWindow::showStatus(const QString& text) {
@@ -322,6 +349,8 @@ void MainWindow::puzzleToggled() {
         return;
     }
     m_state.playing = true;
+    // Every puzzle, a new game too, starts with the cursor on the top-left square.
+    m_cursor = Square(1, 1);
     m_mode->startPuzzle();
     // Fixed at the start: a later change of the options does not change it.
     const QString instruction = m_mode->puzzleInstruction();
@@ -488,12 +517,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::showCursor() {
     const bool focused = m_frame.board->hasFocus();
+    const BoardSize size = m_mode->boardSize();
+    // A board of another size puts the cursor on its top-left square.
+    if (size.cols != m_cursorBoard.cols || size.rows != m_cursorBoard.rows) {
+        m_cursorBoard = size;
+        m_cursor = Square(1, 1);
+    }
     QRect square;
     if (focused && m_state.playing) {
-        const BoardSize size = m_mode->boardSize();
-        // A size change since the last key leaves the cursor on the nearest square.
-        m_cursor =
-            Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
         const SquareBox box = squareRect(boardOrigin(size), m_cursor);
         // Where the board box shows the square at its size now.
         square = m_frame.board

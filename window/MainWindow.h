@@ -95,8 +95,13 @@ private:
     void setRunning(bool running) override;
     void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
     void showStatus(const QString& text) override;
+    void showRunProgress(const QString& text) override;
     // The status line while a run waits for its next single step.
     static QString singleStepText();
+    // What the status line says during a run at the tempo set now: nothing at the fastest;
+    // at single steps how to go on; the run's progress at every slower tempo.
+    QString runStatus() const;
+    void showRunStatus();
 
     void restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other);
     // The status line after the puzzle has changed: solved, a dead end, or nothing to say.
@@ -142,6 +147,7 @@ private:
     BoardCursor* m_cursorView = nullptr;
     ColumnScroller* m_columnScroller = nullptr;
     Square m_cursor;                         // the keyboard's square, kept on the board shown
+    BoardSize m_cursorBoard{0, 0};           // the board m_cursor was placed on
     std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
     PuzzleState m_state;
     Tempo m_tempo;
@@ -156,6 +162,9 @@ private:
     std::vector<PuzzlePosition> m_undo;
     std::vector<PuzzlePosition> m_redo;
     QString m_statusText;
+    QString m_runProgress;   // what the run going on has found so far, as its mode says it
+    QString m_runStatusText; // the status line's text last set from the run's progress
+    bool m_runShowsSteps = false; // the run going on has shown a step at a slower tempo
     // The hint shown, for the puzzle's squares it was given for.
     std::optional<Square> m_hint;
     PuzzlePosition m_hintPosition;

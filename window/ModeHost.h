@@ -48,6 +48,9 @@ public:
     virtual void setRunning(bool running) = 0;
     // The status line's text: what a run or a move has come to (empty: nothing to say).
     virtual void showStatus(const QString& text) = 0;
+    // During a run: what it has found so far, shown in the status line while the run goes at a
+    // slower tempo than the fastest (at the fastest the form's labels show its progress).
+    virtual void showRunProgress(const QString& text) = 0;
 
 protected:
     ~ModeHost() = default;

@@ -2,12 +2,12 @@
 #include "window/ProgramWindow.h"
 
 #include "util/Version.h"
+#include "widgets/ElidedLabel.h"
 #include "window/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -32,13 +32,11 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
     m_menu = buildGameMenu(menuBar(), this);
     m_tempoMenu =
         buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
-    m_status = new QLabel(statusBar());
+    // A long text is cut at the window's edge instead of widening the window; its tooltip and
+    // its accessible name hold it whole.
+    m_status = new ElidedLabel(statusBar());
     m_status->setObjectName(QStringLiteral("statusLine"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long text is cut at the window's edge instead of widening the window; its tooltip
-    // holds it whole.
-    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_status->setMinimumWidth(1);
     statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(true);
 
@@ -53,10 +51,7 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
     connect(m_menu.shortcuts, &QAction::triggered, this, &ProgramWindow::showShortcuts);
     connect(m_menu.about, &QAction::triggered, this, &ProgramWindow::showAbout);
     connect(m_form, &MainWindow::stateChanged, this, &ProgramWindow::updateActions);
-    connect(m_form, &MainWindow::statusChanged, m_status, [this](const QString& text) {
-        m_status->setText(text);
-        m_status->setToolTip(text);
-    });
+    connect(m_form, &MainWindow::statusChanged, m_status, &ElidedLabel::setFullText);
     updateActions();
 
     // The form at its designed size, the bars added to the window's height.
@@ -69,7 +64,7 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
 ProgramWindow::~ProgramWindow() = default;
 
 QString ProgramWindow::statusText() const {
-    return m_status->text();
+    return m_status->fullText();
 }
 
 bool ProgramWindow::restorePlace() {

@@ -6,8 +6,8 @@
 
 #include <QMainWindow>
 
+class ElidedLabel;
 class MainWindow;
-class QLabel;
 
 // What a program shows: the menu bar above the form (MainWindow at its designed 1008 x 729),
 // the status line below it. The form keeps the game; this window offers its actions, enables
@@ -21,7 +21,7 @@ public:
 
     MainWindow& form() const { return *m_form; }
     const GameMenu& menu() const { return m_menu; }
-    // The status line's text.
+    // The status line's text, whole.
     QString statusText() const;
 
     // The place and the options the form had when last closed (see MainWindow::restorePlace);
@@ -47,5 +47,5 @@ private:
     MainWindow* m_form;
     GameMenu m_menu;
     TempoMenu m_tempoMenu;
-    QLabel* m_status;
+    ElidedLabel* m_status;
 };

@@ -18,11 +18,13 @@
 #include "widgets/PlacementList.h"
 #include "window/BoardAccessible.h"
 #include "window/ControlNames.h"
+#include "window/DurationText.h"
 #include "window/KeyActions.h"
 #include "window/ModeHost.h"
 #include "window/Tempo.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSettings>
 #include <QPushButton>
@@ -104,6 +106,14 @@ public:
         m_board.present();
     }
 
+    // The count as it rises, for the status line of a run at a slower tempo: shown with every
+    // step the run shows, and about once per frame where it shows none (without "Animation").
+    bool countsEachPlacement() override { return true; }
+    void counted(int32_t solutionCount) override {
+        m_count = solutionCount;
+        if (m_tempo.paced() && m_countClock.due()) showCount();
+    }
+
     void progress(int32_t solutionCount, uint32_t elapsedMs) override {
         const uint32_t hundredths = elapsedMs / 10;
         m_ui.timeLabel->setText(QueensMode::tr("%1 s").arg(
@@ -116,6 +126,14 @@ public:
 private:
     static constexpr int NothingPending = queens::MaxBoardSize;
 
+    // The placements found so far into the status line, where they have changed.
+    void showCount() {
+        m_countClock.mark();
+        if (m_count == m_shownCount) return;
+        m_shownCount = m_count;
+        m_host.showRunProgress(QueensMode::tr("Belegungen bisher: %1.").arg(m_count));
+    }
+
     // At a slower tempo: every queen taken away and every queen placed a step of its own, in
     // the order drawing every square at once would take, each shown and followed by its pause.
     // Kept out of drawPlacement(), which runs millions of times a second at the fastest tempo.
@@ -126,6 +144,7 @@ private:
         const auto show = [&](Square sq, bool queen) {
             m_board.present();
             announcePosition(&m_board);
+            showCount();
             m_tempo.afterStep(sq, queen, run);
         };
         for (int r = from; r < n; ++r) {
@@ -161,6 +180,7 @@ private:
         }
         showTrace();
         announcePosition(&m_board);
+        showCount();
         m_tempo.afterStep(sq, placed, run);
         return m_host.state().stopAsked();
     }
@@ -223,6 +243,10 @@ private:
     bool m_traceDirty = false;
     std::array<uint32_t, queens::MaxBoardSize> m_trace{};
     std::array<uint32_t, queens::MaxBoardSize> m_lastFound{};
+    // The placements counted so far, and those the status line shows (-1: none yet).
+    int32_t m_count = 0;
+    int32_t m_shownCount = -1;
+    Throttle m_countClock{1, FrameMs};
 };
 
 } // namespace
@@ -298,8 +322,13 @@ void QueensMode::runComputation() {
         const RunningScope running(m_host);
         m_host.tempo().startRun();
         WindowQueensHost host(m_host, m_ui, origin, n, m_runTokens);
+        // The run's own time, pauses of a slower tempo included: the time label shows only
+        // what the run had taken at its last progress point.
+        QElapsedTimer clock;
+        clock.start();
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.finish();
+        const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
         m_ui.placementList->setItems(std::move(outcome.table));
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
@@ -307,11 +336,12 @@ void QueensMode::runComputation() {
         // A stop (the button, a size change, closing) leaves the count of the placements found
         // until then: it is no result.
         m_host.showStatus(
-            state.stopAsked()
-                ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
-                     "nicht vollständig.")
-                      .arg(outcome.solutionCount)
-                : tr("Simulation beendet: %1 Belegungen gefunden.").arg(outcome.solutionCount));
+            (state.stopAsked()
+                 ? tr("Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist "
+                      "nicht vollständig.")
+                       .arg(outcome.solutionCount)
+                 : tr("Simulation beendet: %1 Belegungen gefunden.").arg(outcome.solutionCount)) +
+            QLatin1Char(' ') + took);
     }
     m_host.endRun();
     board.present();
@@ -354,9 +384,13 @@ void QueensMode::restoreOptions(const QSettings& settings) {
             box->setChecked(settings.value(QLatin1String(key)).toBool());
     bool ok = false;
     const int size = settings.value(QStringLiteral("size")).toInt(&ok);
-    if (ok && size != m_size)
-        m_ui.sizeSpin->setText(
-            QString::number(std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize)));
+    if (!ok) return;
+    // The program's own value: the field shows it without taking it for a typed one.
+    const int restored = std::clamp(size, queens::MinBoardSize, queens::MaxBoardSize);
+    m_ui.sizeSpin->setValue(restored);
+    if (restored == m_size) return;
+    m_size = restored;
+    m_host.repaintBoard();
 }
 
 void QueensMode::showChosenPlacement() {

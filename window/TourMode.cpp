@@ -252,13 +252,17 @@ void TourMode::restoreOptions(const QSettings& settings) {
                                    {"noAnimation", m_ui.noAnimationCheck}})
         if (settings.contains(QLatin1String(key)))
             box->setChecked(settings.value(QLatin1String(key)).toBool());
-    for (const auto& [key, field, now] :
-         {std::tuple{"width", m_ui.widthSpin, m_cols}, {"height", m_ui.heightSpin, m_rows}}) {
+    // The program's own values: the fields show them without taking them for typed ones.
+    const BoardSize before = boardSize();
+    for (const auto& [key, field, side] : {std::tuple{"width", m_ui.widthSpin, &m_cols},
+                                           {"height", m_ui.heightSpin, &m_rows}}) {
         bool ok = false;
-        const int side = settings.value(QLatin1String(key)).toInt(&ok);
-        if (ok && side != now)
-            field->setText(QString::number(std::clamp(side, knight::MinSide, knight::MaxSide)));
+        const int stored = settings.value(QLatin1String(key)).toInt(&ok);
+        if (!ok) continue;
+        *side = std::clamp(stored, knight::MinSide, knight::MaxSide);
+        field->setValue(*side);
     }
+    if (m_cols != before.cols || m_rows != before.rows) m_host.repaintBoard();
     // A start field keeps any text, as the user may type one; a run reports what is no number.
     for (const auto& [key, field] : {std::pair{"startColumn", m_ui.startColumnEdit},
                                      {"startRow", m_ui.startRowEdit}})
