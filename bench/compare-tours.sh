@@ -95,12 +95,14 @@ measure() {
     peak=$(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }')
 }
 
-# The count in $out: ours prints one JSON object with --json.
+# The count in $out: ours prints one JSON object with --json, the count as "count" (or "total",
+# as `count --json` names its own).
 oursCount() {
     python3 -c 'import json, sys
 for line in open(sys.argv[1]):
     if line.startswith("{"):
-        print(json.loads(line)["count"])' "$out"
+        result = json.loads(line)
+        print(result.get("count", result.get("total", "")))' "$out"
 }
 # The challenge's programs print "A(ROWS,COLS) = COUNT", already undirected and for the whole
 # board; ddpaths prints "#solution = COUNT" (edge sets, so each undirected cycle once).
