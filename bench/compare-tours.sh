@@ -101,8 +101,9 @@ oursCount() {
     python3 -c 'import json, sys
 for line in open(sys.argv[1]):
     if line.startswith("{"):
-        result = json.loads(line)
-        print(result.get("count", result.get("total", "")))' "$out"
+        count = json.loads(line)
+        count = count.get("count", count.get("total", ""))
+        print(int(count) if isinstance(count, float) else count)' "$out"
 }
 # The challenge's programs print "A(ROWS,COLS) = COUNT", already undirected and for the whole
 # board; ddpaths prints "#solution = COUNT" (edge sets, so each undirected cycle once).
