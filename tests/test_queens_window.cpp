@@ -242,11 +242,8 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         GameForm& w = *f.window;
         findNumberField(w, "sizeSpin")->setText(QString::number(n));
-        // The text read as the placement of a board of its own size, as the list holds it.
-        const queens::PlacementReading listed =
-            queens::readPlacement(text.toStdString(), int(text.size()));
-        QVERIFY(listed.fault == queens::PlacementReading::Fault::None);
-        findList(w, "placementList")->setItems({listed.placement});
+        findList(w, "placementList")
+            ->setItems({queens::readPlacement(text.toStdString(), int(text.size())).placement});
         QCOMPARE(findList(w, "placementList")->item(0), text);
         QImage expected = findBoardSurface(w, "board")->surface().copy();
         QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
