@@ -91,12 +91,14 @@ QImage Canvas::brushTile(const QRect& area) const {
 
 Canvas::~Canvas() {
     flush();
+    if (m_outside) m_outside->restore();
 }
 
 void Canvas::flush() {
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
+        m_active = nullptr;
         m_penDirty = m_brushDirty = m_fontDirty = true;
     }
 }
@@ -107,7 +109,7 @@ void Canvas::imageReplaced() {
 }
 
 QPainter& Canvas::painter() {
-    if (!m_painter) {
+    if (!m_active) {
         m_painter = std::make_unique<QPainter>(m_device);
         // The painter scales to an image's ratio only from 1 up; on a smaller image (a board
         // shown below its designed size) it would draw at the canvas's size, over the pixels.
@@ -117,11 +119,12 @@ QPainter& Canvas::painter() {
                 QTransform::fromScale(m_ratio / applied, m_ratio / applied));
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setBrushOrigin(0, 0);
+        m_active = m_painter.get();
     }
     if (m_penDirty) applyPen();
     if (m_brushDirty) applyBrush();
     if (m_fontDirty) applyFont();
-    return *m_painter;
+    return *m_active;
 }
 
 void Canvas::applyPen() {
@@ -129,23 +132,23 @@ void Canvas::applyPen() {
     pen.setWidth(m_penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
-    m_painter->setPen(pen);
+    m_active->setPen(pen);
     m_penDirty = false;
 }
 
 void Canvas::applyBrush() {
     if (m_brushStyle == BrushStyle::Clear)
-        m_painter->setBrush(Qt::NoBrush);
+        m_active->setBrush(Qt::NoBrush);
     else if (m_brushIsPicture)
-        m_painter->setBrush(pictureBrush());
+        m_active->setBrush(pictureBrush());
     else
-        m_painter->setBrush(QBrush(QColor(m_brushColor)));
-    m_painter->setBrushOrigin(0, 0);
+        m_active->setBrush(QBrush(QColor(m_brushColor)));
+    m_active->setBrushOrigin(0, 0);
     m_brushDirty = false;
 }
 
 void Canvas::applyFont() {
-    m_painter->setFont(m_font);
+    m_active->setFont(m_font);
     m_fontDirty = false;
 }
 
