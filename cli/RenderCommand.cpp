@@ -11,6 +11,7 @@
 #include "files/PathLinks.h"
 #include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
+#include "queens/QueenSet.h"
 #include "queens/QueensSearch.h"
 
 #include <QGuiApplication>
@@ -296,16 +297,16 @@ int runRenderCommand(const std::vector<std::string>& args) {
     }
 
     const BoardImages images = loadBoardImages();
-    Cells cells{};
-    BoardView view = makeBoardView(options.cols, options.rows, cells, false, images);
+    BoardView view = makeBoardView(options.cols, options.rows, images);
+    queens::QueenSet queens;
 
     std::function<void(Canvas&)> paint;
     auto run = std::make_unique<knight::TourRun>();
     uint32_t runTick = 0;
     if (options.kind == Kind::Queens && options.puzzle) {
         for (qsizetype r = 0; r < options.placement.size(); ++r)
-            cellAt(cells, Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1)) = 1;
-        view.playing = true;
+            queens.place(Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1));
+        view.queens = &queens;
         view.superQueens = options.superQueens;
         paint = [&](Canvas& canvas) {
             paintQueensArea(canvas, BoardAreaWidth, BoardAreaHeight, view);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/ClassSearch.h"
 
-#include "queens/KnightReach.h"
+#include "util/KnightReach.h"
 #include "queens/Symmetry.h"
 
 #include <array>
