@@ -50,14 +50,33 @@ QString pathDescription(const knight::TourPath& path, int cols, int rows) {
     return translated("Weg: %1").arg(joined);
 }
 
-PageContent boardPage(const QString& what, const QString& text, std::function<void(Canvas&)> paint,
-                      int cols, int rows) {
+PageContent picturePage(const QString& what, const QString& text,
+                        std::function<void(Canvas&)> paint, const QRect& area) {
     PageContent page;
     page.title = lessonTitle(what);
     page.text = text;
     page.paint = std::move(paint);
-    page.area = labelledBoardRect(BoardAreaWidth, BoardAreaHeight, cols, rows);
+    page.area = area;
     return page;
+}
+
+PageContent boardPage(const QString& what, const QString& text, std::function<void(Canvas&)> paint,
+                      int cols, int rows) {
+    return picturePage(what, text, std::move(paint),
+                       labelledBoardRect(BoardAreaWidth, BoardAreaHeight, cols, rows));
+}
+
+PageContent queensPicturePage(int n, const QString& placement, bool position,
+                              std::function<void(Canvas&)> paint) {
+    return boardPage(queensBoardText(n, placement, position), QString(), std::move(paint), n, n);
+}
+
+PageContent tourPicturePage(const knight::TourRun& run, std::function<void(Canvas&)> paint) {
+    const int cols = run.tourCols, rows = run.tourRows;
+    return boardPage(
+        tourBoardText(cols, rows, &run.startPos),
+        pathDescription(run.found ? knight::runPath(run) : knight::TourPath(), cols, rows),
+        std::move(paint), cols, rows);
 }
 
 PageContent emptyQueensSheet(int n, const BoardImages& images) {

@@ -25,10 +25,19 @@ QString tourBoardText(int cols, int rows, const Square* start = nullptr);
 // not found, that none was.
 QString pathDescription(const knight::TourPath& path, int cols, int rows);
 
-// A page with a board picture: the title line names what, text stands under it, and paint draws
-// the board area of the window, whose labelled board of cols x rows squares the page shows.
+// A page with a picture: the title line names what, text stands under it, and paint draws the
+// window's board area, of which the page shows area.
+PageContent picturePage(const QString& what, const QString& text,
+                        std::function<void(Canvas&)> paint, const QRect& area);
+// The same showing the labelled board of cols x rows squares.
 PageContent boardPage(const QString& what, const QString& text, std::function<void(Canvas&)> paint,
                       int cols, int rows);
+// The page of a queens board's picture with its placement (or position), and the page of the
+// board after a tour run, named by its size and start, with the path it found as text; paint
+// draws the window's board area, of which the pages show the labelled board.
+PageContent queensPicturePage(int n, const QString& placement, bool position,
+                              std::function<void(Canvas&)> paint);
+PageContent tourPicturePage(const knight::TourRun& run, std::function<void(Canvas&)> paint);
 
 // Worksheets: the empty n x n queens board, with the task; the knight board with only the start
 // square taken (move 1, as the path puzzle shows it), with the task; and a list of placements

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "painting/Pages.h"
 
+#include "files/SafeFile.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -154,4 +157,13 @@ QByteArray pdfDocument(const std::vector<PageContent>& pages, const QPageSize& p
         if (!paintPages(writer, pages)) return {};
     }
     return data;
+}
+
+QString writePdf(const QString& fileName, const std::vector<PageContent>& pages,
+                 const QPageSize& paper, const QString& title,
+                 const std::function<bool()>& cancelled) {
+    const QByteArray data = pdfDocument(pages, paper, title);
+    if (data.isEmpty())
+        return QCoreApplication::translate("Pages", "das PDF-Dokument ließ sich nicht erstellen");
+    return writeFileData(fileName, data, cancelled);
 }

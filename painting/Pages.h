@@ -40,3 +40,10 @@ bool paintPages(QPagedPaintDevice& device, const std::vector<PageContent>& pages
 // could not be made.
 QByteArray pdfDocument(const std::vector<PageContent>& pages, const QPageSize& paper,
                        const QString& title);
+
+// Writes that document into fileName as writeFileData writes (files/SafeFile.h: through
+// QSaveFile, cancelled asked last). Returns an empty text, or why the file could not be written
+// (German, for a message).
+QString writePdf(const QString& fileName, const std::vector<PageContent>& pages,
+                 const QPageSize& paper, const QString& title,
+                 const std::function<bool()>& cancelled = {});
