@@ -10,10 +10,6 @@
 
 namespace {
 
-QString translated(const char* text) {
-    return QCoreApplication::translate("LessonPages", text);
-}
-
 QString size(int cols, int rows) {
     return QString::number(cols) + QStringLiteral(" × ") + QString::number(rows);
 }
@@ -21,33 +17,40 @@ QString size(int cols, int rows) {
 } // namespace
 
 QString lessonTitle(const QString& what) {
-    return translated("Acht-Damen-Problem – %1").arg(what);
+    return QCoreApplication::translate("LessonPages", "Acht-Damen-Problem – %1").arg(what);
 }
 
 QString queensBoardText(int n, const QString& placement, bool position) {
-    if (placement.isEmpty()) return translated("Damen auf dem %1-Brett").arg(size(n, n));
-    return (position ? translated("Damen auf dem %1-Brett, Stellung %2")
-                     : translated("Damen auf dem %1-Brett, Belegung %2"))
+    if (placement.isEmpty())
+        return QCoreApplication::translate("LessonPages", "Damen auf dem %1-Brett").arg(size(n, n));
+    return (position
+                ? QCoreApplication::translate("LessonPages", "Damen auf dem %1-Brett, Stellung %2")
+                : QCoreApplication::translate("LessonPages", "Damen auf dem %1-Brett, Belegung %2"))
         .arg(size(n, n), placement);
 }
 
 QString tourBoardText(int cols, int rows, const Square* start) {
-    if (!start) return translated("Rösselsprung auf %1 Feldern").arg(size(cols, rows));
-    return translated("Rösselsprung auf %1 Feldern ab %2")
+    if (!start)
+        return QCoreApplication::translate("LessonPages", "Rösselsprung auf %1 Feldern")
+            .arg(size(cols, rows));
+    return QCoreApplication::translate("LessonPages", "Rösselsprung auf %1 Feldern ab %2")
         .arg(size(cols, rows), QString::fromStdString(start->text(rows)));
 }
 
 QString pathDescription(const knight::TourPath& path, int cols, int rows) {
-    if (path.empty()) return translated("Kein Rösselsprung gefunden.");
+    if (path.empty())
+        return QCoreApplication::translate("LessonPages", "Kein Rösselsprung gefunden.");
     QStringList squares;
     for (const Square sq : path)
         squares << QString::fromStdString(sq.text(rows));
     const QString joined = squares.join(QLatin1Char(' '));
     if (knight::isClosedTour(path, cols, rows))
-        return translated("Weg: %1 – ein geschlossener Rösselsprung: Vom letzten Feld führt ein "
-                          "Springerzug zurück zum ersten.")
+        return QCoreApplication::translate(
+                   "LessonPages",
+                   "Weg: %1 – ein geschlossener Rösselsprung: Vom letzten Feld führt ein "
+                   "Springerzug zurück zum ersten.")
             .arg(joined);
-    return translated("Weg: %1").arg(joined);
+    return QCoreApplication::translate("LessonPages", "Weg: %1").arg(joined);
 }
 
 PageContent picturePage(const QString& what, const QString& text,
@@ -82,8 +85,9 @@ PageContent tourPicturePage(const knight::TourRun& run, std::function<void(Canva
 PageContent emptyQueensSheet(int n, const BoardImages& images) {
     return boardPage(
         queensBoardText(n, QString()),
-        translated("Stelle %1 Damen so auf das Brett, dass keine eine andere "
-                   "schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale.")
+        QCoreApplication::translate(
+            "LessonPages", "Stelle %1 Damen so auf das Brett, dass keine eine andere "
+                           "schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale.")
             .arg(n),
         [n, &images](Canvas& canvas) {
             paintQueensArea(canvas, BoardAreaWidth, BoardAreaHeight, makeBoardView(n, n, images));
@@ -93,8 +97,10 @@ PageContent emptyQueensSheet(int n, const BoardImages& images) {
 
 PageContent pathStartSheet(int cols, int rows, Square start, const BoardImages& images) {
     const QString task =
-        translated("Der Springer beginnt auf %1. Trage die Züge 2 bis %2 so ein, dass er mit "
-                   "Springerzügen jedes Feld genau einmal betritt.")
+        QCoreApplication::translate(
+            "LessonPages",
+            "Der Springer beginnt auf %1. Trage die Züge 2 bis %2 so ein, dass er mit "
+            "Springerzügen jedes Feld genau einmal betritt.")
             .arg(QString::fromStdString(start.text(rows)))
             .arg(cols * rows);
     return boardPage(
@@ -118,15 +124,20 @@ PageContent placementListSheet(int n, const std::vector<std::string>& placements
     PageContent page;
     const QString count = QString::number(placements.size());
     page.title = lessonTitle(
-        (onePerClass ? translated("die %1 wesentlich verschiedenen Belegungen des %2-Bretts")
-                     : translated("die %1 Belegungen des %2-Bretts"))
+        (onePerClass
+             ? QCoreApplication::translate(
+                   "LessonPages", "die %1 wesentlich verschiedenen Belegungen des %2-Bretts")
+             : QCoreApplication::translate("LessonPages", "die %1 Belegungen des %2-Bretts"))
             .arg(count, size(n, n)));
-    page.text = translated("Je Belegung von der obersten Reihe an die Spalte jeder Dame: 1 bis 9, "
-                           "dann A bis G für 10 bis 16.");
+    page.text = QCoreApplication::translate(
+        "LessonPages", "Je Belegung von der obersten Reihe an die Spalte jeder Dame: 1 bis 9, "
+                       "dann A bis G für 10 bis 16.");
     if (onePerClass)
-        page.text += QLatin1Char(' ') +
-                     translated("Jede steht für ihre Klasse: die Belegungen, die durch Drehen und "
-                                "Spiegeln des Bretts aus ihr entstehen.");
+        page.text +=
+            QLatin1Char(' ') +
+            QCoreApplication::translate(
+                "LessonPages", "Jede steht für ihre Klasse: die Belegungen, die durch Drehen und "
+                               "Spiegeln des Bretts aus ihr entstehen.");
     const int width = int(count.size());
     for (size_t i = 0; i < placements.size(); ++i)
         page.entries << QStringLiteral("%1. %2")

@@ -336,15 +336,17 @@ private slots:
         row("output missing", {"queens", "8"}, "Bilddatei fehlt: -o DATEI");
         row("output without a value", {"queens", "8", "-o"}, "Option '-o' braucht einen Wert");
         row("unknown file type", {"queens", "8", "-o", "brett.jpg"},
-            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
         row("no file type", {"queens", "8", "-o", "png"},
-            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
         row("switch with a value", {"queens", "8", "--crop=ja", "-o", "FILE"},
             "Option '--crop' nimmt keinen Wert");
         row("unknown option", {"queens", "8", "--size", "-o", "FILE"},
             "unbekannte Option '--size'");
         row("option of the other kind", {"queens", "8", "--gap", "-o", "FILE"},
             "Option '--gap' gilt nur für render tour");
+        row("the path of a queens board", {"queens", "8", "--path", "-o", "FILE"},
+            "Option '--path' gilt nur für render tour");
         row("unknown kind", {"bishops", "8", "-o", "FILE"},
             "unbekannte Bildart 'bishops' (queens oder tour)");
         row("kind missing", {"-o", "FILE"}, "Bildart fehlt: queens oder tour");
@@ -361,7 +363,7 @@ private slots:
             "Startspalte 'x' ist keine gültige ganze Zahl");
         row("first bad: file type, then placement",
             {"queens", "8", "-o", "brett.jpg", "--placement", "1"},
-            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
     }
     void badArguments() {
         QFETCH(QStringList, args);

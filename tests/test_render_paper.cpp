@@ -5,6 +5,7 @@
 #include "LiteralTourSearch.h"
 #include "PathPixels.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -253,37 +254,61 @@ private slots:
             }
     }
 
+    // A PDF that cannot be written: status 1, the file and the reason named, nothing left
+    // behind.
+    void unwritablePdf() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("fehlt/brett.pdf"));
+        const CliResult result = runCli({QStringLiteral("render"), QStringLiteral("queens"),
+                                         QStringLiteral("8"), QStringLiteral("-o"), target});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err, QStringLiteral("acht-damen-cli: Die Datei '%1' konnte nicht "
+                                            "geschrieben werden: der Ordner existiert nicht\n")
+                                 .arg(target));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
     // The paper is the one the user's territory uses: Letter in the United States, Canada and
-    // Mexico, A4 in Germany, Britain and where no territory is set.
+    // Mexico, A4 in Germany, Britain and where no territory is set; the title line is in the
+    // user's language.
     void paperOfTheTerritory_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("title");
+        const QString german = QStringLiteral("Acht-Damen-Problem – Damen auf dem 6 × 6-Brett");
+        const QString english = QStringLiteral("Eight Queens Puzzle – Queens on the 6 × 6 board");
         QTest::newRow("Germany") << "de_DE.UTF-8"
-                                 << "595 x 842 pts (A4)";
+                                 << "595 x 842 pts (A4)" << german;
         QTest::newRow("no territory") << "C.UTF-8"
-                                      << "595 x 842 pts (A4)";
+                                      << "595 x 842 pts (A4)" << german;
         QTest::newRow("Britain") << "en_GB.UTF-8"
-                                 << "595 x 842 pts (A4)";
+                                 << "595 x 842 pts (A4)" << english;
         QTest::newRow("United States") << "en_US.UTF-8"
-                                       << "612 x 792 pts (letter)";
+                                       << "612 x 792 pts (letter)" << english;
         QTest::newRow("Canada, French") << "fr_CA.UTF-8"
-                                        << "612 x 792 pts (letter)";
+                                        << "612 x 792 pts (letter)" << english;
         QTest::newRow("Mexico") << "es_MX.UTF-8"
-                                << "612 x 792 pts (letter)";
+                                << "612 x 792 pts (letter)" << english;
     }
     void paperOfTheTerritory() {
         QFETCH(QString, locale);
         QFETCH(QString, paper);
+        QFETCH(QString, title);
         const QString pdf = file(QStringLiteral("paper.pdf"));
         CliOptions options;
-        options.environment = {QStringLiteral("LC_ALL=") + locale};
+        options.environment = {QStringLiteral("LANGUAGE"), QStringLiteral("LC_ALL=") + locale};
         const CliResult result = runCli({QStringLiteral("render"), QStringLiteral("queens"),
                                          QStringLiteral("6"), QStringLiteral("-o"), pdf},
                                         options);
         QCOMPARE(result.exitCode, 0);
-        QString info;
+        QString info, text;
         QVERIFY(poppler(QStringLiteral("pdfinfo"), {pdf}, &info));
         QVERIFY2(info.contains(paper), qPrintable(info));
+        QVERIFY2(
+            info.contains(QStringLiteral("Title: ") + QStringLiteral(" ").repeated(10) + title),
+            qPrintable(info));
+        QVERIFY(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &text));
+        QVERIFY2(text.startsWith(title), qPrintable(text));
     }
 };
 
