@@ -3,48 +3,41 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace queens {
 
 namespace {
 
-struct Place {
-    int col;
-    int row;
+// Each symmetry as first exchanging columns and rows (across the diagonal from the top left),
+// then mirroring the columns (left and right) and the rows (top and bottom), in the order of the
+// enumeration: a quarter turn clockwise, for one, takes the top row to the right column.
+struct Steps {
+    bool exchange;
+    bool mirrorColumns;
+    bool mirrorRows;
 };
-
-// Where the symmetry takes the square (col, row) of the n x n board.
-Place image(Place p, int n, Symmetry symmetry) {
-    const int c = p.col, r = p.row, cc = n + 1 - p.col, rr = n + 1 - p.row;
-    switch (symmetry) {
-    case Symmetry::Identity:
-        return {c, r};
-    case Symmetry::TurnQuarter:
-        return {rr, c}; // the top row becomes the right column
-    case Symmetry::TurnHalf:
-        return {cc, rr};
-    case Symmetry::TurnThreeQuarters:
-        return {r, cc};
-    case Symmetry::MirrorLeftRight:
-        return {cc, r};
-    case Symmetry::MirrorTopBottom:
-        return {c, rr};
-    case Symmetry::MirrorDiagonal:
-        return {r, c};
-    case Symmetry::MirrorAntiDiagonal:
-        return {rr, cc};
-    }
-    return p;
-}
+constexpr std::array<Steps, 8> StepsOf{{{false, false, false},
+                                        {true, true, false},
+                                        {false, true, true},
+                                        {true, false, true},
+                                        {false, true, false},
+                                        {false, false, true},
+                                        {true, false, false},
+                                        {true, true, true}}};
 
 } // namespace
 
 Placement transformed(const Placement& placement, Symmetry symmetry) {
+    const Steps steps = StepsOf[size_t(symmetry)];
     const int n = int(placement.size());
     Placement result(placement.size(), 0);
     for (int row = 1; row <= n; ++row) {
-        const Place to = image({placement[size_t(row - 1)], row}, n, symmetry);
-        if (to.row >= 1 && to.row <= n) result[size_t(to.row - 1)] = to.col;
+        int col = placement[size_t(row - 1)], toRow = row;
+        if (steps.exchange) std::swap(col, toRow);
+        if (steps.mirrorColumns) col = n + 1 - col;
+        if (steps.mirrorRows) toRow = n + 1 - toRow;
+        if (toRow >= 1 && toRow <= n) result[size_t(toRow - 1)] = col;
     }
     return result;
 }

@@ -85,25 +85,24 @@ private slots:
     // from the first. The test's own check and the program's agree on every row.
     void closedTours_data() {
         QTest::addColumn<QString>("squares");
-        QTest::addColumn<int>("cols");
-        QTest::addColumn<int>("rows");
+        QTest::addColumn<QSize>("board");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("closed 6 x 6") << pathpixels::ClosedTour6 << 6 << 6 << true;
+        QTest::newRow("closed 6 x 6") << pathpixels::ClosedTour6 << QSize(6, 6) << true;
         QTest::newRow("open 6 x 6, the last square not a knight's move from the first")
-            << OpenTour6 << 6 << 6 << false;
+            << OpenTour6 << QSize(6, 6) << false;
         QTest::newRow("a part whose end is a knight's move from its start")
-            << "B4 A2 C1 E2 F4 E6 D4 F5 D6 B5 A3 B1 C3 D1 F2 E4 F6 D5" << 6 << 6 << false;
+            << "B4 A2 C1 E2 F4 E6 D4 F5 D6 B5 A3 B1 C3 D1 F2 E4 F6 D5" << QSize(6, 6) << false;
         QTest::newRow("the closed tour on a larger board")
-            << pathpixels::ClosedTour6 << 6 << 7 << false;
-        QTest::newRow("a square twice") << "A6 B4 A6 B4" << 6 << 6 << false;
-        QTest::newRow("a step that is no knight's move") << "A1 B1" << 2 << 1 << false;
-        QTest::newRow("one square") << "A1" << 1 << 1 << false;
+            << pathpixels::ClosedTour6 << QSize(6, 7) << false;
+        QTest::newRow("a square twice") << "A6 B4 A6 B4" << QSize(6, 6) << false;
+        QTest::newRow("a step that is no knight's move") << "A1 B1" << QSize(2, 1) << false;
+        QTest::newRow("one square") << "A1" << QSize(1, 1) << false;
     }
     void closedTours() {
         QFETCH(QString, squares);
-        QFETCH(int, cols);
-        QFETCH(int, rows);
+        QFETCH(QSize, board);
         QFETCH(bool, closed);
+        const int cols = board.width(), rows = board.height();
         std::vector<Place> places = pathpixels::squaresOf(squares, rows);
         QCOMPARE(pathpixels::closedTour(places, cols, rows), closed);
         QCOMPARE(knight::isClosedTour(toSquares(places), cols, rows), closed);
@@ -135,58 +134,55 @@ private slots:
     // only for a closed tour. Without the path none of the middles shows the line's colour.
     void pathOverTheBoard_data() {
         QTest::addColumn<QString>("squares");
-        QTest::addColumn<int>("cols");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<bool>("numbers");
-        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("board");
+        QTest::addColumn<bool>("numbers"); // the run's move numbers under the path
         QTest::newRow("closed tour over its numbers")
-            << pathpixels::ClosedTour6 << 6 << 6 << true << 1.0;
-        QTest::newRow("closed tour, the board without numbers, ratio 2")
-            << pathpixels::ClosedTour6 << 6 << 6 << false << 2.0;
-        QTest::newRow("open tour over its numbers") << OpenTour6 << 6 << 6 << true << 1.0;
-        QTest::newRow("open tour, ratio 2") << OpenTour6 << 6 << 6 << true << 2.0;
+            << pathpixels::ClosedTour6 << QSize(6, 6) << true;
+        QTest::newRow("closed tour, the board without numbers")
+            << pathpixels::ClosedTour6 << QSize(6, 6) << false;
+        QTest::newRow("open tour over its numbers") << OpenTour6 << QSize(6, 6) << true;
         QTest::newRow("part of a tour, its end a knight's move from its start")
-            << "B4 A2 C1 E2 F4 E6 D4 F5 D6 B5 A3 B1 C3 D1 F2 E4 F6 D5" << 6 << 6 << false << 1.0;
-        QTest::newRow("5 x 5") << Tour5 << 5 << 5 << false << 1.0;
+            << "B4 A2 C1 E2 F4 E6 D4 F5 D6 B5 A3 B1 C3 D1 F2 E4 F6 D5" << QSize(6, 6) << false;
+        QTest::newRow("5 x 5") << Tour5 << QSize(5, 5) << false;
     }
     void pathOverTheBoard() {
         QFETCH(QString, squares);
-        QFETCH(int, cols);
-        QFETCH(int, rows);
+        QFETCH(QSize, board);
         QFETCH(bool, numbers);
-        QFETCH(double, ratio);
+        const int cols = board.width(), rows = board.height();
         const std::vector<Place> places = pathpixels::squaresOf(squares, rows);
         const bool closed = pathpixels::closedTour(places, cols, rows);
-        const QImage drawn = paintedPath(toSquares(places), cols, rows, ratio, numbers);
-        const QImage plain = paintedPath(toSquares(places), cols, rows, ratio, numbers, false);
         const QPoint corner = cornerOf(cols, rows);
-        for (size_t i = 1; i < places.size(); ++i) {
-            const QPointF middle = (pathpixels::centre(corner, places[i - 1]) +
-                                    pathpixels::centre(corner, places[i])) /
-                                   2;
-            QCOMPARE(pathpixels::pixelAt(drawn, middle, ratio), pathpixels::LineColour);
-            QVERIFY(pathpixels::pixelAt(plain, middle, ratio) != pathpixels::LineColour);
-        }
-        // The knight: its black head over the centre, the white disc beside it, the rim on the
-        // circle.
-        const QPointF last = pathpixels::centre(corner, places.back());
-        QCOMPARE(pathpixels::pixelAt(drawn, last, ratio), qRgb(0, 0, 0));
-        QCOMPARE(pathpixels::pixelAt(drawn, last + QPointF(-9, 9), ratio), qRgb(255, 255, 255));
-        QCOMPARE(pathpixels::pixelAt(drawn, last + QPointF(pathpixels::TokenRadius, 0), ratio),
-                 pathpixels::LineColour);
-        QCOMPARE(pathpixels::pixelAt(drawn, pathpixels::centre(corner, places.front()), ratio),
-                 pathpixels::LineColour);
-
-        const pathpixels::ClosingLine closing =
-            pathpixels::closingLine(drawn, ratio, corner, places);
-        if (closed) {
-            QVERIFY2(closing.coloured > 0 && closing.other > 0 && closing.changes >= 4,
-                     qPrintable(QStringLiteral("%1 %2 %3")
-                                    .arg(closing.coloured)
-                                    .arg(closing.other)
-                                    .arg(closing.changes)));
-        } else {
-            QCOMPARE(closing.coloured, 0);
+        // The image's device pixels per pixel of the board area.
+        for (const double ratio : {1.0, 2.0}) {
+            const QImage drawn = paintedPath(toSquares(places), cols, rows, ratio, numbers);
+            const QImage plain = paintedPath(toSquares(places), cols, rows, ratio, numbers, false);
+            for (size_t i = 1; i < places.size(); ++i) {
+                const QPointF middle = (pathpixels::centre(corner, places[i - 1]) +
+                                        pathpixels::centre(corner, places[i])) /
+                                       2;
+                QCOMPARE(pathpixels::pixelAt(drawn, middle, ratio), pathpixels::LineColour);
+                QVERIFY(pathpixels::pixelAt(plain, middle, ratio) != pathpixels::LineColour);
+            }
+            // The knight: its black head over the centre, the white disc beside it, the rim on
+            // the circle; the dot on the first square.
+            const QPointF last = pathpixels::centre(corner, places.back());
+            QCOMPARE(pathpixels::pixelAt(drawn, last, ratio), qRgb(0, 0, 0));
+            QCOMPARE(pathpixels::pixelAt(drawn, last + QPointF(-9, 9), ratio), qRgb(255, 255, 255));
+            QCOMPARE(pathpixels::pixelAt(drawn, last + QPointF(pathpixels::TokenRadius, 0), ratio),
+                     pathpixels::LineColour);
+            QCOMPARE(pathpixels::pixelAt(drawn, pathpixels::centre(corner, places.front()), ratio),
+                     pathpixels::LineColour);
+            const pathpixels::ClosingLine closing =
+                pathpixels::closingLine(drawn, ratio, corner, places);
+            if (closed)
+                QVERIFY2(closing.coloured > 0 && closing.other > 0 && closing.changes >= 4,
+                         qPrintable(QStringLiteral("%1 %2 %3")
+                                        .arg(closing.coloured)
+                                        .arg(closing.other)
+                                        .arg(closing.changes)));
+            else
+                QCOMPARE(closing.coloured, 0);
         }
     }
 

@@ -107,13 +107,13 @@ private slots:
     // A list longer than a page goes on over further pages, each under the title; every entry
     // stands on them once, numbered. Painted onto a printer (Qt Print Support) and onto a PDF
     // writer alike.
-    void listOverPages_data() {
-        QTest::addColumn<bool>("printer");
-        QTest::newRow("printer") << true;
-        QTest::newRow("PDF writer") << false;
-    }
     void listOverPages() {
-        QFETCH(bool, printer);
+        for (const bool printer : {true, false})
+            listOverPagesOf(printer);
+    }
+
+private:
+    void listOverPagesOf(bool printer) {
         std::vector<std::string> all;
         std::string columns;
         placements(9, 0, columns, all);
@@ -146,6 +146,7 @@ private slots:
         }
     }
 
+private slots:
     // Worksheets: the empty queens board with its task, and the knight board with only its start
     // square taken (the number 1 in its middle, nothing in the others), with its task.
     void worksheets() {

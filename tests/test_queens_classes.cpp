@@ -58,6 +58,30 @@ bool firstPlacement(Placement& p, int row = 0) {
     return false;
 }
 
+// Which law of the board's symmetries the placement breaks, if any: four quarter turns, or one
+// mirror twice, give it back; two quarter turns are the half turn, and so are the two mirrors
+// across the middle lines one after the other; every image is a placement again.
+QString brokenLaw(const Placement& p, bool superQueens) {
+    Placement turned = p;
+    for (int i = 0; i < 4; ++i)
+        turned = queens::transformed(turned, Symmetry::TurnQuarter);
+    if (turned != p) return QStringLiteral("four quarter turns");
+    for (const Symmetry mirror : {Symmetry::MirrorLeftRight, Symmetry::MirrorTopBottom,
+                                  Symmetry::MirrorDiagonal, Symmetry::MirrorAntiDiagonal})
+        if (queens::transformed(queens::transformed(p, mirror), mirror) != p)
+            return QStringLiteral("a mirror twice");
+    const Placement half = queens::transformed(p, Symmetry::TurnHalf);
+    if (queens::transformed(queens::transformed(p, Symmetry::TurnQuarter), Symmetry::TurnQuarter) !=
+        half)
+        return QStringLiteral("two quarter turns");
+    if (queens::transformed(queens::transformed(p, Symmetry::MirrorLeftRight),
+                            Symmetry::MirrorTopBottom) != half)
+        return QStringLiteral("the two middle mirrors");
+    for (const Placement& image : queens::images(p))
+        if (!attackFree(image, superQueens)) return QStringLiteral("an image attacks");
+    return {};
+}
+
 // Every placement of the n x n board, as the window's search lists them (sorted texts).
 std::vector<std::string> allTexts(int n, bool superQueens) {
     class Host : public queens::QueensHost {
@@ -96,73 +120,29 @@ private slots:
 
     // A class's representative is the image the table lists first; its size is how many
     // different images there are.
-    void representativeAndClassSize_data() {
-        QTest::addColumn<QString>("placement");
-        QTest::addColumn<QString>("representative");
-        QTest::addColumn<int>("size");
-        QTest::newRow("8: no symmetry keeps it") << "63571428"
-                                                 << "15863724" << 8;
-        QTest::newRow("8: the half turn keeps it") << "35281746"
-                                                   << "35281746" << 4;
-        QTest::newRow("8: its mirror comes first") << "64718253"
-                                                   << "35281746" << 4;
-        QTest::newRow("4: the quarter turn keeps it") << "3142"
-                                                      << "2413" << 2;
-        QTest::newRow("5: the quarter turn keeps it") << "41352"
-                                                      << "25314" << 2;
-        QTest::newRow("1: a single queen") << "1"
-                                           << "1" << 1;
-    }
     void representativeAndClassSize() {
-        QFETCH(QString, placement);
-        QFETCH(QString, representative);
-        QFETCH(int, size);
-        const Placement p = fromText(placement);
-        QCOMPARE(toText(queens::canonical(p)), representative);
-        QCOMPARE(queens::isCanonical(p), placement == representative);
-        QCOMPARE(queens::classSize(p), size);
-    }
-
-    // Four quarter turns, or one mirror twice, give the placement back; every image is a
-    // placement again (with super queens too); two quarter turns are the half turn, and the two
-    // mirrors across the middle lines one after the other are the half turn too.
-    void turnsAndMirrorsReturn_data() {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<bool>("superQueens");
-        QTest::newRow("5") << 5 << false;
-        QTest::newRow("8") << 8 << false;
-        QTest::newRow("11") << 11 << false;
-        QTest::newRow("12, super queens") << 12 << true;
-    }
-    void turnsAndMirrorsReturn() {
-        QFETCH(int, n);
-        QFETCH(bool, superQueens);
-        const std::vector<std::string> all = allTexts(n, superQueens);
-        QVERIFY(!all.empty());
-        for (const std::string& text : all) {
-            const Placement p = queens::placementOfText(text);
-            Placement turned = p;
-            for (int i = 0; i < 4; ++i)
-                turned = queens::transformed(turned, Symmetry::TurnQuarter);
-            QCOMPARE(turned, p);
-            for (const Symmetry mirror : {Symmetry::MirrorLeftRight, Symmetry::MirrorTopBottom,
-                                          Symmetry::MirrorDiagonal, Symmetry::MirrorAntiDiagonal})
-                QCOMPARE(queens::transformed(queens::transformed(p, mirror), mirror), p);
-            const Placement half = queens::transformed(p, Symmetry::TurnHalf);
-            QCOMPARE(queens::transformed(queens::transformed(p, Symmetry::TurnQuarter),
-                                         Symmetry::TurnQuarter),
-                     half);
-            QCOMPARE(queens::transformed(queens::transformed(p, Symmetry::MirrorLeftRight),
-                                         Symmetry::MirrorTopBottom),
-                     half);
-            for (const Placement& image : queens::images(p))
-                QVERIFY2(attackFree(image, superQueens), text.c_str());
+        struct Row {
+            const char* placement;
+            const char* representative;
+            int size;
+            const char* why;
+        };
+        for (const Row& row : {Row{"63571428", "15863724", 8, "no symmetry keeps it"},
+                               Row{"35281746", "35281746", 4, "the half turn keeps it"},
+                               Row{"64718253", "35281746", 4, "its mirror comes first"},
+                               Row{"3142", "2413", 2, "the quarter turn keeps it"},
+                               Row{"41352", "25314", 2, "the quarter turn keeps it"},
+                               Row{"1", "1", 1, "a single queen"}}) {
+            const Placement p = queens::placementOfText(row.placement);
+            QVERIFY2(queens::placementText(queens::canonical(p)) == row.representative, row.why);
+            QCOMPARE(queens::isCanonical(p), std::string(row.placement) == row.representative);
+            QVERIFY2(queens::classSize(p) == row.size, row.why);
         }
     }
 
     // The representatives, found directly and filtered from the whole table, are as many as the
     // published count of essentially different placements, and their classes hold all the
-    // placements.
+    // placements; every placement of the whole table keeps the laws of the symmetries.
     void classesAgainstThePublishedCounts_data() {
         QTest::addColumn<int>("n");
         for (int n = 1; n <= 14; ++n)
@@ -187,7 +167,10 @@ private slots:
             std::vector<std::string> texts;
             for (const Placement& p : found)
                 texts.push_back(queens::placementText(p));
-            QCOMPARE(queens::onePerClass(allTexts(n, false)), texts);
+            const std::vector<std::string> all = allTexts(n, false);
+            QCOMPARE(queens::onePerClass(all), texts);
+            for (const std::string& text : all)
+                QVERIFY2(brokenLaw(queens::placementOfText(text), false).isEmpty(), text.c_str());
         }
     }
 
@@ -207,8 +190,10 @@ private slots:
         }
         QCOMPARE(placements, SuperQueensPlacements[size_t(n)]);
         std::vector<Placement> filtered;
-        for (const std::string& text : allTexts(n, true))
+        for (const std::string& text : allTexts(n, true)) {
             filtered.push_back(queens::placementOfText(text));
+            QVERIFY2(brokenLaw(filtered.back(), true).isEmpty(), text.c_str());
+        }
         QCOMPARE(queens::onePerClass(filtered), found);
     }
 

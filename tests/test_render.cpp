@@ -2,6 +2,7 @@
 // acht-damen-cli render: the pictures equal the window's board surface for the same state, --crop,
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"
+#include "RenderRun.h"
 #include "WindowFixture.h"
 #include "util/NumberText.h"
 #include "widgets/NumberField.h"
@@ -15,17 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Runs render with args and "-o file"; the picture it wrote (null when it failed).
-QImage render(const QStringList& args, const QString& file) {
-    const CliResult result =
-        runCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
-    if (result.exitCode != 0) {
-        qWarning("render failed (%d): %s", result.exitCode, qPrintable(result.err));
-        return {};
-    }
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
 
 // The box of every pixel that is not white.
 QRect inkBox(const QImage& image) {
@@ -393,6 +383,8 @@ private slots:
                                                << "unter diesem Namen steht ein Ordner";
         QTest::newRow("a name too long") << QString(300, QLatin1Char('x')) + ".png"
                                          << "der Name ist zu lang";
+        QTest::newRow("a page of paper, folder missing") << "fehlt/brett.pdf"
+                                                         << "der Ordner existiert nicht";
     }
     void unwritableFile() {
         QFETCH(QString, name);

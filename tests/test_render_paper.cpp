@@ -2,10 +2,10 @@
 // acht-damen-cli render for a lesson: the knight's path drawn over the tour (--path), and the
 // board on a page of paper (-o x.pdf), read back through poppler's tools as a reader sees it.
 #include "CliRun.h"
+#include "RenderRun.h"
 #include "LiteralTourSearch.h"
 #include "PathPixels.h"
 
-#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,17 +18,6 @@
 using pathpixels::Place;
 
 namespace {
-
-// Runs render with args and "-o file"; the picture it wrote (null when it failed).
-QImage render(const QStringList& args, const QString& file) {
-    const CliResult result =
-        runCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
-    if (result.exitCode != 0) {
-        qWarning("render failed (%d): %s", result.exitCode, qPrintable(result.err));
-        return {};
-    }
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
 
 // The board's top-left corner in the window's board area of 838 x 729 pixels: centred, its
 // squares 40 pixels.
@@ -126,21 +115,19 @@ private slots:
     // colour at the middle of every move, none of it without --path, the knight on the last
     // square, and the move back to the first square dashed only when the tour is closed.
     void pathOverTheTour_data() {
-        QTest::addColumn<int>("cols");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("startCol");
-        QTest::addColumn<int>("startRow");
+        QTest::addColumn<QSize>("board");
+        QTest::addColumn<QPoint>("start"); // column and row from the top, as --start takes them
         QTest::addColumn<bool>("closed");
-        QTest::newRow("8 x 5 from C3: a closed tour") << 8 << 5 << 3 << 3 << true;
-        QTest::newRow("7 x 6 from C4: a closed tour") << 7 << 6 << 3 << 3 << true;
-        QTest::newRow("6 x 6 from A6: an open tour") << 6 << 6 << 1 << 1 << false;
+        QTest::newRow("8 x 5 from C3: a closed tour") << QSize(8, 5) << QPoint(3, 3) << true;
+        QTest::newRow("7 x 6 from C4: a closed tour") << QSize(7, 6) << QPoint(3, 3) << true;
+        QTest::newRow("6 x 6 from A6: an open tour") << QSize(6, 6) << QPoint(1, 1) << false;
     }
     void pathOverTheTour() {
-        QFETCH(int, cols);
-        QFETCH(int, rows);
-        QFETCH(int, startCol);
-        QFETCH(int, startRow);
+        QFETCH(QSize, board);
+        QFETCH(QPoint, start);
         QFETCH(bool, closed);
+        const int cols = board.width(), rows = board.height();
+        const int startCol = start.x(), startRow = start.y();
         const std::vector<Place> tour = literalTour(cols, rows, startCol, startRow);
         QCOMPARE(pathpixels::closedTour(tour, cols, rows), closed);
         const QStringList args{QStringLiteral("tour"),    QString::number(cols),
@@ -254,20 +241,6 @@ private slots:
             }
     }
 
-    // A PDF that cannot be written: status 1, the file and the reason named, nothing left
-    // behind.
-    void unwritablePdf() {
-        QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("fehlt/brett.pdf"));
-        const CliResult result = runCli({QStringLiteral("render"), QStringLiteral("queens"),
-                                         QStringLiteral("8"), QStringLiteral("-o"), target});
-        QCOMPARE(result.exitCode, 1);
-        QCOMPARE(result.err, QStringLiteral("acht-damen-cli: Die Datei '%1' konnte nicht "
-                                            "geschrieben werden: der Ordner existiert nicht\n")
-                                 .arg(target));
-        QVERIFY(QDir(dir.path()).isEmpty());
-    }
-
     // The paper is the one the user's territory uses: Letter in the United States, Canada and
     // Mexico, A4 in Germany, Britain and where no territory is set; the title line is in the
     // user's language.
@@ -277,18 +250,21 @@ private slots:
         QTest::addColumn<QString>("title");
         const QString german = QStringLiteral("Acht-Damen-Problem – Damen auf dem 6 × 6-Brett");
         const QString english = QStringLiteral("Eight Queens Puzzle – Queens on the 6 × 6 board");
-        QTest::newRow("Germany") << "de_DE.UTF-8"
-                                 << "595 x 842 pts (A4)" << german;
-        QTest::newRow("no territory") << "C.UTF-8"
-                                      << "595 x 842 pts (A4)" << german;
-        QTest::newRow("Britain") << "en_GB.UTF-8"
-                                 << "595 x 842 pts (A4)" << english;
-        QTest::newRow("United States") << "en_US.UTF-8"
-                                       << "612 x 792 pts (letter)" << english;
-        QTest::newRow("Canada, French") << "fr_CA.UTF-8"
-                                        << "612 x 792 pts (letter)" << english;
-        QTest::newRow("Mexico") << "es_MX.UTF-8"
-                                << "612 x 792 pts (letter)" << english;
+        struct Row {
+            const char* territory;
+            const char* locale;
+            const char* paper;
+            bool english;
+        };
+        for (const Row& row : {Row{"Germany", "de_DE.UTF-8", "595 x 842 pts (A4)", false},
+                               Row{"no territory", "C.UTF-8", "595 x 842 pts (A4)", false},
+                               Row{"Britain", "en_GB.UTF-8", "595 x 842 pts (A4)", true},
+                               Row{"United States", "en_US.UTF-8", "612 x 792 pts (letter)", true},
+                               Row{"Canada, French", "fr_CA.UTF-8", "612 x 792 pts (letter)", true},
+                               Row{"Mexico", "es_MX.UTF-8", "612 x 792 pts (letter)", true}})
+            QTest::newRow(row.territory)
+                << QString::fromLatin1(row.locale) << QString::fromLatin1(row.paper)
+                << (row.english ? english : german);
     }
     void paperOfTheTerritory() {
         QFETCH(QString, locale);
