@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,11 @@ private:
 // the placements of every row set are counted once per board, a thread per core (two minutes of
 // processor time at n = 27).
 std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs);
+
+// Counts the placements of every row set of the board's quarters, which tableBytes for several
+// runs needs, once per board in a run: a thread per core, a minute of processor time at n = 27.
+// poll(share done) is called on this thread about ten times a second, if given.
+void countRowSetPlacements(int n, const std::function<void(double share)>& poll = {});
 
 // At most how many bytes each counting thread takes for its lists.
 uint64_t threadBytes(int n);
