@@ -473,7 +473,8 @@ int CountRun::finish() {
 
 // The fewest parts of which each fits in the memory the count may take, told and not counted.
 int runPlan(const CountOptions& options, int threads) {
-    const uint64_t budget = cli::memoryBudget(options.memory, threads);
+    const uint64_t budget = cli::memoryBudget({options.n, options.superQueens, threads, 1, 1},
+                                              options.memory);
     const int parts = cli::fewestPartsTold(options.n, options.superQueens, threads, budget);
     if (parts == 0) {
         cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),

@@ -4,6 +4,7 @@
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
+#include "counting/HalfBoards.h"
 #include "util/MemoryLimit.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ std::string figureText(uint64_t bytes, Figure figure) {
     const uint64_t all = steps(bytes, figure);
     const uint64_t perUnit = powerOfTen(figure.decimals);
     const std::string whole = std::to_string(all / perUnit);
-    std::string fraction = std::to_string(all % perUnit);
+    std::string fraction = figure.decimals == 0 ? std::string() : std::to_string(all % perUnit);
     fraction.insert(0, static_cast<size_t>(figure.decimals) - fraction.size(), '0');
     switch (figure.exponent) {
     case 9:
@@ -85,8 +86,8 @@ struct MemoryRoom {
 };
 
 // Physical memory keeps a tenth for the rest of the system; an address-space limit (ulimit -v)
-// also pays for the threads' stacks and what the process maps besides.
-std::vector<MemoryRoom> memoryRooms(uint64_t asked, int threads) {
+// also pays for what addressSpaceOverhead counts.
+std::vector<MemoryRoom> memoryRooms(const counting::CountRequest& request, uint64_t asked) {
     std::vector<MemoryRoom> rooms;
     if (asked != 0) rooms.push_back({MemoryRoom::Asked, asked, asked, {}});
     for (const MemoryLimit& limit : memoryLimits()) {
@@ -99,7 +100,7 @@ std::vector<MemoryRoom> memoryRooms(uint64_t asked, int threads) {
             // The threads allocate from one heap, so that the limit is not spent on the address
             // space that a heap per thread reserves.
             shareOneHeap();
-            const uint64_t overhead = addressSpaceOverhead(threads);
+            const uint64_t overhead = addressSpaceOverhead(request);
             rooms.push_back({MemoryRoom::AddressSpace, free - std::min(overhead, free), free, {}});
             break;
         }
@@ -150,7 +151,7 @@ std::string reportTooLarge(const counting::CountRequest& request, uint64_t neede
     }
     case MemoryRoom::AddressSpace: {
         // Compared as the check compares them: what the count takes in all, and what is free.
-        const uint64_t overhead = addressSpaceOverhead(request.threads);
+        const uint64_t overhead = addressSpaceOverhead(request);
         const auto [need, free] = sizeTexts(needed + overhead, room.limit);
         printError(fill(translate("cli",
                                   "count %1 braucht mit %n Threads etwa %2 Adressraum, das Limit "
@@ -218,16 +219,26 @@ std::pair<std::string, std::string> sizeTexts(uint64_t first, uint64_t second) {
     return {figureText(first, {}), figureText(second, {})};
 }
 
-uint64_t addressSpaceOverhead(int threads) {
-    return static_cast<uint64_t>(threads) * threadStackBytes();
+uint64_t addressSpaceOverhead(const counting::CountRequest& request) {
+    const uint64_t stacks = static_cast<uint64_t>(request.threads) * threadStackBytes();
+    // A list that grows is copied into one of twice its size while it is still there: half a
+    // thread's lists more, for one thread at a time (the estimate already takes the lists of
+    // every thread at their longest at once, which they never are). Measured at n = 22, where
+    // one thread's lists took 46 MB of address space more than their estimate within a minute.
+    const uint64_t growing = counting::countsByHalves(request.n, request.superQueens)
+                                 ? counting::halves::threadBytes(request.n) / 2
+                                 : 0;
+    // The heap's own slack (freed blocks it keeps), and what the process maps later.
+    constexpr uint64_t Slack = uint64_t{32} << 20;
+    return stacks + growing + Slack;
 }
 
-uint64_t memoryBudget(uint64_t asked, int threads) {
-    return leastRoom(memoryRooms(asked, threads));
+uint64_t memoryBudget(const counting::CountRequest& request, uint64_t asked) {
+    return leastRoom(memoryRooms(request, asked));
 }
 
 bool fitsInMemory(const counting::CountRequest& request, uint64_t asked) {
-    const std::vector<MemoryRoom> rooms = memoryRooms(asked, request.threads);
+    const std::vector<MemoryRoom> rooms = memoryRooms(request, asked);
     // Counted by rows a count needs no memory to speak of, only what the threads take.
     const bool byHalves = counting::countsByHalves(request.n, request.superQueens);
     const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;

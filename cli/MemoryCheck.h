@@ -21,13 +21,13 @@ std::string sizeText(uint64_t bytes);
 // tell them apart (at most six), and where even those do not, both in bytes.
 std::pair<std::string, std::string> sizeTexts(uint64_t first, uint64_t second);
 
-// The address space a count takes beyond what it needs for its tables and lists: the threads'
-// stacks and what the process maps besides (see the definition), for the given threads.
-uint64_t addressSpaceOverhead(int threads);
+// The address space a count takes beyond its tables and lists (counting::countMemoryBytes):
+// the threads' stacks, the copies of lists that grow and the heap's slack.
+uint64_t addressSpaceOverhead(const counting::CountRequest& request);
 
-// What a count may take: the least of what --memory allows (asked; 0: no --memory) and what
-// each limit of this process leaves for the given threads.
-uint64_t memoryBudget(uint64_t asked, int threads);
+// What counting the request may take for its tables and lists: the least of what --memory
+// allows (asked; 0: no --memory) and what each limit of this process leaves.
+uint64_t memoryBudget(const counting::CountRequest& request, uint64_t asked);
 
 // True when counting the request fits in every room; otherwise says on stderr which one it
 // exceeds and, for a count by halves, the fewest parts of which each fits.

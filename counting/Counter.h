@@ -105,14 +105,14 @@ struct CountRequest {
 uint64_t countMemoryBytes(const CountRequest& request);
 
 // The share of working out the fewest parts done (0 to 1); called on the calling thread about
-// ten times a second while it takes long, from SlowPlanSize on.
+// ten times a second where that takes seconds: from SlowPlanSize on.
 using PlanWatch = std::function<void(double share)>;
-constexpr int SlowPlanSize = 24;
+constexpr int SlowPlanSize = 25;
 
 // The fewest parts m for which every part of the count fits in budget bytes with at most the
-// given threads (as countMemoryBytes tells), or 0 if no m does. Takes seconds from n = 24 on
-// (a thread per core), as the placements of every row of the quarters are counted once: watch,
-// if given, is called first with 0 once that work begins, and then as it goes.
+// given threads (as countMemoryBytes tells), or 0 if no m does. The placements of every row of
+// the quarters are counted once, a thread per core: 4 processor seconds at n = 25, 40 at 27.
+// watch, if given, is called first with 0 once that work begins, and then as it goes.
 int fewestParts(int n, bool superQueens, int threads, uint64_t budget,
                 const PlanWatch& watch = {});
 
