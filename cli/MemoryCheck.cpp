@@ -32,7 +32,7 @@ uint64_t powerOfTen(int exponent) {
 }
 
 // The figure a size takes alone: two digits at least, gigabytes from 10 MB on.
-Figure ownFigure(uint64_t bytes) {
+Figure figureFor(uint64_t bytes) {
     if (bytes >= 1'000'000'000) return {9, 1};
     if (bytes >= 100'000'000) return {9, 2};
     if (bytes >= 10'000'000) return {9, 3};
@@ -52,6 +52,14 @@ uint64_t steps(uint64_t bytes, Figure figure) {
 unsigned __int128 shown(uint64_t bytes, Figure figure) {
     return static_cast<unsigned __int128>(steps(bytes, figure)) *
            powerOfTen(figure.exponent - figure.decimals);
+}
+
+// The figure of a size, or below 10 MB of what it rounds to: "1,0 MB", not "1000 kB".
+Figure ownFigure(uint64_t bytes) {
+    const Figure figure = figureFor(bytes);
+    if (figure.exponent == 9) return figure;
+    const unsigned __int128 rounded = shown(bytes, figure);
+    return rounded > UINT64_MAX ? figure : figureFor(static_cast<uint64_t>(rounded));
 }
 
 std::string figureText(uint64_t bytes, Figure figure) {
@@ -229,8 +237,8 @@ uint64_t addressSpaceOverhead(const counting::CountRequest& request) {
                                  ? counting::halves::threadBytes(request.n) / 2
                                  : 0;
     // The heap's own slack (freed blocks it keeps), and what the process maps later.
-    constexpr uint64_t Slack = uint64_t{32} << 20;
-    return stacks + growing + Slack;
+    constexpr uint64_t slack = uint64_t{32} << 20;
+    return stacks + growing + slack;
 }
 
 uint64_t memoryBudget(const counting::CountRequest& request, uint64_t asked) {
