@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
 #include "cli/Checkpoint.h"
+#include "cli/CheckpointLock.h"
+#include "cli/Checksum.h"
 #include "cli/Commands.h"
 #include "cli/CountedTask.h"
 #include "cli/MemoryCheck.h"
+#include "cli/MemorySize.h"
 #include "cli/Output.h"
 #include "cli/PartFile.h"
+#include "cli/PartInput.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
 #include "counting/Counter.h"
-#include "util/SystemError.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,14 +20,10 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
-#include <regex>
 #include <optional>
 #include <stdexcept>
 
@@ -67,15 +66,17 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe\n"
     "               zusammen), threads, part ([K, M]); der Anteil eines Teils an den\n"
     "               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl\n"
-    "               in uniqueEighths (Text: \"12345 3/8\")\n"
+    "               in uniqueEighths (Text: \"12345 3/8\"); zuletzt sha256, die Prüfsumme\n"
+    "               des übrigen Inhalts\n"
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren\n"
     "               (ein Ordner steht für seine .json-Dateien);\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
-    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
-    "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
-    "               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe\n"
-    "               über 64 Bit beenden mit Status 2.\n");
+    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt;\n"
+    "               Teile einer früheren Version ohne Prüfsumme werden mit einer Warnung\n"
+    "               addiert. Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis\n"
+    "               ist oder deren Prüfsumme nicht passt, fehlende oder doppelte Teile,\n"
+    "               Achtel ohne ganze Summe und eine Summe über 64 Bit beenden mit Status 2.\n");
 
 constexpr int MaxThreads = 1024;
 
@@ -114,34 +115,6 @@ void parsePart(const std::string& text, CountOptions& options) {
     options.parts = parts;
 }
 
-// A size in bytes such as "8G", "512M", "16GiB" or "1.5T": decimal units (K, M, G, T, each
-// optionally with B) and binary ones (Ki, Mi, Gi, Ti), or plain bytes.
-uint64_t parseMemory(const std::string& text) {
-    static const std::regex Size(R"(([0-9]{1,15})(?:[.,]([0-9]{1,6}))?\s*([kKmMgGtT]?)(i?)[bB]?)");
-    std::smatch match;
-    const auto invalid = [&] {
-        return cli::ArgumentError(cli::fill(
-            cli::translate("cli", "Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB"),
-            {cli::quoted(text)}));
-    };
-    if (!std::regex_match(text, match, Size) || (match[4].length() > 0 && match[3].length() == 0))
-        throw invalid();
-    const std::string units = "kmgt";
-    const size_t unit = match[3].length() == 0
-                            ? 0
-                            : units.find(static_cast<char>(std::tolower(match[3].str()[0]))) + 1;
-    const long double base = match[4].length() > 0 ? 1024.0L : 1000.0L;
-    // Digits read as digits: a decimal point of the locale plays no part.
-    long double bytes = static_cast<long double>(std::stoull(match[1].str()));
-    if (match[2].matched)
-        bytes += static_cast<long double>(std::stoull(match[2].str())) /
-                 std::pow(10.0L, static_cast<long double>(match[2].length()));
-    for (size_t i = 0; i < unit; ++i)
-        bytes *= base;
-    if (bytes < 1 || bytes > static_cast<long double>(UINT64_MAX / 2)) throw invalid();
-    return static_cast<uint64_t>(bytes);
-}
-
 CountOptions parseOptions(cli::Arguments& arguments) {
     CountOptions options;
     options.superQueens = arguments.isSet("super");
@@ -156,7 +129,8 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& memory : arguments.values("memory"))
-        arguments.check(memory.index, [&] { options.memory = parseMemory(memory.text); });
+        arguments.check(memory.index,
+                        [&] { options.memory = cli::memorySizeArgument(memory.text); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())
@@ -286,14 +260,24 @@ int threadCount(const CountOptions& options) {
 
 // The checkpoint that the count continues from, or a new one that is written at once: that
 // shows that the file can be written before any work is at stake. Returns the exit status
-// after a message when the file is no checkpoint of this count or cannot be written.
+// after a message when the file is no checkpoint of this count, another count holds its lock or
+// it cannot be written.
 std::optional<int> openCheckpoint(const CountOptions& options,
-                                  std::optional<cli::CountCheckpoint>& checkpoint) {
+                                  std::optional<cli::CountCheckpoint>& checkpoint,
+                                  std::optional<cli::CheckpointLock>& lock) {
     const cli::CountCheckpoint wanted =
         cli::emptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
     try {
+        // Read before the lock too, so that no lock is made beside what is no checkpoint of this
+        // count; then again under the lock, as the last count on it left it.
         checkpoint = cli::readCheckpoint(options.checkpoint);
         if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+        lock.emplace(options.checkpoint);
+        checkpoint = cli::readCheckpoint(options.checkpoint);
+        if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+    } catch (const cli::CheckpointNotWritable& error) {
+        cli::printError(error.what());
+        return cli::ExitWriteFailed;
     } catch (const cli::CheckpointError& error) {
         cli::printError(error.what());
         return cli::ExitBadArguments;
@@ -322,7 +306,7 @@ std::string resultText(const CountOptions& options, const counting::CountTally& 
                          {"threads", threads},
                          {"part", QJsonArray{options.part, options.parts}}};
         if (eighths != 0) json.insert("uniqueEighths", qint64(eighths));
-        return cli::jsonLine(json);
+        return cli::jsonLineWithChecksum(json);
     }
     const std::string unique =
         eighths != 0 ? cli::fill(cli::translate("cli", "%1 %2/8"),
@@ -500,46 +484,23 @@ int runCount(const CountOptions& options) {
     // not ended by the system hours later or by a failed allocation.
     if (!fitsInMemory(options, threads)) return cli::ExitBadArguments;
     std::optional<cli::CountCheckpoint> checkpoint;
+    std::optional<cli::CheckpointLock> lock; // held until the run's last save
     if (!options.checkpoint.empty())
-        if (const std::optional<int> failed = openCheckpoint(options, checkpoint)) return *failed;
+        if (const std::optional<int> failed = openCheckpoint(options, checkpoint, lock))
+            return *failed;
     CountRun run(options, threads, std::move(checkpoint));
     if (const std::optional<int> failed = run.count()) return *failed;
     return run.finish();
 }
 
-// The files given, a folder standing for the .json files in it (by name): the hundreds of
-// thousands of parts of the largest counts fit no command line.
-std::vector<std::string> partFiles(const std::vector<std::string>& given) {
-    std::vector<std::string> files;
-    for (const std::string& name : given) {
-        std::error_code error;
-        if (name.empty() || !std::filesystem::is_directory(name, error)) {
-            files.push_back(name);
-            continue;
-        }
-        std::vector<std::string> inFolder;
-        for (std::filesystem::directory_iterator entry(name, error), end; !error && entry != end;
-             entry.increment(error))
-            if (entry->path().extension() == ".json") inFolder.push_back(entry->path().string());
-        if (error)
-            throw cli::SumError(cli::fill(
-                cli::translate("cli", "Der Ordner %1 lässt sich nicht lesen: %2"),
-                {cli::quoted(name), systemErrorText(error.value())}));
-        if (inFolder.empty())
-            throw cli::SumError(cli::fill(
-                cli::translate("cli", "Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)"),
-                {cli::quoted(name)}));
-        std::sort(inFolder.begin(), inFolder.end());
-        files.insert(files.end(), inFolder.begin(), inFolder.end());
-    }
-    return files;
-}
-
 int runSum(const CountOptions& options) {
     std::vector<cli::PartResult> results;
-    for (const std::string& file : partFiles(options.files))
+    for (const std::string& file : cli::listPartFiles(options.files))
         results.push_back(cli::readPartFile(file));
     const cli::PartSum sum = cli::sumParts(results);
+    // Parts of a version before the checksum are still added: a cluster's parts stay usable.
+    const std::string unchecked = cli::uncheckedPartsWarning(results);
+    if (!unchecked.empty()) cli::printError(unchecked);
 
     std::string out;
     if (options.json) {

@@ -8,8 +8,10 @@
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
 #include "cli/TourSupport.h"
+#include "files/PathLinks.h"
 #include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
+#include "queens/QueenSet.h"
 #include "queens/QueensSearch.h"
 
 #include <QGuiApplication>
@@ -284,18 +286,27 @@ int runRenderCommand(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
     cli::installTranslations();
+    // A name refused as it stands (links in a loop, another user's link in /tmp) is refused at
+    // once with status 2, as count refuses such a checkpoint, before any search or painting.
+    const QString refused = isStandardOutput(options.file) ? QString() : refusedPath(options.file);
+    if (!refused.isEmpty()) {
+        cli::printError(
+            cli::fill(cli::translate("cli", "Die Datei %1 konnte nicht geschrieben werden: %2"),
+                      {cli::quoted(text(options.file)), text(refused)}));
+        return cli::ExitBadArguments;
+    }
 
     const BoardImages images = loadBoardImages();
-    Cells cells{};
-    BoardView view = makeBoardView(options.cols, options.rows, cells, false, images);
+    BoardView view = makeBoardView(options.cols, options.rows, images);
+    queens::QueenSet queens;
 
     std::function<void(Canvas&)> paint;
     auto run = std::make_unique<knight::TourRun>();
     uint32_t runTick = 0;
     if (options.kind == Kind::Queens && options.puzzle) {
         for (qsizetype r = 0; r < options.placement.size(); ++r)
-            cellAt(cells, Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1)) = 1;
-        view.playing = true;
+            queens.place(Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1));
+        view.queens = &queens;
         view.superQueens = options.superQueens;
         paint = [&](Canvas& canvas) {
             paintQueensArea(canvas, BoardAreaWidth, BoardAreaHeight, view);

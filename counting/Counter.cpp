@@ -3,7 +3,7 @@
 
 #include "counting/HalfBoards.h"
 #include "counting/TurnedPlacements.h"
-#include "queens/KnightReach.h"
+#include "util/KnightReach.h"
 #include "util/Square.h"
 
 #include <algorithm>
@@ -190,7 +190,7 @@ private:
     uint32_t freeOf(int r, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1,
                     uint32_t k2) const {
         uint32_t free = ~(cols | sums | diffs | m_plan.kept[r]) & m_plan.full;
-        if constexpr (SuperQueens) free &= ~queens::knightReach(k1, k2);
+        if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
         return free;
     }
 

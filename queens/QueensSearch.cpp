@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/QueensSearch.h"
 
-#include "queens/KnightReach.h"
 #include "queens/PlacementText.h"
+#include "util/KnightReach.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,7 +22,7 @@ template <bool SuperQueens, bool Traced> class Search {
 public:
     Search(int n, QueensHost& host)
         : m_host(host), m_n(n), m_oddSize(n % 2 == 1), m_firstRowLimit(n / 2 + 1 + (n % 2)),
-          m_startTick(host.ticks()) {
+          m_startTick(host.ticks()), m_countsEach(host.countsEachPlacement()) {
         // Every row's four bits hold n - 1, so subtracting a key mirrors each row without borrow.
         for (int row = 1; row <= n; ++row)
             m_mirrorBase |= PlacementKey(n - 1) << keyShift(row);
@@ -109,6 +109,7 @@ private:
         m_yieldDue = m_solutionCount % 1000 == 0;
         if (m_solutionCount % 2000 == 0)
             m_host.progress(m_solutionCount, m_host.ticks() - m_startTick);
+        if (m_countsEach) m_host.counted(m_solutionCount);
 
         // The count only rises, so once past the limit the table never takes entries again.
         if (m_tableOpen) {
@@ -185,6 +186,7 @@ private:
     const bool m_oddSize;
     const int m_firstRowLimit;
     const uint32_t m_startTick;
+    const bool m_countsEach;
     int32_t m_solutionCount = 0;
     bool m_yieldDue = true; // solutionCount is a multiple of 1000
     bool m_tableOpen = true;

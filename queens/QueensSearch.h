@@ -48,6 +48,10 @@ public:
     // Called after counting whenever the count is a multiple of 2000; elapsedMs = ticks() - start
     // tick, unsigned 32-bit.
     virtual void progress(int32_t /*solutionCount*/, uint32_t /*elapsedMs*/) {}
+    // Read once, when the run starts: whether counted() follows the counting of every placement
+    // (for a host that shows the count as it rises; the search itself needs none of it).
+    virtual bool countsEachPlacement() { return false; }
+    virtual void counted(int32_t /*solutionCount*/) {}
 
     // Read once, when the run starts: whether it reports every queen it places and takes away
     // (queenPlaced, queenRemoved) instead of its placements (drawPlacement). The first queen

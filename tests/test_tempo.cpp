@@ -5,13 +5,14 @@
 #include "WindowFixture.h"
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 #include "window/Tempo.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTranslator>
 #include <ctime>
 
 namespace {
@@ -115,7 +116,7 @@ private slots:
         const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("7"));
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(run->found);
 
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
         typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
@@ -174,7 +175,7 @@ private slots:
     // Waiting for the next step takes no processor time: the run sleeps in the event loop.
     void pauseUsesNoProcessorTime() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         w.tempo().setPauseMs(1000);
         StepLog log(w.tempo());
         double atStep = 0, after = -1;
@@ -211,7 +212,7 @@ private slots:
         QFETCH(bool, close);
         QFETCH(int, pause);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(pause);
         int steps = 0;
@@ -242,7 +243,7 @@ private slots:
     void menuOffersTheTempos() {
         QApplication::setQuitOnLastWindowClosed(false);
         setEventInterval(0);
-        ProgramWindow window(ProgramMode::Queens);
+        MainWindow window(ProgramMode::Queens);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList titles;
@@ -258,9 +259,9 @@ private slots:
             if (a->isChecked()) checked << a->text();
         }
         QCOMPARE(names,
-                 (QStringList{"so schnell wie möglich", "20 Schritte je Sekunde",
-                              "5 Schritte je Sekunde", "2 Schritte je Sekunde",
-                              "1 Schritt je Sekunde", "Einzelschritt", "&Nächster Schritt"}));
+                 (QStringList{"so schnell wie möglich", "20 Züge je Sekunde", "5 Züge je Sekunde",
+                              "2 Züge je Sekunde", "1 Zug je Sekunde", "Einzelschritt",
+                              "&Nächster Schritt"}));
         QCOMPARE(checked, QStringList{"so schnell wie möglich"});
         Tempo& tempo = window.form().tempo();
         QCOMPARE(tempo.pauseMs(), int(Tempo::Fastest));
@@ -271,8 +272,8 @@ private slots:
         QCOMPARE(nextStep->shortcut(), QKeySequence(Qt::Key_F8));
 
         // F8 during a run at single steps: one step per key, the menu still usable.
-        MainWindow& mainWindow = window.form();
-        typeText(findNumberField(mainWindow, "sizeSpin"), QStringLiteral("4"));
+        GameForm& form = window.form();
+        typeText(findNumberField(form, "sizeSpin"), QStringLiteral("4"));
         int steps = 0, keys = 0;
         QObject::connect(&tempo, &Tempo::stepped, &window, [&] { ++steps; });
         QTimer presser;
@@ -281,20 +282,23 @@ private slots:
             if (!tempo.waiting()) return;
             QCOMPARE(steps, keys + 1);
             QVERIFY(nextStep->isEnabled());
+            // How to go on, and what the run has found so far (the first placement of 4 x 4
+            // takes more steps than these).
             QCOMPARE(window.statusText(),
-                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt."));
+                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt. Belegungen "
+                                    "bisher: 0."));
             QTest::keyClick(&window, Qt::Key_F8);
             ++keys;
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();
         });
         presser.start();
-        findButton(mainWindow, "startButton")->click();
+        findButton(form, "startButton")->click();
         presser.stop();
         QCOMPARE(keys, 3);
         QCOMPARE(steps, 3); // the rest as fast as ever, without pauses
         // The run's end says what it found, no longer how to go on.
         QVERIFY(!window.statusText().startsWith(QStringLiteral("Einzelschritt")));
-        QCOMPARE(findLabel(mainWindow, "placementCount")->text(), QStringLiteral("2"));
+        QCOMPARE(findLabel(form, "placementCount")->text(), QStringLiteral("2"));
         QVERIFY(window.findChild<QAction*>(QStringLiteral("tempo0"))->isChecked());
 
         // The list of keys names F8.
@@ -303,6 +307,23 @@ private slots:
         QVERIFY(keysBox);
         QVERIFY(keysBox->text().contains(QStringLiteral("<b>F8</b></td><td>Nächster Schritt")));
         keysBox->close();
+    }
+
+    // In English too the timed tempos count moves, not the steps of the statistics line.
+    void englishMenuCountsMoves() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        QStringList names;
+        {
+            MainWindow window(ProgramMode::KnightsTour);
+            for (QAction* a : window.findChild<QMenu*>(QStringLiteral("tempoMenu"))->actions())
+                if (!a->isSeparator()) names << a->text();
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(names, (QStringList{"as fast as possible", "20 moves per second",
+                                     "5 moves per second", "2 moves per second",
+                                     "1 move per second", "Single steps", "&Next Step"}));
     }
 };
 

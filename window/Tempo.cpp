@@ -23,9 +23,9 @@ QString Tempo::name(int pauseMs) {
     case SingleStep:
         return QCoreApplication::translate("Tempo", "Einzelschritt");
     case 1000:
-        return QCoreApplication::translate("Tempo", "1 Schritt je Sekunde");
+        return QCoreApplication::translate("Tempo", "1 Zug je Sekunde");
     default:
-        return QCoreApplication::translate("Tempo", "%1 Schritte je Sekunde").arg(1000 / pauseMs);
+        return QCoreApplication::translate("Tempo", "%1 Züge je Sekunde").arg(1000 / pauseMs);
     }
 }
 
