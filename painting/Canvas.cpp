@@ -27,6 +27,16 @@ Canvas::Canvas(QPaintDevice* device)
       m_image(device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr),
       m_ratio(m_image ? m_image->devicePixelRatio() : 1.0), m_font(verdanaFont(12)) {}
 
+Canvas::Canvas(QPainter& painter)
+    : m_device(painter.device()), m_image(nullptr), m_ratio(1.0), m_outside(&painter),
+      m_active(&painter), m_font(verdanaFont(12)) {
+    // Whatever the device, the painter's transform places the drawing: no pixel of it is
+    // written straight into memory.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrushOrigin(0, 0);
+}
+
 double Canvas::lineCentre() const {
     // On an image a line of odd width has its middle on the pixel centre, one of even width
     // between two pixels.
@@ -224,5 +234,15 @@ void Canvas::drawText(int x, int y, const QString& text) {
     p.setPen(m_fontColor);
     p.drawText(x, y + metrics.ascent(), text);
     m_penDirty = true;
+    changed(extent);
+}
+
+void Canvas::drawShapes(const QRect& extent, const std::function<void(QPainter&)>& draw) {
+    if (hidden(extent)) return;
+    QPainter& p = painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    draw(p);
+    p.restore();
     changed(extent);
 }

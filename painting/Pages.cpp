@@ -104,13 +104,13 @@ qsizetype drawEntries(const Sheet& sheet, qreal y, const QStringList& entries, q
 
 QPageSize paperFor(const QLocale& locale) {
     // The territories whose usual paper is Letter.
-    static constexpr std::array<QLocale::Territory, 14> letter{
+    static constexpr std::array<QLocale::Territory, 14> LetterTerritories{
         QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Belize,
         QLocale::Guatemala,    QLocale::ElSalvador, QLocale::Nicaragua, QLocale::CostaRica,
         QLocale::Panama,       QLocale::Colombia,   QLocale::Venezuela, QLocale::Chile,
         QLocale::Philippines,  QLocale::PuertoRico};
-    const bool usesLetter =
-        std::find(letter.begin(), letter.end(), locale.territory()) != letter.end();
+    const bool usesLetter = std::find(LetterTerritories.begin(), LetterTerritories.end(),
+                                      locale.territory()) != LetterTerritories.end();
     return QPageSize(usesLetter ? QPageSize::Letter : QPageSize::A4);
 }
 
