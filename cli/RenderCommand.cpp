@@ -161,10 +161,9 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
     if (kind == "queens" || kind == "tour") {
         const bool queens = options.kind == Kind::Queens;
         // Options of the other kind of picture: each option and whether it belongs to queens.
-        constexpr std::pair<const char*, bool> ofQueens[] = {{"placement", true}, {"puzzle", true},
-                                                             {"super", true},     {"gap", false},
-                                                             {"budget", false},   {"start", false},
-                                                             {"path", false}};
+        constexpr std::pair<const char*, bool> ofQueens[] = {
+            {"placement", true}, {"puzzle", true}, {"super", true}, {"gap", false},
+            {"budget", false},   {"start", false}, {"path", false}};
         for (const auto& [name, forQueens] : ofQueens)
             if (arguments.isSet(name) && forQueens != queens)
                 arguments.fail(
@@ -369,11 +368,11 @@ int runRenderCommand(const std::vector<std::string>& args) {
             ? tourPicturePage(*run, paint)
             : queensPicturePage(options.cols, options.placement, options.puzzle, paint);
     // A signal up to the last moment drops the file; one after it finds the picture complete.
-    const QString reason =
-        options.pdf ? writePdf(options.file, {page}, paperFor(), page.title,
-                               &cli::InterruptWatch::interrupted)
-                    : writePicture(options.file, options.format, whole.size(), area, paint,
-                                   &cli::InterruptWatch::interrupted);
+    const QString reason = options.pdf
+                               ? writePdf(options.file, {page}, paperFor(), page.title,
+                                          &cli::InterruptWatch::interrupted)
+                               : writePicture(options.file, options.format, whole.size(), area,
+                                              paint, &cli::InterruptWatch::interrupted);
     if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) {
         cli::printError(

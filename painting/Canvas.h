@@ -112,8 +112,8 @@ private:
     QImage* m_image; // the device when it is an image, else null
     qreal m_ratio;   // the image's device pixels per canvas pixel
     std::unique_ptr<QPainter> m_painter;
-    QPainter* m_outside = nullptr; // the painter the canvas was given, if any
-    QPainter* m_active = nullptr;  // m_outside or m_painter, while one is begun
+    QPainter* m_outside = nullptr;   // the painter the canvas was given, if any
+    QPainter* m_active = nullptr;    // m_outside or m_painter, while one is begun
     QRgb m_penColor = qRgb(0, 0, 0); // as pixels, so that boxes can be drawn straight into memory
     int m_penWidth = 1;
     QRgb m_brushColor = qRgb(255, 255, 255);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/ClassSearch.h"
 
-#include "util/KnightReach.h"
 #include "queens/Symmetry.h"
+#include "util/KnightReach.h"
 
 #include <array>
 #include <bit>

@@ -2,9 +2,9 @@
 // acht-damen-cli render for a lesson: the knight's path drawn over the tour (--path), and the
 // board on a page of paper (-o x.pdf), read back through poppler's tools as a reader sees it.
 #include "CliRun.h"
-#include "RenderRun.h"
 #include "LiteralTourSearch.h"
 #include "PathPixels.h"
+#include "RenderRun.h"
 
 #include <QImage>
 #include <QProcess>
