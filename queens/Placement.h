@@ -45,6 +45,10 @@ public:
         ++m_size;
         m_key |= keyBits(m_size, column);
     }
+    // The queen of the 1-based row (1..size()) moved to the column.
+    constexpr void setColumn(int row, int column) {
+        m_key = (m_key & ~keyBits(row, 16)) | keyBits(row, column);
+    }
 
     // Its queens that stand on the n x n board, top row first: rows beyond the board, and queens
     // in columns beyond it, left out.

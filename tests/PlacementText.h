@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text of a placement on the n by n board, as the window's table lists it: one character
@@ -35,4 +36,12 @@ inline std::vector<std::string> tableTexts(const std::vector<queens::Placement>&
 // A placing puzzle's solved placement as the status line writes it, empty for none.
 inline std::string solvedText(const std::optional<queens::Placement>& solved) {
     return solved ? queens::placementText(*solved) : std::string();
+}
+
+// The placement a test's literal text stands for, one column per character, whatever the board.
+inline queens::Placement placementOf(std::string_view text) {
+    queens::Placement placement;
+    for (const char ch : text)
+        placement.append(columnOfChar(ch));
+    return placement;
 }
