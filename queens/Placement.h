@@ -47,7 +47,8 @@ public:
     }
     // The queen of the 1-based row (1..size()) moved to the column.
     constexpr void setColumn(int row, int column) {
-        m_key = (m_key & ~keyBits(row, 16)) | keyBits(row, column);
+        const Key rowBits = keyBits(row, 16); // all four bits of the row
+        m_key = (m_key & ~rowBits) | keyBits(row, column);
     }
 
     // Its queens that stand on the n x n board, top row first: rows beyond the board, and queens

@@ -24,7 +24,8 @@ constexpr int columnOfChar(char ch) {
 
 namespace queens {
 
-// The placement's text, the one form the list, the clipboard, the status line and the tool show.
+// The placement's text: the one form in which a person reads it (the list, the clipboard, the
+// status line, the tool's output, the pages).
 std::string placementText(const Placement& placement);
 
 // A typed text read as a placement on the n x n board (n <= Placement::MaxRows). The first
