@@ -103,23 +103,23 @@ struct TileAnswers {
         get<I + 1>(b);
         carrySave(twos, ones, ones, a, b);
     }
+    // Answers I ... I + 7 added to the tally's ones, twos and fours, their carry in eights.
+    template <int I>
+    __attribute__((always_inline)) void addEight(BitTally& t, Lanes& eights) const {
+        Lanes twosA, twosB, foursA, foursB;
+        addTwo<I>(twosA, t.ones);
+        addTwo<I + 2>(twosB, t.ones);
+        carrySave(foursA, t.twos, t.twos, twosA, twosB);
+        addTwo<I + 4>(twosA, t.ones);
+        addTwo<I + 6>(twosB, t.ones);
+        carrySave(foursB, t.twos, t.twos, twosA, twosB);
+        carrySave(eights, t.fours, t.fours, foursA, foursB);
+    }
     // Answers 0 ... 15 added to the tally through a tree of carry-save adders.
     __attribute__((always_inline)) void addSixteen(BitTally& t) const {
-        Lanes twosA, twosB, foursA, foursB, eightsA, eightsB, carried;
-        addTwo<0>(twosA, t.ones);
-        addTwo<2>(twosB, t.ones);
-        carrySave(foursA, t.twos, t.twos, twosA, twosB);
-        addTwo<4>(twosA, t.ones);
-        addTwo<6>(twosB, t.ones);
-        carrySave(foursB, t.twos, t.twos, twosA, twosB);
-        carrySave(eightsA, t.fours, t.fours, foursA, foursB);
-        addTwo<8>(twosA, t.ones);
-        addTwo<10>(twosB, t.ones);
-        carrySave(foursA, t.twos, t.twos, twosA, twosB);
-        addTwo<12>(twosA, t.ones);
-        addTwo<14>(twosB, t.ones);
-        carrySave(foursB, t.twos, t.twos, twosA, twosB);
-        carrySave(eightsB, t.fours, t.fours, foursA, foursB);
+        Lanes eightsA, eightsB, carried;
+        addEight<0>(t, eightsA);
+        addEight<8>(t, eightsB);
         carrySave(carried, t.eights, t.eights, eightsA, eightsB);
         t.addSixteens(carried);
     }
