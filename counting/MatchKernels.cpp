@@ -10,8 +10,8 @@ namespace {
 
 // The asked key's chunks come as byte offsets into the block's table, which saves a shift each.
 template <int Chunks>
-__attribute__((always_inline)) inline void disjointOf(const LaneSet* table,
-                                                      const uint16_t* offsets, Lanes& all) {
+__attribute__((always_inline)) inline void disjointOf(const LaneSet* table, const uint16_t* offsets,
+                                                      Lanes& all) {
     const char* bytes = reinterpret_cast<const char*>(table);
     all = reinterpret_cast<const LaneSet*>(bytes + offsets[0])->lanes;
 #pragma GCC unroll 16
@@ -78,26 +78,23 @@ struct BitTally {
         }
     }
     __attribute__((always_inline)) int64_t total() const {
-        return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) +
-               4 * bitsOf(fours) + 2 * bitsOf(twos) + bitsOf(ones) + singles;
+        return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) + 4 * bitsOf(fours) +
+               2 * bitsOf(twos) + bitsOf(ones) + singles;
     }
 };
 
 // The answers of Tile neighbouring blocks to one asked key after another: answer i is block
 // i % Tile's to key i / Tile. The offsets of a key are read once for all blocks of the tile.
-template <int Chunks, int Tile>
-struct TileAnswers {
+template <int Chunks, int Tile> struct TileAnswers {
     static constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
     const LaneSet* table;
     const uint16_t* asked;
 
-    template <int I>
-    __attribute__((always_inline)) void get(Lanes& answer) const {
+    template <int I> __attribute__((always_inline)) void get(Lanes& answer) const {
         disjointOf<Chunks>(table + (I % Tile) * PerBlock, asked + (I / Tile) * Chunks, answer);
     }
     // Answers I and I + 1 added to ones, their carry in twos.
-    template <int I>
-    __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) const {
+    template <int I> __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) const {
         Lanes a, b;
         get<I>(a);
         get<I + 1>(b);
@@ -154,7 +151,8 @@ __attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, s
         matchTile<Chunks, 2>(tables + block * perBlock, indices, queries, tally);
         block += 2;
     }
-    if (blocks - block == 1) matchTile<Chunks, 1>(tables + block * perBlock, indices, queries, tally);
+    if (blocks - block == 1)
+        matchTile<Chunks, 1>(tables + block * perBlock, indices, queries, tally);
     return tally.total();
 }
 
@@ -178,7 +176,9 @@ bool avx2Runs() {
     return Runs;
 }
 #else
-bool avx2Runs() { return false; }
+bool avx2Runs() {
+    return false;
+}
 template <int Chunks> int64_t matchAvx2(const LaneSet*, size_t, const uint16_t*, size_t) {
     return 0;
 }

@@ -63,8 +63,9 @@ size_t appendBlocks(Matcher& matcher, const uint64_t* keys, size_t count, int ke
                 rows[63 - i].lanes[lane] =
                     laneBegin + i < laneEnd ? ~keys[laneBegin + i] & keyMask : 0;
             if (laneEnd > laneBegin)
-                valid[lane] = laneEnd - laneBegin == 64 ? ~uint64_t{0}
-                                                        : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
+                valid[lane] = laneEnd - laneBegin == 64
+                                  ? ~uint64_t{0}
+                                  : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
         }
         transposeBits(rows);
         for (size_t bit = 0; bit < 64; ++bit)
@@ -127,9 +128,9 @@ struct StoredKeys {
 
 // Counts keys by bucket: start[b] is where bucket b begins once they are sorted by bucket. Returns
 // the place of each bucket's next key, to sort them with.
-std::array<size_t, (1 << MaxCutBits)> bucketStarts(const StoredKeys& store,
-                                                  std::span<const uint64_t> keys,
-                                                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+std::array<size_t, (1 << MaxCutBits)>
+bucketStarts(const StoredKeys& store, std::span<const uint64_t> keys,
+             std::array<size_t, (1 << MaxCutBits) + 1>& start) {
     const size_t buckets = store.buckets();
     start.fill(0);
     for (const uint64_t key : keys)
@@ -204,8 +205,7 @@ void askedOffsets(const StoredKeys& store, std::span<const uint64_t> asked,
     }
 }
 
-template <int Chunks>
-int64_t askBlocks(MatcherState& state, std::span<const uint64_t> asked) {
+template <int Chunks> int64_t askBlocks(MatcherState& state, std::span<const uint64_t> asked) {
     const StoredKeys& store = state.store;
     std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
     askedOffsets<Chunks>(store, asked, state.indices, askedStart);
