@@ -65,6 +65,13 @@ bool PathPuzzle::isCandidate(Square sq) const {
     return (dc == 1 && dr == 2) || (dc == 2 && dr == 1);
 }
 
+bool PathPuzzle::closedTour() const {
+    if (!complete() || !m_lastSquare) return false;
+    for (const Square next : knightNeighbours(*m_lastSquare, m_cols, m_rows))
+        if (moveAt(next) == 1) return true;
+    return false;
+}
+
 std::vector<Square> PathPuzzle::candidates() const {
     std::vector<Square> found;
     for (int r = 1; r <= m_rows; ++r)

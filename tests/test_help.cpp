@@ -61,6 +61,7 @@ QStringList queensKeys(bool english) {
             "Ctrl+Z",
             "Ctrl+Shift+Z",
             "H",
+            "Ctrl+L",
             "Ctrl+S",
             "Ctrl+C",
             "Ctrl+Q",

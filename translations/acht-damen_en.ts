@@ -185,6 +185,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>&amp;Über Acht-Damen-Problem</source>
         <translation>&amp;About Eight Queens Puzzle</translation>
     </message>
+    <message>
+        <source>&amp;Lösen</source>
+        <translation>&amp;Solve</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -362,6 +366,10 @@ once.</translation>
         <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
         <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
     </message>
+    <message>
+        <source>Diese Stellung lässt sich nicht vervollständigen.</source>
+        <translation>This position cannot be completed.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -466,6 +474,10 @@ once.</translation>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search. The start square counts X as the column from the left and Y as the row from the top: Y = 1 is the top row, the one the board labels with the highest number.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Lösen&lt;/b&gt; (%1) vervollständigt das Spiel von der Stellung aus, Zug um Zug im eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung nicht vervollständigen, sagt es die Statuszeile.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Solve&lt;/b&gt; (%1) completes the game from the position on the board, move by move at the tempo set; every move can be undone. If the position cannot be completed, the status line says so.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -617,6 +629,14 @@ once.</translation>
     <message>
         <source>springer-%1x%2.png</source>
         <translation>knight-%1x%2.png</translation>
+    </message>
+    <message>
+        <source>Es ist ein geschlossener Springerweg: Vom letzten Feld führt ein Springerzug zurück zum ersten.</source>
+        <translation>It is a closed knight&apos;s tour: a knight&apos;s move leads from the last square back to the first.</translation>
+    </message>
+    <message>
+        <source>Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück zum ersten.</source>
+        <translation>It is an open knight&apos;s tour: no knight&apos;s move leads from the last square back to the first.</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ QList<QKeySequence> keys(const QKeySequence& promised, QKeySequence::StandardKey
 } // namespace
 
 QList<QAction*> GameMenu::gameActions() const {
-    return {newGame, undo, redo, hint, savePicture, copyPicture};
+    return {newGame, undo, redo, hint, solve, savePicture, copyPicture};
 }
 
 GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
@@ -48,6 +48,8 @@ GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
                        "redoAction", keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
     m.hint = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Hinweis"),
                        "hintAction", {QKeySequence(Qt::Key_H)});
+    m.solve = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Lösen"),
+                        "solveAction", {QKeySequence(Qt::CTRL | Qt::Key_L)});
     m.game->addSeparator();
     m.savePicture = addAction(m.game, window, QCoreApplication::translate("GameMenu", "Bild &speichern…"),
                               "savePictureAction", QKeySequence::keyBindings(QKeySequence::Save));

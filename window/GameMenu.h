@@ -17,6 +17,7 @@ struct GameMenu {
     QAction* undo = nullptr;
     QAction* redo = nullptr;
     QAction* hint = nullptr;
+    QAction* solve = nullptr;
     QAction* savePicture = nullptr;
     QAction* copyPicture = nullptr;
     QAction* quit = nullptr;

@@ -10,6 +10,7 @@
 #include "window/BoardCursor.h"
 #include "window/ColumnScroller.h"
 #include "window/ControlNames.h"
+#include "window/PuzzleSolver.h"
 #include "window/QueensMode.h"
 #include "window/SettingsFile.h"
 #include "window/TourMode.h"
@@ -400,13 +401,38 @@ void MainWindow::showHint() {
     showCursor();
 }
 
+void MainWindow::solve() {
+    if (running() || !m_state.playing) return;
+    SolveResult result;
+    {
+        const RunningScope run(*this);
+        m_tempo.startRun();
+        result = solvePuzzle(*m_puzzle, [this](Square square) {
+            repaintBoard();
+            m_tempo.afterStep(square, true, m_state.run);
+            return !m_state.stopAsked();
+        });
+    }
+    endRun();
+    if (!m_state.playing) return; // the window was closed meanwhile
+    if (result.outcome != SolveResult::Stuck)
+        showStatus(m_puzzle->status().text);
+    else if (result.moves == 0 && result.definite)
+        showStatus(tr("Diese Stellung lässt sich nicht vervollständigen."));
+    else
+        showStatus(result.text);
+    showCursor();
+    emit stateChanged();
+}
+
 BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
     const QSize area = m_frame.board->areaSize();
     return boardOriginFor(area.width(), area.height(), size.cols, size.rows);
 }
 
 void MainWindow::onBoardPressed(QPoint pos) {
-    if (!m_state.playing) return;
+    // While "Lösen" makes its moves, the board is its own.
+    if (!m_state.playing || running()) return;
     // Every mouse button acts alike, with or without modifier keys.
     const BoardSize size = m_puzzle->boardSize();
     const std::optional<Square> hit =
@@ -431,7 +457,7 @@ void MainWindow::actOnSquare(Square square) {
 }
 
 bool MainWindow::onBoardKey(const QKeyEvent& key) {
-    if (!m_state.playing) return false;
+    if (!m_state.playing || running()) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const BoardSize size = m_puzzle->boardSize();
     const auto moveBy = [&](int dc, int dr) {

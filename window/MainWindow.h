@@ -78,6 +78,9 @@ public slots:
     void redo();
     // Marks a square that still leads to a solution, and says so in the status line.
     void showHint();
+    // Completes the puzzle from the position as it stands, one move (and undo step) after the
+    // other at the tempo, as a run that the start button stops; or says it cannot.
+    void solve();
     // Ctrl+S and Ctrl+C belong to the program window's menu, which holds this form.
     void leaveShortcutsToMenu();
 

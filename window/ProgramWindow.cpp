@@ -44,6 +44,7 @@ ProgramWindow::ProgramWindow(ProgramMode mode, QWidget* parent)
     connect(m_menu.undo, &QAction::triggered, m_form, &MainWindow::undo);
     connect(m_menu.redo, &QAction::triggered, m_form, &MainWindow::redo);
     connect(m_menu.hint, &QAction::triggered, m_form, &MainWindow::showHint);
+    connect(m_menu.solve, &QAction::triggered, m_form, &MainWindow::solve);
     connect(m_menu.savePicture, &QAction::triggered, m_form, &MainWindow::savePicture);
     connect(m_menu.copyPicture, &QAction::triggered, m_form, &MainWindow::copyPicture);
     connect(m_menu.quit, &QAction::triggered, this, &QWidget::close);
@@ -89,6 +90,7 @@ void ProgramWindow::updateActions() {
     m_menu.undo->setEnabled(idle && playing && m_form->canUndo());
     m_menu.redo->setEnabled(idle && playing && m_form->canRedo());
     m_menu.hint->setEnabled(idle && playing);
+    m_menu.solve->setEnabled(idle && playing);
     m_menu.savePicture->setEnabled(idle);
     m_menu.copyPicture->setEnabled(idle);
 }
@@ -151,7 +153,12 @@ void ProgramWindow::showRules() {
                  "<p><b>Spielmodus:</b> Ein Klick setzt eine Dame oder nimmt sie weg; jede "
                  "bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen "
                  "stehen und keine bedroht ist.</p>");
-    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys);
+    const QString solve =
+        tr("<p><b>Lösen</b> (%1) vervollständigt das Spiel von der Stellung aus, Zug um Zug im "
+           "eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung "
+           "nicht vervollständigen, sagt es die Statuszeile.</p>")
+            .arg(keyOf(m_menu.solve));
+    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys + solve);
 }
 
 void ProgramWindow::showShortcuts() {
@@ -161,7 +168,7 @@ void ProgramWindow::showShortcuts() {
                     .arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
     for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
-                                  m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
+                                  m_menu.solve, m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
                                   m_menu.rules, m_tempoMenu.nextStep})
         row(keyOf(action), action->text().remove(u'&'));
     row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));

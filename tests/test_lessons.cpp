@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program window teaches beyond the game: "Lösen" from a position, the placements
+// walked, turned and mirrored on the board, one placement per symmetry class, and whether a
+// finished knight's path is closed.
+#include "WindowFixture.h"
+#include "window/ProgramWindow.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+struct Lesson {
+    std::unique_ptr<ProgramWindow> window;
+    QStringList messages;
+    MessageSink previousSink;
+
+    explicit Lesson(ProgramMode mode) {
+        setEventInterval(0);
+        QApplication::setQuitOnLastWindowClosed(false);
+        previousSink = setMessageSink([this](const QString& text) { messages << text; });
+        window = std::make_unique<ProgramWindow>(mode);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+    }
+    ~Lesson() { setMessageSink(previousSink); }
+
+    MainWindow& form() const { return window->form(); }
+    QAction* action(const char* name) const {
+        auto* found = window->findChild<QAction*>(QLatin1String(name));
+        if (!found) qFatal("no action %s", name);
+        return found;
+    }
+    bool trigger(const char* name) const {
+        QAction* a = action(name);
+        if (!a->isEnabled()) return false;
+        a->trigger();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // A click on square (column, row from the top) of the board of cols x rows squares.
+    void click(Square sq, int cols, int rows) const {
+        BoardSurface* board = findBoardSurface(form(), "board");
+        const QSize area = board->areaSize();
+        const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
+        const QPoint centre = WindowFixture::squareCentre(o, sq);
+        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
+                          board->fromArea(QRectF(centre, QSizeF(1, 1))).center().toPoint());
+    }
+    void startPuzzle() const {
+        setOptOutAnswer(true);
+        QVERIFY(trigger("newGameAction"));
+        setOptOutAnswer(false);
+    }
+};
+
+// The queens standing, as the column of each row's queen (0: none; -1: more than one).
+std::vector<int> queenColumns(const MainWindow& w, int n) {
+    std::vector<int> columns(static_cast<size_t>(n), 0);
+    const queens::PlacingPuzzle* puzzle = WindowFixture::placingPuzzle(w);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            if (puzzle->queens().has(Square(c, r)))
+                columns[size_t(r - 1)] = columns[size_t(r - 1)] == 0 ? c : -1;
+    return columns;
+}
+
+// n queens, one per row, none sharing a column or a diagonal with another.
+bool peaceful(const std::vector<int>& columns) {
+    for (size_t a = 0; a < columns.size(); ++a) {
+        if (columns[a] <= 0) return false;
+        for (size_t b = a + 1; b < columns.size(); ++b)
+            if (columns[a] == columns[b] || std::abs(columns[a] - columns[b]) == int(b - a))
+                return false;
+    }
+    return true;
+}
+
+// The path's squares by move number, from 1 while they follow on.
+std::vector<Square> pathOf(const MainWindow& w, int cols, int rows) {
+    const knight::PathPuzzle* puzzle = WindowFixture::pathPuzzle(w);
+    std::vector<Square> path;
+    for (int k = 1;; ++k) {
+        std::optional<Square> at;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c)
+                if (puzzle->moveAt(Square(c, r)) == k) at = Square(c, r);
+        if (!at) return path;
+        path.push_back(*at);
+    }
+}
+
+bool knightApart(Square a, Square b) {
+    const int dc = std::abs(a.col - b.col), dr = std::abs(a.row - b.row);
+    return (dc == 1 && dr == 2) || (dc == 2 && dr == 1);
+}
+
+// Every square of the board once, each a knight's move from the one before.
+bool fullTour(const std::vector<Square>& path, int cols, int rows) {
+    if (path.size() != size_t(cols * rows)) return false;
+    std::set<std::pair<int, int>> seen;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (!path[i].onBoard(cols, rows) || !seen.insert({path[i].col, path[i].row}).second)
+            return false;
+        if (i > 0 && !knightApart(path[i - 1], path[i])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class LessonsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void solveCompletesHalfSolvedQueens();
+    void solveSaysWhenItCannot();
+    void solveCompletesAKnightsPath();
+    void closedTourSaysSo();
+};
+
+void LessonsTest::solveCompletesHalfSolvedQueens() {
+    Lesson f(ProgramMode::Queens);
+    QVERIFY(!f.action("solveAction")->isEnabled()); // no puzzle yet
+    f.startPuzzle();
+    // The first four rows of 15863724.
+    const std::vector<Square> given{{1, 1}, {5, 2}, {8, 3}, {6, 4}};
+    for (const Square& sq : given)
+        f.click(sq, 8, 8);
+    QVERIFY(f.trigger("solveAction"));
+    const std::vector<int> columns = queenColumns(f.form(), 8);
+    QVERIFY(peaceful(columns));
+    for (const Square& sq : given)
+        QCOMPARE(columns[size_t(sq.row - 1)], sq.col);
+    QVERIFY(f.window->statusText().startsWith(QStringLiteral("Gelöst!")));
+    // Four moves made, each one undo step back to the position it started from.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.trigger("undoAction"));
+    const std::vector<int> back = queenColumns(f.form(), 8);
+    QCOMPARE(back, (std::vector<int>{1, 5, 8, 6, 0, 0, 0, 0}));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.trigger("redoAction"));
+    QCOMPARE(queenColumns(f.form(), 8), columns);
+}
+
+void LessonsTest::solveSaysWhenItCannot() {
+    Lesson f(ProgramMode::Queens);
+    f.startPuzzle();
+    // Two queens on one diagonal.
+    f.click(Square(1, 1), 8, 8);
+    f.click(Square(2, 2), 8, 8);
+    QVERIFY(f.trigger("solveAction"));
+    QCOMPARE(f.window->statusText(),
+             QStringLiteral("Diese Stellung lässt sich nicht vervollständigen."));
+    QCOMPARE(queenColumns(f.form(), 8), (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0}));
+}
+
+void LessonsTest::solveCompletesAKnightsPath() {
+    Lesson f(ProgramMode::KnightsTour);
+    findNumberField(f.form(), "widthSpin")->setText(QStringLiteral("5"));
+    findNumberField(f.form(), "heightSpin")->setText(QStringLiteral("5"));
+    f.startPuzzle();
+    // From the top left corner, three moves along the rim.
+    const std::vector<Square> given{{1, 1}, {3, 2}, {5, 1}, {4, 3}};
+    for (const Square& sq : given)
+        f.click(sq, 5, 5);
+    QCOMPARE(pathOf(f.form(), 5, 5), given);
+    QVERIFY(f.trigger("solveAction"));
+    const std::vector<Square> path = pathOf(f.form(), 5, 5);
+    QVERIFY(fullTour(path, 5, 5));
+    QVERIFY(std::equal(given.begin(), given.end(), path.begin()));
+    // On 25 squares the knight ends on the colour it did not start on: no way round.
+    QVERIFY(!knightApart(path.back(), path.front()));
+    QVERIFY(f.window->statusText().endsWith(
+        QStringLiteral("Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug "
+                       "zurück zum ersten.")));
+    for (int i = 0; i < 21; ++i)
+        QVERIFY(f.trigger("undoAction"));
+    QCOMPARE(pathOf(f.form(), 5, 5), given);
+}
+
+void LessonsTest::closedTourSaysSo() {
+    // A closed tour of the 6 x 6 board, found once by a search of its own.
+    const std::vector<Square> tour{
+        {3, 3}, {2, 1}, {1, 3}, {2, 5}, {4, 6}, {6, 5}, {5, 3}, {6, 1}, {4, 2}, {5, 4}, {6, 6}, {4, 5},
+        {2, 6}, {1, 4}, {2, 2}, {4, 1}, {6, 2}, {4, 3}, {6, 4}, {5, 6}, {3, 5}, {1, 6}, {2, 4}, {1, 2},
+        {3, 1}, {2, 3}, {1, 1}, {3, 2}, {5, 1}, {6, 3}, {5, 5}, {3, 4}, {1, 5}, {3, 6}, {4, 4}, {5, 2}};
+    QVERIFY(fullTour(tour, 6, 6));
+    QVERIFY(knightApart(tour.back(), tour.front()));
+    Lesson f(ProgramMode::KnightsTour);
+    findNumberField(f.form(), "widthSpin")->setText(QStringLiteral("6"));
+    findNumberField(f.form(), "heightSpin")->setText(QStringLiteral("6"));
+    f.startPuzzle();
+    for (const Square& sq : tour)
+        f.click(sq, 6, 6);
+    QCOMPARE(pathOf(f.form(), 6, 6), tour);
+    const QString closed = QStringLiteral(
+        "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 36 Felder genau einmal. Es ist "
+        "ein geschlossener Springerweg: Vom letzten Feld führt ein Springerzug zurück zum ersten.");
+    QCOMPARE(f.window->statusText(), closed);
+    QCOMPARE(f.messages.last(), closed);
+}
+
+QTEST_MAIN(LessonsTest)
+#include "test_lessons.moc"
