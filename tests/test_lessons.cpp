@@ -3,7 +3,7 @@
 // walked, turned and mirrored on the board, one placement per symmetry class, and whether a
 // finished knight's path is closed.
 #include "WindowFixture.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -13,7 +13,7 @@
 namespace {
 
 struct Lesson {
-    std::unique_ptr<ProgramWindow> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages;
     MessageSink previousSink;
 
@@ -21,14 +21,14 @@ struct Lesson {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
-        window = std::make_unique<ProgramWindow>(mode);
+        window = std::make_unique<MainWindow>(mode);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
     }
     ~Lesson() { setMessageSink(previousSink); }
 
-    MainWindow& form() const { return window->form(); }
+    GameForm& form() const { return window->form(); }
     QAction* action(const char* name) const {
         auto* found = window->findChild<QAction*>(QLatin1String(name));
         if (!found) qFatal("no action %s", name);
@@ -58,7 +58,7 @@ struct Lesson {
 };
 
 // The queens standing, as the column of each row's queen (0: none; -1: more than one).
-std::vector<int> queenColumns(const MainWindow& w, int n) {
+std::vector<int> queenColumns(const GameForm& w, int n) {
     std::vector<int> columns(static_cast<size_t>(n), 0);
     const queens::PlacingPuzzle* puzzle = WindowFixture::placingPuzzle(w);
     for (int r = 1; r <= n; ++r)
@@ -80,7 +80,7 @@ bool peaceful(const std::vector<int>& columns) {
 }
 
 // The path's squares by move number, from 1 while they follow on.
-std::vector<Square> pathOf(const MainWindow& w, int cols, int rows) {
+std::vector<Square> pathOf(const GameForm& w, int cols, int rows) {
     const knight::PathPuzzle* puzzle = WindowFixture::pathPuzzle(w);
     std::vector<Square> path;
     for (int k = 1;; ++k) {

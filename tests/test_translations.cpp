@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "translations/Language.h"
 #include "widgets/Dialogs.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -101,7 +101,7 @@ struct SaveAnswer {
 // Plays through what shows texts in one mode: the run (and its stop caption), the puzzle's
 // prompt, a wrong start square, pictures that cannot be saved.
 QStringList exerciseWindow(WindowFixture& f, ProgramMode mode) {
-    MainWindow& w = *f.window;
+    GameForm& w = *f.window;
     QStringList texts = shownTexts(w);
     const char* startName = "startButton";
     if (mode == ProgramMode::Queens) {
@@ -220,12 +220,12 @@ private slots:
 
     // The program window's menus, help windows and status texts, under the pseudo-translation
     // (every one bracketed) and in English.
-    void programWindowTexts_data() {
+    void mainWindowTexts_data() {
         QTest::addColumn<bool>("english");
         QTest::newRow("every text offered") << false;
         QTest::newRow("English") << true;
     }
-    void programWindowTexts() {
+    void mainWindowTexts() {
         QFETCH(bool, english);
         PseudoTranslator pseudo;
         QTranslator translation;
@@ -236,7 +236,7 @@ private slots:
         for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             setEventInterval(0);
             const MessageSink previous = setMessageSink([](const QString&) {});
-            ProgramWindow window(mode);
+            MainWindow window(mode);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             const GameMenu& menu = window.menu();
