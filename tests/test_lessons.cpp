@@ -110,6 +110,26 @@ bool fullTour(const std::vector<Square>& path, int cols, int rows) {
     return true;
 }
 
+// The table of every placement of the n x n board, by a run of the window without animation.
+void runQueens(const Lesson& f, int n) {
+    findNumberField(f.form(), "sizeSpin")->setText(QString::number(n));
+    findCheckBox(f.form(), "animationCheck")->setChecked(false);
+    findButton(f.form(), "startButton")->click();
+    QTRY_VERIFY(!f.form().running());
+}
+
+// The placement turned clockwise as the board is seen: the queen of row r in column c stands
+// in row c, column n + 1 - r afterwards.
+QString turned(const QString& placement) {
+    const qsizetype n = placement.size();
+    QString image(n, u'?');
+    for (qsizetype r = 0; r < n; ++r) {
+        const int c = placement[r].digitValue();
+        image[c - 1] = QChar(u'0' + int(n - r));
+    }
+    return image;
+}
+
 } // namespace
 
 class LessonsTest : public QObject {
@@ -119,6 +139,10 @@ private slots:
     void solveSaysWhenItCannot();
     void solveCompletesAKnightsPath();
     void closedTourSaysSo();
+    void nextAndPreviousWalkTheList();
+    void turnAndMirrorShowTheImage();
+    void classesListOnePlacementEach_data();
+    void classesListOnePlacementEach();
 };
 
 void LessonsTest::solveCompletesHalfSolvedQueens() {
@@ -183,10 +207,11 @@ void LessonsTest::solveCompletesAKnightsPath() {
 
 void LessonsTest::closedTourSaysSo() {
     // A closed tour of the 6 x 6 board, found once by a search of its own.
-    const std::vector<Square> tour{
-        {3, 3}, {2, 1}, {1, 3}, {2, 5}, {4, 6}, {6, 5}, {5, 3}, {6, 1}, {4, 2}, {5, 4}, {6, 6}, {4, 5},
-        {2, 6}, {1, 4}, {2, 2}, {4, 1}, {6, 2}, {4, 3}, {6, 4}, {5, 6}, {3, 5}, {1, 6}, {2, 4}, {1, 2},
-        {3, 1}, {2, 3}, {1, 1}, {3, 2}, {5, 1}, {6, 3}, {5, 5}, {3, 4}, {1, 5}, {3, 6}, {4, 4}, {5, 2}};
+    const std::vector<Square> tour{{3, 3}, {2, 1}, {1, 3}, {2, 5}, {4, 6}, {6, 5}, {5, 3}, {6, 1},
+                                   {4, 2}, {5, 4}, {6, 6}, {4, 5}, {2, 6}, {1, 4}, {2, 2}, {4, 1},
+                                   {6, 2}, {4, 3}, {6, 4}, {5, 6}, {3, 5}, {1, 6}, {2, 4}, {1, 2},
+                                   {3, 1}, {2, 3}, {1, 1}, {3, 2}, {5, 1}, {6, 3}, {5, 5}, {3, 4},
+                                   {1, 5}, {3, 6}, {4, 4}, {5, 2}};
     QVERIFY(fullTour(tour, 6, 6));
     QVERIFY(knightApart(tour.back(), tour.front()));
     Lesson f(ProgramMode::KnightsTour);
@@ -201,6 +226,89 @@ void LessonsTest::closedTourSaysSo() {
         "ein geschlossener Springerweg: Vom letzten Feld führt ein Springerzug zurück zum ersten.");
     QCOMPARE(f.window->statusText(), closed);
     QCOMPARE(f.messages.last(), closed);
+}
+
+void LessonsTest::nextAndPreviousWalkTheList() {
+    Lesson f(ProgramMode::Queens);
+    QVERIFY(!f.action("nextPlacementAction")->isEnabled()); // nothing listed yet
+    runQueens(f, 8);
+    PlacementList* list = findList(f.form(), "placementList");
+    QCOMPARE(list->count(), 92);
+    // The board as a click on the second entry shows it.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(1).center());
+    QCOMPARE(list->itemIndex(), 1);
+    const QImage clicked = findBoardSurface(f.form(), "board")->surface().copy();
+    QVERIFY(f.trigger("nextPlacementAction"));
+    QCOMPARE(list->itemIndex(), 2);
+    QVERIFY(findBoardSurface(f.form(), "board")->surface() != clicked);
+    QVERIFY(f.trigger("previousPlacementAction"));
+    QCOMPARE(list->itemIndex(), 1);
+    QCOMPARE(findBoardSurface(f.form(), "board")->surface(), clicked);
+    // At the ends the walk stays there.
+    QVERIFY(f.trigger("previousPlacementAction"));
+    QVERIFY(f.trigger("previousPlacementAction"));
+    QCOMPARE(list->itemIndex(), 0);
+    QCOMPARE(list->item(0), QStringLiteral("15863724"));
+}
+
+void LessonsTest::turnAndMirrorShowTheImage() {
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, 8);
+    PlacementList* list = findList(f.form(), "placementList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(5).center());
+    const QString start = list->item(5);
+    const QImage shown = findBoardSurface(f.form(), "board")->surface().copy();
+    QString expected = start;
+    for (int turn = 1; turn <= 4; ++turn) {
+        QVERIFY(f.trigger("turnPlacementAction"));
+        expected = turned(expected);
+        QCOMPARE(list->item(list->itemIndex()), expected);
+    }
+    QCOMPARE(list->itemIndex(), 5);
+    QCOMPARE(findBoardSurface(f.form(), "board")->surface(), shown);
+    QVERIFY(f.trigger("mirrorPlacementAction"));
+    QString mirrored;
+    for (const QChar ch : start)
+        mirrored += QChar(u'0' + 9 - ch.digitValue());
+    QCOMPARE(list->item(list->itemIndex()), mirrored);
+}
+
+void LessonsTest::classesListOnePlacementEach_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("classes");
+    QTest::addColumn<int>("placements");
+    // The published numbers of placements and of their classes under the board's symmetries.
+    QTest::newRow("6") << 6 << 1 << 4;
+    QTest::newRow("8") << 8 << 12 << 92;
+    QTest::newRow("10") << 10 << 92 << 724;
+}
+
+void LessonsTest::classesListOnePlacementEach() {
+    QFETCH(int, n);
+    QFETCH(int, classes);
+    QFETCH(int, placements);
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, n);
+    PlacementList* list = findList(f.form(), "placementList");
+    QCOMPARE(list->count(), placements);
+    QVERIFY(f.trigger("classesAction"));
+    QCOMPARE(list->count(), classes);
+    QVERIFY(f.window->statusText().contains(QStringLiteral("%1 Klassen").arg(classes)));
+    const QRegularExpression Entry(QStringLiteral("^[1-9A]{%1} \\(([248])\\)$").arg(n));
+    int sum = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QRegularExpressionMatch m = Entry.match(list->item(i));
+        QVERIFY2(m.hasMatch(), qPrintable(list->item(i)));
+        sum += m.captured(1).toInt();
+    }
+    QCOMPARE(sum, placements);
+    // A listed class shows on the board as its placement does.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
+    const QImage classShown = findBoardSurface(f.form(), "board")->surface().copy();
+    f.action("classesAction")->trigger();
+    QCOMPARE(list->count(), placements);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
+    QCOMPARE(findBoardSurface(f.form(), "board")->surface(), classShown);
 }
 
 QTEST_MAIN(LessonsTest)

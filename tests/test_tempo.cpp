@@ -249,7 +249,7 @@ private slots:
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&Spiel", "&Tempo", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Spiel", "&Ansicht", "&Tempo", "&Hilfe"}));
         auto* menu = window.findChild<QMenu*>(QStringLiteral("tempoMenu"));
         QVERIFY(menu);
         QStringList names, checked;

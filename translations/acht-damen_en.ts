@@ -240,6 +240,14 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>&lt;p&gt;&lt;b&gt;Lösen&lt;/b&gt; (%1) vervollständigt das Spiel von der Stellung aus, Zug um Zug im eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung nicht vervollständigen, sagt es die Statuszeile.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Solve&lt;/b&gt; (%1) completes the game from the position on the board, move by move at the tempo set; every move can be undone. If the position cannot be completed, the status line says so.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; %1 und %2 zeigen die nächste und die vorige Belegung der Tabelle, %3 dreht die gezeigte um eine Vierteldrehung, %4 spiegelt sie. &lt;b&gt;Nur wesentlich verschiedene&lt;/b&gt; (%5) listet eine Belegung je Klasse von Belegungen, die Drehen und Spiegeln ineinander überführen, mit der Zahl der Belegungen ihrer Klasse in Klammern: 15863724 (8). In der Tabelle steht ein Zeichen je Reihe, von der ersten Reihe an: die Ziffer oder der Buchstabe einer Reihe ist die Spalte ihrer Dame (1 bis 9, dann A = 10 bis G = 16).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; %1 and %2 show the next and the previous placement of the table, %3 turns the one shown by a quarter, %4 mirrors it. &lt;b&gt;Essentially different only&lt;/b&gt; (%5) lists one placement per class of placements that turning and mirroring carry into each other, with the number of placements of its class in brackets: 15863724 (8). The table has one character per row, from the first row on: the digit or letter of a row is the column of its queen (1 to 9, then A = 10 to G = 16).&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -553,6 +561,37 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
         <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
+    </message>
+</context>
+<context>
+    <name>QueensView</name>
+    <message>
+        <source>&amp;Nächste Stellung</source>
+        <translation>&amp;Next Placement</translation>
+    </message>
+    <message>
+        <source>&amp;Vorige Stellung</source>
+        <translation>&amp;Previous Placement</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen</source>
+        <translation>&amp;Turn</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln</source>
+        <translation>&amp;Mirror</translation>
+    </message>
+    <message>
+        <source>Nur &amp;wesentlich verschiedene</source>
+        <translation>&amp;Essentially Different Only</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: %1 Klassen unter %2 Belegungen; in Klammern steht, wie viele Belegungen Drehen und Spiegeln aus jeder machen.</source>
+        <translation>Essentially different only: %1 classes among %2 placements; the brackets say how many placements turning and mirroring make of each.</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: %1 Klassen unter den %2 gelisteten Belegungen; die Tabelle ist nicht vollständig.</source>
+        <translation>Essentially different only: %1 classes among the %2 placements listed; the table is not complete.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,10 @@ public:
     PuzzleState& state() override { return m_state; }
     const PuzzleState& state() const { return m_state; }
     const BoardMode& boardMode() const { return *m_mode; }
+    // The mode's entries of the menu "Ansicht" (see BoardMode::buildViewMenu).
+    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) {
+        return m_mode->buildViewMenu(menu, window);
+    }
     Puzzle& puzzle() { return *m_puzzle; }
     const Puzzle& puzzle() const { return *m_puzzle; }
 

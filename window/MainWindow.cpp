@@ -30,6 +30,11 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     setCentralWidget(m_form);
     m_form->leaveShortcutsToMenu();
     m_menu = buildGameMenu(menuBar(), this);
+    QMenu* view = addMenuBeforeHelp(menuBar(), m_menu, tr("&Ansicht"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    m_viewActions = m_form->buildViewMenu(*view, *this);
+    // A window whose mode shows nothing more has no such menu.
+    if (m_viewActions.isEmpty()) delete view;
     m_tempoMenu =
         buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
     // A long text is cut at the window's edge instead of widening the window; its tooltip and
@@ -157,7 +162,20 @@ void MainWindow::showRules() {
            "eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung "
            "nicht vervollständigen, sagt es die Statuszeile.</p>")
             .arg(keyOf(m_menu.solve));
-    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys + solve);
+    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys + solve + viewHelp());
+}
+
+QString MainWindow::viewHelp() const {
+    if (m_form->mode() != ProgramMode::Queens || m_viewActions.size() < 5) return {};
+    return tr("<p><b>Ansicht:</b> %1 und %2 zeigen die nächste und die vorige Belegung der "
+              "Tabelle, %3 dreht die gezeigte um eine Vierteldrehung, %4 spiegelt sie. <b>Nur "
+              "wesentlich verschiedene</b> (%5) listet eine Belegung je Klasse von Belegungen, "
+              "die Drehen und Spiegeln ineinander überführen, mit der Zahl der Belegungen ihrer "
+              "Klasse in Klammern: 15863724 (8). In der Tabelle steht ein Zeichen je Reihe, von "
+              "der ersten Reihe an: die Ziffer oder der Buchstabe einer Reihe ist die Spalte "
+              "ihrer Dame (1 bis 9, dann A = 10 bis G = 16).</p>")
+        .arg(keyOf(m_viewActions[0]), keyOf(m_viewActions[1]), keyOf(m_viewActions[2]),
+             keyOf(m_viewActions[3]), keyOf(m_viewActions[4]));
 }
 
 void MainWindow::showShortcuts() {
@@ -169,6 +187,8 @@ void MainWindow::showShortcuts() {
     for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
                                   m_menu.solve, m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
                                   m_menu.rules, m_tempoMenu.nextStep})
+        row(keyOf(action), action->text().remove(u'&'));
+    for (const QAction* action : std::as_const(m_viewActions))
         row(keyOf(action), action->text().remove(u'&'));
     row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
     row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));

@@ -10,13 +10,13 @@ class Puzzle;
 // How "Lösen" ended.
 struct SolveResult {
     enum Outcome {
-        Solved,    // the puzzle is solved now (it may have been already)
-        Stuck,     // no move leads on from the position: text says why
-        Stopped,   // asked to stop between two moves
+        Solved,  // the puzzle is solved now (it may have been already)
+        Stuck,   // no move leads on from the position: text says why
+        Stopped, // asked to stop between two moves
     };
     Outcome outcome = Solved;
-    int moves = 0; // the moves made, each one undo step of the puzzle
-    QString text;  // with Stuck: what the hint said of the position where it stopped
+    int moves = 0;        // the moves made, each one undo step of the puzzle
+    QString text;         // with Stuck: what the hint said of the position where it stopped
     bool definite = true; // with Stuck: known to lead nowhere, not only out of the hint's time
 };
 

@@ -42,7 +42,9 @@ BoardOverlay queensOverlay(std::function<void(Canvas&)> draw,
 } // namespace
 
 QueensMode::QueensMode(ModeHost& host, const ModeTools& tools)
-    : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)) {
+    : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)),
+      m_view(host, *m_ui.placementList, [this] { showChosenPlacement(); },
+             [this](const QString& placement) { showPlacement(placement); }) {
     const QueensControls& ui = m_ui;
     showListStop();
     m_puzzle.model().setSuperQueens(ui.superQueensCheck->isChecked());
@@ -112,7 +114,8 @@ void QueensMode::runComputation() {
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.finish();
         const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
-        m_ui.placementList->setItems(std::move(outcome.table));
+        const bool complete = outcome.table.size() >= size_t(outcome.solutionCount);
+        m_view.tableMade(std::move(outcome.table), complete);
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
@@ -152,6 +155,11 @@ void QueensMode::runStateChanged(RunState run) {
     // The puzzle cannot be switched on under a run.
     m_ui.puzzleCheck->setEnabled(run == RunState::Idle);
     if (run != RunState::Running) m_ui.startButton->setText(tr("Simulation"));
+    m_view.updateActions(run == RunState::Idle);
+}
+
+QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {
+    return m_view.build(menu, window);
 }
 
 void QueensMode::setPuzzleChecked(bool checked) {
@@ -161,7 +169,7 @@ void QueensMode::setPuzzleChecked(bool checked) {
 void QueensMode::onPuzzleToggled(bool on) {
     // Every start of the puzzle empties the table.
     if (on) {
-        m_ui.placementList->clear();
+        m_view.tableCleared();
         showListStop();
     }
     m_host.puzzleToggled(on);
@@ -192,24 +200,25 @@ void QueensMode::restoreOptions(const QSettings& settings) {
 }
 
 void QueensMode::showChosenPlacement() {
+    const int chosen = m_ui.placementList->itemIndex();
+    showPlacement(chosen >= 0 ? m_view.placementOf(chosen) : QString());
+}
+
+void QueensMode::showPlacement(const QString& placement) {
     m_ui.puzzleCheck->setChecked(false);
     const int n = size();
     BoardSurface& board = m_tools.board;
     const BoardOrigin origin =
         boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
     m_host.repaintBoard();
-    const int chosen = m_ui.placementList->itemIndex();
-    if (chosen < 0) return;
-    const auto drawChosen = [this, origin, n,
-                             placement = m_ui.placementList->item(chosen)](Canvas& canvas) {
+    if (placement.isEmpty()) return;
+    const auto drawChosen = [this, origin, n, placement](Canvas& canvas) {
         const BoardImages& images = m_tools.images;
         drawPlacement(canvas, origin, n, placement, images.tokenSilver, images.tokenWhite);
     };
     drawChosen(board.canvas());
-    // What the table's chosen entry places on the board.
-    const auto chosenQueens = [this, n] {
-        const int index = m_ui.placementList->itemIndex();
-        const QString placement = index >= 0 ? m_ui.placementList->item(index) : QString();
+    // What the placement shown puts on the board.
+    const auto chosenQueens = [n, placement] {
         std::vector<Square> shown;
         for (int r = 0; r < placement.size() && r < n; ++r)
             if (const int c = columnOfChar(placement[r].toLatin1()); c >= 1 && c <= n)

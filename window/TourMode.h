@@ -6,6 +6,7 @@
 #include "window/TourPuzzle.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,7 @@ public:
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
+    QList<QAction*> buildViewMenu(QMenu&, QWidget&) override { return {}; }
 
     // The board of the current or last run.
     BoardSize runBoard() const { return {m_runCols, m_runRows}; }
