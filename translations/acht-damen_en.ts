@@ -1404,18 +1404,6 @@ Seconds: %3
         <translation>The picture could not be encoded</translation>
     </message>
     <message>
-        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
-        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
-    </message>
-    <message>
-        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
-        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
-    </message>
-    <message>
-        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
-        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
-    </message>
-    <message>
         <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
                               -o DATEI
         acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
@@ -1483,10 +1471,6 @@ Seconds: %3
     <message>
         <source>in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 (K = 1 bis %1)</source>
         <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
-    </message>
-    <message>
-        <source>count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat</source>
-        <translation>count %1 needs more memory like this than any machine has</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht lesen: %2</source>
@@ -1626,6 +1610,55 @@ Memory per part: at most %2
     <message>
         <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
         <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
+    </message>
+    <message numerus="yes">
+        <source>count %1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>
+        <translation>
+            <numerusform>count %1 did not get enough memory (with %n thread) and ends without a result</numerusform>
+            <numerusform>count %1 did not get enough memory (with %n threads) and ends without a result</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1,%2 kB</source>
+        <translation>%1.%2 kB</translation>
+    </message>
+    <message numerus="yes">
+        <source>count %1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</source>
+        <translation>
+            <numerusform>count %1 needs about %2 of address space with %n thread, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+            <numerusform>count %1 needs about %2 of address space with %n threads, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (%4) lässt %3 frei</source>
+        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (%4) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>count %1: die kleinste Zahl der Teile, von denen jeder in %2 passt, wird ermittelt</source>
+        <translation>count %1: working out the fewest parts of which each fits in %2</translation>
+    </message>
+    <message>
+        <source>Teile für count %1 [%2] %3 %, %4 vergangen</source>
+        <translation>parts of count %1 [%2] %3 %, %4 gone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>count %1 braucht in einem Stück Tabellen mit mehr Einträgen, als ihre 32-Bit-Indizes erreichen</source>
+        <translation>count %1 in one piece needs tables with more entries than their 32-bit indices reach</translation>
     </message>
 </context>
 </TS>
