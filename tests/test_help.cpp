@@ -81,15 +81,16 @@ private slots:
                                        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+N", "H"};
         // The queens window's own: its entries of "Ansicht", after the keys both windows have.
         const QStringList viewKeys{"Alt+Down", "Alt+Up", "R", "M", "W"};
+        const QStringList replayKeys{"Alt+Home", "Alt+Left", "Alt+Right", "Alt+End", "P"};
         QTest::newRow("queens") << ProgramMode::Queens << false << tableKeys(false, viewKeys)
                                 << rulesGerman;
         QTest::newRow("knight") << ProgramMode::KnightsTour << false
-                                << tableKeys(false) + QStringList{"N"}
+                                << tableKeys(false, replayKeys) + QStringList{"N"}
                                 << rulesGerman + QStringList{"N"};
         QTest::newRow("queens, English")
             << ProgramMode::Queens << true << tableKeys(true, viewKeys) << rulesEnglish;
         QTest::newRow("knight, English")
-            << ProgramMode::KnightsTour << true << tableKeys(true) + QStringList{"N"}
+            << ProgramMode::KnightsTour << true << tableKeys(true, replayKeys) + QStringList{"N"}
             << rulesEnglish + QStringList{"N"};
     }
     void helpNamesTheWindowsOwnKeys() {

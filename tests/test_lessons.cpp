@@ -143,6 +143,8 @@ private slots:
     void turnAndMirrorShowTheImage();
     void classesListOnePlacementEach_data();
     void classesListOnePlacementEach();
+    void replayWalksThePath();
+    void replayShowsTheTourFound();
 };
 
 void LessonsTest::solveCompletesHalfSolvedQueens() {
@@ -309,6 +311,53 @@ void LessonsTest::classesListOnePlacementEach() {
     QCOMPARE(list->count(), placements);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
     QCOMPARE(findBoardSurface(f.form(), "board")->surface(), classShown);
+}
+
+void LessonsTest::replayWalksThePath() {
+    Lesson f(ProgramMode::KnightsTour);
+    findNumberField(f.form(), "widthSpin")->setText(QStringLiteral("5"));
+    findNumberField(f.form(), "heightSpin")->setText(QStringLiteral("5"));
+    f.startPuzzle();
+    BoardSurface* board = findBoardSurface(f.form(), "board");
+    const std::vector<Square> given{{1, 1}, {3, 2}, {5, 1}, {4, 3}};
+    std::vector<QImage> after; // the board after each move, as the puzzle shows it
+    for (const Square& sq : given) {
+        f.click(sq, 5, 5);
+        after.push_back(board->surface().copy());
+    }
+    QVERIFY(f.trigger("replayFirstAction"));
+    QCOMPARE(f.window->statusText(), QStringLiteral("Zum Anfang: Der Weg hat 4 Züge."));
+    QVERIFY(f.trigger("replayForwardAction"));
+    QVERIFY(f.trigger("replayForwardAction"));
+    QCOMPARE(f.window->statusText(), QStringLiteral("Zug 2 von 4: C4."));
+    QCOMPARE(board->surface(), after[1]);
+    QVERIFY(f.trigger("replayBackAction"));
+    QCOMPARE(board->surface(), after[0]);
+    QVERIFY(f.trigger("replayLastAction"));
+    QCOMPARE(board->surface(), after[3]);
+    // Played from the end, the replay starts again and ends on the whole path.
+    QVERIFY(f.trigger("replayPlayAction"));
+    QCOMPARE(f.window->statusText(), QStringLiteral("Zug 4 von 4: D3."));
+    QCOMPARE(board->surface(), after[3]);
+    // The puzzle itself is as it was.
+    QCOMPARE(pathOf(f.form(), 5, 5), given);
+}
+
+void LessonsTest::replayShowsTheTourFound() {
+    Lesson f(ProgramMode::KnightsTour);
+    QVERIFY(f.trigger("replayFirstAction"));
+    QVERIFY(f.window->statusText().startsWith(QStringLiteral("Kein Weg zum Abspielen")));
+    findNumberField(f.form(), "widthSpin")->setText(QStringLiteral("6"));
+    findNumberField(f.form(), "heightSpin")->setText(QStringLiteral("6"));
+    findCheckBox(f.form(), "noAnimationCheck")->setChecked(true);
+    findButton(f.form(), "startButton")->click();
+    QTRY_VERIFY(!f.form().running());
+    QVERIFY(f.window->statusText().contains(QStringLiteral("gefunden")));
+    QVERIFY(f.trigger("replayFirstAction"));
+    QCOMPARE(f.window->statusText(), QStringLiteral("Zum Anfang: Der Weg hat 36 Züge."));
+    QVERIFY(f.trigger("replayForwardAction"));
+    // The run starts on A6, its first square at the top left.
+    QCOMPARE(f.window->statusText(), QStringLiteral("Zug 1 von 36: A6."));
 }
 
 QTEST_MAIN(LessonsTest)

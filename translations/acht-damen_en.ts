@@ -248,6 +248,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; %1 und %2 zeigen die nächste und die vorige Belegung der Tabelle, %3 dreht die gezeigte um eine Vierteldrehung, %4 spiegelt sie. &lt;b&gt;Nur wesentlich verschiedene&lt;/b&gt; (%5) listet eine Belegung je Klasse von Belegungen, die Drehen und Spiegeln ineinander überführen, mit der Zahl der Belegungen ihrer Klasse in Klammern: 15863724 (8). In der Tabelle steht ein Zeichen je Reihe, von der ersten Reihe an: die Ziffer oder der Buchstabe einer Reihe ist die Spalte ihrer Dame (1 bis 9, dann A = 10 bis G = 16).&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; %1 and %2 show the next and the previous placement of the table, %3 turns the one shown by a quarter, %4 mirrors it. &lt;b&gt;Essentially different only&lt;/b&gt; (%5) lists one placement per class of placements that turning and mirroring carry into each other, with the number of placements of its class in brackets: 15863724 (8). The table has one character per row, from the first row on: the digit or letter of a row is the column of its queen (1 to 9, then A = 10 to G = 16).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; Der Weg des Spielmodus oder der zuletzt berechnete Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo ab. Ein gelöster Weg heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten führt, sonst offen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; the path of the play mode or the knight&apos;s tour computed last, move by move: %1 shows the empty board, %2 and %3 go one move back and forward, %4 shows the whole path, %5 plays it through at the tempo set. A solved path is called closed when a knight&apos;s move leads from its last square back to the first, else open.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -878,6 +882,41 @@ once.</translation>
     <message>
         <source>Reihen des Bretts (4 bis 18).</source>
         <translation>Rows of the board (4 to 18).</translation>
+    </message>
+</context>
+<context>
+    <name>TourReplay</name>
+    <message>
+        <source>Zum &amp;Anfang</source>
+        <translation>To the &amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Zum &amp;Ende</source>
+        <translation>To the &amp;End</translation>
+    </message>
+    <message>
+        <source>A&amp;bspielen</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Kein Weg zum Abspielen: Legen Sie einen Weg im Spielmodus oder lassen Sie einen Rösselsprung berechnen.</source>
+        <translation>No path to play: lay a path in play mode or let a knight&apos;s tour be computed.</translation>
+    </message>
+    <message>
+        <source>Zum Anfang: Der Weg hat %1 Züge.</source>
+        <translation>At the start: the path has %1 moves.</translation>
+    </message>
+    <message>
+        <source>Zug %1 von %2: %3.</source>
+        <translation>Move %1 of %2: %3.</translation>
     </message>
 </context>
 <context>

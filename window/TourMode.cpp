@@ -37,7 +37,8 @@ QString notAWholeNumber(const QString& text) {
 } // namespace
 
 TourMode::TourMode(ModeHost& host, const ModeTools& tools)
-    : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)) {
+    : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)),
+      m_replay(host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); }) {
     const TourControls& ui = m_ui;
     m_puzzle.showOnwardCounts(ui.heuristicCheck->isChecked());
 
@@ -75,6 +76,21 @@ void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
     paintKnightArea(canvas, width, height, view);
 }
 
+QList<QAction*> TourMode::buildViewMenu(QMenu& menu, QWidget& window) {
+    return m_replay.build(menu, window);
+}
+
+std::vector<Square> TourMode::replayPath(int& cols, int& rows) const {
+    if (m_host.state().playing) {
+        cols = path().cols();
+        rows = path().rows();
+        return path().path();
+    }
+    cols = m_runCols;
+    rows = m_runRows;
+    return m_foundTour;
+}
+
 void TourMode::runStateChanged(RunState run) {
     // The puzzle cannot be switched on under a run, and a tour run keeps its board and the
     // board surface to itself.
@@ -84,6 +100,7 @@ void TourMode::runStateChanged(RunState run) {
           static_cast<QWidget*>(m_ui.heightSpin), static_cast<QWidget*>(m_ui.heuristicCheck)})
         w->setEnabled(idle);
     if (run != RunState::Running) m_ui.startButton->setText(tr("Berechnung"));
+    m_replay.updateActions(idle);
 }
 
 void TourMode::setPuzzleChecked(bool checked) {
@@ -145,6 +162,7 @@ void TourMode::runComputation() {
 }
 
 std::optional<QString> TourMode::startTour() {
+    m_foundTour.clear();
     BoardSurface& board = m_tools.board;
     auto run = std::make_unique<knight::TourRun>();
     // The size fields are locked while the run lasts, so this one reading serves the board's
@@ -214,6 +232,7 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
 }
 
 void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
+    if (run.found) m_foundTour = runPath(run, run.target);
     auto kept = std::make_shared<const knight::TourRun>(run);
     m_host.repaintBoard();
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
@@ -250,6 +269,7 @@ void TourMode::applyStartField(QLineEdit* field) {
 
 void TourMode::onSizeTyped(const NumberField* field) {
     endPuzzle();
+    m_foundTour.clear();
     const int side = roundAndClamp(field->typedNumber(), knight::MinSide, knight::MaxSide);
     const int cols = field == m_ui.widthSpin ? side : path().cols();
     const int rows = field == m_ui.heightSpin ? side : path().rows();

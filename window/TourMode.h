@@ -4,6 +4,7 @@
 #include "window/ModeHost.h"
 #include "window/SettingsPanels.h"
 #include "window/TourPuzzle.h"
+#include "window/TourReplay.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -36,7 +37,7 @@ public:
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
-    QList<QAction*> buildViewMenu(QMenu&, QWidget&) override { return {}; }
+    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
 
     // The board of the current or last run.
     BoardSize runBoard() const { return {m_runCols, m_runRows}; }
@@ -48,6 +49,8 @@ private:
     std::optional<QString> startTour();
     std::optional<QString> runTour(knight::TourRun& run, TourDisplay& display);
     void showTourResult(const knight::TourRun& run, TourDisplay& display);
+    // What "Ansicht" replays: the puzzle's path while it is on, else the tour found last.
+    std::vector<Square> replayPath(int& cols, int& rows) const;
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle();
     // Every text typed into a size field: ends the puzzle and shows the board of that size.
@@ -68,4 +71,6 @@ private:
     TourControls m_ui;
     int m_runCols = 8, m_runRows = 8; // the board of the current or last run
     TourPuzzle m_puzzle;              // the path puzzle, on the board of the size fields' size
+    std::vector<Square> m_foundTour;  // the tour the last run found, on the board of that run
+    TourReplay m_replay;              // the puzzle's path or the tour found, move by move
 };
