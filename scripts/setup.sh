@@ -12,8 +12,9 @@ run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
 # bench/compare-count.sh), the clang build and the names check, and checking
 # the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
 # the job runners that scripts/check-distributed.sh runs the recipes of docs/counting.md on, and the
-# accessibility bus and its Python reader for scripts/check-accessibility.sh.
-test_packages=(libbenchmark-dev xvfb x11-utils time
+# accessibility bus and its Python reader for scripts/check-accessibility.sh; pdftoppm, which
+# renders the window's PDF page for its test.
+test_packages=(libbenchmark-dev xvfb x11-utils time poppler-utils
                clang clang-tidy
                appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
                parallel slurm-wlm munge

@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <set>
 
@@ -130,6 +133,35 @@ QString turned(const QString& placement) {
     return image;
 }
 
+// Whether the pixel is not the page's or the board area's white.
+bool inked(QRgb p) {
+    return qRed(p) < 235 || qGreen(p) < 235 || qBlue(p) < 235;
+}
+
+// The smallest rectangle holding every inked pixel of image from row top down.
+QRect inkedBox(const QImage& image, int top = 0) {
+    QRect box;
+    for (int y = top; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (inked(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The first row below the title line's ink that holds none.
+int belowTitle(const QImage& page) {
+    int y = 0;
+    const auto rowInked = [&page](int row) {
+        for (int x = 0; x < page.width(); ++x)
+            if (inked(page.pixel(x, row))) return true;
+        return false;
+    };
+    while (y < page.height() && !rowInked(y))
+        ++y;
+    while (y < page.height() && rowInked(y))
+        ++y;
+    return y;
+}
+
 } // namespace
 
 class LessonsTest : public QObject {
@@ -145,6 +177,8 @@ private slots:
     void classesListOnePlacementEach();
     void replayWalksThePath();
     void replayShowsTheTourFound();
+    void pdfShowsTheBoard();
+    void printGoesThroughTheDialog();
 };
 
 void LessonsTest::solveCompletesHalfSolvedQueens() {
@@ -358,6 +392,70 @@ void LessonsTest::replayShowsTheTourFound() {
     QVERIFY(f.trigger("replayForwardAction"));
     // The run starts on A6, its first square at the top left.
     QCOMPARE(f.window->statusText(), QStringLiteral("Zug 1 von 36: A6."));
+}
+
+void LessonsTest::pdfShowsTheBoard() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, 8);
+    PlacementList* list = findList(f.form(), "placementList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(3).center());
+    QString asked;
+    const SaveNameSource previous = setSaveNameSource([&](const QString& suggested) {
+        asked = suggested;
+        return dir.filePath(suggested);
+    });
+    QVERIFY(f.trigger("savePictureAction"));
+    QVERIFY(f.trigger("savePdfAction"));
+    setSaveNameSource(previous);
+    QCOMPARE(asked, QStringLiteral("damen-8.pdf"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {"-r", "100", "-png", "-singlefile",
+                                             dir.filePath("damen-8.pdf"), dir.filePath("page")});
+    QVERIFY(render.waitForFinished(20000));
+    QCOMPARE(render.exitCode(), 0);
+    const QImage png = QImage(dir.filePath("damen-8.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!png.isNull() && !page.isNull());
+    // The board's ink on the page, below the title, is the picture's ink, only larger.
+    const QRect from = inkedBox(png);
+    const QRect to = inkedBox(page, belowTitle(page));
+    QVERIFY(to.width() > from.width() / 2);
+    const double sx = double(to.width()) / from.width(), sy = double(to.height()) / from.height();
+    QCOMPARE(qRound(100 * sx), qRound(100 * sy));
+    const BoardOrigin o = boardOriginFor(png.width(), png.height(), 8, 8);
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) {
+            const QPoint at = WindowFixture::squareCentre(o, Square(c, r));
+            const QRgb want = png.pixel(at);
+            const QRgb got = page.pixel(to.left() + qRound((at.x() - from.left()) * sx),
+                                        to.top() + qRound((at.y() - from.top()) * sy));
+            QVERIFY2(std::abs(qRed(want) - qRed(got)) < 48 &&
+                         std::abs(qGreen(want) - qGreen(got)) < 48 &&
+                         std::abs(qBlue(want) - qBlue(got)) < 48,
+                     qPrintable(QStringLiteral("square %1, %2").arg(c).arg(r)));
+        }
+}
+
+void LessonsTest::printGoesThroughTheDialog() {
+    QTemporaryDir dir;
+    Lesson f(ProgramMode::KnightsTour);
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    QString docName;
+    const PrinterSource previous = setPrinterSource([&](QPrinter& printer) {
+        docName = printer.docName();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    });
+    QVERIFY(f.trigger("printAction"));
+    setPrinterSource(previous);
+    QCOMPARE(docName, QStringLiteral("Rösselsprung: Brett 8 × 8"));
+    QFile printed(file);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.read(5) == "%PDF-");
 }
 
 QTEST_MAIN(LessonsTest)

@@ -78,6 +78,13 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>BoardPages</name>
+    <message>
+        <source>Das PDF konnte nicht als „%1“ gespeichert werden: %2.</source>
+        <translation>The PDF could not be saved as “%1”: %2.</translation>
+    </message>
+</context>
+<context>
     <name>DurationText</name>
     <message>
         <source>%1 ms</source>
@@ -113,6 +120,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Diese Stellung lässt sich nicht vervollständigen.</source>
         <translation>This position cannot be completed.</translation>
+    </message>
+    <message>
+        <source>%1: Brett %2 × %3</source>
+        <translation>%1: board %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -168,6 +179,14 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>&amp;Lösen</source>
         <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as P&amp;DF…</translation>
     </message>
 </context>
 <context>
@@ -618,6 +637,14 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>SVG-Bild (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,9 @@ public slots:
     // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
     // Both leave every state alone and do nothing during a run.
     void savePicture();
+    // Ctrl+P: the board on a page under a title line, printed; or saved as a PDF document.
+    void printBoard();
+    void saveBoardPdf();
     void copyPicture();
     // The puzzle of the mode shown afresh (switched on where it is off), without the
     // instruction box. Nothing during a run.
@@ -139,6 +142,8 @@ private:
     void showCursor();
     // The board area as a picture of its designed size, whatever size the window has.
     QImage boardPicture();
+    // The title line over the board on paper.
+    QString pageTitle() const;
     // The board from the state with the overlay over it, at that pixel ratio.
     QImage paintedBoard(qreal ratio);
     // The whole board onto the surface (a surface made anew, or after a repaint).

@@ -7,6 +7,7 @@
 #include "painting/Canvas.h"
 #include "widgets/BoardSurface.h"
 #include "window/BoardAccessible.h"
+#include "window/BoardPages.h"
 #include "window/PictureSaving.h"
 
 #include "ui_GameForm.h"
@@ -85,6 +86,23 @@ void GameForm::drawBoard() {
 void GameForm::savePicture() {
     if (running()) return;
     saveBoardPicture(this, m_puzzle->pictureFileName(), [this] { return boardPicture(); });
+}
+
+QString GameForm::pageTitle() const {
+    const BoardSize size = m_puzzle->boardSize();
+    return tr("%1: Brett %2 × %3").arg(windowTitle()).arg(size.cols).arg(size.rows);
+}
+
+void GameForm::printBoard() {
+    if (running()) return;
+    printBoardPage(this, pageTitle(), boardPicture());
+}
+
+void GameForm::saveBoardPdf() {
+    if (running()) return;
+    QString name = m_puzzle->pictureFileName();
+    name = name.left(name.lastIndexOf(u'.')) + QStringLiteral(".pdf");
+    ::saveBoardPdf(this, name, pageTitle(), boardPicture());
 }
 
 void GameForm::copyPicture() {

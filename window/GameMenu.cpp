@@ -32,7 +32,7 @@ QList<QKeySequence> keys(const QKeySequence& promised, QKeySequence::StandardKey
 } // namespace
 
 QList<QAction*> GameMenu::gameActions() const {
-    return {newGame, undo, redo, hint, solve, savePicture, copyPicture};
+    return {newGame, undo, redo, hint, solve, savePicture, copyPicture, print, savePdf};
 }
 
 GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
@@ -55,6 +55,11 @@ GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
                               "savePictureAction", QKeySequence::keyBindings(QKeySequence::Save));
     m.copyPicture = addAction(m.game, window, QCoreApplication::translate("GameMenu", "Bild &kopieren"),
                               "copyPictureAction", QKeySequence::keyBindings(QKeySequence::Copy));
+    m.print = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Drucken…"),
+                        "printAction", QKeySequence::keyBindings(QKeySequence::Print));
+    m.savePdf =
+        addAction(m.game, window, QCoreApplication::translate("GameMenu", "Als &PDF speichern…"),
+                  "savePdfAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     m.game->addSeparator();
     m.quit = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Beenden"), "quitAction",
                        keys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));

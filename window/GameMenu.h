@@ -20,6 +20,8 @@ struct GameMenu {
     QAction* solve = nullptr;
     QAction* savePicture = nullptr;
     QAction* copyPicture = nullptr;
+    QAction* print = nullptr;
+    QAction* savePdf = nullptr;
     QAction* quit = nullptr;
     QAction* rules = nullptr;
     QAction* shortcuts = nullptr;

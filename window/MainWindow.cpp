@@ -52,6 +52,8 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     connect(m_menu.solve, &QAction::triggered, m_form, &GameForm::solve);
     connect(m_menu.savePicture, &QAction::triggered, m_form, &GameForm::savePicture);
     connect(m_menu.copyPicture, &QAction::triggered, m_form, &GameForm::copyPicture);
+    connect(m_menu.print, &QAction::triggered, m_form, &GameForm::printBoard);
+    connect(m_menu.savePdf, &QAction::triggered, m_form, &GameForm::saveBoardPdf);
     connect(m_menu.quit, &QAction::triggered, this, &QWidget::close);
     connect(m_menu.rules, &QAction::triggered, this, &MainWindow::showRules);
     connect(m_menu.shortcuts, &QAction::triggered, this, &MainWindow::showShortcuts);
@@ -98,6 +100,8 @@ void MainWindow::updateActions() {
     m_menu.solve->setEnabled(idle && playing);
     m_menu.savePicture->setEnabled(idle);
     m_menu.copyPicture->setEnabled(idle);
+    m_menu.print->setEnabled(idle);
+    m_menu.savePdf->setEnabled(idle);
 }
 
 void MainWindow::showTextWindow(const char* objectName, const QString& title, const QString& text) {
@@ -193,8 +197,9 @@ void MainWindow::showShortcuts() {
                     .arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
     for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
-                                  m_menu.solve, m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
-                                  m_menu.rules, m_tempoMenu.nextStep})
+                                  m_menu.solve, m_menu.savePicture, m_menu.copyPicture,
+                                  m_menu.print, m_menu.savePdf, m_menu.quit, m_menu.rules,
+                                  m_tempoMenu.nextStep})
         row(keyOf(action), action->text().remove(u'&'));
     for (const QAction* action : std::as_const(m_viewActions))
         row(keyOf(action), action->text().remove(u'&'));
