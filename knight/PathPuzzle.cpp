@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "knight/PathPuzzle.h"
 
+#include "knight/TourPath.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -66,10 +68,7 @@ bool PathPuzzle::isCandidate(Square sq) const {
 }
 
 bool PathPuzzle::closedTour() const {
-    if (!complete() || !m_lastSquare) return false;
-    for (const Square next : knightNeighbours(*m_lastSquare, m_cols, m_rows))
-        if (moveAt(next) == 1) return true;
-    return false;
+    return isClosedTour(path(), m_cols, m_rows);
 }
 
 std::vector<Square> PathPuzzle::candidates() const {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/QueensView.h"
 
+#include "queens/Symmetry.h"
 #include "widgets/PlacementList.h"
 #include "window/ModeHost.h"
-#include "window/PlacementImages.h"
 
 #include <QAction>
 #include <QMenu>
@@ -84,9 +84,9 @@ void QueensView::step(int by) {
 void QueensView::showImage(bool turn) {
     if (m_list.count() == 0) return;
     const int now = std::max(m_list.itemIndex(), 0);
-    const std::string shown = placementOf(now).toStdString();
-    const QString image =
-        QString::fromStdString(turn ? turnedQuarter(shown) : mirroredLeftRight(shown));
+    const queens::Placement shown = queens::placementOfText(placementOf(now).toStdString());
+    const QString image = QString::fromStdString(queens::placementText(queens::transformed(
+        shown, turn ? queens::Symmetry::TurnQuarter : queens::Symmetry::MirrorLeftRight)));
     for (int i = 0; i < m_list.count(); ++i)
         if (placementOf(i) == image) {
             m_list.setItemIndex(i);
@@ -123,8 +123,8 @@ void QueensView::fillList() {
         m_list.setItems(m_table);
         return;
     }
-    std::vector<std::string> entries = onePerClass(m_table);
+    std::vector<std::string> entries = queens::onePerClass(m_table);
     for (std::string& entry : entries)
-        entry += " (" + std::to_string(classSize(entry)) + ")";
+        entry += " (" + std::to_string(queens::classSize(queens::placementOfText(entry))) + ")";
     m_list.setItems(std::move(entries));
 }
