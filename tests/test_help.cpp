@@ -81,7 +81,7 @@ private slots:
                                        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+N", "H"};
         // The queens window's own: its entries of "Ansicht", after the keys both windows have.
         const QStringList viewKeys{"Alt+Down", "Alt+Up", "R", "M", "W"};
-        const QStringList replayKeys{"Alt+Home", "Alt+Left", "Alt+Right", "Alt+End", "P"};
+        const QStringList replayKeys{"Alt+Home", "Alt+Left", "Alt+Right", "Alt+End", "P", "W"};
         QTest::newRow("queens") << ProgramMode::Queens << false << tableKeys(false, viewKeys)
                                 << rulesGerman;
         QTest::newRow("knight") << ProgramMode::KnightsTour << false

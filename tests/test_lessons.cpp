@@ -177,6 +177,7 @@ private slots:
     void classesListOnePlacementEach();
     void replayWalksThePath();
     void replayShowsTheTourFound();
+    void showPathDrawsTheMoves();
     void pdfShowsTheBoard();
     void printGoesThroughTheDialog();
 };
@@ -394,6 +395,29 @@ void LessonsTest::replayShowsTheTourFound() {
     QCOMPARE(f.window->statusText(), QStringLiteral("Zug 1 von 36: A6."));
 }
 
+void LessonsTest::showPathDrawsTheMoves() {
+    Lesson f(ProgramMode::KnightsTour);
+    f.startPuzzle();
+    f.click(Square(1, 1), 8, 8);
+    f.click(Square(3, 2), 8, 8);
+    // Halfway between the two squares' centres: the line of the move, drawn in blue.
+    const QSize area = findBoardSurface(f.form(), "board")->areaSize();
+    const BoardOrigin o = boardOriginFor(area.width(), area.height(), 8, 8);
+    const QPoint middle = (WindowFixture::squareCentre(o, Square(1, 1)) +
+                           WindowFixture::squareCentre(o, Square(3, 2))) /
+                          2;
+    const auto blue = [&] {
+        const QRgb p = findBoardSurface(f.form(), "board")->surface().pixel(middle);
+        return qBlue(p) > 150 && qRed(p) < 100;
+    };
+    QVERIFY(!blue());
+    QVERIFY(!f.action("showPathAction")->isChecked());
+    QVERIFY(f.trigger("showPathAction"));
+    QVERIFY(blue());
+    QVERIFY(f.trigger("showPathAction"));
+    QVERIFY(!blue());
+}
+
 void LessonsTest::pdfShowsTheBoard() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed");
@@ -413,7 +437,7 @@ void LessonsTest::pdfShowsTheBoard() {
     QCOMPARE(asked, QStringLiteral("damen-8.pdf"));
     QProcess render;
     render.start(QStringLiteral("pdftoppm"), {"-r", "100", "-png", "-singlefile",
-                                             dir.filePath("damen-8.pdf"), dir.filePath("page")});
+                                              dir.filePath("damen-8.pdf"), dir.filePath("page")});
     QVERIFY(render.waitForFinished(20000));
     QCOMPARE(render.exitCode(), 0);
     const QImage png = QImage(dir.filePath("damen-8.png")).convertToFormat(QImage::Format_RGB32);
@@ -452,7 +476,7 @@ void LessonsTest::printGoesThroughTheDialog() {
     });
     QVERIFY(f.trigger("printAction"));
     setPrinterSource(previous);
-    QCOMPARE(docName, QStringLiteral("Rösselsprung: Brett 8 × 8"));
+    QCOMPARE(docName, QStringLiteral("Acht-Damen-Problem – Rösselsprung auf 8 × 8 Feldern"));
     QFile printed(file);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.read(5) == "%PDF-");

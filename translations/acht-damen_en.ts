@@ -83,6 +83,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>Das PDF konnte nicht als „%1“ gespeichert werden: %2.</source>
         <translation>The PDF could not be saved as “%1”: %2.</translation>
     </message>
+    <message>
+        <source>Der Drucker hat das Drucken nicht begonnen.</source>
+        <translation>The printer did not start printing.</translation>
+    </message>
 </context>
 <context>
     <name>DurationText</name>
@@ -120,10 +124,6 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Diese Stellung lässt sich nicht vervollständigen.</source>
         <translation>This position cannot be completed.</translation>
-    </message>
-    <message>
-        <source>%1: Brett %2 × %3</source>
-        <translation>%1: board %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -331,8 +331,8 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; %1 and %2 show the next and the previous placement of the table, %3 turns the one shown by a quarter, %4 mirrors it. &lt;b&gt;Essentially different only&lt;/b&gt; (%5) lists one placement per class of placements that turning and mirroring carry into each other, with the number of placements of its class in brackets: 15863724 (8). The table has one character per row, from the first row on: the digit or letter of a row is the column of its queen (1 to 9, then A = 10 to G = 16).&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; Der Weg des Spielmodus oder der zuletzt berechnete Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo ab. Ein gelöster Weg heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten führt, sonst offen.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; the path of the play mode or the knight&apos;s tour computed last, move by move: %1 shows the empty board, %2 and %3 go one move back and forward, %4 shows the whole path, %5 plays it through at the tempo set. A solved path is called closed when a knight&apos;s move leads from its last square back to the first, else open.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; Der Weg des Spielmodus oder der zuletzt berechnete Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo ab; &lt;b&gt;Weg zeigen&lt;/b&gt; (%6) zieht ihn als Linie über das Brett. Ein gelöster Weg heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten führt, sonst offen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; the path of the play mode or the knight&apos;s tour computed last, move by move: %1 shows the empty board, %2 and %3 go one move back and forward, %4 shows the whole path, %5 plays it through at the tempo set; &lt;b&gt;Show Path&lt;/b&gt; (%6) draws it as a line over the board. A solved path is called closed when a knight&apos;s move leads from its last square back to the first, else open.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -870,6 +870,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Weg zeigen</source>
+        <translation>Show &amp;Path</translation>
     </message>
 </context>
 <context>

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QImage>
-#include <QString>
+#include "painting/Pages.h"
 
-class QPagedPaintDevice;
+#include <QString>
+#include <vector>
+
 class QWidget;
 
-// The board on paper: one page with a title line and the board's picture below it, as large as
-// the page allows, printed or saved as a PDF document.
+// The board on paper: pages (painting/Pages.h) printed or saved as a PDF document, through the
+// program's dialogs; what goes wrong is said in a message box.
 
-// The page onto device.
-void paintBoardPage(QPagedPaintDevice& device, const QString& title, const QImage& picture);
+// The print dialog, then the pages onto the printer the user chose.
+void printPages(QWidget* parent, const std::vector<PageContent>& pages);
 
-// The print dialog, then the page onto the printer the user chose.
-void printBoardPage(QWidget* parent, const QString& title, const QImage& picture);
-
-// The save dialog (suggestedName first), then the page as a PDF document into the file chosen;
-// what goes wrong is said in a message box.
-void saveBoardPdf(QWidget* parent, const QString& suggestedName, const QString& title,
-                  const QImage& picture);
+// The save dialog (suggestedName first), then the pages as a PDF document into the file chosen.
+void savePagesAsPdf(QWidget* parent, const QString& suggestedName,
+                    const std::vector<PageContent>& pages);

@@ -21,6 +21,7 @@ class GameForm;
 }
 class QKeyEvent;
 class QShortcut;
+struct PageContent;
 
 // The program's form, the main window's central widget (a window of its own in tests): the
 // frame around the board and the settings column, the run/stop protocol, and the clicks, keys,
@@ -142,8 +143,8 @@ private:
     void showCursor();
     // The board area as a picture of its designed size, whatever size the window has.
     QImage boardPicture();
-    // The title line over the board on paper.
-    QString pageTitle() const;
+    // The board on a page, under its title line.
+    PageContent boardPage();
     // The board from the state with the overlay over it, at that pixel ratio.
     QImage paintedBoard(qreal ratio);
     // The whole board onto the surface (a surface made anew, or after a repaint).

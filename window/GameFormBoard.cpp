@@ -7,6 +7,7 @@
 #include "painting/Canvas.h"
 #include "widgets/BoardSurface.h"
 #include "window/BoardAccessible.h"
+#include "board/LessonPages.h"
 #include "window/BoardPages.h"
 #include "window/PictureSaving.h"
 
@@ -88,21 +89,26 @@ void GameForm::savePicture() {
     saveBoardPicture(this, m_puzzle->pictureFileName(), [this] { return boardPicture(); });
 }
 
-QString GameForm::pageTitle() const {
+PageContent GameForm::boardPage() {
     const BoardSize size = m_puzzle->boardSize();
-    return tr("%1: Brett %2 × %3").arg(windowTitle()).arg(size.cols).arg(size.rows);
+    const QString what = m_modeName == ProgramMode::KnightsTour
+                             ? tourBoardText(size.cols, size.rows)
+                             : queensBoardText(size.cols, QString());
+    return ::boardPage(
+        what, QString(), [picture = boardPicture()](Canvas& canvas) { canvas.drawImage(0, 0, picture); },
+        size.cols, size.rows);
 }
 
 void GameForm::printBoard() {
     if (running()) return;
-    printBoardPage(this, pageTitle(), boardPicture());
+    printPages(this, {boardPage()});
 }
 
 void GameForm::saveBoardPdf() {
     if (running()) return;
     QString name = m_puzzle->pictureFileName();
     name = name.left(name.lastIndexOf(u'.')) + QStringLiteral(".pdf");
-    ::saveBoardPdf(this, name, pageTitle(), boardPicture());
+    savePagesAsPdf(this, name, {boardPage()});
 }
 
 void GameForm::copyPicture() {

@@ -175,10 +175,11 @@ QString MainWindow::viewHelp() const {
         return tr("<p><b>Ansicht:</b> Der Weg des Spielmodus oder der zuletzt berechnete "
                   "Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug "
                   "zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo "
-                  "ab. Ein gelöster Weg heißt geschlossen, wenn vom letzten Feld ein Springerzug "
-                  "zurück zum ersten führt, sonst offen.</p>")
+                  "ab; <b>Weg zeigen</b> (%6) zieht ihn als Linie über das Brett. Ein gelöster Weg "
+                  "heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten "
+                  "führt, sonst offen.</p>")
             .arg(keyOf(m_viewActions[0]), keyOf(m_viewActions[1]), keyOf(m_viewActions[2]),
-                 keyOf(m_viewActions[3]), keyOf(m_viewActions[4]));
+                 keyOf(m_viewActions[3]), keyOf(m_viewActions[4]), keyOf(m_viewActions.value(5)));
     return tr("<p><b>Ansicht:</b> %1 und %2 zeigen die nächste und die vorige Belegung der "
               "Tabelle, %3 dreht die gezeigte um eine Vierteldrehung, %4 spiegelt sie. <b>Nur "
               "wesentlich verschiedene</b> (%5) listet eine Belegung je Klasse von Belegungen, "

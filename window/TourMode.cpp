@@ -4,6 +4,7 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/KnightPath.h"
 #include "board/TourDisplay.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
@@ -17,8 +18,10 @@
 #include "window/Tempo.h"
 #include "window/TourRunHooks.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -38,7 +41,8 @@ QString notAWholeNumber(const QString& text) {
 
 TourMode::TourMode(ModeHost& host, const ModeTools& tools)
     : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)),
-      m_replay(host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); }) {
+      m_replay(host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); },
+               [this] { return m_pathShown && m_pathShown->isChecked(); }) {
     const TourControls& ui = m_ui;
     m_puzzle.showOnwardCounts(ui.heuristicCheck->isChecked());
 
@@ -74,10 +78,26 @@ void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
     if (m_host.state().playing) view.path = &path();
     view.heuristic = m_ui.heuristicCheck->isChecked();
     paintKnightArea(canvas, width, height, view);
+    if (view.path && m_pathShown && m_pathShown->isChecked())
+        drawKnightPath(canvas, boardOriginFor(width, height, path().cols(), path().rows()),
+                       path().cols(), path().rows(), path().path());
 }
 
 QList<QAction*> TourMode::buildViewMenu(QMenu& menu, QWidget& window) {
-    return m_replay.build(menu, window);
+    QList<QAction*> actions = m_replay.build(menu, window);
+    menu.addSeparator();
+    m_pathShown = new QAction(tr("&Weg zeigen"), &window);
+    m_pathShown->setObjectName(QStringLiteral("showPathAction"));
+    m_pathShown->setCheckable(true);
+    m_pathShown->setShortcut(QKeySequence(Qt::Key_W));
+    m_pathShown->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(m_pathShown);
+    menu.addAction(m_pathShown);
+    QObject::connect(m_pathShown, &QAction::toggled, &window, [this] {
+        // The puzzle's path at once; a replay or a run's result at the next move shown.
+        if (m_host.state().playing) m_host.repaintBoard();
+    });
+    return actions << m_pathShown;
 }
 
 std::vector<Square> TourMode::replayPath(int& cols, int& rows) const {

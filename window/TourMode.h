@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QLineEdit;
 class QWidget;
 class TourDisplay;
@@ -73,4 +74,5 @@ private:
     TourPuzzle m_puzzle;              // the path puzzle, on the board of the size fields' size
     std::vector<Square> m_foundTour;  // the tour the last run found, on the board of that run
     TourReplay m_replay;              // the puzzle's path or the tour found, move by move
+    QAction* m_pathShown = nullptr;   // "Weg zeigen": the path drawn as a line over the board
 };

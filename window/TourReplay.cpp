@@ -3,6 +3,7 @@
 
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
+#include "board/KnightPath.h"
 #include "painting/Canvas.h"
 #include "widgets/BoardSurface.h"
 #include "window/ModeHost.h"
@@ -29,8 +30,9 @@ QAction* addEntry(QMenu& menu, QWidget& window, const QString& text, const char*
 
 } // namespace
 
-TourReplay::TourReplay(ModeHost& host, const ModeTools& tools, PathSource path)
-    : m_host(host), m_tools(tools), m_source(std::move(path)) {}
+TourReplay::TourReplay(ModeHost& host, const ModeTools& tools, PathSource path,
+                       std::function<bool()> pathShown)
+    : m_host(host), m_tools(tools), m_source(std::move(path)), m_pathShown(std::move(pathShown)) {}
 
 QList<QAction*> TourReplay::build(QMenu& menu, QWidget& window) {
     QAction* first = addEntry(menu, window, tr("Zum &Anfang"), "replayFirstAction",
@@ -100,6 +102,10 @@ void TourReplay::show(int moves) {
         BoardView view = makeBoardView(shown.cols(), shown.rows(), m_tools.images);
         view.path = &shown;
         paintKnightArea(canvas, area.width(), area.height(), view);
+        if (m_pathShown())
+            drawKnightPath(canvas,
+                           boardOriginFor(area.width(), area.height(), shown.cols(), shown.rows()),
+                           shown.cols(), shown.rows(), shown.path());
     };
     m_host.repaintBoard();
     draw(m_tools.board.canvas());

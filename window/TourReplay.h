@@ -23,7 +23,9 @@ class TourReplay {
 public:
     // path gives the path to replay and its board (cols, rows) when asked.
     using PathSource = std::function<std::vector<Square>(int& cols, int& rows)>;
-    TourReplay(ModeHost& host, const ModeTools& tools, PathSource path);
+    // pathShown says whether the path is drawn as a line too.
+    TourReplay(ModeHost& host, const ModeTools& tools, PathSource path,
+               std::function<bool()> pathShown);
 
     // The entries into menu, their keys working in window; the actions in the menu's order.
     QList<QAction*> build(QMenu& menu, QWidget& window);
@@ -39,6 +41,7 @@ private:
     ModeHost& m_host;
     const ModeTools& m_tools;
     PathSource m_source;
+    std::function<bool()> m_pathShown;
     std::vector<Square> m_path;
     knight::PathPuzzle m_shown; // the path up to the move shown, painted as the puzzle is
     int m_moves = 0;
