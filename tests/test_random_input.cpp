@@ -732,8 +732,14 @@ private:
             for (int c = 1; c <= state.boardCols; ++c)
                 for (int r = 1; r <= state.boardRows; ++r)
                     if (state.moveAt(Square(c, r)) == squares)
-                        for (const auto& [dc, dr] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {-2, 1},
-                                                     {1, -2}, {2, -1}, {-1, -2}, {-2, -1}})
+                        for (const auto& [dc, dr] : {std::pair{1, 2},
+                                                     {2, 1},
+                                                     {-1, 2},
+                                                     {-2, 1},
+                                                     {1, -2},
+                                                     {2, -1},
+                                                     {-1, -2},
+                                                     {-2, -1}})
                             if (state.moveAt(Square(c + dc, r + dr)) == 1) closed = true;
             return QStringLiteral("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 "
                                   "Felder genau einmal. %2")

@@ -4,10 +4,10 @@
 #include "window/GameForm.h"
 
 #include "board/Geometry.h"
+#include "board/LessonPages.h"
 #include "painting/Canvas.h"
 #include "widgets/BoardSurface.h"
 #include "window/BoardAccessible.h"
-#include "board/LessonPages.h"
 #include "window/BoardPages.h"
 #include "window/PictureSaving.h"
 
@@ -95,8 +95,9 @@ PageContent GameForm::boardPage() {
                              ? tourBoardText(size.cols, size.rows)
                              : queensBoardText(size.cols, QString());
     return ::boardPage(
-        what, QString(), [picture = boardPicture()](Canvas& canvas) { canvas.drawImage(0, 0, picture); },
-        size.cols, size.rows);
+        what, QString(),
+        [picture = boardPicture()](Canvas& canvas) { canvas.drawImage(0, 0, picture); }, size.cols,
+        size.rows);
 }
 
 void GameForm::printBoard() {

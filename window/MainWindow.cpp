@@ -197,10 +197,10 @@ void MainWindow::showShortcuts() {
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
-    for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
-                                  m_menu.solve, m_menu.savePicture, m_menu.copyPicture,
-                                  m_menu.print, m_menu.savePdf, m_menu.quit, m_menu.rules,
-                                  m_tempoMenu.nextStep})
+    for (const QAction* action :
+         {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint, m_menu.solve, m_menu.savePicture,
+          m_menu.copyPicture, m_menu.print, m_menu.savePdf, m_menu.quit, m_menu.rules,
+          m_tempoMenu.nextStep})
         row(keyOf(action), action->text().remove(u'&'));
     for (const QAction* action : std::as_const(m_viewActions))
         row(keyOf(action), action->text().remove(u'&'));

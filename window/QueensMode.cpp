@@ -43,8 +43,9 @@ BoardOverlay queensOverlay(std::function<void(Canvas&)> draw,
 
 QueensMode::QueensMode(ModeHost& host, const ModeTools& tools)
     : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)),
-      m_view(host, *m_ui.placementList, [this] { showChosenPlacement(); },
-             [this](const QString& placement) { showPlacement(placement); }) {
+      m_view(
+          host, *m_ui.placementList, [this] { showChosenPlacement(); },
+          [this](const QString& placement) { showPlacement(placement); }) {
     const QueensControls& ui = m_ui;
     showListStop();
     m_puzzle.model().setSuperQueens(ui.superQueensCheck->isChecked());

@@ -41,8 +41,9 @@ QString notAWholeNumber(const QString& text) {
 
 TourMode::TourMode(ModeHost& host, const ModeTools& tools)
     : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)),
-      m_replay(host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); },
-               [this] { return m_pathShown && m_pathShown->isChecked(); }) {
+      m_replay(
+          host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); },
+          [this] { return m_pathShown && m_pathShown->isChecked(); }) {
     const TourControls& ui = m_ui;
     m_puzzle.showOnwardCounts(ui.heuristicCheck->isChecked());
 
