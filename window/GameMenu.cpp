@@ -11,14 +11,7 @@ namespace {
 
 QAction* addAction(QMenu* menu, QWidget* window, const QString& text, const char* objectName,
                    const QList<QKeySequence>& keys = {}) {
-    auto* action = new QAction(text, window);
-    action->setObjectName(QLatin1String(objectName));
-    action->setShortcuts(keys);
-    // The key works wherever the focus is in the window, also with the menu bar closed.
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    menu->addAction(action);
-    return action;
+    return addWindowAction(*menu, *window, text, objectName, keys);
 }
 
 // The key the program promises first, then the platform's standard keys for the action.
@@ -30,6 +23,18 @@ QList<QKeySequence> keys(const QKeySequence& promised, QKeySequence::StandardKey
 }
 
 } // namespace
+
+QAction* addWindowAction(QMenu& menu, QWidget& window, const QString& text, const char* objectName,
+                         const QList<QKeySequence>& keys) {
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcuts(keys);
+    // The key works wherever the focus is in the window, also with the menu bar closed.
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    menu.addAction(action);
+    return action;
+}
 
 QList<QAction*> GameMenu::gameActions() const {
     return {newGame, undo, redo, hint, solve, savePicture, copyPicture, print, savePdf};

@@ -3,6 +3,7 @@
 
 #include "queens/Symmetry.h"
 #include "widgets/PlacementList.h"
+#include "window/GameMenu.h"
 #include "window/ModeHost.h"
 
 #include <QAction>
@@ -10,38 +11,24 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-
-QAction* addEntry(QMenu& menu, QWidget& window, const QString& text, const char* objectName,
-                  const QKeySequence& key) {
-    auto* action = new QAction(text, &window);
-    action->setObjectName(QLatin1String(objectName));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    menu.addAction(action);
-    return action;
-}
-
-} // namespace
-
 QueensView::QueensView(ModeHost& host, PlacementList& list, std::function<void()> showChosen,
                        std::function<void(const QString&)> showPlacement)
     : m_host(host), m_list(list), m_showChosen(std::move(showChosen)),
       m_showPlacement(std::move(showPlacement)) {}
 
 QList<QAction*> QueensView::build(QMenu& menu, QWidget& window) {
-    m_next = addEntry(menu, window, tr("&Nächste Stellung"), "nextPlacementAction",
-                      QKeySequence(Qt::ALT | Qt::Key_Down));
-    m_previous = addEntry(menu, window, tr("&Vorige Stellung"), "previousPlacementAction",
-                          QKeySequence(Qt::ALT | Qt::Key_Up));
+    m_next = addWindowAction(menu, window, tr("&Nächste Stellung"), "nextPlacementAction",
+                             {QKeySequence(Qt::ALT | Qt::Key_Down)});
+    m_previous = addWindowAction(menu, window, tr("&Vorige Stellung"), "previousPlacementAction",
+                                 {QKeySequence(Qt::ALT | Qt::Key_Up)});
     menu.addSeparator();
-    m_turn = addEntry(menu, window, tr("&Drehen"), "turnPlacementAction", QKeySequence(Qt::Key_R));
-    m_mirror =
-        addEntry(menu, window, tr("&Spiegeln"), "mirrorPlacementAction", QKeySequence(Qt::Key_M));
+    m_turn = addWindowAction(menu, window, tr("&Drehen"), "turnPlacementAction",
+                             {QKeySequence(Qt::Key_R)});
+    m_mirror = addWindowAction(menu, window, tr("&Spiegeln"), "mirrorPlacementAction",
+                               {QKeySequence(Qt::Key_M)});
     menu.addSeparator();
-    m_classes = addEntry(menu, window, tr("Nur &wesentlich verschiedene"), "classesAction",
-                         QKeySequence(Qt::Key_W));
+    m_classes = addWindowAction(menu, window, tr("Nur &wesentlich verschiedene"), "classesAction",
+                                {QKeySequence(Qt::Key_W)});
     m_classes->setCheckable(true);
     QObject::connect(m_next, &QAction::triggered, &m_list, [this] { step(1); });
     QObject::connect(m_previous, &QAction::triggered, &m_list, [this] { step(-1); });

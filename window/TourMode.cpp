@@ -13,6 +13,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 #include "window/FormSize.h"
+#include "window/GameMenu.h"
 #include "window/KeyActions.h"
 #include "window/PuzzleTexts.h"
 #include "window/Tempo.h"
@@ -87,13 +88,9 @@ void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
 QList<QAction*> TourMode::buildViewMenu(QMenu& menu, QWidget& window) {
     QList<QAction*> actions = m_replay.build(menu, window);
     menu.addSeparator();
-    m_pathShown = new QAction(tr("&Weg zeigen"), &window);
-    m_pathShown->setObjectName(QStringLiteral("showPathAction"));
+    m_pathShown = addWindowAction(menu, window, tr("&Weg zeigen"), "showPathAction",
+                                  {QKeySequence(Qt::Key_W)});
     m_pathShown->setCheckable(true);
-    m_pathShown->setShortcut(QKeySequence(Qt::Key_W));
-    m_pathShown->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(m_pathShown);
-    menu.addAction(m_pathShown);
     QObject::connect(m_pathShown, &QAction::toggled, &window, [this] {
         // The puzzle's path at once; a replay or a run's result at the next move shown.
         if (m_host.state().playing) m_host.repaintBoard();

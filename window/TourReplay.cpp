@@ -6,6 +6,7 @@
 #include "board/KnightPath.h"
 #include "painting/Canvas.h"
 #include "widgets/BoardSurface.h"
+#include "window/GameMenu.h"
 #include "window/ModeHost.h"
 #include "window/PuzzleTexts.h"
 #include "window/Tempo.h"
@@ -15,37 +16,22 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace {
-
-QAction* addEntry(QMenu& menu, QWidget& window, const QString& text, const char* objectName,
-                  const QKeySequence& key) {
-    auto* action = new QAction(text, &window);
-    action->setObjectName(QLatin1String(objectName));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    menu.addAction(action);
-    return action;
-}
-
-} // namespace
-
 TourReplay::TourReplay(ModeHost& host, const ModeTools& tools, PathSource path,
                        std::function<bool()> pathShown)
     : m_host(host), m_tools(tools), m_source(std::move(path)), m_pathShown(std::move(pathShown)) {}
 
 QList<QAction*> TourReplay::build(QMenu& menu, QWidget& window) {
-    QAction* first = addEntry(menu, window, tr("Zum &Anfang"), "replayFirstAction",
-                              QKeySequence(Qt::ALT | Qt::Key_Home));
-    QAction* back = addEntry(menu, window, tr("&Zurück"), "replayBackAction",
-                             QKeySequence(Qt::ALT | Qt::Key_Left));
-    QAction* forward = addEntry(menu, window, tr("&Vor"), "replayForwardAction",
-                                QKeySequence(Qt::ALT | Qt::Key_Right));
-    QAction* last = addEntry(menu, window, tr("Zum &Ende"), "replayLastAction",
-                             QKeySequence(Qt::ALT | Qt::Key_End));
+    QAction* first = addWindowAction(menu, window, tr("Zum &Anfang"), "replayFirstAction",
+                                     {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    QAction* back = addWindowAction(menu, window, tr("&Zurück"), "replayBackAction",
+                                    {QKeySequence(Qt::ALT | Qt::Key_Left)});
+    QAction* forward = addWindowAction(menu, window, tr("&Vor"), "replayForwardAction",
+                                       {QKeySequence(Qt::ALT | Qt::Key_Right)});
+    QAction* last = addWindowAction(menu, window, tr("Zum &Ende"), "replayLastAction",
+                                    {QKeySequence(Qt::ALT | Qt::Key_End)});
     menu.addSeparator();
-    QAction* play =
-        addEntry(menu, window, tr("A&bspielen"), "replayPlayAction", QKeySequence(Qt::Key_P));
+    QAction* play = addWindowAction(menu, window, tr("A&bspielen"), "replayPlayAction",
+                                    {QKeySequence(Qt::Key_P)});
     // Each entry moves the shown move by its steps, as far as the path goes.
     const auto step = [this](int by) {
         return [this, by] {
