@@ -58,8 +58,9 @@ bool namesKey(const QString& text, const QString& key) {
 // The keys both windows' tables list, in German and in English, with the window's own keys of
 // its menus (own) after those of the menus both have.
 QStringList tableKeys(bool english, const QStringList& own = {}) {
-    return QStringList{"Ctrl+N", "Ctrl+Z", "Ctrl+Shift+Z", "H",      "Ctrl+L", "Ctrl+S",
-                       "Ctrl+C", "Ctrl+P", "Ctrl+Shift+P", "Ctrl+Q", "F1",     "F8"} +
+    return QStringList{"Ctrl+N", "Ctrl+Z", "Ctrl+Shift+Z", "H",          "Ctrl+L", "Ctrl+S",
+                       "Ctrl+C", "Ctrl+P", "Ctrl+Shift+P", "Ctrl+Alt+P", "Ctrl+Q", "F1",
+                       "F8"} +
            own +
            QStringList{"Tab", english ? "Arrow keys" : "Pfeiltasten",
                        english ? "Space, Enter" : "Leertaste, Eingabe"};

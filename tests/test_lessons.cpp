@@ -180,6 +180,7 @@ private slots:
     void showPathDrawsTheMoves();
     void pdfShowsTheBoard();
     void printGoesThroughTheDialog();
+    void worksheetListsThePlacements();
 };
 
 void LessonsTest::solveCompletesHalfSolvedQueens() {
@@ -480,6 +481,27 @@ void LessonsTest::printGoesThroughTheDialog() {
     QFile printed(file);
     QVERIFY(printed.open(QIODevice::ReadOnly));
     QVERIFY(printed.read(5) == "%PDF-");
+}
+
+void LessonsTest::worksheetListsThePlacements() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, 6);
+    const SaveNameSource previous =
+        setSaveNameSource([&](const QString& suggested) { return dir.filePath(suggested); });
+    QVERIFY(f.trigger("saveWorksheetAction"));
+    setSaveNameSource(previous);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {dir.filePath(QStringLiteral("damen-6-arbeitsblatt.pdf")), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // The four placements of the 6 x 6 board, on the page after the empty board's.
+    for (const char* placement : {"246135", "362514", "415263", "531642"})
+        QVERIFY2(words.contains(QLatin1String(placement)), qPrintable(words));
+    QVERIFY(words.contains(QChar(u'\f')));
 }
 
 QTEST_MAIN(LessonsTest)

@@ -125,6 +125,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>Diese Stellung lässt sich nicht vervollständigen.</source>
         <translation>This position cannot be completed.</translation>
     </message>
+    <message>
+        <source>-arbeitsblatt.pdf</source>
+        <translation>-worksheet.pdf</translation>
+    </message>
 </context>
 <context>
     <name>GameMenu</name>
@@ -187,6 +191,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Als &amp;PDF speichern…</source>
         <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblatt als PDF speichern…</source>
+        <translation>Save &amp;Worksheet as PDF…</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ class QMenu;
 class QSettings;
 class QWidget;
 template <typename T> class QList;
+struct PageContent;
 
 // The puzzle a window shows, the queens or the knight's tour. A mode owns its settings panel
 // (built from its part of the layout table), its handlers, its runs and its puzzle (with the
@@ -70,4 +71,8 @@ public:
     // The mode's entries into menu, their keys working wherever the focus is in window; the
     // actions in the menu's order, none when the mode offers none. Each is enabled by the mode.
     virtual QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) = 0;
+
+    // Paper.
+    // The worksheets of the board as it stands, for "Arbeitsblatt als PDF speichern…".
+    virtual std::vector<PageContent> worksheetPages() const = 0;
 };

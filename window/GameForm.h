@@ -76,6 +76,8 @@ public slots:
     // Ctrl+P: the board on a page under a title line, printed; or saved as a PDF document.
     void printBoard();
     void saveBoardPdf();
+    // The mode's worksheets of the board (see BoardMode::worksheetPages) saved as a PDF document.
+    void saveWorksheet();
     void copyPicture();
     // The puzzle of the mode shown afresh (switched on where it is off), without the
     // instruction box. Nothing during a run.

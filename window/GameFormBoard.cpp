@@ -112,6 +112,13 @@ void GameForm::saveBoardPdf() {
     savePagesAsPdf(this, name, {boardPage()});
 }
 
+void GameForm::saveWorksheet() {
+    if (running()) return;
+    QString name = m_puzzle->pictureFileName();
+    name = name.left(name.lastIndexOf(u'.')) + tr("-arbeitsblatt.pdf");
+    savePagesAsPdf(this, name, m_mode->worksheetPages());
+}
+
 void GameForm::copyPicture() {
     if (running()) return;
     QGuiApplication::clipboard()->setImage(boardPicture());

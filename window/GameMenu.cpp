@@ -37,7 +37,8 @@ QAction* addWindowAction(QMenu& menu, QWidget& window, const QString& text, cons
 }
 
 QList<QAction*> GameMenu::gameActions() const {
-    return {newGame, undo, redo, hint, solve, savePicture, copyPicture, print, savePdf};
+    return {newGame,     undo,        redo,  hint,    solve,
+            savePicture, copyPicture, print, savePdf, saveWorksheet};
 }
 
 GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
@@ -65,6 +66,9 @@ GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
     m.savePdf =
         addAction(m.game, window, QCoreApplication::translate("GameMenu", "Als &PDF speichern…"),
                   "savePdfAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    m.saveWorksheet = addAction(
+        m.game, window, QCoreApplication::translate("GameMenu", "&Arbeitsblatt als PDF speichern…"),
+        "saveWorksheetAction", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)});
     m.game->addSeparator();
     m.quit = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Beenden"), "quitAction",
                        keys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));

@@ -23,6 +23,7 @@ struct GameMenu {
     QAction* copyPicture = nullptr;
     QAction* print = nullptr;
     QAction* savePdf = nullptr;
+    QAction* saveWorksheet = nullptr;
     QAction* quit = nullptr;
     QAction* rules = nullptr;
     QAction* shortcuts = nullptr;

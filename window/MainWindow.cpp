@@ -54,6 +54,7 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     connect(m_menu.copyPicture, &QAction::triggered, m_form, &GameForm::copyPicture);
     connect(m_menu.print, &QAction::triggered, m_form, &GameForm::printBoard);
     connect(m_menu.savePdf, &QAction::triggered, m_form, &GameForm::saveBoardPdf);
+    connect(m_menu.saveWorksheet, &QAction::triggered, m_form, &GameForm::saveWorksheet);
     connect(m_menu.quit, &QAction::triggered, this, &QWidget::close);
     connect(m_menu.rules, &QAction::triggered, this, &MainWindow::showRules);
     connect(m_menu.shortcuts, &QAction::triggered, this, &MainWindow::showShortcuts);
@@ -102,6 +103,7 @@ void MainWindow::updateActions() {
     m_menu.copyPicture->setEnabled(idle);
     m_menu.print->setEnabled(idle);
     m_menu.savePdf->setEnabled(idle);
+    m_menu.saveWorksheet->setEnabled(idle);
 }
 
 void MainWindow::showTextWindow(const char* objectName, const QString& title, const QString& text) {
@@ -199,8 +201,8 @@ void MainWindow::showShortcuts() {
     };
     for (const QAction* action :
          {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint, m_menu.solve, m_menu.savePicture,
-          m_menu.copyPicture, m_menu.print, m_menu.savePdf, m_menu.quit, m_menu.rules,
-          m_tempoMenu.nextStep})
+          m_menu.copyPicture, m_menu.print, m_menu.savePdf, m_menu.saveWorksheet, m_menu.quit,
+          m_menu.rules, m_tempoMenu.nextStep})
         row(keyOf(action), action->text().remove(u'&'));
     for (const QAction* action : std::as_const(m_viewActions))
         row(keyOf(action), action->text().remove(u'&'));

@@ -4,6 +4,7 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/LessonPages.h"
 #include "board/QueensBoard.h"
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
@@ -161,6 +162,13 @@ void QueensMode::runStateChanged(RunState run) {
 
 QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {
     return m_view.build(menu, window);
+}
+
+std::vector<PageContent> QueensMode::worksheetPages() const {
+    std::vector<PageContent> pages{emptyQueensSheet(size(), m_tools.images)};
+    if (!m_view.table().empty())
+        pages.push_back(placementListSheet(size(), m_view.table(), m_view.classesShown()));
+    return pages;
 }
 
 void QueensMode::setPuzzleChecked(bool checked) {

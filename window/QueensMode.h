@@ -31,6 +31,8 @@ public:
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
     QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
+    // The empty board with the task, and the table's placements in columns when it lists any.
+    std::vector<PageContent> worksheetPages() const override;
 
 private:
     int size() const { return m_puzzle.model().size(); }

@@ -47,6 +47,10 @@ void QueensView::updateActions(bool idle) {
     m_classes->setEnabled(idle && !m_table.empty());
 }
 
+bool QueensView::classesShown() const {
+    return m_classes && m_classes->isChecked();
+}
+
 QString QueensView::placementOf(int index) const {
     const QString entry = m_list.item(index);
     const qsizetype space = entry.indexOf(u' ');

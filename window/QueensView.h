@@ -34,6 +34,9 @@ public:
     void updateActions(bool idle);
     // The placement an entry of the list stands for (its text without the class's size).
     QString placementOf(int index) const;
+    // The table of the last run, and whether the list shows one placement per class of it.
+    const std::vector<std::string>& table() const { return m_table; }
+    bool classesShown() const;
 
 private:
     void step(int by);

@@ -5,6 +5,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "board/KnightPath.h"
+#include "board/LessonPages.h"
 #include "board/TourDisplay.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
@@ -96,6 +97,12 @@ QList<QAction*> TourMode::buildViewMenu(QMenu& menu, QWidget& window) {
         if (m_host.state().playing) m_host.repaintBoard();
     });
     return actions << m_pathShown;
+}
+
+std::vector<PageContent> TourMode::worksheetPages() const {
+    const std::vector<Square> taken = path().path();
+    const Square start = m_host.state().playing && !taken.empty() ? taken.front() : Square(1, 1);
+    return {pathStartSheet(path().cols(), path().rows(), start, m_tools.images)};
 }
 
 std::vector<Square> TourMode::replayPath(int& cols, int& rows) const {

@@ -39,6 +39,8 @@ public:
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
     QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
+    // The board with only the path's first square taken (the puzzle's, else the top left one).
+    std::vector<PageContent> worksheetPages() const override;
 
     // The board of the current or last run.
     BoardSize runBoard() const { return {m_runCols, m_runRows}; }
