@@ -82,9 +82,8 @@ size_t appendBlocks(Matcher& matcher, const uint64_t* keys, size_t count, int ke
                 rows[63 - i].lanes[lane] =
                     laneBegin + i < laneEnd ? ~keys[laneBegin + i] & keyMask : 0;
             if (laneEnd > laneBegin)
-                valid[lane] = laneEnd - laneBegin == 64
-                                  ? ~uint64_t{0}
-                                  : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
+                valid[lane] = laneEnd - laneBegin == 64 ? ~uint64_t{0}
+                                                        : (uint64_t{1} << (laneEnd - laneBegin)) - 1;
         }
         transposeBits(rows);
         for (size_t bit = 0; bit < 64; ++bit)
@@ -105,8 +104,8 @@ size_t appendBlocks(Matcher& matcher, const uint64_t* keys, size_t count, int ke
 
 // The asked key's chunks come as byte offsets into the block's table, which saves a shift each.
 template <int Chunks>
-__attribute__((always_inline)) inline void disjointOf(const LaneSet* table, const uint16_t* offsets,
-                                                      Lanes& all) {
+__attribute__((always_inline)) inline void disjointOf(const LaneSet* table,
+                                                      const uint16_t* offsets, Lanes& all) {
     const char* bytes = reinterpret_cast<const char*>(table);
     all = reinterpret_cast<const LaneSet*>(bytes + offsets[0])->lanes;
 #pragma GCC unroll 16
@@ -173,23 +172,26 @@ struct BitTally {
         }
     }
     __attribute__((always_inline)) int64_t total() const {
-        return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) + 4 * bitsOf(fours) +
-               2 * bitsOf(twos) + bitsOf(ones) + singles;
+        return 16 * (sixteens + sumOfBytes(sixteenBytes)) + 8 * bitsOf(eights) +
+               4 * bitsOf(fours) + 2 * bitsOf(twos) + bitsOf(ones) + singles;
     }
 };
 
 // The answers of Tile neighbouring blocks to one asked key after another: answer i is block
 // i % Tile's to key i / Tile. The offsets of a key are read once for all blocks of the tile.
-template <int Chunks, int Tile> struct TileAnswers {
+template <int Chunks, int Tile>
+struct TileAnswers {
     static constexpr size_t PerBlock = static_cast<size_t>(Chunks) * ChunkValues;
     const LaneSet* table;
     const uint16_t* asked;
 
-    template <int I> __attribute__((always_inline)) void get(Lanes& answer) const {
+    template <int I>
+    __attribute__((always_inline)) void get(Lanes& answer) const {
         disjointOf<Chunks>(table + (I % Tile) * PerBlock, asked + (I / Tile) * Chunks, answer);
     }
     // Answers I and I + 1 added to ones, their carry in twos.
-    template <int I> __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) const {
+    template <int I>
+    __attribute__((always_inline)) void addTwo(Lanes& twos, Lanes& ones) const {
         Lanes a, b;
         get<I>(a);
         get<I + 1>(b);
@@ -246,8 +248,7 @@ __attribute__((always_inline)) inline int64_t matchBody(const LaneSet* tables, s
         matchTile<Chunks, 2>(tables + block * perBlock, indices, queries, tally);
         block += 2;
     }
-    if (blocks - block == 1)
-        matchTile<Chunks, 1>(tables + block * perBlock, indices, queries, tally);
+    if (blocks - block == 1) matchTile<Chunks, 1>(tables + block * perBlock, indices, queries, tally);
     return tally.total();
 }
 
@@ -271,9 +272,7 @@ bool avx2Runs() {
     return Runs;
 }
 #else
-bool avx2Runs() {
-    return false;
-}
+bool avx2Runs() { return false; }
 template <int Chunks> int64_t matchAvx2(const LaneSet*, size_t, const uint16_t*, size_t) {
     return 0;
 }
@@ -336,9 +335,9 @@ struct StoredKeys {
 
 // Counts keys by bucket: start[b] is where bucket b begins once they are sorted by bucket. Returns
 // the place of each bucket's next key, to sort them with.
-std::array<size_t, (1 << MaxCutBits)>
-bucketStarts(const StoredKeys& store, std::span<const uint64_t> keys,
-             std::array<size_t, (1 << MaxCutBits) + 1>& start) {
+std::array<size_t, (1 << MaxCutBits)> bucketStarts(const StoredKeys& store,
+                                                  std::span<const uint64_t> keys,
+                                                  std::array<size_t, (1 << MaxCutBits) + 1>& start) {
     const size_t buckets = store.buckets();
     start.fill(0);
     for (const uint64_t key : keys)
@@ -413,7 +412,8 @@ void askedOffsets(const StoredKeys& store, std::span<const uint64_t> asked,
     }
 }
 
-template <int Chunks> int64_t askBlocks(MatcherState& state, std::span<const uint64_t> asked) {
+template <int Chunks>
+int64_t askBlocks(MatcherState& state, std::span<const uint64_t> asked) {
     const StoredKeys& store = state.store;
     std::array<size_t, (1 << MaxCutBits) + 1> askedStart;
     askedOffsets<Chunks>(store, asked, state.indices, askedStart);
