@@ -9,6 +9,17 @@ namespace knight {
 
 constexpr int32_t StatsInterval = 10000; // moves taken back between two statistics lines
 
+// Why the exhaustive search ends a branch on the square it has just entered: the knight has no
+// free square to go on to (DeadEnd); the gap test finds a free square without a free neighbour
+// (Unreachable) or three with only one (TooManyEnds). squares: those free squares, the first
+// ones in reading order (from the top row, each row from the left); none for a dead end.
+struct BranchCut {
+    enum Kind { DeadEnd, Unreachable, TooManyEnds };
+    Kind kind = DeadEnd;
+    std::array<TourPos, 3> squares{};
+    int count = 0;
+};
+
 // What a search needs from its surroundings: the window, the command-line tool or a test.
 class TourHooks {
 public:
@@ -21,6 +32,11 @@ public:
     virtual void processMessages() {}                 // let the platform handle its events
     virtual bool stopRequested() { return false; }    // read after every processMessages
     virtual void drawStats(const TourRun& /*run*/) {} // the statistics line
+    // Read once, when the exhaustive search starts: whether it tells why its branches end
+    // (branchCut). The search stays the same search.
+    virtual bool traced() { return false; }
+    // Traced search: the branch ends on pos, the square entered last, for that reason.
+    virtual void branchCut(const TourRun& /*run*/, TourPos /*pos*/, const BranchCut& /*cut*/) {}
 };
 
 // The valid moves from pos by rising degree; among equal degrees the later step comes first.
@@ -36,6 +52,9 @@ KnightMove orderedStep(const TourRun& run, TourPos pos, int k);
 // True when the free squares show that the path cannot become a tour: a free square without
 // a free neighbour (unless it is the last one left) or three with only one.
 bool gapBlocked(const TourRun& run);
+
+// Why gapBlocked(run) holds, with its squares.
+BranchCut gapReason(const TourRun& run);
 
 // The gap test followed by knightStep(pos, i).
 KnightMove prunedStep(const TourRun& run, TourPos pos, int i);
