@@ -82,7 +82,7 @@ void heuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
 
 namespace {
 
-// Traced also tells why a branch ends; the untraced search is the search as it always was.
+// Traced also tells why the gap test ends a branch; the untraced search is the search as it always was.
 template <bool Traced> void gapEnter(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     hooks.enterSquare();
     visitSquare(run, pos);
@@ -92,11 +92,9 @@ template <bool Traced> void gapEnter(TourRun& run, TourPos pos, uint16_t d, Tour
         // The gap test does not depend on the move and the board is the same for each of
         // them, so one evaluation decides for all eight.
         if (!gapBlocked(run)) {
-            [[maybe_unused]] bool moved = false;
             for (int i = 1; i <= 8 && !run.found; ++i) {
                 const KnightMove move = knightStep(run, pos, i);
                 if (!move.valid) continue;
-                if constexpr (Traced) moved = true;
                 gapEnter<Traced>(run, move.next, d + 1, hooks);
                 hooks.processMessages();
                 if (hooks.stopRequested()) return; // the path stays as it is at the stop
@@ -106,8 +104,6 @@ template <bool Traced> void gapEnter(TourRun& run, TourPos pos, uint16_t d, Tour
                     ++run.steps;
                 }
             }
-            if constexpr (Traced)
-                if (!moved) hooks.branchCut(run, pos, BranchCut{});
         } else if constexpr (Traced) {
             hooks.branchCut(run, pos, gapReason(run));
         }

@@ -9,13 +9,14 @@ namespace knight {
 
 constexpr int32_t StatsInterval = 10000; // moves taken back between two statistics lines
 
-// Why the exhaustive search ends a branch on the square it has just entered: the knight has no
-// free square to go on to (DeadEnd); the gap test finds a free square without a free neighbour
-// (Unreachable) or three with only one (TooManyEnds). squares: those free squares, the first
-// ones in reading order (from the top row, each row from the left); none for a dead end.
+// Why the exhaustive search's gap test ends a branch on the square it has just entered: a free
+// square without a free neighbour (Unreachable) or three with only one (TooManyEnds). squares:
+// those free squares, the first ones in reading order (from the top row, each row from the
+// left). (A square the search enters always has a free neighbour left: it had one when the gap
+// test passed on the square before, so the search meets no other dead end.)
 struct BranchCut {
-    enum Kind { DeadEnd, Unreachable, TooManyEnds };
-    Kind kind = DeadEnd;
+    enum Kind { Unreachable, TooManyEnds };
+    Kind kind = Unreachable;
     std::array<TourPos, 3> squares{};
     int count = 0;
 };
@@ -32,8 +33,8 @@ public:
     virtual void processMessages() {}                 // let the platform handle its events
     virtual bool stopRequested() { return false; }    // read after every processMessages
     virtual void drawStats(const TourRun& /*run*/) {} // the statistics line
-    // Read once, when the exhaustive search starts: whether it tells why its branches end
-    // (branchCut). The search stays the same search.
+    // Read once, when the exhaustive search starts: whether it tells why the gap test ends its
+    // branches (branchCut). The search stays the same search.
     virtual bool traced() { return false; }
     // Traced search: the branch ends on pos, the square entered last, for that reason.
     virtual void branchCut(const TourRun& /*run*/, TourPos /*pos*/, const BranchCut& /*cut*/) {}

@@ -719,20 +719,16 @@ once.</translation>
         <translation>Move to %1 taken back</translation>
     </message>
     <message>
-        <source>Sackgasse auf %1</source>
-        <translation>Dead end on %1</translation>
-    </message>
-    <message>
         <source>%1 wäre nicht mehr zu erreichen</source>
         <translation>%1 could no longer be reached</translation>
     </message>
     <message>
-        <source>%1 haben nur noch ein freies Nachbarfeld: Der Weg kann nicht in allen enden</source>
-        <translation>%1 have only one free neighbour left: the path cannot end in all of them</translation>
-    </message>
-    <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Sackgassen auf %1, %2 und %3: Jedes hat nur noch ein freies Nachbarfeld</source>
+        <translation>Dead ends on %1, %2 and %3: each has only one free neighbour left</translation>
     </message>
 </context>
 <context>

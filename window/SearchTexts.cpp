@@ -58,20 +58,13 @@ QString SearchTexts::takenBack(Square square, int rows) {
     return tr("Zug auf %1 zurückgenommen").arg(named(square, rows));
 }
 
-QString SearchTexts::deadEnd(Square square, int rows) {
-    return tr("Sackgasse auf %1").arg(named(square, rows));
-}
-
 QString SearchTexts::unreachable(Square square, int rows) {
     return tr("%1 wäre nicht mehr zu erreichen").arg(named(square, rows));
 }
 
-QString SearchTexts::tooManyEnds(std::span<const Square> squares, int rows) {
-    QStringList names;
-    for (const Square s : squares)
-        names << named(s, rows);
-    return tr("%1 haben nur noch ein freies Nachbarfeld: Der Weg kann nicht in allen enden")
-        .arg(names.join(QStringLiteral(", ")));
+QString SearchTexts::tooManyEnds(std::span<const Square, 3> squares, int rows) {
+    return tr("Sackgassen auf %1, %2 und %3: Jedes hat nur noch ein freies Nachbarfeld")
+        .arg(named(squares[0], rows), named(squares[1], rows), named(squares[2], rows));
 }
 
 QString SearchTexts::withProgress(const QString& step, const QString& progress) {

@@ -28,11 +28,10 @@ public:
     };
     static QString entered(int move, Square square, std::span<const Candidate> next, int rows);
     static QString takenBack(Square square, int rows);
-    // Why the branch ends here: the knight has no free square to go on to; a free square has
-    // no free neighbour left; three free squares have only one.
-    static QString deadEnd(Square square, int rows);
+    // Why the gap test ends the branch: a free square has no free neighbour left; three free
+    // squares have only one.
     static QString unreachable(Square square, int rows);
-    static QString tooManyEnds(std::span<const Square> squares, int rows);
+    static QString tooManyEnds(std::span<const Square, 3> squares, int rows);
 
     // The step's text before what the run has found so far.
     static QString withProgress(const QString& step, const QString& progress);

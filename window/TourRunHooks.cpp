@@ -124,28 +124,17 @@ bool TourRunHooks::traced() {
     return m_tempo.paced() && m_animationOn;
 }
 
-void TourRunHooks::branchCut(const knight::TourRun& run, knight::TourPos pos,
+void TourRunHooks::branchCut(const knight::TourRun& run, knight::TourPos /*pos*/,
                              const knight::BranchCut& cut) {
     if (!m_tempo.paced() || !m_animationOn || m_host.state().stopAsked()) return;
     clearMarks();
     const int rows = run.tourRows;
     const std::span<const knight::TourPos> named(cut.squares.data(), size_t(cut.count));
-    QString reason;
-    switch (cut.kind) {
-    case knight::BranchCut::DeadEnd:
-        reason = SearchTexts::deadEnd(pos, rows);
-        m_marks.push_back({pos, -1});
-        break;
-    case knight::BranchCut::Unreachable:
-        reason = SearchTexts::unreachable(named.front(), rows);
-        break;
-    case knight::BranchCut::TooManyEnds:
-        reason = SearchTexts::tooManyEnds(named, rows);
-        break;
-    }
-    if (cut.kind != knight::BranchCut::DeadEnd)
-        for (const knight::TourPos sq : named)
-            m_marks.push_back({sq, -1});
+    const QString reason = cut.kind == knight::BranchCut::Unreachable
+                               ? SearchTexts::unreachable(named.front(), rows)
+                               : SearchTexts::tooManyEnds(named.first<3>(), rows);
+    for (const knight::TourPos sq : named)
+        m_marks.push_back({sq, -1});
     showFrame();
     drawMarks();
     m_host.showRunProgress(reason);
