@@ -5,7 +5,7 @@
 // squares the queens attack and frames the square tried; a screen reader hears the status line.
 #include "WindowFixture.h"
 #include "widgets/ElidedLabel.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 #include "window/Tempo.h"
 
 #include <QAccessible>
@@ -182,10 +182,10 @@ private slots:
         const QStringList expected = literalQueensReasons(n, superQueens).mid(0, 40);
         QApplication::setQuitOnLastWindowClosed(false);
         setEventInterval(0);
-        ProgramWindow window(ProgramMode::Queens);
+        MainWindow window(ProgramMode::Queens);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        MainWindow& w = window.form();
+        GameForm& w = window.form();
         typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
         w.tempo().setPauseMs(Tempo::SingleStep);
@@ -210,7 +210,7 @@ private slots:
     // the square tried is framed; when the run ends the board is as the fastest run leaves it.
     void queensBoardShowsTheAttackedSquares() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("4"));
         w.tempo().setPauseMs(Tempo::SingleStep);
         const QRgb tintLight = qRgb(255, 214, 204), tintSilver = qRgb(214, 170, 160);
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(literal.reasons.size(), 16);
 
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "widthSpin"), QString::number(cols));
         typeText(findNumberField(w, "heightSpin"), QString::number(rows));
         typeText(findLineEdit(w, "startColumnEdit"), QString::number(startCol));
