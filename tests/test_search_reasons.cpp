@@ -10,8 +10,10 @@
 
 #include <QAccessible>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -87,10 +89,10 @@ private:
     }
     int index(int c, int r) const { return (r - 1) * m_cols + c; }
     int onward(int c, int r) const {
-        int k = 0;
-        for (int i = 0; i < 8; ++i)
-            k += isFree(c + KnightX[i], r + KnightY[i]) ? 1 : 0;
-        return k;
+        const std::array<int, 8> steps{0, 1, 2, 3, 4, 5, 6, 7};
+        return int(std::count_if(steps.begin(), steps.end(), [&](int i) {
+            return isFree(c + KnightX[i], r + KnightY[i]);
+        }));
     }
     // Why no move is tried from here, empty when the gap test lets the moves through.
     QString gapReason() const {
@@ -170,9 +172,9 @@ private slots:
     void queensSayWhy_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("superQueens");
-        QTest::newRow("4") << 4 << false;
-        QTest::newRow("5") << 5 << false;
-        QTest::newRow("super queens 5") << 5 << true;
+        for (const auto& [name, n, superQueens] :
+             {std::tuple{"4", 4, false}, {"5", 5, false}, {"super queens 5", 5, true}})
+            QTest::newRow(name) << n << superQueens;
     }
     // The first steps' reasons, in order, as the status line shows them and a screen reader
     // hears them.
@@ -257,19 +259,17 @@ private slots:
     // The exhaustive tour search at single steps: the first square's candidates with their
     // onward moves, and why its first branches end.
     void tourSaysWhyABranchEnds_data() {
-        QTest::addColumn<int>("cols");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("startCol");
-        QTest::addColumn<int>("startRow");
-        QTest::newRow("5 x 5 from A5") << 5 << 5 << 1 << 1;
-        QTest::newRow("5 x 5 from B5") << 5 << 5 << 2 << 1;
-        QTest::newRow("4 x 4 from A4") << 4 << 4 << 1 << 1;
+        QTest::addColumn<QSize>("board"); // columns x rows
+        QTest::addColumn<QPoint>("start"); // column, row from the top
+        QTest::newRow("5 x 5 from A5") << QSize(5, 5) << QPoint(1, 1);
+        QTest::newRow("5 x 5 from B5") << QSize(5, 5) << QPoint(2, 1);
+        QTest::newRow("4 x 4 from A4") << QSize(4, 4) << QPoint(1, 1);
     }
     void tourSaysWhyABranchEnds() {
-        QFETCH(int, cols);
-        QFETCH(int, rows);
-        QFETCH(int, startCol);
-        QFETCH(int, startRow);
+        QFETCH(QSize, board);
+        QFETCH(QPoint, start);
+        const int cols = board.width(), rows = board.height();
+        const int startCol = start.x(), startRow = start.y();
         LiteralCuts literal(cols, rows, 16);
         literal.run(startCol, startRow);
         QCOMPARE(literal.reasons.size(), 16);
