@@ -173,7 +173,7 @@ private slots:
             (s.placed ? entered : takenBack).push_back(s);
         QCOMPARE(stepsText(entered), stepsText(search.entries));
         QCOMPARE(int64_t(takenBack.size()), run->steps);
-        QVERIFY(log.explanations > 0); // the dead ends and the gap test's cuts
+        QVERIFY(log.explanations > 0); // the gap test's cuts
         if (pause == Tempo::SingleStep)
             QCOMPARE(log.asked, int(log.steps.size()) + log.explanations);
         // A move is taken back from the end of the path: its square is the one entered last
