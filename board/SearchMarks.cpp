@@ -22,8 +22,8 @@ void drawFrame(Canvas& canvas, const BoardOrigin& origin, Square sq) {
 } // namespace
 
 void paintAttackedSquare(Canvas& canvas, const BoardOrigin& origin, Square sq, int n) {
-    canvas.setBrushColor(QColor::fromRgb(squareIsLight(sq, n) ? AttackedLightColour
-                                                              : AttackedSilverColour));
+    canvas.setBrushColor(
+        QColor::fromRgb(squareIsLight(sq, n) ? AttackedLightColour : AttackedSilverColour));
     const SquareBox box = squareRect(origin, sq);
     canvas.rectangle(box.left, box.top, box.right, box.bottom);
 }
@@ -36,8 +36,7 @@ void drawTriedFrame(Canvas& canvas, const BoardOrigin& origin, Square sq) {
 void drawCandidateMark(Canvas& canvas, const BoardOrigin& origin, Square sq, int onward) {
     drawFrame(canvas, origin, sq);
     canvas.setFontColor(QColor::fromRgb(TriedFrameColour));
-    drawCentredText(canvas, squareLeft(origin, sq), squareTop(origin, sq),
-                    wholeNumberText(onward));
+    drawCentredText(canvas, squareLeft(origin, sq), squareTop(origin, sq), wholeNumberText(onward));
     canvas.setFontColor(Qt::black);
     canvas.setBrushStyle(Canvas::BrushStyle::Solid);
 }

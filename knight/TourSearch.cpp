@@ -82,7 +82,7 @@ void heuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
 
 namespace {
 
-// Traced also tells why the gap test ends a branch; the untraced search is the search as it always was.
+// Traced also tells why the gap test ends a branch; untraced, it is the search as it always was.
 template <bool Traced> void gapEnter(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     hooks.enterSquare();
     visitSquare(run, pos);

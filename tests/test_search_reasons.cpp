@@ -46,8 +46,9 @@ QStringList literalQueensReasons(int n, bool superQueens) {
             }
             const QString square = label(c, row, n);
             if (!attack.isEmpty()) {
-                said << QStringLiteral("Reihe %1: %2 wird %3 bedroht").arg(rowLabel).arg(square,
-                                                                                        attack);
+                said << QStringLiteral("Reihe %1: %2 wird %3 bedroht")
+                            .arg(rowLabel)
+                            .arg(square, attack);
                 continue;
             }
             anyFree = true;
@@ -90,9 +91,8 @@ private:
     int index(int c, int r) const { return (r - 1) * m_cols + c; }
     int onward(int c, int r) const {
         const std::array<int, 8> steps{0, 1, 2, 3, 4, 5, 6, 7};
-        return int(std::count_if(steps.begin(), steps.end(), [&](int i) {
-            return isFree(c + KnightX[i], r + KnightY[i]);
-        }));
+        return int(std::count_if(steps.begin(), steps.end(),
+                                 [&](int i) { return isFree(c + KnightX[i], r + KnightY[i]); }));
     }
     // Why no move is tried from here, empty when the gap test lets the moves through.
     QString gapReason() const {
@@ -199,8 +199,10 @@ private slots:
             if (!w.tempo().waiting()) return;
             said << reasonIn(window.statusText());
             heard << reasonIn(statusLine->accessibleName());
-            if (said.size() == expected.size()) findButton(w, "startButton")->click(); // stop
-            else w.tempo().nextStep();
+            if (said.size() == expected.size())
+                findButton(w, "startButton")->click(); // stop
+            else
+                w.tempo().nextStep();
         });
         presser.start();
         findButton(w, "startButton")->click();
@@ -241,8 +243,7 @@ private slots:
                           {3, 3, tintSilver}, {1, 4, tintLight},  {4, 4, tintSilver},
                           {2, 3, White},      {3, 2, White},      {2, 4, SilverRgb}};
         for (const auto& sq : firstQueen)
-            QCOMPARE(QColor(squareMiddle(atFirstQueen, sq.col, sq.row, 4, 4)),
-                     QColor(sq.colour));
+            QCOMPARE(QColor(squareMiddle(atFirstQueen, sq.col, sq.row, 4, 4)), QColor(sq.colour));
         // The second step tries A3: framed, inside its outline.
         const int left = (838 - 160) / 2, top = (729 - 160) / 2;
         QCOMPARE(QColor(atSecondTry.pixel(left + 4, top + 40 + 20)), QColor(frame));
@@ -259,7 +260,7 @@ private slots:
     // The exhaustive tour search at single steps: the first square's candidates with their
     // onward moves, and why its first branches end.
     void tourSaysWhyABranchEnds_data() {
-        QTest::addColumn<QSize>("board"); // columns x rows
+        QTest::addColumn<QSize>("board");  // columns x rows
         QTest::addColumn<QPoint>("start"); // column, row from the top
         QTest::newRow("5 x 5 from A5") << QSize(5, 5) << QPoint(1, 1);
         QTest::newRow("5 x 5 from B5") << QSize(5, 5) << QPoint(2, 1);
@@ -293,8 +294,10 @@ private slots:
             if (first.isEmpty()) first = reasonIn(w.statusText());
             if (explaining) cuts << reasonIn(w.statusText());
             explaining = false;
-            if (cuts.size() == literal.reasons.size()) findButton(w, "startButton")->click();
-            else w.tempo().nextStep();
+            if (cuts.size() == literal.reasons.size())
+                findButton(w, "startButton")->click();
+            else
+                w.tempo().nextStep();
         });
         presser.start();
         findButton(w, "startButton")->click();

@@ -48,11 +48,12 @@ private slots:
         QString atSwitch, atFirstWait;
         int yields = 0, steps = 0, presses = 0;
         bool onePerPress = true;
-        duringRun(w, [&] { return ++yields == 500; },
-                  [&] {
-                      atSwitch = describedPath(w);
-                      tempo.setPauseMs(Tempo::SingleStep);
-                  });
+        duringRun(
+            w, [&] { return ++yields == 500; },
+            [&] {
+                atSwitch = describedPath(w);
+                tempo.setPauseMs(Tempo::SingleStep);
+            });
         QObject::connect(&tempo, &Tempo::stepped, &w, [&] { ++steps; });
         QObject::connect(&tempo, &Tempo::explained, &w, [&] { ++steps; });
         QTimer presser;

@@ -98,8 +98,8 @@ void QueensRunHost::counted(int32_t solutionCount) {
 
 void QueensRunHost::showProgress() {
     m_countClock.mark();
-    const QString progress = SearchTexts::withProgress(
-        m_reason, QueensMode::tr("Belegungen bisher: %1.").arg(m_count));
+    const QString progress =
+        SearchTexts::withProgress(m_reason, QueensMode::tr("Belegungen bisher: %1.").arg(m_count));
     if (progress == m_shownProgress) return;
     m_shownProgress = progress;
     m_host.showRunProgress(progress);

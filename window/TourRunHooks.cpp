@@ -6,8 +6,8 @@
 #include "widgets/BoardSurface.h"
 #include "window/BoardAccessible.h"
 #include "window/ModeHost.h"
-#include "window/Tempo.h"
 #include "window/SearchTexts.h"
+#include "window/Tempo.h"
 #include "window/TourMode.h"
 
 #include <QCheckBox>

@@ -81,6 +81,6 @@ private:
     Tempo& m_tempo;
     std::vector<knight::TourPos> m_shownPath; // by move number from 1, at a slower tempo
     std::vector<Mark> m_marks;
-    Throttle m_frameClock{64, FrameMs};       // the clock read every 64 squares entered
+    Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
