@@ -49,14 +49,12 @@ public:
     }
     // The squares passed over and the rows left: steps that explain, at a slower tempo.
     int explanations = 0;
-    bool squareAttacked(Square, Square, queens::Threat) override {
+    bool explained() {
         ++explanations;
-        return false;
+        return false; // no stop
     }
-    bool rowExhausted(int, bool) override {
-        ++explanations;
-        return false;
-    }
+    bool squareAttacked(Square, Square, queens::Threat) override { return explained(); }
+    bool rowExhausted(int, bool) override { return explained(); }
 };
 
 // The exhaustive tour search's entries and how many moves it took back.
@@ -83,15 +81,15 @@ struct StepLog {
     std::vector<Step> steps;
     int explanations = 0; // the steps that only explain
     int asked = 0;
-    QMetaObject::Connection connection;
-    QMetaObject::Connection explained;
+    QMetaObject::Connection connections[2];
     QTimer presser;
 
     explicit StepLog(Tempo& tempo) {
-        connection = QObject::connect(&tempo, &Tempo::stepped, [this](int c, int r, bool placed) {
-            steps.push_back({c, r, placed});
-        });
-        explained = QObject::connect(&tempo, &Tempo::explained, [this] { ++explanations; });
+        connections[0] =
+            QObject::connect(&tempo, &Tempo::stepped, [this](int c, int r, bool placed) {
+                steps.push_back({c, r, placed});
+            });
+        connections[1] = QObject::connect(&tempo, &Tempo::explained, [this] { ++explanations; });
         presser.setInterval(0);
         QObject::connect(&presser, &QTimer::timeout, [this, &tempo] {
             if (!tempo.waiting()) return;
@@ -101,8 +99,8 @@ struct StepLog {
         if (tempo.pauseMs() == Tempo::SingleStep) presser.start();
     }
     ~StepLog() {
-        QObject::disconnect(connection);
-        QObject::disconnect(explained);
+        for (const QMetaObject::Connection& c : connections)
+            QObject::disconnect(c);
     }
 };
 
