@@ -332,10 +332,10 @@ void LessonsTest::classesListOnePlacementEach() {
     QVERIFY(f.trigger("classesAction"));
     QCOMPARE(list->count(), classes);
     QVERIFY(f.window->statusText().contains(QStringLiteral("%1 Klassen").arg(classes)));
-    const QRegularExpression Entry(QStringLiteral("^[1-9A]{%1} \\(([248])\\)$").arg(n));
+    const QRegularExpression entry(QStringLiteral("^[1-9A]{%1} \\(([248])\\)$").arg(n));
     int sum = 0;
     for (int i = 0; i < list->count(); ++i) {
-        const QRegularExpressionMatch m = Entry.match(list->item(i));
+        const QRegularExpressionMatch m = entry.match(list->item(i));
         QVERIFY2(m.hasMatch(), qPrintable(list->item(i)));
         sum += m.captured(1).toInt();
     }

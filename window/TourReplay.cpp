@@ -39,11 +39,11 @@ QList<QAction*> TourReplay::build(QMenu& menu, QWidget& window) {
             show(std::clamp(m_moves + by, 0, static_cast<int>(m_path.size())));
         };
     };
-    constexpr int Whole = knight::MaxSide * knight::MaxSide;
-    QObject::connect(first, &QAction::triggered, &window, step(-Whole));
+    constexpr int whole = knight::MaxSide * knight::MaxSide;
+    QObject::connect(first, &QAction::triggered, &window, step(-whole));
     QObject::connect(back, &QAction::triggered, &window, step(-1));
     QObject::connect(forward, &QAction::triggered, &window, step(1));
-    QObject::connect(last, &QAction::triggered, &window, step(Whole));
+    QObject::connect(last, &QAction::triggered, &window, step(whole));
     QObject::connect(play, &QAction::triggered, &window, [this] { this->play(); });
     m_actions = {first, back, forward, last, play};
     return m_actions;
