@@ -2,63 +2,12 @@
 // What the program window teaches beyond the game: "Lösen" from a position, the placements
 // walked, turned and mirrored on the board, one placement per symmetry class, and whether a
 // finished knight's path is closed.
-#include "WindowFixture.h"
-#include "window/MainWindow.h"
+#include "LessonFixture.h"
 
-#include <QAction>
-#include <QMenuBar>
-#include <QPrinter>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <set>
 
 namespace {
-
-struct Lesson {
-    std::unique_ptr<MainWindow> window;
-    QStringList messages;
-    MessageSink previousSink;
-
-    explicit Lesson(ProgramMode mode) {
-        setEventInterval(0);
-        QApplication::setQuitOnLastWindowClosed(false);
-        previousSink = setMessageSink([this](const QString& text) { messages << text; });
-        window = std::make_unique<MainWindow>(mode);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QCoreApplication::processEvents();
-    }
-    ~Lesson() { setMessageSink(previousSink); }
-
-    GameForm& form() const { return window->form(); }
-    QAction* action(const char* name) const {
-        auto* found = window->findChild<QAction*>(QLatin1String(name));
-        if (!found) qFatal("no action %s", name);
-        return found;
-    }
-    bool trigger(const char* name) const {
-        QAction* a = action(name);
-        if (!a->isEnabled()) return false;
-        a->trigger();
-        QCoreApplication::processEvents();
-        return true;
-    }
-    // A click on square (column, row from the top) of the board of cols x rows squares.
-    void click(Square sq, int cols, int rows) const {
-        BoardSurface* board = findBoardSurface(form(), "board");
-        const QSize area = board->areaSize();
-        const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
-        const QPoint centre = WindowFixture::squareCentre(o, sq);
-        QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
-                          board->fromArea(QRectF(centre, QSizeF(1, 1))).center().toPoint());
-    }
-    void startPuzzle() const {
-        setOptOutAnswer(true);
-        QVERIFY(trigger("newGameAction"));
-        setOptOutAnswer(false);
-    }
-};
 
 // The queens standing, as the column of each row's queen (0: none; -1: more than one).
 std::vector<int> queenColumns(const GameForm& w, int n) {
@@ -113,15 +62,6 @@ bool fullTour(const std::vector<Square>& path, int cols, int rows) {
     return true;
 }
 
-// The table of every placement of the n x n board, by a run of the window without animation.
-void runQueens(const Lesson& f, int n) {
-    findNumberField(f.form(), "sizeSpin")->setText(QString::number(n));
-    findCheckBox(f.form(), "animationCheck")->setChecked(false);
-    findButton(f.form(), "startButton")->click();
-    QTRY_VERIFY(!f.form().running());
-}
-
-// The placement turned clockwise as the board is seen: the queen of row r in column c stands
 // in row c, column n + 1 - r afterwards.
 QString turned(const QString& placement) {
     const qsizetype n = placement.size();
@@ -132,36 +72,6 @@ QString turned(const QString& placement) {
     }
     return image;
 }
-
-// Whether the pixel is not the page's or the board area's white.
-bool inked(QRgb p) {
-    return qRed(p) < 235 || qGreen(p) < 235 || qBlue(p) < 235;
-}
-
-// The smallest rectangle holding every inked pixel of image from row top down.
-QRect inkedBox(const QImage& image, int top = 0) {
-    QRect box;
-    for (int y = top; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (inked(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// The first row below the title line's ink that holds none.
-int belowTitle(const QImage& page) {
-    int y = 0;
-    const auto rowInked = [&page](int row) {
-        for (int x = 0; x < page.width(); ++x)
-            if (inked(page.pixel(x, row))) return true;
-        return false;
-    };
-    while (y < page.height() && !rowInked(y))
-        ++y;
-    while (y < page.height() && rowInked(y))
-        ++y;
-    return y;
-}
-
 } // namespace
 
 class LessonsTest : public QObject {
@@ -178,9 +88,6 @@ private slots:
     void replayWalksThePath();
     void replayShowsTheTourFound();
     void showPathDrawsTheMoves();
-    void pdfShowsTheBoard();
-    void printGoesThroughTheDialog();
-    void worksheetListsThePlacements();
 };
 
 void LessonsTest::solveCompletesHalfSolvedQueens() {
@@ -417,91 +324,6 @@ void LessonsTest::showPathDrawsTheMoves() {
     QVERIFY(blue());
     QVERIFY(f.trigger("showPathAction"));
     QVERIFY(!blue());
-}
-
-void LessonsTest::pdfShowsTheBoard() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("pdftoppm (poppler-utils) is not installed");
-    QTemporaryDir dir;
-    Lesson f(ProgramMode::Queens);
-    runQueens(f, 8);
-    PlacementList* list = findList(f.form(), "placementList");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(3).center());
-    QString asked;
-    const SaveNameSource previous = setSaveNameSource([&](const QString& suggested) {
-        asked = suggested;
-        return dir.filePath(suggested);
-    });
-    QVERIFY(f.trigger("savePictureAction"));
-    QVERIFY(f.trigger("savePdfAction"));
-    setSaveNameSource(previous);
-    QCOMPARE(asked, QStringLiteral("damen-8.pdf"));
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {"-r", "100", "-png", "-singlefile",
-                                              dir.filePath("damen-8.pdf"), dir.filePath("page")});
-    QVERIFY(render.waitForFinished(20000));
-    QCOMPARE(render.exitCode(), 0);
-    const QImage png = QImage(dir.filePath("damen-8.png")).convertToFormat(QImage::Format_RGB32);
-    const QImage page = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(!png.isNull() && !page.isNull());
-    // The board's ink on the page, below the title, is the picture's ink, only larger.
-    const QRect from = inkedBox(png);
-    const QRect to = inkedBox(page, belowTitle(page));
-    QVERIFY(to.width() > from.width() / 2);
-    const double sx = double(to.width()) / from.width(), sy = double(to.height()) / from.height();
-    QCOMPARE(qRound(100 * sx), qRound(100 * sy));
-    const BoardOrigin o = boardOriginFor(png.width(), png.height(), 8, 8);
-    for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) {
-            const QPoint at = WindowFixture::squareCentre(o, Square(c, r));
-            const QRgb want = png.pixel(at);
-            const QRgb got = page.pixel(to.left() + qRound((at.x() - from.left()) * sx),
-                                        to.top() + qRound((at.y() - from.top()) * sy));
-            QVERIFY2(std::abs(qRed(want) - qRed(got)) < 48 &&
-                         std::abs(qGreen(want) - qGreen(got)) < 48 &&
-                         std::abs(qBlue(want) - qBlue(got)) < 48,
-                     qPrintable(QStringLiteral("square %1, %2").arg(c).arg(r)));
-        }
-}
-
-void LessonsTest::printGoesThroughTheDialog() {
-    QTemporaryDir dir;
-    Lesson f(ProgramMode::KnightsTour);
-    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
-    QString docName;
-    const PrinterSource previous = setPrinterSource([&](QPrinter& printer) {
-        docName = printer.docName();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return true;
-    });
-    QVERIFY(f.trigger("printAction"));
-    setPrinterSource(previous);
-    QCOMPARE(docName, QStringLiteral("Acht-Damen-Problem – Rösselsprung auf 8 × 8 Feldern"));
-    QFile printed(file);
-    QVERIFY(printed.open(QIODevice::ReadOnly));
-    QVERIFY(printed.read(5) == "%PDF-");
-}
-
-void LessonsTest::worksheetListsThePlacements() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        QSKIP("pdftotext (poppler-utils) is not installed");
-    QTemporaryDir dir;
-    Lesson f(ProgramMode::Queens);
-    runQueens(f, 6);
-    const SaveNameSource previous =
-        setSaveNameSource([&](const QString& suggested) { return dir.filePath(suggested); });
-    QVERIFY(f.trigger("saveWorksheetAction"));
-    setSaveNameSource(previous);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {dir.filePath(QStringLiteral("damen-6-arbeitsblatt.pdf")), QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(20000));
-    const QString words = QString::fromUtf8(text.readAllStandardOutput());
-    // The four placements of the 6 x 6 board, on the page after the empty board's.
-    for (const char* placement : {"246135", "362514", "415263", "531642"})
-        QVERIFY2(words.contains(QLatin1String(placement)), qPrintable(words));
-    QVERIFY(words.contains(QChar(u'\f')));
 }
 
 QTEST_MAIN(LessonsTest)
