@@ -6,7 +6,7 @@
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
 #include "files/PathLinks.h"
-#include "painting/PictureFile.h"
+#include "files/SafeFile.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "counting/RowSearch.h"
 
-#include "queens/KnightReach.h"
+#include "util/KnightReach.h"
 #include "util/Square.h"
 
 #include <algorithm>
@@ -178,7 +178,7 @@ private:
     uint32_t freeOf(int r, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1,
                     uint32_t k2) const {
         uint32_t free = ~(cols | sums | diffs | m_plan.kept[r]) & m_plan.full;
-        if constexpr (SuperQueens) free &= ~queens::knightReach(k1, k2);
+        if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
         return free;
     }
 

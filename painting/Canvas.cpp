@@ -245,6 +245,7 @@ void Canvas::fastBox(const QRect& logicalBox, QRgb outline, QRgb fill) {
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
+    if (hidden(withPen(box))) return;
     const bool plainFill = m_brushStyle == BrushStyle::Solid && !m_brushIsPicture;
     if (m_penWidth == 1 && plainFill && m_image && m_image->format() == QImage::Format_RGB32) {
         fastBox(box, m_penColor, m_brushColor);
@@ -264,29 +265,31 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
         const double c = lineCentre();
         p.drawRect(QRectF(x1 + c, y1 + c, x2 - x1 - 1, y2 - y1 - 1));
     }
-    changed(box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
+    changed(withPen(box));
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
+    const QRect extent = withPen(QRect(x1, y1, x2 - x1, y2 - y1));
+    if (hidden(extent)) return;
     if (m_image)
         painter().drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     else
         painter().drawEllipse(
             QRectF(x1 + lineCentre(), y1 + lineCentre(), x2 - x1 - 1, y2 - y1 - 1));
-    changed(
-        QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
+    changed(extent);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
+    const QRect extent = withPen(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                       QPoint(std::max(x1, x2), std::max(y1, y2))));
+    if (hidden(extent)) return;
     if (m_image)
         painter().drawLine(x1, y1, x2, y2);
     else
         painter().drawLine(
             QLineF(QPointF(x1, y1), QPointF(x2, y2)).translated(lineCentre(), lineCentre()));
-    changed(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                  QPoint(std::max(x1, x2), std::max(y1, y2)))
-                .adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth));
+    changed(extent);
 }
 
 int Canvas::textWidth(const QString& text) {
@@ -298,9 +301,12 @@ int Canvas::textHeight(const QString&) {
 }
 
 void Canvas::drawText(int x, int y, const QString& text) {
-    QPainter& p = painter();
     const QFontMetrics metrics(m_font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    // Glyphs may reach a little beyond their cell's sides.
+    const QRect extent = cell.adjusted(-2, 0, 2, 0);
+    if (hidden(extent)) return;
+    QPainter& p = painter();
     if (m_brushStyle == BrushStyle::Solid) {
         if (m_brushIsPicture && !m_image)
             p.drawImage(cell.topLeft(), brushTile(cell));
@@ -312,10 +318,11 @@ void Canvas::drawText(int x, int y, const QString& text) {
     p.setPen(m_fontColor);
     p.drawText(x, y + metrics.ascent(), text);
     m_penDirty = true;
-    changed(cell.adjusted(-2, 0, 2, 0));
+    changed(extent);
 }
 
 void Canvas::drawImage(int x, int y, const QImage& bitmap) {
+    if (hidden(QRect(x, y, bitmap.width(), bitmap.height()))) return;
     const QRect target = QRect(x, y, bitmap.width(), bitmap.height()).intersected(deviceRect());
     if (target.isEmpty()) return;
     if (!m_image) {
@@ -339,6 +346,9 @@ void Canvas::drawPicture(int x, int y, const ScalablePicture& picture) {
         return;
     }
     const QSize size = picture.size();
+    // The first device row and column may start inside the window pixel before (x, y).
+    const QRect extent = QRect(QPoint(x, y), size).adjusted(-1, -1, 0, 0);
+    if (hidden(extent)) return;
     // The same rounding as the squares' outlines, so the picture keeps its distance from them.
     const QRect device(QPoint(toDevice(x), toDevice(y)),
                        QPoint(toDevice(x + size.width()) - 1, toDevice(y + size.height()) - 1));
@@ -355,6 +365,5 @@ void Canvas::drawPicture(int x, int y, const ScalablePicture& picture) {
         p.drawImage(QPointF(device.topLeft()) / m_ratio, placed);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    // The first device row and column may start inside the window pixel before (x, y).
-    changed(QRect(QPoint(x, y), size).adjusted(-1, -1, 0, 0));
+    changed(extent);
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -56,6 +57,10 @@ public:
     // the bitmap would cover.
     void drawPicture(int x, int y, const ScalablePicture& picture);
 
+    // Drawing that lies wholly outside area (canvas coordinates) is left out, so that a picture
+    // cut to area holds nothing it does not show. A null area (the default) shows everything.
+    void setShownArea(const QRect& area) { m_shownArea = area; }
+
     // Called with every rectangle the canvas has changed (for presenting it on screen).
     void setChangeHandler(std::function<void(const QRect&)> handler) {
         m_changed = std::move(handler);
@@ -73,6 +78,14 @@ private:
     void changed(const QRect& r);
     void fastBox(const QRect& box, QRgb outline, QRgb fill);
     QRect deviceRect() const;
+    // Whether a drawing that reaches over extent lies wholly outside the shown area.
+    bool hidden(const QRect& extent) const {
+        return !m_shownArea.isNull() && !extent.intersects(m_shownArea);
+    }
+    // A box's extent with the pen's width around it.
+    QRect withPen(const QRect& box) const {
+        return box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth);
+    }
     // Where canvas coordinate v starts in device pixels.
     int toDevice(int v) const;
     // The brush of the picture, at the image's resolution.
@@ -102,6 +115,7 @@ private:
     QColor m_fontColor = Qt::black;
     bool m_penDirty = true, m_brushDirty = true, m_fontDirty = true;
     std::function<void(const QRect&)> m_changed;
+    QRect m_shownArea;
 };
 
 // Verdana where the system has it, else DejaVu Sans (Debian has no Verdana): the one family list

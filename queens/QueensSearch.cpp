@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/QueensSearch.h"
 
-#include "queens/KnightReach.h"
 #include "queens/PlacementText.h"
+#include "util/KnightReach.h"
 
 #include <algorithm>
 #include <bit>

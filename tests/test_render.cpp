@@ -265,6 +265,47 @@ private slots:
                                                  .arg(worst.y())));
     }
 
+    // --crop leaves out what lies wholly outside the crop: a cropped SVG holds no hidden texts,
+    // while what reaches into the crop stays, and the cropped PNG is the crop of the whole one.
+    // The uncropped SVG holds every text, so the texts looked for are really drawn.
+    void cropLeavesOutWhatItDoesNotShow_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::newRow("tour 6 x 6, gap search: the statistics line above the board")
+            << QStringList{"tour", "6", "6", "--gap"} << QStringList{">36</text>", ">F</text>"}
+            << QStringList{"Zeit: ", "Schritte: ", "Tiefe: "};
+        QTest::newRow("tour 5 x 17, gap search: the line reaches down into the crop")
+            << QStringList{"tour", "5", "17", "--gap"}
+            << QStringList{">Schritte: 340</text>", ">Tiefe: 85</text>"}
+            << QStringList{"Zeit: "};
+    }
+    void cropLeavesOutWhatItDoesNotShow() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, leftOut);
+        const auto svgText = [this](const QStringList& a) {
+            const QString name = file(QStringLiteral("hidden.svg"));
+            if (runCli(QStringList{QStringLiteral("render")} << a << QStringLiteral("-o") << name)
+                    .exitCode != 0)
+                return QString();
+            QFile svg(name);
+            return svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
+        };
+        const QString whole = svgText(args);
+        for (const QString& text : shown + leftOut) QVERIFY2(whole.contains(text), qPrintable(text));
+        const QString cropped = svgText(QStringList(args) << QStringLiteral("--crop"));
+        for (const QString& text : shown) QVERIFY2(cropped.contains(text), qPrintable(text));
+        for (const QString& text : leftOut) QVERIFY2(!cropped.contains(text), qPrintable(text));
+
+        const QRect area = QSvgRenderer(file(QStringLiteral("hidden.svg"))).viewBox();
+        const QImage wholePng = render(args, file(QStringLiteral("whole.png")));
+        const QImage croppedPng =
+            render(QStringList(args) << QStringLiteral("--crop"), file(QStringLiteral("cut.png")));
+        QVERIFY(!wholePng.isNull() && !area.isEmpty());
+        QCOMPARE(croppedPng, wholePng.copy(area));
+    }
+
     // Bad arguments: a German message naming them, the hint to render --help, status 2, and
     // no file. FILE stands for a writable picture name.
     void badArguments_data() {
