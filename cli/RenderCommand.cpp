@@ -12,6 +12,7 @@
 #include "files/PathLinks.h"
 #include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
+#include "queens/QueenSet.h"
 #include "queens/QueensSearch.h"
 
 #include <QGuiApplication>
@@ -92,12 +93,11 @@ class RenderedBoard {
 public:
     explicit RenderedBoard(const cli::RenderOptions& options)
         : m_options(options), m_images(loadBoardImages()),
-          m_view(makeBoardView(options.cols, options.rows, m_cells, false, m_images)) {
+          m_view(makeBoardView(options.cols, options.rows, m_images)) {
         if (options.kind == cli::RenderKind::Queens && options.puzzle) {
             for (qsizetype r = 0; r < options.placement.size(); ++r)
-                cellAt(m_cells, Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1)) =
-                    1;
-            m_view.playing = true;
+                m_queens.place(Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1));
+            m_view.queens = &m_queens;
             m_view.superQueens = options.superQueens;
         } else if (options.kind == cli::RenderKind::Tour) {
             searchTour();
@@ -131,7 +131,7 @@ private:
 
     const cli::RenderOptions& m_options;
     const BoardImages m_images;
-    Cells m_cells{};
+    queens::QueenSet m_queens;
     BoardView m_view;
     const std::unique_ptr<knight::TourRun> m_run = std::make_unique<knight::TourRun>();
     uint32_t m_runTick = 0;

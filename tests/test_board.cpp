@@ -130,11 +130,10 @@ private slots:
     void puzzleTokensMatchTheirSquare() {
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
-        WindowFixture::setCell(w, Square(1, 1), 1); // silver square (0 + 0 + 8 even)
+        WindowFixture::placeQueen(w, Square(1, 1)); // silver square (0 + 0 + 8 even)
         // A white square, and in conflict with the first: both crossed.
-        WindowFixture::setCell(w, Square(2, 1), 1);
-        WindowFixture::setCell(w, Square(5, 2), 1); // attacks neither
-        WindowFixture::setCell(w, Square(4, 4), 5); // other values show nothing
+        WindowFixture::placeQueen(w, Square(2, 1));
+        WindowFixture::placeQueen(w, Square(5, 2)); // attacks neither
         w.repaintBoard();
         const BoardOrigin o = f.origin(8, 8);
         QCOMPARE(f.pixel(at(o, {1, 1}, 20, 20)), SilverRgb); // not playing: no queens
@@ -249,7 +248,7 @@ private slots:
         for (const QString& entry : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QStringList parts = entry.split(QLatin1Char(','));
             const Square sq(parts[0].toInt(), parts[1].toInt());
-            WindowFixture::setCell(w, sq, parts[2].toInt());
+            WindowFixture::setMove(w, sq, parts[2].toInt());
             numbers.append({sq, parts[2].toInt()});
         }
         w.repaintBoard();

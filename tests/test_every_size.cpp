@@ -84,10 +84,10 @@ void setUp(WindowFixture& f, Shown shown) {
         f.clickBoard(centreOnBox(w, 8, SecondQueen));
         QTest::keyClick(&board(w), Qt::Key_Down);
         QTest::keyClick(&board(w), Qt::Key_Space);
-        const Cells cells = shownPuzzle(w).cells;
+        const WindowFixture::Shown shown = shownPuzzle(w);
         for (const Square sq : {FirstQueen, SecondQueen, KeyedQueen})
-            QCOMPARE(cellAt(cells, sq), QueenCell);
-        QCOMPARE(cellAt(cells, Square(3, 4)), 0);
+            QVERIFY(shown.queenAt(sq));
+        QVERIFY(!shown.queenAt(Square(3, 4)));
         break;
     }
     case Shown::GapTour:

@@ -133,8 +133,8 @@ private slots:
         }
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col)
-                QCOMPARE(shownPuzzle(w).cells[col][row],
-                         col == placement[row - 1].digitValue() ? 1 : 0);
+                QCOMPARE(shownPuzzle(w).queenAt(Square(col, row)),
+                         col == placement[row - 1].digitValue());
         QCOMPARE(f.messages,
                  (QStringList{"Positionieren Sie 8 Damen auf dem Spielfeld!",
                               "Gelöst! Keine der 8 Damen ist bedroht. In der Belegungstabelle "
@@ -171,7 +171,7 @@ private slots:
             QCOMPARE(f.messages.size(), 1); // only the prompt so far
             moveCursor(cursor, sq);
             press(move % 2 ? Qt::Key_Return : Qt::Key_Space);
-            QCOMPARE(cellAt(shownPuzzle(w).cells, sq), ++move);
+            QCOMPARE(shownPuzzle(w).moveAt(sq), ++move);
         }
         QCOMPARE(shownPuzzle(w).lastMove, 25);
         QCOMPARE(f.messages, (QStringList{"Markieren Sie einen vollständigen Springerzug!",
@@ -202,7 +202,7 @@ private slots:
             QCOMPARE(cursorView(w).square(), squareOnScreen(o, expected));
         }
         press(Qt::Key_Space);
-        QCOMPARE(shownPuzzle(w).cells[3][2], 2);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(3, 2)), 2);
     }
 
     // The arrows stop at the edges; a smaller board puts the cursor on its top-left square.
@@ -227,8 +227,8 @@ private slots:
         findBoardSurface(w, "board")->setFocus();
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(1, 1)));
         press(Qt::Key_Space);
-        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
-        QCOMPARE(shownPuzzle(w).cells[5][5], 0);
+        QVERIFY(shownPuzzle(w).queenAt(Square(1, 1)));
+        QVERIFY(!shownPuzzle(w).queenAt(Square(5, 5)));
     }
 
     // "Neues Spiel" and a board of another size start the cursor on the top-left square again,
@@ -270,9 +270,12 @@ private slots:
         QVERIFY(shownPuzzle(w).playing);
         QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(cols, rows), Square(1, 1)));
         press(Qt::Key_Space);
-        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
-        QCOMPARE(shownPuzzle(w).cells[4][3], 0);
-        if (mode == ProgramMode::KnightsTour) QCOMPARE(shownPuzzle(w).cells[2][3], CandidateCell);
+        const WindowFixture::Shown shown = shownPuzzle(w);
+        QVERIFY(mode == ProgramMode::Queens ? shown.queenAt(Square(1, 1))
+                                            : shown.moveAt(Square(1, 1)) == 1);
+        QVERIFY(!shown.queenAt(Square(4, 3)) && shown.moveAt(Square(4, 3)) == 0 &&
+                !shown.candidateAt(Square(4, 3)));
+        if (mode == ProgramMode::KnightsTour) QVERIFY(shown.candidateAt(Square(2, 3)));
     }
 
     // The focus frame and the cursor are on the screen only, never in the board's surface (so

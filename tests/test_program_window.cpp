@@ -89,13 +89,13 @@ struct ProgramFixture {
         if (mainWindow().mode() == ProgramMode::Queens) {
             for (int r = 1; r <= s.boardCols; ++r)
                 for (int c = 1; c <= s.boardCols; ++c)
-                    if (s.cells[c][r] == QueenCell)
+                    if (s.queenAt(Square(c, r)))
                         squares << QString::fromStdString(Square(c, r).text(s.boardCols));
         } else {
             for (int k = 1; k <= s.lastMove; ++k)
                 for (int r = 1; r <= s.boardRows; ++r)
                     for (int c = 1; c <= s.boardCols; ++c)
-                        if (s.cells[c][r] == k)
+                        if (s.moveAt(Square(c, r)) == k)
                             squares << QString::fromStdString(Square(c, r).text(s.boardRows));
         }
         return squares.join(u' ');
@@ -112,7 +112,7 @@ Square squareNamed(const QString& name, int rows) {
 }
 
 // Whether the n queens placed plus one on hint are among the placements the search finds.
-bool queensComplete(const Cells& cells, int n, Square hint) {
+bool queensComplete(const WindowFixture::Shown& shown, int n, Square hint) {
     struct Quiet final : queens::QueensHost {
         uint32_t ticks() override { return 0; }
         bool yieldStopped() override { return false; }
@@ -125,7 +125,7 @@ bool queensComplete(const Cells& cells, int n, Square hint) {
         bool holds = true;
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
-                if ((cells[c][r] == QueenCell || Square(c, r) == hint) &&
+                if ((shown.queenAt(Square(c, r)) || Square(c, r) == hint) &&
                     text[static_cast<size_t>(r - 1)] != columnChar(c))
                     holds = false;
         if (holds) return true;
@@ -319,8 +319,8 @@ private slots:
         QVERIFY(hint);
         const WindowFixture::Shown s = shownPuzzle(f.mainWindow());
         if (mode == ProgramMode::Queens) {
-            QCOMPARE(cellAt(s.cells, *hint), EmptyCell);
-            QVERIFY(queensComplete(s.cells, side, *hint));
+            QVERIFY(!s.queenAt(*hint));
+            QVERIFY(queensComplete(s, side, *hint));
         } else {
             QList<Square> path;
             for (const QString& name : moves.split(u' ', Qt::SkipEmptyParts))

@@ -268,11 +268,11 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
         startRun(w, 4);
-        WindowFixture::setCell(w, Square(1, 1), 1);
+        WindowFixture::placeQueen(w, Square(1, 1));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
         QCOMPARE(findList(w, "placementList")->count(), 0);
-        QCOMPARE(shownPuzzle(w).cells[1][1], 0);
+        QVERIFY(!shownPuzzle(w).queenAt(Square(1, 1)));
         findCheckBox(w, "puzzleCheck")->setChecked(false);
         findCheckBox(w, "superQueensCheck")->setChecked(true);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -305,15 +305,15 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         MainWindow& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
-        const Cells before = shownPuzzle(w).cells;
+        const queens::QueenSet before = shownPuzzle(w).squares.queens;
         const BoardOrigin o = f.origin(8, 8);
         f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
-        Cells expected = before;
-        if (column) expected[column][row] = 1;
-        QVERIFY(shownPuzzle(w).cells == expected);
+        queens::QueenSet expected = before;
+        if (column) expected.place(Square(column, row));
+        QVERIFY(shownPuzzle(w).squares.queens == expected);
         if (column) {
             f.clickBoard(o.boardLeft + dx, o.boardTop + dy); // a second click takes the queen away
-            QVERIFY(shownPuzzle(w).cells == before);
+            QVERIFY(shownPuzzle(w).squares.queens == before);
         }
     }
 

@@ -311,7 +311,7 @@ private:
         if (shownPuzzle(f).playing && f.running())
             return QStringLiteral("a puzzle is on during a run");
         if (shownPuzzle(f).playing)
-            return m_mode == ProgramMode::Queens ? queensCellsBroken() : pathBroken();
+            return m_mode == ProgramMode::Queens ? queensBroken() : pathBroken();
         return {};
     }
 
@@ -319,19 +319,20 @@ private:
         int placed = 0;
         for (int c = 1; c <= shownPuzzle(w()).boardCols; ++c)
             for (int r = 1; r <= shownPuzzle(w()).boardCols; ++r)
-                placed += shownPuzzle(w()).cells[c][r] == 1;
+                placed += shownPuzzle(w()).queenAt(Square(c, r));
         return placed;
     }
 
-    QString queensCellsBroken() {
+    // Every queen on the board: none beyond its last column or row.
+    QString queensBroken() {
         const int n = shownPuzzle(w()).boardCols;
-        for (int c = 1; c <= n; ++c)
-            for (int r = 1; r <= n; ++r)
-                if (shownPuzzle(w()).cells[c][r] != 0 && shownPuzzle(w()).cells[c][r] != 1)
-                    return QStringLiteral("queens square %1, %2 holds %3")
+        for (int c = 1; c <= queens::MaxBoardSize; ++c)
+            for (int r = 1; r <= queens::MaxBoardSize; ++r)
+                if ((c > n || r > n) && shownPuzzle(w()).queenAt(Square(c, r)))
+                    return QStringLiteral("a queen on %1, %2 off the board of %3")
                         .arg(c)
                         .arg(r)
-                        .arg(shownPuzzle(w()).cells[c][r]);
+                        .arg(n);
         return {};
     }
 
@@ -345,8 +346,8 @@ private:
         QList<std::optional<QPoint>> at(last + 1);
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = shownPuzzle(f).cells[c][r];
-                if (v < -1 || v > last)
+                const int v = shownPuzzle(f).moveAt(Square(c, r));
+                if (v < 0 || v > last)
                     return QStringLiteral("square %1, %2 holds %3 with lastMove %4")
                         .arg(c)
                         .arg(r)
@@ -364,9 +365,9 @@ private:
         }
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = shownPuzzle(f).cells[c][r];
+                const int v = shownPuzzle(f).moveAt(Square(c, r));
                 const bool expected = last == 0 || (v < 1 && knightApart(*at[last], {c, r}));
-                if ((v == -1) != expected)
+                if (shownPuzzle(f).candidateAt(Square(c, r)) != expected)
                     return QStringLiteral("square %1, %2 %3 a candidate")
                         .arg(c)
                         .arg(r)
@@ -622,8 +623,9 @@ private:
             const bool taken = m_mode == ProgramMode::Queens || m_rng.bounded(8) == 0;
             for (int c = 1; c <= cols; ++c)
                 for (int r = 1; r <= rows; ++r)
-                    if (taken ? shownPuzzle(w()).cells[c][r] > 0
-                              : shownPuzzle(w()).cells[c][r] == -1)
+                    if (taken ? shownPuzzle(w()).queenAt(Square(c, r)) ||
+                                    shownPuzzle(w()).moveAt(Square(c, r)) > 0
+                              : shownPuzzle(w()).candidateAt(Square(c, r)))
                         marked << Square(c, r);
             if (!marked.isEmpty()) return inside(marked[m_rng.bounded(int(marked.size()))]);
         }
@@ -664,25 +666,24 @@ private:
                     .arg(p.x())
                     .arg(p.y()));
 
-        const Cells before = shownPuzzle(f).cells;
-        const int lastBefore = shownPuzzle(f).lastMove;
+        const WindowFixture::Shown before = shownPuzzle(f);
+        const int lastBefore = before.lastMove;
         QTest::mousePress(findBoardSurface(f, "board"), button, modifier, p);
         QTest::mouseRelease(findBoardSurface(f, "board"), button, modifier, p);
 
         const std::optional<Square> hit = squareAt(p.x(), p.y(), o, cols, rows);
-        Cells expected = before;
+        WindowFixture::Shown::Squares expected = before.squares;
         int expectedLast = lastBefore;
         if (shownPuzzle(f).playing && hit) {
-            const int v = cellAt(before, *hit);
             if (m_mode == ProgramMode::Queens) {
-                cellAt(expected, *hit) = v == 1 ? 0 : 1;
-            } else if (v != 0) {
+                expected.queens.toggle(*hit);
+            } else if (const int v = before.moveAt(*hit); v > 0 || before.candidateAt(*hit)) {
                 // The path rule itself is checked by the invariants; here only its length.
-                expected = shownPuzzle(f).cells;
-                expectedLast = v == -1 ? lastBefore + 1 : v - 1;
+                expected = shownPuzzle(f).squares;
+                expectedLast = v == 0 ? lastBefore + 1 : v - 1;
             }
         }
-        if (shownPuzzle(f).cells != expected || shownPuzzle(f).lastMove != expectedLast)
+        if (shownPuzzle(f).squares != expected || shownPuzzle(f).lastMove != expectedLast)
             failNow(QStringLiteral("the press changed the puzzle wrongly (lastMove %1 -> %2)")
                         .arg(lastBefore)
                         .arg(shownPuzzle(f).lastMove));
@@ -700,12 +701,12 @@ private:
             {Qt::Key_Return, "Return"}};
         const auto [key, name] = Keys[m_rng.bounded(int(std::size(Keys)))];
         note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
-        const Cells before = shownPuzzle(f).cells;
+        const WindowFixture::Shown::Squares before = shownPuzzle(f).squares;
         const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
         QTest::keyClick(findBoardSurface(f, "board"), key);
-        if (!acts && shownPuzzle(f).cells != before)
+        if (!acts && shownPuzzle(f).squares != before)
             return failNow(QStringLiteral("a cursor key changed the puzzle"));
-        if (acts && shownPuzzle(f).playing && shownPuzzle(f).cells != before) noteSolved(e);
+        if (acts && shownPuzzle(f).playing && shownPuzzle(f).squares != before) noteSolved(e);
     }
 
     // A move on the board has solved the puzzle: its message is due.
@@ -735,7 +736,7 @@ private:
         QList<QPoint> queens;
         for (int c = 1; c <= n; ++c)
             for (int r = 1; r <= n; ++r)
-                if (state.cells[c][r] == 1) queens << QPoint(c, r);
+                if (state.queenAt(Square(c, r))) queens << QPoint(c, r);
         if (queens.size() != n) return {};
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j) {
@@ -804,7 +805,7 @@ private:
         clipboard->setText(QStringLiteral("vorher"));
         const QImage before =
             findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32);
-        const Cells cells = shownPuzzle(f).cells;
+        const WindowFixture::Shown::Squares squares = shownPuzzle(f).squares;
         // The queens window's table; the tour window has none.
         const PlacementList* table = f.findChild<PlacementList*>(QStringLiteral("placementList"));
         const int lastMove = shownPuzzle(f).lastMove, listed = table ? table->count() : 0,
@@ -816,7 +817,7 @@ private:
 
         if (findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));
-        if (shownPuzzle(f).cells != cells || shownPuzzle(f).lastMove != lastMove ||
+        if (shownPuzzle(f).squares != squares || shownPuzzle(f).lastMove != lastMove ||
             (table && (table->count() != listed || table->itemIndex() != selected)) ||
             shownPuzzle(f).playing != playing || shownPuzzle(f).stopped != stopped)
             return failNow(QStringLiteral("the key changed the state"));

@@ -153,7 +153,7 @@ private slots:
         const QPoint at = squareCentreOnBox(*f.window, 8, 8, square);
         f.clickBoard(at);
         const WindowFixture::Shown state = shownPuzzle(*f.window);
-        QCOMPARE(cellAt(state.cells, square), mode == ProgramMode::Queens ? QueenCell : 1);
+        QVERIFY(mode == ProgramMode::Queens ? state.queenAt(square) : state.moveAt(square) == 1);
         const auto* cursor = f.window->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
         QVERIFY(cursor->square().contains(at));
         // The cursor is the square's size on screen.

@@ -460,21 +460,22 @@ private slots:
             QList<QPoint> list;
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 5; ++c)
-                    if (shownPuzzle(w).cells[c][r] == -1) list << QPoint(c, r);
+                    if (shownPuzzle(w).candidateAt(Square(c, r))) list << QPoint(c, r);
             return list;
         };
         click(1, 1);
-        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(1, 1)), 1);
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(4, 4); // empty, not a candidate: nothing changes
         QCOMPARE(shownPuzzle(w).lastMove, 1);
         click(3, 2);
         click(5, 3);
         QCOMPARE(shownPuzzle(w).lastMove, 3);
-        QCOMPARE(shownPuzzle(w).cells[5][3], 3);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(5, 3)), 3);
         click(3, 2); // take back to just before move 2
         QCOMPARE(shownPuzzle(w).lastMove, 1);
-        QCOMPARE(shownPuzzle(w).cells[5][3], 0);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(5, 3)), 0);
+        QVERIFY(!shownPuzzle(w).candidateAt(Square(5, 3)));
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(1, 1); // the whole path
         QCOMPARE(shownPuzzle(w).lastMove, 0);
@@ -493,11 +494,11 @@ private slots:
         f.clickBoard(WindowFixture::squareCorner(tall, {5, 6}) +
                      QPoint(SquareSize - 1, SquareSize - 1));
         QCOMPARE(shownPuzzle(w).lastMove, 1);
-        QCOMPARE(shownPuzzle(w).cells[5][6], 1);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(5, 6)), 1);
         QList<QPoint> tallCandidates;
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 5; ++c)
-                if (shownPuzzle(w).cells[c][r] == -1) tallCandidates << QPoint(c, r);
+                if (shownPuzzle(w).candidateAt(Square(c, r))) tallCandidates << QPoint(c, r);
         QCOMPARE(tallCandidates, (QList<QPoint>{{4, 4}, {3, 5}}));
     }
 

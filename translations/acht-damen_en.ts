@@ -469,18 +469,14 @@ once.</translation>
     </message>
 </context>
 <context>
-    <name>QueensMode</name>
+    <name>PuzzleTexts</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
+        <source>leer</source>
+        <translation>empty</translation>
     </message>
     <message>
-        <source>Abbruch</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
+        <source>Zug %1</source>
+        <translation>move %1</translation>
     </message>
     <message>
         <source>Positionieren Sie %1 Superdamen auf dem Spielfeld!</source>
@@ -499,12 +495,8 @@ once.</translation>
         <translation>Solved! None of the %1 queens is attacked. The placement table lists this placement as %2.</translation>
     </message>
     <message>
-        <source>Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist nicht vollständig.</source>
-        <translation>Simulation stopped: %1 placements found until then, the count is not complete.</translation>
-    </message>
-    <message>
-        <source>Simulation beendet: %1 Belegungen gefunden.</source>
-        <translation>Simulation finished: %1 placements found.</translation>
+        <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
+        <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
     <message>
         <source>Kein Hinweis: Mit diesen Superdamen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
@@ -513,10 +505,6 @@ once.</translation>
     <message>
         <source>Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
         <translation>No hint: with these queens no complete placement can be reached any more. Take queens back (Undo).</translation>
-    </message>
-    <message>
-        <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
-        <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
     <message>
         <source>Keine Dame steht auf dem Brett.</source>
@@ -539,10 +527,6 @@ once.</translation>
         <translation>Attacked: %1.</translation>
     </message>
     <message>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
         <source>Dame, bedroht</source>
         <translation>queen, attacked</translation>
     </message>
@@ -551,16 +535,119 @@ once.</translation>
         <translation>queen</translation>
     </message>
     <message>
-        <source>Belegungen bisher: %1.</source>
-        <translation>Placements so far: %1.</translation>
+        <source>damen-%1.png</source>
+        <translation>queens-%1.png</translation>
+    </message>
+    <message>
+        <source>Markieren Sie einen vollständigen Springerzug!</source>
+        <translation>Mark a complete knight&apos;s tour!</translation>
+    </message>
+    <message>
+        <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
+        <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind noch frei. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>Dead end: from %1 the knight reaches no free square any more, %2 squares are still free. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die roten Punkte zeigen, wohin der Springer ziehen kann.</source>
+        <translation>Not a knight&apos;s move: %1 cannot be reached from %2 with a knight&apos;s move. The red dots show where the knight can go.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.</source>
+        <translation>Hint: a complete knight&apos;s tour can be laid from %1.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Über %1 lässt sich der Springerzug vollenden.</source>
+        <translation>Hint: the knight&apos;s tour can be completed by way of %1.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus gefunden.</source>
+        <translation>No hint: no complete knight&apos;s tour from here was found within one second.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.</source>
+        <translation>No hint: there is no complete knight&apos;s tour on this board.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
+        <translation>No square taken yet: the path may start on any square.</translation>
+    </message>
+    <message>
+        <source>Weg mit einem Feld: %1.</source>
+        <translation>Path of one square: %1.</translation>
+    </message>
+    <message>
+        <source>Weg mit %1 Feldern: %2.</source>
+        <translation>Path of %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>Letzter Zug: %1 auf %2.</source>
+        <translation>Last move: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist vollständig.</source>
+        <translation>The path is complete.</translation>
+    </message>
+    <message>
+        <source>Kein Feld ist mehr erreichbar.</source>
+        <translation>No square can be reached any more.</translation>
+    </message>
+    <message>
+        <source>Mögliche nächste Felder: %1.</source>
+        <translation>Possible next squares: %1.</translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>möglich, %1 Weiterzüge</source>
+        <translation>possible, %1 onward moves</translation>
+    </message>
+    <message>
+        <source>Leeres Brett.</source>
+        <translation>Empty board.</translation>
+    </message>
+    <message>
+        <source>springer-%1x%2.png</source>
+        <translation>knight-%1x%2.png</translation>
+    </message>
+</context>
+<context>
+    <name>QueensMode</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist nicht vollständig.</source>
+        <translation>Simulation stopped: %1 placements found until then, the count is not complete.</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 Belegungen gefunden.</source>
+        <translation>Simulation finished: %1 placements found.</translation>
     </message>
     <message>
         <source>Dauer: %1.</source>
         <translation>Time: %1.</translation>
     </message>
     <message>
-        <source>damen-%1.png</source>
-        <translation>queens-%1.png</translation>
+        <source>Belegungen bisher: %1.</source>
+        <translation>Placements so far: %1.</translation>
     </message>
 </context>
 <context>
@@ -708,14 +795,6 @@ once.</translation>
         <translation>Compute</translation>
     </message>
     <message>
-        <source>Markieren Sie einen vollständigen Springerzug!</source>
-        <translation>Mark a complete knight&apos;s tour!</translation>
-    </message>
-    <message>
-        <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
-        <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
-    </message>
-    <message>
         <source>Rösselsprung von %1 aus gefunden.</source>
         <translation>Knight&apos;s tour from %1 found.</translation>
     </message>
@@ -732,66 +811,6 @@ once.</translation>
         <translation>No knight&apos;s tour from %1: the heuristic found none within one second.</translation>
     </message>
     <message>
-        <source>Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die roten Punkte zeigen, wohin der Springer ziehen kann.</source>
-        <translation>Not a knight&apos;s move: %1 cannot be reached from %2 with a knight&apos;s move. The red dots show where the knight can go.</translation>
-    </message>
-    <message>
-        <source>Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind noch frei. Nehmen Sie Züge zurück (Rückgängig).</source>
-        <translation>Dead end: from %1 the knight reaches no free square any more, %2 squares are still free. Take moves back (Undo).</translation>
-    </message>
-    <message>
-        <source>Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.</source>
-        <translation>Hint: a complete knight&apos;s tour can be laid from %1.</translation>
-    </message>
-    <message>
-        <source>Hinweis: Über %1 lässt sich der Springerzug vollenden.</source>
-        <translation>Hint: the knight&apos;s tour can be completed by way of %1.</translation>
-    </message>
-    <message>
-        <source>Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus gefunden.</source>
-        <translation>No hint: no complete knight&apos;s tour from here was found within one second.</translation>
-    </message>
-    <message>
-        <source>Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.</source>
-        <translation>No hint: there is no complete knight&apos;s tour on this board.</translation>
-    </message>
-    <message>
-        <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
-        <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
-    </message>
-    <message>
-        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
-        <translation>No square taken yet: the path may start on any square.</translation>
-    </message>
-    <message>
-        <source>Weg mit einem Feld: %1.</source>
-        <translation>Path of one square: %1.</translation>
-    </message>
-    <message>
-        <source>Weg mit %1 Feldern: %2.</source>
-        <translation>Path of %1 squares: %2.</translation>
-    </message>
-    <message>
-        <source>Letzter Zug: %1 auf %2.</source>
-        <translation>Last move: %1 on %2.</translation>
-    </message>
-    <message>
-        <source>Der Weg ist vollständig.</source>
-        <translation>The path is complete.</translation>
-    </message>
-    <message>
-        <source>Kein Feld ist mehr erreichbar.</source>
-        <translation>No square can be reached any more.</translation>
-    </message>
-    <message>
-        <source>Mögliche nächste Felder: %1.</source>
-        <translation>Possible next squares: %1.</translation>
-    </message>
-    <message>
-        <source>Leeres Brett.</source>
-        <translation>Empty board.</translation>
-    </message>
-    <message>
         <source>Die Suche läuft.</source>
         <translation>The search is running.</translation>
     </message>
@@ -804,28 +823,8 @@ once.</translation>
         <translation>Knight&apos;s tour found: %1.</translation>
     </message>
     <message>
-        <source>Zug %1</source>
-        <translation>move %1</translation>
-    </message>
-    <message>
-        <source>möglich</source>
-        <translation>possible</translation>
-    </message>
-    <message>
-        <source>möglich, %1 Weiterzüge</source>
-        <translation>possible, %1 onward moves</translation>
-    </message>
-    <message>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
-    </message>
-    <message>
-        <source>springer-%1x%2.png</source>
-        <translation>knight-%1x%2.png</translation>
     </message>
 </context>
 <context>

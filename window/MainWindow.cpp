@@ -60,10 +60,12 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     m_frame = buildFrame(this);
     m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.background);
     ModeHost& host = *this;
+    const ModeTools tools{*this, *m_frame.board, m_images, m_tempo};
     if (mode == ProgramMode::KnightsTour)
-        m_mode = std::make_unique<TourMode>(host, *this);
+        m_mode = std::make_unique<TourMode>(host, tools);
     else
-        m_mode = std::make_unique<QueensMode>(host, *this);
+        m_mode = std::make_unique<QueensMode>(host, tools);
+    m_puzzle = &m_mode->puzzle();
 
     // Tab goes through the settings top to bottom, then to the board, and round. A click on
     // the board leaves the focus where it is, as it always has (a size field keeps its text).
@@ -156,10 +158,6 @@ QIcon MainWindow::programIcon(ProgramMode mode) {
     return icon;
 }
 
-BoardSurface& MainWindow::board() {
-    return *m_frame.board;
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_shown) return;
@@ -178,13 +176,13 @@ void MainWindow::endRun() {
     if (m_state.run == RunState::Running) m_state.run = RunState::Stopping;
     // A run waiting between two steps sees the stop now.
     m_tempo.wake();
-    m_mode->showIdleCaption();
+    m_mode->runStateChanged(m_state.run);
     announcePosition(m_frame.board);
 }
 
 void MainWindow::setRunning(bool running) {
     m_state.run = running ? RunState::Running : RunState::Idle;
-    m_mode->runStateChanged(running);
+    m_mode->runStateChanged(m_state.run);
     // A run's progress is no longer true after it; what it came to its mode has said.
     if (running || m_statusText == m_runStatusText) showStatus({});
     m_runProgress.clear();
@@ -330,17 +328,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         endRun();
         if (m_state.playing) {
             m_state.playing = false;
-            m_mode->clearPuzzleCheck();
+            m_mode->setPuzzleChecked(false);
         }
     }
     event->accept();
 }
 
-void MainWindow::puzzleToggled() {
-    m_hint.reset();
-    m_undo.clear();
-    m_redo.clear();
-    if (!m_mode->puzzleChecked()) {
+void MainWindow::puzzleToggled(bool on) {
+    if (!on) {
         // The last picture stays on screen until the next repaint.
         m_state.playing = false;
         showCursor();
@@ -351,9 +346,11 @@ void MainWindow::puzzleToggled() {
     m_state.playing = true;
     // Every puzzle, a new game too, starts with the cursor on the top-left square.
     m_cursor = Square(1, 1);
-    m_mode->startPuzzle();
+    m_puzzle->restart();
+    // The emptied board stands behind the message box.
+    repaintBoard();
     // Fixed at the start: a later change of the options does not change it.
-    const QString instruction = m_mode->puzzleInstruction();
+    const QString instruction = m_puzzle->instruction();
     showStatus(instruction);
     emit stateChanged();
     if (m_quietStart || m_instructionsOff) return;
@@ -369,62 +366,37 @@ void MainWindow::puzzleToggled() {
 void MainWindow::newGame() {
     if (running()) return;
     m_quietStart = true;
-    if (m_mode->puzzleChecked())
-        puzzleToggled();
+    if (m_state.playing)
+        puzzleToggled(true);
     else
-        m_mode->checkPuzzle();
+        m_mode->setPuzzleChecked(true);
     m_quietStart = false;
 }
 
-void MainWindow::restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other) {
-    other.push_back(m_mode->position());
-    m_mode->setPosition(taken);
-    m_hint.reset();
-    repaintBoard();
-    showPositionStatus();
-    emit stateChanged();
-}
-
 void MainWindow::undo() {
-    if (running() || !m_state.playing || m_undo.empty()) return;
-    const PuzzlePosition taken = m_undo.back();
-    m_undo.pop_back();
-    restore(taken, m_redo);
+    if (running() || !m_state.playing || !m_puzzle->undo()) return;
+    showUndone();
 }
 
 void MainWindow::redo() {
-    if (running() || !m_state.playing || m_redo.empty()) return;
-    const PuzzlePosition taken = m_redo.back();
-    m_redo.pop_back();
-    restore(taken, m_undo);
+    if (running() || !m_state.playing || !m_puzzle->redo()) return;
+    showUndone();
 }
 
-void MainWindow::showPositionStatus() {
-    if (QString solved = m_mode->solvedMessage(); !solved.isEmpty())
-        showStatus(solved);
-    else
-        showStatus(m_mode->deadEndText());
+void MainWindow::showUndone() {
+    repaintBoard();
+    showStatus(m_puzzle->status().text);
+    emit stateChanged();
 }
 
 std::optional<Square> MainWindow::hintSquare() const {
-    if (!m_hint || !m_state.playing || m_hintPosition.cells != m_mode->position().cells)
-        return std::nullopt;
-    return m_hint;
+    if (!m_state.playing) return std::nullopt;
+    return m_puzzle->hintSquare();
 }
 
 void MainWindow::showHint() {
     if (running() || !m_state.playing) return;
-    // A solved puzzle needs no hint: the status line says it is solved.
-    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) {
-        m_hint.reset();
-        showStatus(solved);
-        showCursor();
-        return;
-    }
-    const PuzzleHint hint = m_mode->hint();
-    m_hint = hint.square;
-    m_hintPosition = m_mode->position();
-    showStatus(hint.text);
+    showStatus(m_puzzle->hint().text);
     showCursor();
 }
 
@@ -436,7 +408,7 @@ BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
 void MainWindow::onBoardPressed(QPoint pos) {
     if (!m_state.playing) return;
     // Every mouse button acts alike, with or without modifier keys.
-    const BoardSize size = m_mode->boardSize();
+    const BoardSize size = m_puzzle->boardSize();
     const std::optional<Square> hit =
         squareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
     if (!hit) return;
@@ -445,25 +417,23 @@ void MainWindow::onBoardPressed(QPoint pos) {
 }
 
 void MainWindow::actOnSquare(Square square) {
-    const PuzzlePosition before = m_mode->position();
-    m_mode->clickSquare(square);
+    const bool moved = m_puzzle->move(square);
     repaintBoard();
-    if (before == m_mode->position()) {
-        showStatus(m_mode->wrongMoveText(square));
+    if (!moved) {
+        showStatus(m_puzzle->wrongMoveText(square));
         return;
     }
-    m_undo.push_back(before);
-    m_redo.clear();
-    showPositionStatus();
+    const PuzzleStatus status = m_puzzle->status();
+    showStatus(status.text);
     emit stateChanged();
     // One square changed, so a solved board cannot have been solved before this move.
-    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) showMessage(solved);
+    if (status.solved) showMessage(status.text);
 }
 
 bool MainWindow::onBoardKey(const QKeyEvent& key) {
     if (!m_state.playing) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const BoardSize size = m_mode->boardSize();
+    const BoardSize size = m_puzzle->boardSize();
     const auto moveBy = [&](int dc, int dr) {
         m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
                           std::clamp(m_cursor.row + dr, 1, size.rows));
@@ -483,7 +453,7 @@ bool MainWindow::onBoardKey(const QKeyEvent& key) {
         break;
     case Qt::Key_N:
         moveBy(0, 0);
-        if (const std::optional<Square> next = m_mode->nextCandidate(m_cursor)) m_cursor = *next;
+        if (const std::optional<Square> next = m_puzzle->nextCandidate(m_cursor)) m_cursor = *next;
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -517,7 +487,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::showCursor() {
     const bool focused = m_frame.board->hasFocus();
-    const BoardSize size = m_mode->boardSize();
+    const BoardSize size = m_puzzle->boardSize();
     // A board of another size puts the cursor on its top-left square.
     if (size.cols != m_cursorBoard.cols || size.rows != m_cursorBoard.rows) {
         m_cursorBoard = size;
@@ -534,7 +504,7 @@ void MainWindow::showCursor() {
     m_cursorView->showState(focused, square);
     QRect hint;
     if (const std::optional<Square> hinted = hintSquare()) {
-        const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), *hinted);
+        const SquareBox box = squareRect(boardOrigin(m_puzzle->boardSize()), *hinted);
         hint = m_frame.board
                    ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
                    .toRect();
@@ -548,23 +518,26 @@ void MainWindow::showCursor() {
 }
 
 int MainWindow::readCols() const {
-    return m_mode->boardSize().cols;
+    return m_puzzle->boardSize().cols;
 }
 
 int MainWindow::readRows() const {
-    return m_mode->boardSize().rows;
+    return m_puzzle->boardSize().rows;
 }
 
 QString MainWindow::positionText() const {
-    return m_mode->positionText(bool(m_overlay));
+    // A run's drawing or a listed placement over the board says what it shows.
+    if (!m_state.playing && m_overlay) return m_overlay.positionText();
+    return m_puzzle->positionText(m_state.playing);
 }
 
 QString MainWindow::squareText(Square square) const {
-    return m_mode->squareText(square, bool(m_overlay));
+    if (!m_state.playing && m_overlay) return m_overlay.squareText(square);
+    return m_puzzle->squareText(square, m_state.playing);
 }
 
 QRect MainWindow::squareArea(Square square) const {
-    const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), square);
+    const SquareBox box = squareRect(boardOrigin(m_puzzle->boardSize()), square);
     return m_frame.board
         ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
         .toRect();
@@ -580,7 +553,7 @@ void MainWindow::repaintBoard() {
     drawBoard();
 }
 
-void MainWindow::setBoardOverlay(std::function<void(Canvas&)> overlay) {
+void MainWindow::setBoardOverlay(BoardOverlay overlay) {
     m_overlay = std::move(overlay);
 }
 
@@ -596,7 +569,7 @@ QImage MainWindow::paintedBoard(qreal ratio) {
     if (m_overlay) {
         // A canvas of its own, so the overlay starts from the state a run's canvas starts from.
         Canvas canvas(&picture);
-        m_overlay(canvas);
+        m_overlay.draw(canvas);
     }
     return picture;
 }
@@ -614,7 +587,7 @@ void MainWindow::drawBoard() {
 
 void MainWindow::savePicture() {
     if (running()) return;
-    const QString fileName = askPictureFileName(this, m_mode->pictureFileName());
+    const QString fileName = askPictureFileName(this, m_puzzle->pictureFileName());
     if (fileName.isEmpty()) return;
     const QString shownName = QDir::toNativeSeparators(fileName);
     const std::optional<PictureFormat> format = pictureFormatOf(fileName);

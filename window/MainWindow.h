@@ -6,6 +6,7 @@
 #include "window/Layout.h"
 #include "window/ModeHost.h"
 #include "window/ProgramMode.h"
+#include "window/Puzzle.h"
 #include "window/Tempo.h"
 
 #include <QIcon>
@@ -20,8 +21,8 @@ class QKeyEvent;
 class QShortcut;
 
 // The program's one window: the frame around the board and the settings column, the run/stop
-// protocol and the undo history, around the one mode it shows (the queens or the knight's
-// tour) with its settings panel.
+// protocol, and the clicks, keys, undo, redo and hints of the puzzle, around the one mode it
+// shows (the queens or the knight's tour) with its settings panel and its puzzle.
 class MainWindow : public QWidget, private ModeHost, private BoardReading {
     Q_OBJECT
 public:
@@ -34,16 +35,23 @@ public:
     bool running() const { return m_state.run != RunState::Idle; }
     // Whether a puzzle is on.
     bool playing() const { return m_state.playing; }
-    const BoardImages& boardImages() const override { return m_images; }
+    const BoardImages& boardImages() const { return m_images; }
     // How fast the runs' animations go, and their single steps.
-    Tempo& tempo() override { return m_tempo; }
+    Tempo& tempo() { return m_tempo; }
     // The puzzle's moves that undo() and redo() would take back or make again.
-    bool canUndo() const { return !m_undo.empty(); }
-    bool canRedo() const { return !m_redo.empty(); }
+    bool canUndo() const { return m_state.playing && m_puzzle->canUndo(); }
+    bool canRedo() const { return m_state.playing && m_puzzle->canRedo(); }
     // What the status line says now.
     const QString& statusText() const { return m_statusText; }
     // The square a hint marks on screen, while it holds for the board.
     std::optional<Square> hintSquare() const;
+    // What the window shares with its mode, the mode and its puzzle: tests read them and set up
+    // states no click sequence reaches through them.
+    PuzzleState& state() override { return m_state; }
+    const PuzzleState& state() const { return m_state; }
+    const BoardMode& boardMode() const { return *m_mode; }
+    Puzzle& puzzle() { return *m_puzzle; }
+    const Puzzle& puzzle() const { return *m_puzzle; }
     // The icon of the program in that mode, as its desktop entry installs it.
     static QIcon programIcon(ProgramMode mode);
     // The window's own light palette with dark texts, used under a dark desktop palette.
@@ -87,13 +95,11 @@ protected:
 
 private:
     // ModeHost
-    PuzzleState& state() override { return m_state; }
-    BoardSurface& board() override;
     void startOrStop() override;
     void endRun() override;
-    void puzzleToggled() override;
+    void puzzleToggled(bool on) override;
     void setRunning(bool running) override;
-    void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
+    void setBoardOverlay(BoardOverlay overlay) override;
     void showStatus(const QString& text) override;
     void showRunProgress(const QString& text) override;
     // The status line while a run waits for its next single step.
@@ -103,9 +109,8 @@ private:
     QString runStatus() const;
     void showRunStatus();
 
-    void restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other);
-    // The status line after the puzzle has changed: solved, a dead end, or nothing to say.
-    void showPositionStatus();
+    // The board and the status line after undo or redo has changed the puzzle.
+    void showUndone();
 
     // BoardReading
     int readCols() const override;
@@ -140,8 +145,6 @@ private:
     QString optionsGroup() const;
     // The options stored when the window last closed, into the mode's controls.
     void restoreOptions();
-    // Tests set up states no click sequence reaches.
-    friend struct WindowFixture;
 
     FrameControls m_frame;
     BoardCursor* m_cursorView = nullptr;
@@ -152,22 +155,18 @@ private:
     PuzzleState m_state;
     Tempo m_tempo;
     BoardImages m_images;
-    std::function<void(Canvas&)> m_overlay;
+    BoardOverlay m_overlay;
     const ProgramMode m_modeName;
     std::unique_ptr<BoardMode> m_mode;
+    Puzzle* m_puzzle = nullptr; // the mode's
     bool m_shown = false;
     bool m_remembersPlace = false;
     bool m_quietStart = false;       // the next puzzle start shows no instruction box
     bool m_instructionsOff = false;  // "Nicht mehr anzeigen" was ticked
-    std::vector<PuzzlePosition> m_undo;
-    std::vector<PuzzlePosition> m_redo;
     QString m_statusText;
     QString m_runProgress;   // what the run going on has found so far, as its mode says it
     QString m_runStatusText; // the status line's text last set from the run's progress
     bool m_runShowsSteps = false; // the run going on has shown a step at a slower tempo
-    // The hint shown, for the puzzle's squares it was given for.
-    std::optional<Square> m_hint;
-    PuzzlePosition m_hintPosition;
     QShortcut* m_saveKey = nullptr;
     QShortcut* m_copyKey = nullptr;
 };
