@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Remeasures the table of docs/performance.md that the README quotes: `acht-damen-cli count N
+# Remeasures the table of docs/performance.md that docs/counting.md quotes: `acht-damen-cli count N
 # --threads 1` against the reference counter (bench/build-reference.sh), whole counts, R rounds of
 # ours and the reference alternately on one core (bench/compare-count.sh prints each pair as it
 # goes). Then it prints the machine (processor, cores, the instruction sets the kernels and the
