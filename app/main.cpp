@@ -4,7 +4,7 @@
 #include "util/LicenseNotice.h"
 #include "util/Version.h"
 #include "window/MainWindow.h"
-#include "window/ProgramWindow.h"
+#include "window/ProgramLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -173,8 +173,8 @@ int main(int argc, char* argv[]) {
             : QCoreApplication::translate("Application", "Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
-    QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
-    ProgramWindow form(StartMode);
+    QApplication::setWindowIcon(programIcon(StartMode));
+    MainWindow form(StartMode);
     // Where it was closed last time; the first time centred on the screen.
     if (!form.restorePlace()) form.placeForFirstStart();
     form.show();

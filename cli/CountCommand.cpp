@@ -5,6 +5,7 @@
 #include "cli/Checksum.h"
 #include "cli/Commands.h"
 #include "cli/CountedTask.h"
+#include "cli/MemoryCheck.h"
 #include "cli/MemorySize.h"
 #include "cli/Output.h"
 #include "cli/PartFile.h"
@@ -12,7 +13,6 @@
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
 #include "counting/Counter.h"
-#include "util/MemoryLimit.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -232,122 +232,10 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
                           {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
-// Gigabytes with one decimal; below a gigabyte with as many as show two digits.
-std::string gigabytesText(uint64_t bytes) {
-    int decimals = 1;
-    uint64_t step = 100'000'000; // of the last decimal
-    while (decimals < 6 && bytes < 10 * step) {
-        ++decimals;
-        step /= 10;
-    }
-    const uint64_t steps = (bytes + step / 2) / step;
-    uint64_t whole = 1;
-    for (int i = 0; i < decimals; ++i)
-        whole *= 10;
-    std::string fraction = std::to_string(steps % whole);
-    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-    return cli::fill(cli::translate("cli", "%1,%2 GB"), {std::to_string(steps / whole), fraction});
-}
-
-// The memory a count may take: what --memory allows and what each limit of this process leaves.
-// Physical memory keeps a tenth for the rest of the system; an address-space limit (ulimit -v)
-// also pays for each thread's stack.
-struct MemoryRoom {
-    enum Kind { Asked, Physical, AddressSpace, ControlGroup } kind;
-    uint64_t room;  // for the count's own memory
-    uint64_t limit; // what the limit is, for the message
-};
-
-std::vector<MemoryRoom> memoryRooms(uint64_t asked, int threads) {
-    std::vector<MemoryRoom> rooms;
-    if (asked != 0) rooms.push_back({MemoryRoom::Asked, asked, asked});
-    for (const MemoryLimit& limit : memoryLimits()) {
-        switch (limit.bound) {
-        case MemoryBound::PhysicalMemory:
-            rooms.push_back({MemoryRoom::Physical, limit.limit / 10 * 9, limit.limit});
-            break;
-        case MemoryBound::AddressSpace: {
-            const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
-            const uint64_t free = limit.limit - std::min(limit.inUse, limit.limit);
-            rooms.push_back({MemoryRoom::AddressSpace, free - std::min(stacks, free), free});
-            break;
-        }
-        case MemoryBound::ControlGroup:
-            rooms.push_back({MemoryRoom::ControlGroup,
-                             limit.limit - std::min(limit.inUse, limit.limit), limit.limit});
-            break;
-        }
-    }
-    return rooms;
-}
-
-// The least of the rooms: what the count may take.
-uint64_t leastRoom(const std::vector<MemoryRoom>& rooms) {
-    uint64_t least = UINT64_MAX;
-    for (const MemoryRoom& room : rooms)
-        least = std::min(least, room.room);
-    return least;
-}
-
-// True when the count fits in every room; otherwise says which one it exceeds and, for a count by
-// halves, the fewest parts of which each fits.
+// True when the count fits in the memory it may take; otherwise says so (cli/MemoryCheck.h).
 bool fitsInMemory(const CountOptions& options, int threads) {
-    const counting::CountRequest request{options.n, options.superQueens, threads, options.part,
-                                         options.parts};
-    const std::vector<MemoryRoom> rooms = memoryRooms(options.memory, threads);
-    // Counted by rows a count needs no memory to speak of, only the threads' stacks.
-    const bool byHalves = counting::countsByHalves(options.n, options.superQueens);
-    const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;
-    const uint64_t budget = leastRoom(rooms);
-    const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const MemoryRoom& room) {
-        return needed > room.room || (room.kind == MemoryRoom::AddressSpace && room.room == 0);
-    });
-    if (tooLarge == rooms.end()) return true;
-
-    const std::string count = std::to_string(options.n);
-    const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
-    const std::string need = gigabytesText(needed);
-    if (needed == UINT64_MAX) // the tables would hold more placements than 32 bits reach
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat"),
-            {count}));
-    else switch (tooLarge->kind) {
-    case MemoryRoom::Asked:
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
-            {count, need, gigabytesText(tooLarge->limit)}));
-        break;
-    case MemoryRoom::Physical:
-        cli::printError(cli::fill(cli::translate("cli", "count %1 braucht etwa %2 "
-                                                        "Arbeitsspeicher, dieser Rechner hat %3"),
-                                  {count, need, gigabytesText(tooLarge->limit)}));
-        break;
-    case MemoryRoom::AddressSpace:
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
-                                  "Limit des Adressraums (ulimit -v) lässt %4 frei"),
-            {count, std::to_string(threads), gigabytesText(needed + stacks),
-             gigabytesText(tooLarge->limit)}));
-        break;
-    case MemoryRoom::ControlGroup:
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, das Limit der "
-                                  "Kontrollgruppe (memory.max) lässt %3 frei"),
-            {count, need, gigabytesText(tooLarge->room)}));
-        break;
-    }
-    if (!byHalves) return false;
-    // Before anything starts, the fewest parts that fit: a job array of that size.
-    const int fewest = counting::fewestParts(options.n, false, threads, budget);
-    if (fewest == 0)
-        cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
-                                  {count}));
-    else if (fewest > options.parts)
-        cli::printError(cli::fill(
-            cli::translate("cli", "in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 "
-                                  "(K = 1 bis %1)"),
-            {std::to_string(fewest), gigabytesText(budget), count}));
-    return false;
+    return cli::fitsInMemory(
+        {options.n, options.superQueens, threads, options.part, options.parts}, options.memory);
 }
 
 // How often a running count saves its checkpoint.
@@ -523,10 +411,11 @@ std::optional<int> CountRun::count() {
     } catch (const std::exception&) { // std::bad_alloc, or std::system_error for a thread
         m_line.clear();
         if (m_checkpoint && !m_overflowed) save();
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 bekam nicht genug Speicher (mit %2 Threads) und endet "
-                                  "ohne Ergebnis"),
-            {std::to_string(m_options.n), std::to_string(m_threads)}));
+        cli::printError(cli::fill(cli::translate("cli",
+                                                 "count %1 bekam nicht genug Speicher (mit %n "
+                                                 "Threads) und endet ohne Ergebnis",
+                                                 nullptr, m_threads),
+                                  {std::to_string(m_options.n)}));
         return cli::ExitBadArguments;
     }
     m_seconds = m_stopwatch.seconds();
@@ -568,8 +457,9 @@ int CountRun::finish() {
 
 // The fewest parts of which each fits in the memory the count may take, told and not counted.
 int runPlan(const CountOptions& options, int threads) {
-    const uint64_t budget = leastRoom(memoryRooms(options.memory, threads));
-    const int parts = counting::fewestParts(options.n, options.superQueens, threads, budget);
+    const uint64_t budget = cli::memoryBudget({options.n, options.superQueens, threads, 1, 1},
+                                              options.memory);
+    const int parts = cli::fewestPartsTold(options.n, options.superQueens, threads, budget);
     if (parts == 0) {
         cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
                                   {std::to_string(options.n)}));
@@ -583,7 +473,7 @@ int runPlan(const CountOptions& options, int threads) {
                                                {"parts", parts}}));
     return cli::writeOutput(cli::fill(
         cli::translate("cli", "Teile: %1\nSpeicher je Teil: höchstens %2\n"),
-        {std::to_string(parts), gigabytesText(budget)}));
+        {std::to_string(parts), cli::sizeText(budget)}));
 }
 
 int runCount(const CountOptions& options) {

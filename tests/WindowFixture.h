@@ -9,7 +9,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
-#include "window/MainWindow.h"
+#include "window/GameForm.h"
 #include "window/QueensPuzzle.h"
 #include "window/TourMode.h"
 #include "window/TourPuzzle.h"
@@ -63,7 +63,7 @@ inline QWidget* findPanel(const QWidget& w, const char* name) {
 }
 
 struct WindowFixture {
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<GameForm> window;
     QStringList messages;
     MessageSink previousSink;
 
@@ -71,7 +71,7 @@ struct WindowFixture {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
-        window = std::make_unique<MainWindow>(mode);
+        window = std::make_unique<GameForm>(mode);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
@@ -102,15 +102,15 @@ struct WindowFixture {
         }
     };
     // The puzzle's model in the queens window, and in the tour window (else none).
-    static const queens::PlacingPuzzle* placingPuzzle(const MainWindow& w) {
+    static const queens::PlacingPuzzle* placingPuzzle(const GameForm& w) {
         const auto* puzzle = dynamic_cast<const QueensPuzzle*>(&w.puzzle());
         return puzzle ? &puzzle->model() : nullptr;
     }
-    static const knight::PathPuzzle* pathPuzzle(const MainWindow& w) {
+    static const knight::PathPuzzle* pathPuzzle(const GameForm& w) {
         const auto* puzzle = dynamic_cast<const TourPuzzle*>(&w.puzzle());
         return puzzle ? &puzzle->model() : nullptr;
     }
-    static Shown shown(const MainWindow& w) {
+    static Shown shown(const GameForm& w) {
         const auto* tour = dynamic_cast<const TourMode*>(&w.boardMode());
         const BoardSize size = w.puzzle().boardSize();
         Shown s;
@@ -133,18 +133,18 @@ struct WindowFixture {
     // States no click sequence reaches: a queen on a square and a move number on a square
     // whether the puzzle is on or not, a puzzle on without its start, a run going on without a
     // search.
-    static void placeQueen(MainWindow& w, Square square) {
+    static void placeQueen(GameForm& w, Square square) {
         queens::PlacingPuzzle& puzzle = dynamic_cast<QueensPuzzle&>(w.puzzle()).model();
         if (!puzzle.queens().has(square)) puzzle.toggle(square);
     }
-    static void setMove(MainWindow& w, Square square, int move) {
+    static void setMove(GameForm& w, Square square, int move) {
         knight::PathPuzzle& puzzle = dynamic_cast<TourPuzzle&>(w.puzzle()).model();
         knight::PathPosition position = puzzle.position();
         position.moves.set(square, move);
         puzzle.setPosition(position);
     }
-    static void setPlaying(MainWindow& w, bool playing) { w.state().playing = playing; }
-    static void setRunState(MainWindow& w, RunState run) { w.state().run = run; }
+    static void setPlaying(GameForm& w, bool playing) { w.state().playing = playing; }
+    static void setRunState(GameForm& w, RunState run) { w.state().run = run; }
 
     QRgb pixel(int x, int y) const {
         return findBoardSurface(*window, "board")->surface().pixel(x, y);
@@ -189,7 +189,7 @@ struct WindowFixture {
 };
 
 // What the window and its mode hold of the puzzle now.
-inline WindowFixture::Shown shownPuzzle(const MainWindow& window) {
+inline WindowFixture::Shown shownPuzzle(const GameForm& window) {
     return WindowFixture::shown(window);
 }
 
@@ -208,7 +208,7 @@ inline void typeText(QWidget* w, const QString& text, bool replace = true) {
 }
 
 // Runs action once, from inside a running search, as soon as ready() holds at a yield point.
-inline void duringRun(MainWindow& w, std::function<bool()> ready, std::function<void()> action) {
+inline void duringRun(GameForm& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {

@@ -129,7 +129,7 @@ private slots:
 
     void puzzleTokensMatchTheirSquare() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         WindowFixture::placeQueen(w, Square(1, 1)); // silver square (0 + 0 + 8 even)
         // A white square, and in conflict with the first: both crossed.
         WindowFixture::placeQueen(w, Square(2, 1));
@@ -193,7 +193,7 @@ private slots:
 
     void knightPuzzleShowsDisksAndOnwardCounts() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCOMPARE(f.messages, QStringList{"Markieren Sie einen vollständigen Springerzug!"});
         const BoardOrigin o = f.origin(8, 8);
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, given);
         QFETCH(bool, heuristic);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findNumberField(w, "widthSpin")->setText(QString::number(cols));
         findNumberField(w, "heightSpin")->setText(QString::number(rows));
         findCheckBox(w, "heuristicCheck")->setChecked(heuristic);
@@ -274,7 +274,7 @@ private slots:
         QFETCH(bool, byMessage);
         QFETCH(QString, told);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
         findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -292,7 +292,7 @@ private slots:
         const auto restore = qScopeGuard([&] {
             if (byMessage) setMessageSink(previous);
         });
-        if (!byMessage) QObject::connect(&w, &MainWindow::statusChanged, &w, look);
+        if (!byMessage) QObject::connect(&w, &GameForm::statusChanged, &w, look);
         const BoardOrigin o = f.origin(5, 5);
         const QList<Square> squares = squaresOf(path);
         for (const Square sq : squares) {

@@ -907,7 +907,7 @@ void TestCliCount::refusesACountBeyondItsAddressSpace_data() {
 
     QTest::newRow("count 22 in 600 MB")
         << QStringList{"count", "22"} << qint64(600'000'000)
-        << "count 22 braucht mit %1 Threads etwa ";
+        << "count 22 braucht mit %1 etwa ";
     QTest::newRow("count 20, 64 threads in 400 MB")
         << QStringList{"count", "20", "--threads", "64"} << qint64(400'000'000)
         << "count 20 braucht mit 64 Threads etwa ";
@@ -936,7 +936,10 @@ void TestCliCount::refusesACountBeyondItsAddressSpace() {
     const CliResult result = runCli(args, options);
     const QString& err = result.err;
     QCOMPARE(result.exitCode, 2);
-    if (message.contains("%1")) message = message.arg(QThread::idealThreadCount());
+    const int cores = QThread::idealThreadCount();
+    if (message.contains("%1"))
+        message = message.arg(cores == 1 ? QStringLiteral("1 Thread")
+                                         : QStringLiteral("%1 Threads").arg(cores));
     // The limit's line, and for a count by halves a second one with the fewest parts that fit.
     const QStringList lines = err.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(err.startsWith("acht-damen-cli: " + message) &&

@@ -15,7 +15,7 @@ struct Designed {
 };
 
 constexpr Designed Frame[] = {
-    {"background", "mainWindow", 0, 0, 1008, 729},
+    {"background", "gameForm", 0, 0, 1008, 729},
     {"settingsColumn", "background", 838, 0, 170, 729},
     {"settingsHeader", "settingsColumn", 0, 0, 170, 26},
     {"boardBackground", "background", 0, 0, 838, 729},
@@ -68,7 +68,7 @@ constexpr Designed TourPanel[] = {
 
 // Every control of the list stands in its parent where the design puts it; where shown lists a
 // control again, there instead.
-void checkPlaces(const MainWindow& window, std::span<const Designed> designed,
+void checkPlaces(const GameForm& window, std::span<const Designed> designed,
                  std::span<const Designed> shown = {}) {
     for (const Designed& d : designed) {
         const Designed* place = &d;
@@ -109,7 +109,7 @@ private slots:
         const bool queens = mode == ProgramMode::Queens;
         const std::span<const Designed> panel =
             queens ? std::span<const Designed>(QueensPanel) : std::span<const Designed>(TourPanel);
-        MainWindow window(mode);
+        GameForm window(mode);
         QCOMPARE(window.size(), QSize(1008, 729));
         checkPlaces(window, Frame);
         checkPlaces(window, panel);

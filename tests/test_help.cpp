@@ -3,7 +3,7 @@
 // (F1) and the table of keys name exactly the keys of that window, and the start square's
 // fields say how they count.
 #include "WindowFixture.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -16,7 +16,7 @@ namespace {
 struct HelpFixture {
     QTranslator english;
     MessageSink previousSink;
-    std::unique_ptr<ProgramWindow> window;
+    std::unique_ptr<MainWindow> window;
 
     HelpFixture(ProgramMode mode, bool inEnglish) {
         setEventInterval(0);
@@ -26,7 +26,7 @@ struct HelpFixture {
             QCoreApplication::installTranslator(&english);
         }
         previousSink = setMessageSink([](const QString&) {});
-        window = std::make_unique<ProgramWindow>(mode);
+        window = std::make_unique<MainWindow>(mode);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, rules);
         HelpFixture f(ProgramMode::KnightsTour, english);
-        const MainWindow& w = f.window->form();
+        const GameForm& w = f.window->form();
         QVERIFY2(findLineEdit(w, "startColumnEdit")->toolTip().contains(column),
                  qPrintable(findLineEdit(w, "startColumnEdit")->toolTip()));
         QVERIFY2(findLineEdit(w, "startRowEdit")->toolTip().contains(row),

@@ -47,7 +47,7 @@ const Square FiveByFiveTour[] = {{1, 1}, {2, 3}, {1, 5}, {3, 4}, {5, 5}, {4, 3},
                                  {2, 2}, {4, 1}, {5, 3}, {4, 5}, {2, 4}, {1, 2}, {3, 1},
                                  {5, 2}, {3, 3}, {2, 5}, {4, 4}};
 
-const BoardCursor& cursorView(const MainWindow& w) {
+const BoardCursor& cursorView(const GameForm& w) {
     return *findControl<BoardCursor>(w, "boardCursor");
 }
 
@@ -56,7 +56,7 @@ QRect squareOnScreen(const BoardOrigin& o, Square sq) {
     return {QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)};
 }
 
-QImage boardSurface(MainWindow& w) {
+QImage boardSurface(GameForm& w) {
     return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -119,7 +119,7 @@ private slots:
     // in the table of a run.
     void queensPuzzlePlayedWithKeysAlone() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         tabTo("puzzleCheck");
         press(Qt::Key_Space);
         QVERIFY(shownPuzzle(w).playing);
@@ -154,7 +154,7 @@ private slots:
     // The path puzzle from the first key to a complete tour of the 5 x 5 board.
     void knightPuzzlePlayedWithKeysAlone() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         tabTo("widthSpin");
         typeText(focus(), QStringLiteral("5"));
         press(Qt::Key_Tab);
@@ -189,7 +189,7 @@ private slots:
     // N jumps to the next square the path may take, in reading order and round.
     void nJumpsToTheNextCandidate() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
         findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -209,7 +209,7 @@ private slots:
     // The cursor shows on the square the board's painting puts there.
     void cursorStaysOnTheBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         tabTo("board");
         press(Qt::Key_Up);
@@ -251,7 +251,7 @@ private slots:
         QFETCH(int, cols);
         QFETCH(int, rows);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         tabTo("board");
         Square cursor(1, 1);
@@ -283,7 +283,7 @@ private slots:
     // while a puzzle is on. Without the focus the screen shows exactly the surface.
     void cursorIsOnTheScreenOnly() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         BoardSurface* board = findBoardSurface(w, "board");
         const QRect all = board->rect();
         const QColor highlight = cursorView(w).palette().color(QPalette::Highlight);
@@ -323,7 +323,7 @@ private slots:
     // report); in a size field it shows the size the board has taken. No field starts a run.
     void returnStartsOnlyFromTheButton() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         const QImage before = boardSurface(w);
         const struct {
             const char* field;
@@ -378,7 +378,7 @@ private slots:
         QFETCH(bool, superQueens);
         QFETCH(QString, message);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         const int n = int(placement.size());
         typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         findCheckBox(w, "superQueensCheck")->setChecked(superQueens);

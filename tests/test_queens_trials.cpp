@@ -162,7 +162,7 @@ private slots:
         const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         w.tempo().setPauseMs(pause);
         std::vector<Step> shown;
@@ -206,7 +206,7 @@ private slots:
         const size_t stopAt = literal.steps.size() / 3;
         QVERIFY(literal.countAt[stopAt] > 0);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         w.tempo().setPauseMs(pause);
         size_t steps = 0;
         bool stillWaiting = true;

@@ -108,7 +108,7 @@ private:
         bool startFieldsTyped = false;
     };
 
-    MainWindow& w() { return *m_f.window; }
+    GameForm& w() { return *m_f.window; }
 
     void buildCatalogue() {
         if (m_mode == ProgramMode::Queens) {
@@ -248,7 +248,7 @@ private:
     // --- The checks -----------------------------------------------------------------------
 
     QString invariants(bool inRun) {
-        MainWindow& f = w();
+        GameForm& f = w();
         if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(int(f.mode()));
         if (m_mode == ProgramMode::Queens) {
             if (shownPuzzle(f).boardCols !=
@@ -339,7 +339,7 @@ private:
     // The numbers 1..lastMove once each, a knight's move apart in turn; the candidates exactly
     // the free knight squares of the last one, or every square before the first move.
     QString pathBroken() {
-        const MainWindow& f = w();
+        const GameForm& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows,
                   last = shownPuzzle(f).lastMove;
         if (last < 0 || last > cols * rows) return QStringLiteral("lastMove is %1").arg(last);
@@ -396,7 +396,7 @@ private:
 
     // Start, or stop, the run of the window's mode.
     void clickRunButton(Event& e, QPushButton* button) {
-        MainWindow& f = w();
+        GameForm& f = w();
         if (m_depth > 1) {
             note(e, QStringLiteral("click %1 inside the run").arg(button->objectName()));
             QTest::mouseClick(button, Qt::LeftButton);
@@ -420,7 +420,7 @@ private:
     }
 
     void startQueens(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const int n = shownPuzzle(f).boardCols;
         const bool superQueens = findCheckBox(f, "superQueensCheck")->isChecked();
         const int known = knownCount(n, superQueens);
@@ -454,7 +454,7 @@ private:
     }
 
     void startTour(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows;
         const QString e1 = findLineEdit(f, "startColumnEdit")->text(),
                       e2 = findLineEdit(f, "startRowEdit")->text();
@@ -495,7 +495,7 @@ private:
     }
 
     void clickBox(Event& e, QCheckBox* box) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const bool turnsOn = box->isEnabled() && !box->isChecked();
         if (turnsOn && m_mode == ProgramMode::Queens && box == puzzleBox())
             e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spielfeld!")
@@ -649,7 +649,7 @@ private:
     }
 
     void pressBoard(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = m_mode == ProgramMode::Queens
                                                               ? shownPuzzle(f).boardCols
                                                               : shownPuzzle(f).boardRows;
@@ -694,7 +694,7 @@ private:
     // A key on the board: the arrows and N move only the cursor; Space and Return act on the
     // cursor's square as a press does (the invariants check the puzzle's rules).
     void boardKey(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         static const std::pair<Qt::Key, const char*> Keys[] = {
             {Qt::Key_Left, "Left"},    {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
             {Qt::Key_Down, "Down"},    {Qt::Key_N, "N"},         {Qt::Key_Space, "Space"},
@@ -721,7 +721,7 @@ private:
     // n queens of which none attacks another (as "Superdamen" none a knight's move from another
     // either), named by their columns from the top row down; every square of the path taken.
     QString solvedMessage() {
-        const MainWindow& f = w();
+        const GameForm& f = w();
         const WindowFixture::Shown state = shownPuzzle(f);
         if (!state.playing) return {};
         if (m_mode == ProgramMode::KnightsTour) {
@@ -755,7 +755,7 @@ private:
     }
 
     void closeRequest(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const bool wasRunning = f.running(), wasPlaying = shownPuzzle(f).playing;
         note(e, QStringLiteral("close request%1")
                     .arg(wasRunning ? QStringLiteral(" during a run") : QString()));
@@ -769,7 +769,7 @@ private:
             f.show(); // inside a run the window must survive its close
             if (m_depth == 1) activate();
         } else {
-            m_f.window = std::make_unique<MainWindow>(m_mode);
+            m_f.window = std::make_unique<GameForm>(m_mode);
             activate();
         }
     }
@@ -778,7 +778,7 @@ private:
     // a message for an ending that is no picture's) or onto the clipboard, unless a text field
     // takes Ctrl+C; during a run nothing happens. The board and the state stay as they were.
     void pictureKey(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
         const bool save = m_rng.bounded(2) == 0;
         static const char* const Names[] = {"", "bild.png", "bild.svg", "bild.bmp"};

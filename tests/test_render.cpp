@@ -125,7 +125,7 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QStringList, args);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         if (mode == ProgramMode::Queens) {
             const int n = args[1].toInt();
             typeText(findNumberField(w, "sizeSpin"), args[1]);

@@ -73,14 +73,13 @@ private slots:
     // every pause in it.
     void slowRunShowsItsProgress() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         runQueens(f, 6);
         QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("4"));
         Tempo& tempo = w.tempo();
         tempo.setPauseMs(50);
         QStringList statuses;
-        connect(&w, &MainWindow::statusChanged, this,
-                [&](const QString& text) { statuses << text; });
+        connect(&w, &GameForm::statusChanged, this, [&](const QString& text) { statuses << text; });
         int steps = 0;
         QStringList beside; // the count and the table's length the form shows during the run
         connect(&tempo, &Tempo::stepped, this, [&] {
@@ -107,12 +106,11 @@ private slots:
     // stops rising: the form's labels tell the progress at that tempo.
     void fastestTempoDuringARunLeavesNoStaleCount() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         Tempo& tempo = w.tempo();
         tempo.setPauseMs(200);
         QStringList statuses;
-        connect(&w, &MainWindow::statusChanged, this,
-                [&](const QString& text) { statuses << text; });
+        connect(&w, &GameForm::statusChanged, this, [&](const QString& text) { statuses << text; });
         connect(&tempo, &Tempo::stepped, this, [&] { tempo.setPauseMs(Tempo::Fastest); });
         runQueens(f, 4);
         QCOMPARE(statuses.size(), 3);

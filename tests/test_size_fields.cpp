@@ -4,7 +4,7 @@
 // follows, the run uses it, it stops a queens run, and it is remembered. The program's own
 // values (restored options, a text put back within the limits) are not typed ones.
 #include "WindowFixture.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -22,7 +22,7 @@ void setFromOutside(NumberField* field, int value) {
 // The board of cols x rows stands in the board area of w: queens, its top-left and bottom-right
 // grid corners are black and the pixels beside them outside white; knight, its two-pixel frame
 // ends right of and below it.
-void checkBoardDrawn(const MainWindow& w, ProgramMode mode, int cols, int rows) {
+void checkBoardDrawn(const GameForm& w, ProgramMode mode, int cols, int rows) {
     BoardSurface* box = findBoardSurface(w, "board");
     const QImage& surface = box->surface();
     const BoardOrigin o =
@@ -43,17 +43,17 @@ void checkBoardDrawn(const MainWindow& w, ProgramMode mode, int cols, int rows) 
 
 // A program window that remembers its options in a configuration of the test's own.
 struct RememberingWindow {
-    std::unique_ptr<ProgramWindow> window;
+    std::unique_ptr<MainWindow> window;
     explicit RememberingWindow(ProgramMode mode) {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<ProgramWindow>(mode);
+        window = std::make_unique<MainWindow>(mode);
         window->restorePlace();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
     }
-    MainWindow& form() const { return window->form(); }
+    GameForm& form() const { return window->form(); }
 };
 
 } // namespace
@@ -95,7 +95,7 @@ private slots:
         const int shown = field == QLatin1String("heightSpin") ? rows : cols;
         {
             RememberingWindow program(mode);
-            MainWindow& w = program.form();
+            GameForm& w = program.form();
             auto* spin = w.findChild<NumberField*>(field);
             setFromOutside(spin, value);
             QCOMPARE(spin->text(), QString::number(shown));
@@ -124,7 +124,7 @@ private slots:
     // empty board of that size.
     void queensSizeFromOutsideStopsARun() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("12"));
         duringRun(
             w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
@@ -140,7 +140,7 @@ private slots:
     // The knight's size fields are locked under a tour run: a value from outside changes nothing.
     void lockedFieldTakesNoValue() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         bool tried = false;
         duringRun(
@@ -189,7 +189,7 @@ private slots:
     // the program's own value, which does not stop the run going on.
     void textPutBackIsNoTypedValue() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         NumberField* spin = findNumberField(w, "sizeSpin");
         typeText(spin, QStringLiteral("012"));
         QCOMPARE(shownPuzzle(w).boardCols, 12);

@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 #include "window/Tempo.h"
 
 #include <QAction>
@@ -116,7 +116,7 @@ private slots:
         const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("7"));
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(run->found);
 
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
         typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
@@ -175,7 +175,7 @@ private slots:
     // Waiting for the next step takes no processor time: the run sleeps in the event loop.
     void pauseUsesNoProcessorTime() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         w.tempo().setPauseMs(1000);
         StepLog log(w.tempo());
         double atStep = 0, after = -1;
@@ -212,7 +212,7 @@ private slots:
         QFETCH(bool, close);
         QFETCH(int, pause);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(pause);
         int steps = 0;
@@ -243,7 +243,7 @@ private slots:
     void menuOffersTheTempos() {
         QApplication::setQuitOnLastWindowClosed(false);
         setEventInterval(0);
-        ProgramWindow window(ProgramMode::Queens);
+        MainWindow window(ProgramMode::Queens);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList titles;
@@ -272,8 +272,8 @@ private slots:
         QCOMPARE(nextStep->shortcut(), QKeySequence(Qt::Key_F8));
 
         // F8 during a run at single steps: one step per key, the menu still usable.
-        MainWindow& mainWindow = window.form();
-        typeText(findNumberField(mainWindow, "sizeSpin"), QStringLiteral("4"));
+        GameForm& form = window.form();
+        typeText(findNumberField(form, "sizeSpin"), QStringLiteral("4"));
         int steps = 0, keys = 0;
         QObject::connect(&tempo, &Tempo::stepped, &window, [&] { ++steps; });
         QTimer presser;
@@ -292,13 +292,13 @@ private slots:
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();
         });
         presser.start();
-        findButton(mainWindow, "startButton")->click();
+        findButton(form, "startButton")->click();
         presser.stop();
         QCOMPARE(keys, 3);
         QCOMPARE(steps, 3); // the rest as fast as ever, without pauses
         // The run's end says what it found, no longer how to go on.
         QVERIFY(!window.statusText().startsWith(QStringLiteral("Einzelschritt")));
-        QCOMPARE(findLabel(mainWindow, "placementCount")->text(), QStringLiteral("2"));
+        QCOMPARE(findLabel(form, "placementCount")->text(), QStringLiteral("2"));
         QVERIFY(window.findChild<QAction*>(QStringLiteral("tempo0"))->isChecked());
 
         // The list of keys names F8.
@@ -316,7 +316,7 @@ private slots:
         QCoreApplication::installTranslator(&english);
         QStringList names;
         {
-            ProgramWindow window(ProgramMode::KnightsTour);
+            MainWindow window(ProgramMode::KnightsTour);
             for (QAction* a : window.findChild<QMenu*>(QStringLiteral("tempoMenu"))->actions())
                 if (!a->isSeparator()) names << a->text();
         }

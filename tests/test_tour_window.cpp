@@ -14,7 +14,7 @@
 
 namespace {
 
-void setBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
+void setBoard(GameForm& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {
     findNumberField(w, "widthSpin")->setText(QString::number(cols));
     findNumberField(w, "heightSpin")->setText(QString::number(rows));
@@ -87,7 +87,7 @@ class TourWindowTest : public QObject {
 private slots:
     void heuristicRunShowsATourWithoutStatistics() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(shownPuzzle(w).stopped);
@@ -105,7 +105,7 @@ private slots:
     // run before.
     void heuristicSearchRunsInFrontOfThePlainBoard() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         QCoreApplication::processEvents();
         const QRect board = f.boardArea(5, 5);
@@ -131,7 +131,7 @@ private slots:
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 6, 5);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         const int tour[5][6] = {{1, 10, 19, 26, 7, 12},
@@ -155,7 +155,7 @@ private slots:
 
     void exhaustiveRunEndsWithItsStatisticsLine() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 4, 4);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         findCheckBox(w, "noAnimationCheck")->setChecked(true);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(bool, exhaustive);
         QFETCH(bool, animated);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, cols, rows);
         findCheckBox(w, "gapSearchCheck")->setChecked(exhaustive);
         findCheckBox(w, "noAnimationCheck")->setChecked(!animated);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, col);
         QFETCH(QString, row);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findLineEdit(w, "startColumnEdit"), typedCol);
         typeText(findLineEdit(w, "startRowEdit"), typedRow);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
@@ -326,7 +326,7 @@ private slots:
         QFETCH(QString, typedRow);
         QFETCH(QString, named);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         typeText(findLineEdit(w, "startColumnEdit"), typedCol);
         typeText(findLineEdit(w, "startRowEdit"), typedRow);
@@ -350,7 +350,7 @@ private slots:
 
     void animationDrawsThePathAsTheSearchGoes() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         int drawnAtFirstYield = -1;
@@ -371,7 +371,7 @@ private slots:
     // square on; unchecking it lets the animation follow the search again.
     void animationSwitchFollowedDuringTheRun() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         int yields = 0;
@@ -400,7 +400,7 @@ private slots:
 
     void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 8, 8);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         bool locked = false;
@@ -432,7 +432,7 @@ private slots:
 
     void closeDuringTheSearchEndsIt() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 8, 8);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         duringRun(
@@ -446,7 +446,7 @@ private slots:
 
     void pathPuzzleByClicks() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
@@ -504,7 +504,7 @@ private slots:
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);

@@ -39,7 +39,7 @@ struct SaveAnswer {
     ~SaveAnswer() { setSaveNameSource(previous); }
 };
 
-QImage boardSurface(MainWindow& w) {
+QImage boardSurface(GameForm& w) {
     return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -91,7 +91,7 @@ private slots:
         const auto removeTranslation =
             qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         if (mode == ProgramMode::Queens) {
             typeText(findNumberField(w, "sizeSpin"), size);
         } else {
@@ -216,7 +216,7 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QString, field);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         QWidget* target = findBoardSurface(w, "board");
@@ -248,7 +248,7 @@ private slots:
     void bothIgnoredDuringARun() {
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         SaveAnswer save;

@@ -78,53 +78,6 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
-    <name>ControlNames</name>
-    <message>
-        <source>Feldgröße</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>Zahl der gefundenen Belegungen</source>
-        <translation>Number of placements found</translation>
-    </message>
-    <message>
-        <source>Dauer der letzten Suche</source>
-        <translation>Time of the last search</translation>
-    </message>
-    <message>
-        <source>Belegungstabelle</source>
-        <translation>Placement table</translation>
-    </message>
-    <message>
-        <source>Einstellungen der Damen</source>
-        <translation>Queens settings</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Startfeld X (Spalte)</source>
-        <translation>Start square X (column)</translation>
-    </message>
-    <message>
-        <source>Startfeld Y (Reihe)</source>
-        <translation>Start square Y (row)</translation>
-    </message>
-    <message>
-        <source>Aufgabe</source>
-        <translation>Task</translation>
-    </message>
-    <message>
-        <source>Einstellungen des Springers</source>
-        <translation>Knight settings</translation>
-    </message>
-</context>
-<context>
     <name>DurationText</name>
     <message>
         <source>%1 ms</source>
@@ -133,6 +86,29 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>   Einstellungen</source>
+        <translation>   Settings</translation>
+    </message>
+    <message>
+        <source>Rösselsprung</source>
+        <translation>Knight&apos;s Tour</translation>
+    </message>
+    <message>
+        <source>Acht-Damen-Problem</source>
+        <translation>Eight Queens Puzzle</translation>
+    </message>
+    <message>
+        <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
+        <translation>Single steps: F8 shows the next step.</translation>
+    </message>
+    <message>
+        <source>Nicht mehr anzeigen</source>
+        <translation>Don&apos;t show again</translation>
     </message>
 </context>
 <context>
@@ -189,223 +165,20 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
 <context>
     <name>MainWindow</name>
     <message>
-        <source>   Einstellungen</source>
-        <translation>   Settings</translation>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
     </message>
-    <message>
-        <source>Feldgröße</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>0,00 s</source>
-        <translation>0,00 s</translation>
-    </message>
-    <message>
-        <source>Belegungen</source>
-        <translation>Placements</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Spielmodus</source>
-        <translation>Play mode</translation>
-    </message>
-    <message>
-        <source>Animation</source>
-        <translation>Animation</translation>
-    </message>
-    <message>
-        <source>Belegungstabelle</source>
-        <translation>Placement table</translation>
-    </message>
-    <message>
-        <source>Superdamen</source>
-        <translation>Super queens</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Startfeld</source>
-        <translation>Start square</translation>
-    </message>
-    <message>
-        <source>X =</source>
-        <translation>X =</translation>
-    </message>
-    <message>
-        <source>Y =</source>
-        <translation>Y =</translation>
-    </message>
-    <message>
-        <source>Berechnung</source>
-        <translation>Compute</translation>
-    </message>
-    <message>
-        <source>Heuristik</source>
-        <translation>Heuristic</translation>
-    </message>
-    <message>
-        <source>Lückensuche</source>
-        <translation>Gap search</translation>
-    </message>
-    <message>
-        <source>Ein Springer ist so zu 
-ziehen, dass er auf 
-dem Weg jedes 
-mögliche Feld des 
-Schachbretts genau 
-einmal berührt.</source>
-        <translation>Move a knight so 
-that on its way it 
-touches every 
-square of the 
-chessboard exactly 
-once.</translation>
-    </message>
-    <message>
-        <source>ohne Animation</source>
-        <translation>No animation</translation>
-    </message>
-    <message>
-        <source>Acht-Damen-Problem</source>
-        <translation>Eight Queens Puzzle</translation>
-    </message>
-    <message>
-        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
-        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
-        <translation>The picture could not be saved as “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
-        <translation>Finds every placement on the board; a second click stops the search.</translation>
-    </message>
-    <message>
-        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
-        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
-    </message>
-    <message>
-        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
-        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
-    </message>
-    <message>
-        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
-        <translation>Lists every placement found in the table below.</translation>
-    </message>
-    <message>
-        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
-        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
-    </message>
-    <message>
-        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
-        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
-    </message>
-    <message>
-        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
-        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
-    </message>
-    <message>
-        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
-        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
-    </message>
-    <message>
-        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
-        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
-    </message>
-    <message>
-        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
-        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
-    </message>
-    <message>
-        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
-        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
-    </message>
-    <message>
-        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
-        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
-    </message>
-    <message>
-        <source>Spalten des Bretts (4 bis 18).</source>
-        <translation>Columns of the board (4 to 18).</translation>
-    </message>
-    <message>
-        <source>Reihen des Bretts (4 bis 18).</source>
-        <translation>Rows of the board (4 to 18).</translation>
-    </message>
-    <message>
-        <source>Rösselsprung</source>
-        <translation>Knight&apos;s Tour</translation>
-    </message>
-    <message>
-        <source>Nicht mehr anzeigen</source>
-        <translation>Don&apos;t show again</translation>
-    </message>
-    <message>
-        <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
-        <translation>Single steps: F8 shows the next step.</translation>
-    </message>
-    <message>
-        <source>Spalte des Startfelds, von links gezählt (1 ist A), 1 bis zur Breite des Bretts.</source>
-        <translation>Column of the start square, counted from the left (1 is A), 1 up to the board&apos;s width.</translation>
-    </message>
-    <message>
-        <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
-        <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFile</name>
-    <message>
-        <source>der Ordner existiert nicht</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>der Ordner ist eine Datei</source>
-        <translation>the folder is a file</translation>
-    </message>
-    <message>
-        <source>unter diesem Namen steht ein Ordner</source>
-        <translation>a folder has this name</translation>
-    </message>
-    <message>
-        <source>keine Schreibberechtigung</source>
-        <translation>no permission to write</translation>
-    </message>
-    <message>
-        <source>Schreibfehler</source>
-        <translation>write error</translation>
-    </message>
-    <message>
-        <source>das Bild ließ sich nicht kodieren</source>
-        <translation>the picture could not be encoded</translation>
-    </message>
-    <message>
-        <source>abgebrochen</source>
-        <translation>cancelled</translation>
-    </message>
-</context>
-<context>
-    <name>PlacementList</name>
-    <message>
-        <source>Belegung als Text kopieren</source>
-        <translation>Copy placement as text</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramWindow</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click, N jumps to the next possible square. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search. The start square counts X as the column from the left and Y as the row from the top: Y = 1 is the top row, the one the board labels with the highest number.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem:&lt;/b&gt; N Damen sollen so auf einem N x N-Brett stehen, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale. &lt;b&gt;Superdamen&lt;/b&gt; ziehen zudem wie ein Springer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die Belegungen und listet sie in der &lt;b&gt;Belegungstabelle&lt;/b&gt;; ein Klick auf einen Eintrag zeigt die Belegung. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Ein Klick setzt eine Dame oder nimmt sie weg; jede bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen stehen und keine bedroht ist.&lt;/p&gt;</source>
@@ -455,17 +228,54 @@ once.</translation>
         <source>Über Acht-Damen-Problem</source>
         <translation>About Eight Queens Puzzle</translation>
     </message>
+</context>
+<context>
+    <name>PictureFile</name>
     <message>
-        <source>&amp;Tempo</source>
-        <translation>&amp;Speed</translation>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+        <source>der Ordner ist eine Datei</source>
+        <translation>the folder is a file</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search. The start square counts X as the column from the left and Y as the row from the top: Y = 1 is the top row, the one the board labels with the highest number.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
+        <source>unter diesem Namen steht ein Ordner</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht kodieren</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
+        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
+        <translation>The picture could not be saved as “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementList</name>
+    <message>
+        <source>Belegung als Text kopieren</source>
+        <translation>Copy placement as text</translation>
     </message>
 </context>
 <context>
@@ -651,6 +461,81 @@ once.</translation>
     </message>
 </context>
 <context>
+    <name>QueensPanel</name>
+    <message>
+        <source>Einstellungen der Damen</source>
+        <translation>Queens settings</translation>
+    </message>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Dauer der letzten Suche</source>
+        <translation>Time of the last search</translation>
+    </message>
+    <message>
+        <source>0,00 s</source>
+        <translation>0,00 s</translation>
+    </message>
+    <message>
+        <source>Belegungen</source>
+        <translation>Placements</translation>
+    </message>
+    <message>
+        <source>Zahl der gefundenen Belegungen</source>
+        <translation>Number of placements found</translation>
+    </message>
+    <message>
+        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
+        <translation>Finds every placement on the board; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
+        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
+        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
+        <translation>Lists every placement found in the table below.</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
+        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
+    </message>
+    <message>
+        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
+        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
+    </message>
+    <message>
+        <source>Superdamen</source>
+        <translation>Super queens</translation>
+    </message>
+    <message>
+        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
+        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
@@ -825,6 +710,115 @@ once.</translation>
     <message>
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TourPanel</name>
+    <message>
+        <source>Einstellungen des Springers</source>
+        <translation>Knight settings</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld</source>
+        <translation>Start square</translation>
+    </message>
+    <message>
+        <source>X =</source>
+        <translation>X =</translation>
+    </message>
+    <message>
+        <source>Y =</source>
+        <translation>Y =</translation>
+    </message>
+    <message>
+        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
+        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
+        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
+        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
+    </message>
+    <message>
+        <source>Heuristik</source>
+        <translation>Heuristic</translation>
+    </message>
+    <message>
+        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
+        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
+    </message>
+    <message>
+        <source>Lückensuche</source>
+        <translation>Gap search</translation>
+    </message>
+    <message>
+        <source>Spalte des Startfelds, von links gezählt (1 ist A), 1 bis zur Breite des Bretts.</source>
+        <translation>Column of the start square, counted from the left (1 is A), 1 up to the board&apos;s width.</translation>
+    </message>
+    <message>
+        <source>Startfeld X (Spalte)</source>
+        <translation>Start square X (column)</translation>
+    </message>
+    <message>
+        <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
+        <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
+    </message>
+    <message>
+        <source>Startfeld Y (Reihe)</source>
+        <translation>Start square Y (row)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Ein Springer ist so zu 
+ziehen, dass er auf 
+dem Weg jedes 
+mögliche Feld des 
+Schachbretts genau 
+einmal berührt.</source>
+        <translation>Move a knight so 
+that on its way it 
+touches every 
+square of the 
+chessboard exactly 
+once.</translation>
+    </message>
+    <message>
+        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
+        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
+    </message>
+    <message>
+        <source>ohne Animation</source>
+        <translation>No animation</translation>
+    </message>
+    <message>
+        <source>Spalten des Bretts (4 bis 18).</source>
+        <translation>Columns of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Reihen des Bretts (4 bis 18).</source>
+        <translation>Rows of the board (4 to 18).</translation>
     </message>
 </context>
 <context>
@@ -1351,18 +1345,6 @@ Seconds: %3
         <translation>The picture could not be encoded</translation>
     </message>
     <message>
-        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
-        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
-    </message>
-    <message>
-        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
-        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
-    </message>
-    <message>
-        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
-        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
-    </message>
-    <message>
         <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
                               -o DATEI
         acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
@@ -1430,10 +1412,6 @@ Seconds: %3
     <message>
         <source>in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 (K = 1 bis %1)</source>
         <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
-    </message>
-    <message>
-        <source>count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat</source>
-        <translation>count %1 needs more memory like this than any machine has</translation>
     </message>
     <message>
         <source>Der Ordner %1 lässt sich nicht lesen: %2</source>
@@ -1573,6 +1551,55 @@ Memory per part: at most %2
     <message>
         <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
         <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
+    </message>
+    <message numerus="yes">
+        <source>count %1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>
+        <translation>
+            <numerusform>count %1 did not get enough memory (with %n thread) and ends without a result</numerusform>
+            <numerusform>count %1 did not get enough memory (with %n threads) and ends without a result</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1,%2 kB</source>
+        <translation>%1.%2 kB</translation>
+    </message>
+    <message numerus="yes">
+        <source>count %1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</source>
+        <translation>
+            <numerusform>count %1 needs about %2 of address space with %n thread, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+            <numerusform>count %1 needs about %2 of address space with %n threads, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (%4) lässt %3 frei</source>
+        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (%4) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>count %1: die kleinste Zahl der Teile, von denen jeder in %2 passt, wird ermittelt</source>
+        <translation>count %1: working out the fewest parts of which each fits in %2</translation>
+    </message>
+    <message>
+        <source>Teile für count %1 [%2] %3 %, %4 vergangen</source>
+        <translation>parts of count %1 [%2] %3 %, %4 gone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>count %1 braucht in einem Stück Tabellen mit mehr Einträgen, als ihre 32-Bit-Indizes erreichen</source>
+        <translation>count %1 in one piece needs tables with more entries than their 32-bit indices reach</translation>
     </message>
 </context>
 </TS>

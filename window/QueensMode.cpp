@@ -10,8 +10,8 @@
 #include "widgets/BoardSurface.h"
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
-#include "window/ControlNames.h"
 #include "window/DurationText.h"
+#include "window/FormSize.h"
 #include "window/KeyActions.h"
 #include "window/PuzzleTexts.h"
 #include "window/QueensRunHost.h"
@@ -44,7 +44,6 @@ BoardOverlay queensOverlay(std::function<void(Canvas&)> draw,
 QueensMode::QueensMode(ModeHost& host, const ModeTools& tools)
     : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)) {
     const QueensControls& ui = m_ui;
-    nameQueensControls(ui);
     showListStop();
     m_puzzle.model().setSuperQueens(ui.superQueensCheck->isChecked());
 
@@ -73,9 +72,9 @@ void QueensMode::arrange() {
 
 void QueensMode::fitPanel(int height) {
     // The settings stay as they are; the table of placements takes the rest of the column.
-    m_ui.panel->setGeometry(0, HeaderHeight, ColumnWidth, height - HeaderHeight);
-    m_ui.listMargin->setGeometry(0, 211, 8, m_ui.panel->height() - 211);
-    m_ui.placementList->setGeometry(8, 211, ColumnWidth - 8, m_ui.panel->height() - 211);
+    m_ui.panel->setGeometry(0, HeaderHeight, m_ui.panel->width(), height - HeaderHeight);
+    for (QWidget* w : {m_ui.listMargin, static_cast<QWidget*>(m_ui.placementList)})
+        w->resize(w->width(), m_ui.panel->height() - w->y());
 }
 
 void QueensMode::paintBoard(Canvas& canvas, int width, int height) const {

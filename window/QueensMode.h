@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "board/Geometry.h"
 #include "queens/QueensSearch.h"
 #include "window/BoardMode.h"
-#include "window/Layout.h"
 #include "window/ModeHost.h"
 #include "window/QueensPuzzle.h"
+#include "window/SettingsPanels.h"
 
 #include <QCoreApplication>
 #include <array>

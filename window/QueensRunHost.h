@@ -3,7 +3,7 @@
 #include "board/Geometry.h"
 #include "queens/QueensSearch.h"
 #include "util/Throttle.h"
-#include "window/Layout.h"
+#include "window/SettingsPanels.h"
 
 #include <array>
 #include <cstdint>

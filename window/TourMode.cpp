@@ -11,7 +11,7 @@
 #include "widgets/BoardSurface.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
-#include "window/ControlNames.h"
+#include "window/FormSize.h"
 #include "window/KeyActions.h"
 #include "window/PuzzleTexts.h"
 #include "window/Tempo.h"
@@ -39,10 +39,6 @@ QString notAWholeNumber(const QString& text) {
 TourMode::TourMode(ModeHost& host, const ModeTools& tools)
     : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)) {
     const TourControls& ui = m_ui;
-    nameTourControls(ui);
-    // The description takes no keys, so Tab passes it by; a click still lets its text be
-    // selected and copied.
-    ui.description->setFocusPolicy(Qt::ClickFocus);
     m_puzzle.showOnwardCounts(ui.heuristicCheck->isChecked());
 
     QWidget* context = ui.panel;

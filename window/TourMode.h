@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "window/BoardMode.h"
-#include "window/Layout.h"
 #include "window/ModeHost.h"
+#include "window/SettingsPanels.h"
 #include "window/TourPuzzle.h"
 
 #include <QCoreApplication>

@@ -3,12 +3,13 @@
 #include "board/TourDisplay.h"
 #include "knight/TourSearch.h"
 #include "util/Throttle.h"
-#include "window/Layout.h"
+#include "window/SettingsPanels.h"
 
 #include <QMetaObject>
 #include <QString>
 #include <vector>
 
+class BoardSurface;
 class ModeHost;
 class Tempo;
 struct ModeTools;

@@ -7,7 +7,7 @@
 #include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "window/BoardCursor.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,7 +22,7 @@ namespace {
 
 // A shown program window in either mode, message boxes recorded instead of shown.
 struct ProgramFixture {
-    std::unique_ptr<ProgramWindow> window;
+    std::unique_ptr<MainWindow> window;
     QStringList messages;
     MessageSink previousSink;
 
@@ -30,7 +30,7 @@ struct ProgramFixture {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
-        window = std::make_unique<ProgramWindow>(mode);
+        window = std::make_unique<MainWindow>(mode);
         if (remembers) window->restorePlace();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -41,22 +41,21 @@ struct ProgramFixture {
         setOptOutAnswer(false);
     }
 
-    MainWindow& mainWindow() const { return window->form(); }
+    GameForm& form() const { return window->form(); }
     BoardOrigin origin() const {
-        const QSize area = findBoardSurface(mainWindow(), "board")->areaSize();
-        return boardOriginFor(area.width(), area.height(), shownPuzzle(mainWindow()).boardCols,
-                              rows());
+        const QSize area = findBoardSurface(form(), "board")->areaSize();
+        return boardOriginFor(area.width(), area.height(), shownPuzzle(form()).boardCols, rows());
     }
     // A click on the square the labels name ("C5").
     // The rows of the board shown (the queens board is square).
     int rows() const {
-        const WindowFixture::Shown s = shownPuzzle(mainWindow());
-        return mainWindow().mode() == ProgramMode::Queens ? s.boardCols : s.boardRows;
+        const WindowFixture::Shown s = shownPuzzle(form());
+        return form().mode() == ProgramMode::Queens ? s.boardCols : s.boardRows;
     }
     void click(const QString& name) {
         const int rows = this->rows();
         const Square sq(name.at(0).unicode() - 'A' + 1, rows + 1 - name.mid(1).toInt());
-        BoardSurface* board = findBoardSurface(mainWindow(), "board");
+        BoardSurface* board = findBoardSurface(form(), "board");
         // Where the box shows the area's point, at any window size.
         const QPoint centre = WindowFixture::squareCentre(origin(), sq);
         QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
@@ -73,20 +72,20 @@ struct ProgramFixture {
     }
     // The mode's board size in its fields, and its puzzle switched on.
     void setUp(int cols, int rows) {
-        if (mainWindow().mode() == ProgramMode::Queens) {
-            findNumberField(mainWindow(), "sizeSpin")->setText(QString::number(cols));
+        if (form().mode() == ProgramMode::Queens) {
+            findNumberField(form(), "sizeSpin")->setText(QString::number(cols));
         } else {
-            findNumberField(mainWindow(), "widthSpin")->setText(QString::number(cols));
-            findNumberField(mainWindow(), "heightSpin")->setText(QString::number(rows));
+            findNumberField(form(), "widthSpin")->setText(QString::number(cols));
+            findNumberField(form(), "heightSpin")->setText(QString::number(rows));
         }
-        findCheckBox(mainWindow(), "puzzleCheck")->setChecked(true);
+        findCheckBox(form(), "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();
     }
     // The puzzle as text: the queens in reading order, or the path in the order taken.
     QString puzzleText() const {
-        const WindowFixture::Shown s = shownPuzzle(mainWindow());
+        const WindowFixture::Shown s = shownPuzzle(form());
         QStringList squares;
-        if (mainWindow().mode() == ProgramMode::Queens) {
+        if (form().mode() == ProgramMode::Queens) {
             for (int r = 1; r <= s.boardCols; ++r)
                 for (int c = 1; c <= s.boardCols; ++c)
                     if (s.queenAt(Square(c, r)))
@@ -100,7 +99,7 @@ struct ProgramFixture {
         }
         return squares.join(u' ');
     }
-    QPushButton* startButton() const { return findButton(mainWindow(), "startButton"); }
+    QPushButton* startButton() const { return findButton(form(), "startButton"); }
 };
 
 const GameMenu& menu(const ProgramFixture& f) {
@@ -148,7 +147,7 @@ bool tourCompletes(const QList<Square>& path, Square hint, int cols, int rows) {
 
 } // namespace
 
-class ProgramWindowTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     // The form keeps its designed size and every pixel below the menu bar; the window is
@@ -167,11 +166,11 @@ private slots:
             ProgramFixture program(mode);
             const QMenuBar* bar = program.window->menuBar();
             const QStatusBar* status = program.window->statusBar();
-            QCOMPARE(program.mainWindow().geometry(), QRect(0, bar->height(), 1008, 729));
+            QCOMPARE(program.form().geometry(), QRect(0, bar->height(), 1008, 729));
             QCOMPARE(program.window->size(), QSize(1008, 729 + bar->height() + status->height()));
             QVERIFY(bar->height() > 0);
             QVERIFY(status->height() > 0);
-            inWindow = program.window->grab(program.mainWindow().geometry())
+            inWindow = program.window->grab(program.form().geometry())
                            .toImage()
                            .convertToFormat(QImage::Format_RGB32);
             title = program.window->windowTitle();
@@ -217,16 +216,15 @@ private slots:
         };
         if (state == "running") {
             if (mode == ProgramMode::KnightsTour)
-                findCheckBox(f.mainWindow(), "gapSearchCheck")->setChecked(true);
+                findCheckBox(f.form(), "gapSearchCheck")->setChecked(true);
             QString during;
             duringRun(
-                f.mainWindow(), [&] { return f.mainWindow().running(); },
+                f.form(), [&] { return f.form().running(); },
                 [&] {
                     during = enabledNow();
                     QTest::mouseClick(f.startButton(), Qt::LeftButton);
                 });
-            if (mode == ProgramMode::Queens)
-                findNumberField(f.mainWindow(), "sizeSpin")->setText("12");
+            if (mode == ProgramMode::Queens) findNumberField(f.form(), "sizeSpin")->setText("12");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
             QCOMPARE(during, enabled);
             QCOMPARE(enabledNow(), QStringLiteral("1000111111"));
@@ -235,7 +233,7 @@ private slots:
         if (state != "idle") f.setUp(5, 5);
         if (state == "moved" || state == "undone") f.click("A5");
         if (state == "undone") f.trigger(m.undo);
-        if (state == "off") findCheckBox(f.mainWindow(), "puzzleCheck")->setChecked(false);
+        if (state == "off") findCheckBox(f.form(), "puzzleCheck")->setChecked(false);
         QCOMPARE(enabledNow(), enabled);
     }
 
@@ -313,11 +311,11 @@ private slots:
         ProgramFixture f(mode);
         f.setUp(side, side);
         f.clickAll(moves);
-        const QImage before = findBoardSurface(f.mainWindow(), "board")->surface();
+        const QImage before = findBoardSurface(f.form(), "board")->surface();
         QTest::keyClick(f.window.get(), Qt::Key_H);
-        const std::optional<Square> hint = f.mainWindow().hintSquare();
+        const std::optional<Square> hint = f.form().hintSquare();
         QVERIFY(hint);
-        const WindowFixture::Shown s = shownPuzzle(f.mainWindow());
+        const WindowFixture::Shown s = shownPuzzle(f.form());
         if (mode == ProgramMode::Queens) {
             QVERIFY(!s.queenAt(*hint));
             QVERIFY(queensComplete(s, side, *hint));
@@ -341,16 +339,16 @@ private slots:
         const QString name = QString::fromStdString(hint->text(side));
         QVERIFY2(f.window->statusText().contains(name), qPrintable(f.window->statusText()));
         // On screen, over the board; not in the board's surface.
-        const BoardCursor* ring = findControl<BoardCursor>(f.mainWindow(), "boardCursor");
+        const BoardCursor* ring = findControl<BoardCursor>(f.form(), "boardCursor");
         QVERIFY(ring->isVisible());
         QVERIFY(!ring->hint().isEmpty());
-        QCOMPARE(findBoardSurface(f.mainWindow(), "board")->surface(), before);
+        QCOMPARE(findBoardSurface(f.form(), "board")->surface(), before);
         f.trigger(menu(f).copyPicture);
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  before.convertToFormat(QImage::Format_RGB32));
         // The next move ends the hint.
         f.click(name);
-        QVERIFY(!f.mainWindow().hintSquare());
+        QVERIFY(!f.form().hintSquare());
         QVERIFY(ring->hint().isEmpty());
     }
 
@@ -398,9 +396,9 @@ private slots:
         f.setUp(side, side);
         f.clickAll(moves);
         f.trigger(menu(f).hint);
-        QVERIFY(!f.mainWindow().hintSquare());
+        QVERIFY(!f.form().hintSquare());
         QCOMPARE(f.window->statusText(), status);
-        QVERIFY(findControl<BoardCursor>(f.mainWindow(), "boardCursor")->hint().isEmpty());
+        QVERIFY(findControl<BoardCursor>(f.form(), "boardCursor")->hint().isEmpty());
     }
 
     // What the status line says after a move, a run or a start.
@@ -473,20 +471,19 @@ private slots:
         } else if (action == "run") {
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "noTour") {
-            findNumberField(f.mainWindow(), "widthSpin")->setText("4");
-            findNumberField(f.mainWindow(), "heightSpin")->setText("4");
+            findNumberField(f.form(), "widthSpin")->setText("4");
+            findNumberField(f.form(), "heightSpin")->setText("4");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "stop") {
-            if (mode == ProgramMode::Queens)
-                findNumberField(f.mainWindow(), "sizeSpin")->setText("12");
+            if (mode == ProgramMode::Queens) findNumberField(f.form(), "sizeSpin")->setText("12");
             if (mode == ProgramMode::KnightsTour)
-                findCheckBox(f.mainWindow(), "gapSearchCheck")->setChecked(true);
+                findCheckBox(f.form(), "gapSearchCheck")->setChecked(true);
             duringRun(
-                f.mainWindow(),
+                f.form(),
                 [&] {
                     return mode == ProgramMode::KnightsTour
-                               ? f.mainWindow().running()
-                               : findLabel(f.mainWindow(), "placementCount")->text() ==
+                               ? f.form().running()
+                               : findLabel(f.form(), "placementCount")->text() ==
                                      QLatin1String("2000");
                 },
                 [&] { QTest::mouseClick(f.startButton(), Qt::LeftButton); });
@@ -494,9 +491,9 @@ private slots:
         } else if (action == "wrongThenRun") {
             f.setUp(5, 5);
             f.clickAll("A5 B4");
-            findCheckBox(f.mainWindow(), "puzzleCheck")->setChecked(false);
-            findNumberField(f.mainWindow(), "widthSpin")->setText("8");
-            findNumberField(f.mainWindow(), "heightSpin")->setText("8");
+            findCheckBox(f.form(), "puzzleCheck")->setChecked(false);
+            findNumberField(f.form(), "widthSpin")->setText("8");
+            findNumberField(f.form(), "heightSpin")->setText("8");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         }
         if (status.contains("%T")) {
@@ -509,7 +506,7 @@ private slots:
             status = f.window->statusText();
         }
         QCOMPARE(f.window->statusText(), status);
-        QCOMPARE(f.mainWindow().statusText(), status);
+        QCOMPARE(f.form().statusText(), status);
     }
 
     // "Neues Spiel" starts the mode's puzzle afresh without the instruction box; the box shows
@@ -518,7 +515,7 @@ private slots:
         for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             ProgramFixture f(mode);
             f.trigger(menu(f).newGame);
-            QVERIFY(shownPuzzle(f.mainWindow()).playing);
+            QVERIFY(shownPuzzle(f.form()).playing);
             QVERIFY(f.messages.isEmpty());
             f.click("A8");
             f.trigger(menu(f).newGame);
@@ -526,7 +523,7 @@ private slots:
             QVERIFY(f.messages.isEmpty());
             QVERIFY(!menu(f).undo->isEnabled());
 
-            QCheckBox* box = findCheckBox(f.mainWindow(), "puzzleCheck");
+            QCheckBox* box = findCheckBox(f.form(), "puzzleCheck");
             box->setChecked(false);
             box->setChecked(true);
             QCOMPARE(f.messages.size(), 1);
@@ -559,7 +556,7 @@ private slots:
             mode == ProgramMode::Queens
                 ? QList<const char*>{"animationCheck", "tableCheck", "superQueensCheck"}
                 : QList<const char*>{"heuristicCheck", "gapSearchCheck", "noAnimationCheck"};
-        const auto options = [&](const MainWindow& w) {
+        const auto options = [&](const GameForm& w) {
             QStringList values;
             for (const char* name : mode == ProgramMode::Queens
                                         ? QList<const char*>{"sizeSpin"}
@@ -582,23 +579,23 @@ private slots:
         QString changed;
         {
             ProgramFixture fresh(mode, true);
-            QCOMPARE(options(fresh.mainWindow()), defaults);
+            QCOMPARE(options(fresh.form()), defaults);
             if (mode == ProgramMode::Queens) {
-                findNumberField(fresh.mainWindow(), "sizeSpin")->setText("11");
+                findNumberField(fresh.form(), "sizeSpin")->setText("11");
             } else {
-                findNumberField(fresh.mainWindow(), "widthSpin")->setText("7");
-                findNumberField(fresh.mainWindow(), "heightSpin")->setText("9");
-                findLineEdit(fresh.mainWindow(), "startColumnEdit")->setText("3");
-                findLineEdit(fresh.mainWindow(), "startRowEdit")->setText("4");
+                findNumberField(fresh.form(), "widthSpin")->setText("7");
+                findNumberField(fresh.form(), "heightSpin")->setText("9");
+                findLineEdit(fresh.form(), "startColumnEdit")->setText("3");
+                findLineEdit(fresh.form(), "startRowEdit")->setText("4");
             }
             for (const char* name : boxes)
-                findCheckBox(fresh.mainWindow(), name)->toggle();
-            changed = options(fresh.mainWindow());
+                findCheckBox(fresh.form(), name)->toggle();
+            changed = options(fresh.form());
             QVERIFY(changed != defaults);
             fresh.window->close();
         }
         ProgramFixture again(mode, true);
-        QCOMPARE(options(again.mainWindow()), changed);
+        QCOMPARE(options(again.form()), changed);
         QCOMPARE(again.messages, QStringList());
         qunsetenv("XDG_CONFIG_HOME");
     }
@@ -647,7 +644,7 @@ private slots:
         QVERIFY(f.window->statusText().startsWith("Kein Springerzug"));
         QCoreApplication::processEvents();
         QCOMPARE(f.window->size(), before);
-        QCOMPARE(f.window->minimumSize().width(), f.mainWindow().minimumSize().width());
+        QCOMPARE(f.window->minimumSize().width(), f.form().minimumSize().width());
     }
 
     // A status text longer than the line is cut off with an ellipsis, and cut anew as the window
@@ -685,14 +682,14 @@ private slots:
     void textFieldsKeepTheirLetters() {
         ProgramFixture f(ProgramMode::KnightsTour);
         f.setUp(5, 5);
-        QLineEdit* field = findLineEdit(f.mainWindow(), "startColumnEdit");
+        QLineEdit* field = findLineEdit(f.form(), "startColumnEdit");
         field->setFocus();
         QTest::keyClick(field, Qt::Key_H);
         QCOMPARE(field->text(), QStringLiteral("1h"));
-        QVERIFY(!f.mainWindow().hintSquare());
-        findBoardSurface(f.mainWindow(), "board")->setFocus();
-        QTest::keyClick(findBoardSurface(f.mainWindow(), "board"), Qt::Key_H);
-        QVERIFY(f.mainWindow().hintSquare());
+        QVERIFY(!f.form().hintSquare());
+        findBoardSurface(f.form(), "board")->setFocus();
+        QTest::keyClick(findBoardSurface(f.form(), "board"), Qt::Key_H);
+        QVERIFY(f.form().hintSquare());
     }
 
     // Ctrl+Q closes the window.
@@ -703,5 +700,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgramWindowTest)
-#include "test_program_window.moc"
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
