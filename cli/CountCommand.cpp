@@ -8,6 +8,7 @@
 #include "cli/Output.h"
 #include "cli/PartFile.h"
 #include "cli/Texts.h"
+#include "cli/ToolApplication.h"
 #include "counting/Counter.h"
 
 #include <QCoreApplication>
@@ -66,17 +67,6 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "               ist oder deren Prüfsumme nicht passt, fehlende oder doppelte Teile,\n"
     "               Achtel ohne ganze Summe und eine Summe über 64 Bit beenden mit Status 2.\n");
 
-// The application object of a count: the reasons a checkpoint cannot be written come from the
-// file code the window shares, which speaks through the application's translator.
-std::unique_ptr<QCoreApplication> startTranslatedApplication() {
-    static int argc = 1;
-    static char name[] = "acht-damen-cli";
-    static char* argv[] = {name, nullptr};
-    auto application = std::make_unique<QCoreApplication>(argc, argv);
-    cli::installTranslations();
-    return application;
-}
-
 // True when the count fits in the memory it may take; otherwise says so (cli/MemoryCheck.h).
 bool fitsInMemory(const cli::CountOptions& options, int threads) {
     return cli::fitsInMemory({options.n, options.superQueens, threads, options.part, options.parts},
@@ -108,7 +98,8 @@ int runPlan(const cli::CountOptions& options, int threads) {
 
 // A count or its plan, with the application object and the threads that both take.
 int runCountOrPlan(const cli::CountOptions& options) {
-    const auto application = startTranslatedApplication();
+    // Its translator speaks for the file code the window shares: why a checkpoint is not written.
+    const auto application = cli::startToolApplication<QCoreApplication>();
     const int threads = cli::countThreads(options);
     if (options.plan) return runPlan(options, threads);
     // A count that does not fit in the memory this process may use is refused before it starts,

@@ -8,6 +8,7 @@
 #include "cli/RenderOptions.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
+#include "cli/ToolApplication.h"
 #include "cli/TourSupport.h"
 #include "files/PathLinks.h"
 #include "painting/PictureFile.h"
@@ -68,12 +69,7 @@ std::unique_ptr<QGuiApplication> startPaintingApplication() {
     // Fontconfig takes its language from the locale and warns on stderr about a value it cannot
     // read (LANG=1); the tool's texts are in its own language, German or English.
     if (qEnvironmentVariableIsEmpty("FC_LANG")) qputenv("FC_LANG", cli::languageTag().c_str());
-    static int argc = 1;
-    static char name[] = "acht-damen-cli";
-    static char* argv[] = {name, nullptr};
-    auto application = std::make_unique<QGuiApplication>(argc, argv);
-    cli::installTranslations();
-    return application;
+    return cli::startToolApplication<QGuiApplication>();
 }
 
 std::string text(const QString& s) {
