@@ -2,6 +2,8 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/KnightPath.h"
+#include "board/LessonPages.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
@@ -11,6 +13,7 @@
 #include "cli/ToolApplication.h"
 #include "cli/TourSupport.h"
 #include "files/PathLinks.h"
+#include "painting/Pages.h"
 #include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
 #include "queens/QueenSet.h"
@@ -32,7 +35,7 @@ std::string usageText() {
             "                              -o DATEI\n"
             "        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget "
             "MS]\n"
-            "                              [--crop] -o DATEI\n"
+            "                              [--path] [--crop] -o DATEI\n"
             "  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des\n"
             "  Fensters (%1 x %2 Pixel).\n"
             "  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf "
@@ -53,9 +56,16 @@ std::string usageText() {
             "Statistikzeile\n"
             "  --start C R, --gap, --budget MS\n"
             "                    wie beim Befehl tour\n"
+            "  --path            dazu der Weg als Linie von Feldmitte zu Feldmitte, der Springer\n"
+            "                    auf dem letzten Feld, bei einem geschlossenen Rösselsprung der\n"
+            "                    Zug zurück zum ersten Feld gestrichelt\n"
             "  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand\n"
-            "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg\n"
-            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);\n"
+            "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG), .svg\n"
+            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik) oder\n"
+            "                    .pdf (eine Seite A4, Letter in den USA, Kanada und anderen\n"
+            "                    Ländern, die es verwenden: eine Titelzeile, die Brett und\n"
+            "                    Belegung oder Weg nennt, und das Brett mit Buchstaben und\n"
+            "                    Zahlen als Vektorgrafik);\n"
             "                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder\n"
             "                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne\n"
             "                    Endung mit einem PNG, wie -o /dev/stdout)\n"),
@@ -108,9 +118,19 @@ public:
         else if (m_options.kind == cli::RenderKind::Queens)
             paintReplayedPlacement(canvas, BoardAreaWidth, BoardAreaHeight, m_view,
                                    m_options.placement);
-        else
+        else {
             paintTourAfterRun(canvas, BoardAreaWidth, BoardAreaHeight, m_view, *m_run,
                               m_options.gap, m_runTick);
+            if (m_options.path) drawRunPath(canvas, BoardAreaWidth, BoardAreaHeight, *m_run);
+        }
+    }
+
+    // The page of the picture on paper, where paint draws the board.
+    PageContent page(const std::function<void(Canvas&)>& paint) const {
+        return m_options.kind == cli::RenderKind::Tour
+                   ? tourPicturePage(*m_run, paint)
+                   : queensPicturePage(m_options.cols, m_options.placement, m_options.puzzle,
+                                       paint);
     }
 
 private:
@@ -133,9 +153,11 @@ private:
     uint32_t m_runTick = 0;
 };
 
-// Writes the picture of area to the file or standard output; returns the exit status.
-int writeRendered(const cli::RenderOptions& options, const QRect& area,
-                  const std::function<void(Canvas&)>& paint) {
+// Writes the picture of the board's area to the file or standard output; returns the exit
+// status.
+int writeRendered(const cli::RenderOptions& options, const RenderedBoard& board,
+                  const QRect& area) {
+    const std::function<void(Canvas&)> paint = [&board](Canvas& canvas) { board.paint(canvas); };
     const QSize whole(BoardAreaWidth, BoardAreaHeight);
     if (cli::isStandardOutput(options.file)) {
         const QByteArray data = encodePicture(options.format, whole, area, paint);
@@ -146,9 +168,13 @@ int writeRendered(const cli::RenderOptions& options, const QRect& area,
         if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
         return cli::writeOutput(std::string_view(data.constData(), size_t(data.size())));
     }
+    // On paper the labelled board stands under a title line that names it and what it shows.
+    const PageContent page = options.pdf ? board.page(paint) : PageContent();
     // A signal up to the last moment drops the file; one after it finds the picture complete.
-    const QString reason = writePicture(options.file, options.format, whole, area, paint,
-                                        &cli::InterruptWatch::interrupted);
+    const QString reason = options.pdf ? writePdf(options.file, {page}, paperFor(), page.title,
+                                                  &cli::InterruptWatch::interrupted)
+                                       : writePicture(options.file, options.format, whole, area,
+                                                      paint, &cli::InterruptWatch::interrupted);
     if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) return reportNotWritten(options.file, reason, cli::ExitWriteFailed);
     return cli::ExitOk;
@@ -165,6 +191,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
                               {"gap"},
                               {"start", 2, QT_TRANSLATE_NOOP("cli", "Spalte und Zeile")},
                               {"budget", 1},
+                              {"path"},
                               {"crop"}},
                              true);
     if (arguments.helpWanted()) return cli::writeOutput(usageText());
@@ -190,7 +217,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
                                                         options.cols, options.rows)
                                     : QRect(0, 0, BoardAreaWidth, BoardAreaHeight);
     if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
-    return writeRendered(options, area, [&board](Canvas& canvas) { board.paint(canvas); });
+    return writeRendered(options, board, area);
 }
 
 std::string renderUsage() {

@@ -79,9 +79,9 @@ std::string readKind(Arguments& arguments, const std::vector<Arguments::Value>& 
 // Options of the other kind of picture are refused.
 void refuseOtherKindsOptions(Arguments& arguments, bool queens) {
     // Each option and whether it belongs to queens.
-    constexpr std::pair<const char*, bool> ofQueens[] = {{"placement", true}, {"puzzle", true},
-                                                         {"super", true},     {"gap", false},
-                                                         {"budget", false},   {"start", false}};
+    constexpr std::pair<const char*, bool> ofQueens[] = {
+        {"placement", true}, {"puzzle", true}, {"super", true}, {"gap", false},
+        {"budget", false},   {"start", false}, {"path", false}};
     for (const auto& [name, forQueens] : ofQueens)
         if (arguments.isSet(name) && forQueens != queens)
             arguments.fail(arguments.firstIndex(name),
@@ -150,12 +150,14 @@ void readOutput(Arguments& arguments, RenderOptions& options) {
         // "-" (or /dev/stdout, which must not be replaced even where stdout is a file): a PNG
         // on standard output, for a pipe.
         if (isStandardOutput(options.file)) return;
+        options.pdf = options.file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+        if (options.pdf) return;
         const std::optional<PictureFormat> format = pictureFormatOf(options.file);
         // A pipe, a FIFO or a device has no ending to choose by (-o /dev/stdout): a PNG.
         if (!format && isSpecialFile(name)) return;
         if (!format)
             throw ArgumentError(fill(translate("cli", "Bilddatei %1: unbekannter Dateityp "
-                                                      "(erlaubt sind .png und .svg)"),
+                                                      "(erlaubt sind .png, .svg und .pdf)"),
                                      {quoted(name)}));
         options.format = *format;
     });
@@ -179,6 +181,7 @@ RenderOptions parseRenderOptions(Arguments& arguments) {
         options.puzzle = arguments.isSet("puzzle");
         options.superQueens = arguments.isSet("super");
         options.gap = arguments.isSet("gap");
+        options.path = arguments.isSet("path");
         options.budget = readBudget(arguments, options.budget);
         readStart(arguments, options);
     }

@@ -24,7 +24,9 @@ struct RenderOptions {
     int startRow = 1;
     bool gap = false;
     uint32_t budget = knight::TimeBudget;
+    bool path = false;
     bool crop = false;
+    bool pdf = false;
     QString file;
     PictureFormat format = PictureFormat::Png;
 };

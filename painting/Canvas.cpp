@@ -27,6 +27,16 @@ Canvas::Canvas(QPaintDevice* device)
       m_image(device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr),
       m_ratio(m_image ? m_image->devicePixelRatio() : 1.0), m_font(verdanaFont(12)) {}
 
+Canvas::Canvas(QPainter& painter)
+    : m_device(painter.device()), m_image(nullptr), m_ratio(1.0), m_outside(&painter),
+      m_active(&painter), m_font(verdanaFont(12)) {
+    // Whatever the device, the painter's transform places the drawing: no pixel of it is
+    // written straight into memory.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrushOrigin(0, 0);
+}
+
 double Canvas::lineCentre() const {
     // On an image a line of odd width has its middle on the pixel centre, one of even width
     // between two pixels.
@@ -48,12 +58,14 @@ QImage Canvas::brushTile(const QRect& area) const {
 
 Canvas::~Canvas() {
     flush();
+    if (m_outside) m_outside->restore();
 }
 
 void Canvas::flush() {
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
+        m_active = nullptr;
         m_penDirty = m_brushDirty = m_fontDirty = true;
     }
 }
@@ -64,7 +76,7 @@ void Canvas::imageReplaced() {
 }
 
 QPainter& Canvas::painter() {
-    if (!m_painter) {
+    if (!m_active) {
         m_painter = std::make_unique<QPainter>(m_device);
         // The painter scales to an image's ratio only from 1 up; on a smaller image (a board
         // shown below its designed size) it would draw at the canvas's size, over the pixels.
@@ -74,11 +86,12 @@ QPainter& Canvas::painter() {
                 QTransform::fromScale(m_ratio / applied, m_ratio / applied));
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setBrushOrigin(0, 0);
+        m_active = m_painter.get();
     }
     if (m_penDirty) applyPen();
     if (m_brushDirty) applyBrush();
     if (m_fontDirty) applyFont();
-    return *m_painter;
+    return *m_active;
 }
 
 void Canvas::applyPen() {
@@ -86,23 +99,23 @@ void Canvas::applyPen() {
     pen.setWidth(m_penWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
-    m_painter->setPen(pen);
+    m_active->setPen(pen);
     m_penDirty = false;
 }
 
 void Canvas::applyBrush() {
     if (m_brushStyle == BrushStyle::Clear)
-        m_painter->setBrush(Qt::NoBrush);
+        m_active->setBrush(Qt::NoBrush);
     else if (m_brushIsPicture)
-        m_painter->setBrush(pictureBrush());
+        m_active->setBrush(pictureBrush());
     else
-        m_painter->setBrush(QBrush(QColor(m_brushColor)));
-    m_painter->setBrushOrigin(0, 0);
+        m_active->setBrush(QBrush(QColor(m_brushColor)));
+    m_active->setBrushOrigin(0, 0);
     m_brushDirty = false;
 }
 
 void Canvas::applyFont() {
-    m_painter->setFont(m_font);
+    m_active->setFont(m_font);
     m_fontDirty = false;
 }
 
@@ -221,5 +234,15 @@ void Canvas::drawText(int x, int y, const QString& text) {
     p.setPen(m_fontColor);
     p.drawText(x, y + metrics.ascent(), text);
     m_penDirty = true;
+    changed(extent);
+}
+
+void Canvas::drawShapes(const QRect& extent, const std::function<void(QPainter&)>& draw) {
+    if (hidden(extent)) return;
+    QPainter& p = painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    draw(p);
+    p.restore();
     changed(extent);
 }

@@ -12,3 +12,4 @@ build/docs/make-screenshots docs
 cli=build/cli/acht-damen-cli
 "$cli" render queens 8 --placement 15863742 --puzzle --crop -o docs/damen-8-spiel.png
 "$cli" render tour 6 6 --gap --crop -o docs/springer-6x6.svg
+"$cli" render tour 8 5 --start 3 3 --gap --path --crop -o docs/springer-8x5-weg.png

@@ -133,13 +133,13 @@ private slots:
                "Help: acht-damen-cli tour --help\n";
         QTest::newRow("picture type")
             << QStringList{"render", "queens", "8", "-o", "bild.txt"} << 2 << ""
-            << "acht-damen-cli: picture file 'bild.txt': unknown file type (.png and .svg are "
-               "allowed)\nHelp: acht-damen-cli render --help\n";
+            << "acht-damen-cli: picture file 'bild.txt': unknown file type (.png, .svg and "
+               ".pdf are allowed)\nHelp: acht-damen-cli render --help\n";
         // A name that looks like a placeholder stays as typed.
         QTest::newRow("picture type, name with %1")
             << QStringList{"render", "queens", "8", "-o", "%1%2.txt"} << 2 << ""
-            << "acht-damen-cli: picture file '%1%2.txt': unknown file type (.png and .svg are "
-               "allowed)\nHelp: acht-damen-cli render --help\n";
+            << "acht-damen-cli: picture file '%1%2.txt': unknown file type (.png, .svg and "
+               ".pdf are allowed)\nHelp: acht-damen-cli render --help\n";
         // The reason comes from the picture code the window shares.
         QTest::newRow("picture not written")
             << QStringList{"render", "queens", "8", "-o", "DIR/kein/bild.png"} << 1 << ""

@@ -2,6 +2,7 @@
 // acht-damen-cli render: the pictures equal the window's board surface for the same state, --crop,
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"
+#include "RenderRun.h"
 #include "WindowFixture.h"
 #include "util/NumberText.h"
 #include "widgets/NumberField.h"
@@ -15,17 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Runs render with args and "-o file"; the picture it wrote (null when it failed).
-QImage render(const QStringList& args, const QString& file) {
-    const CliResult result =
-        runCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
-    if (result.exitCode != 0) {
-        qWarning("render failed (%d): %s", result.exitCode, qPrintable(result.err));
-        return {};
-    }
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
 
 // The box of every pixel that is not white.
 QRect inkBox(const QImage& image) {
@@ -336,15 +326,17 @@ private slots:
         row("output missing", {"queens", "8"}, "Bilddatei fehlt: -o DATEI");
         row("output without a value", {"queens", "8", "-o"}, "Option '-o' braucht einen Wert");
         row("unknown file type", {"queens", "8", "-o", "brett.jpg"},
-            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
         row("no file type", {"queens", "8", "-o", "png"},
-            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
         row("switch with a value", {"queens", "8", "--crop=ja", "-o", "FILE"},
             "Option '--crop' nimmt keinen Wert");
         row("unknown option", {"queens", "8", "--size", "-o", "FILE"},
             "unbekannte Option '--size'");
         row("option of the other kind", {"queens", "8", "--gap", "-o", "FILE"},
             "Option '--gap' gilt nur für render tour");
+        row("the path of a queens board", {"queens", "8", "--path", "-o", "FILE"},
+            "Option '--path' gilt nur für render tour");
         row("unknown kind", {"bishops", "8", "-o", "FILE"},
             "unbekannte Bildart 'bishops' (queens oder tour)");
         row("kind missing", {"-o", "FILE"}, "Bildart fehlt: queens oder tour");
@@ -361,7 +353,7 @@ private slots:
             "Startspalte 'x' ist keine gültige ganze Zahl");
         row("first bad: file type, then placement",
             {"queens", "8", "-o", "brett.jpg", "--placement", "1"},
-            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
     }
     void badArguments() {
         QFETCH(QStringList, args);
@@ -391,6 +383,8 @@ private slots:
                                                << "unter diesem Namen steht ein Ordner";
         QTest::newRow("a name too long") << QString(300, QLatin1Char('x')) + ".png"
                                          << "der Name ist zu lang";
+        QTest::newRow("a page of paper, folder missing") << "fehlt/brett.pdf"
+                                                         << "der Ordner existiert nicht";
     }
     void unwritableFile() {
         QFETCH(QString, name);

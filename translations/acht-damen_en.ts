@@ -163,6 +163,69 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>LessonPages</name>
+    <message>
+        <source>Acht-Damen-Problem – %1</source>
+        <translation>Eight Queens Puzzle – %1</translation>
+    </message>
+    <message>
+        <source>Damen auf dem %1-Brett</source>
+        <translation>Queens on the %1 board</translation>
+    </message>
+    <message>
+        <source>Damen auf dem %1-Brett, Stellung %2</source>
+        <translation>Queens on the %1 board, position %2</translation>
+    </message>
+    <message>
+        <source>Damen auf dem %1-Brett, Belegung %2</source>
+        <translation>Queens on the %1 board, placement %2</translation>
+    </message>
+    <message>
+        <source>Rösselsprung auf %1 Feldern</source>
+        <translation>Knight&apos;s tour on %1 squares</translation>
+    </message>
+    <message>
+        <source>Rösselsprung auf %1 Feldern ab %2</source>
+        <translation>Knight&apos;s tour on %1 squares from %2</translation>
+    </message>
+    <message>
+        <source>Kein Rösselsprung gefunden.</source>
+        <translation>No knight&apos;s tour found.</translation>
+    </message>
+    <message>
+        <source>Weg: %1 – ein geschlossener Rösselsprung: Vom letzten Feld führt ein Springerzug zurück zum ersten.</source>
+        <translation>Path: %1 – a closed tour: a knight&apos;s move leads from the last square back to the first.</translation>
+    </message>
+    <message>
+        <source>Weg: %1</source>
+        <translation>Path: %1</translation>
+    </message>
+    <message>
+        <source>Stelle %1 Damen so auf das Brett, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale.</source>
+        <translation>Place %1 queens on the board so that none attacks another: no two in the same row, column or diagonal.</translation>
+    </message>
+    <message>
+        <source>Der Springer beginnt auf %1. Trage die Züge 2 bis %2 so ein, dass er mit Springerzügen jedes Feld genau einmal betritt.</source>
+        <translation>The knight starts on %1. Write in the moves 2 to %2 so that it enters every square exactly once by knight&apos;s moves.</translation>
+    </message>
+    <message>
+        <source>die %1 wesentlich verschiedenen Belegungen des %2-Bretts</source>
+        <translation>the %1 essentially different placements of the %2 board</translation>
+    </message>
+    <message>
+        <source>die %1 Belegungen des %2-Bretts</source>
+        <translation>the %1 placements of the %2 board</translation>
+    </message>
+    <message>
+        <source>Je Belegung von der obersten Reihe an die Spalte jeder Dame: 1 bis 9, dann A bis G für 10 bis 16.</source>
+        <translation>Each placement gives, from the top row down, the column of each queen: 1 to 9, then A to G for 10 to 16.</translation>
+    </message>
+    <message>
+        <source>Jede steht für ihre Klasse: die Belegungen, die durch Drehen und Spiegeln des Bretts aus ihr entstehen.</source>
+        <translation>Each stands for its class: the placements that turning and mirroring the board make of it.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Tempo</source>
@@ -227,6 +290,13 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Über Acht-Damen-Problem</source>
         <translation>About Eight Queens Puzzle</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>das PDF-Dokument ließ sich nicht erstellen</source>
+        <translation>the PDF document could not be made</translation>
     </message>
 </context>
 <context>
@@ -1221,10 +1291,6 @@ Seconds: %2
         <translation>picture file %1: the name is no valid UTF-8</translation>
     </message>
     <message>
-        <source>Bilddatei %1: unbekannter Dateityp (erlaubt sind .png und .svg)</source>
-        <translation>picture file %1: unknown file type (.png and .svg are allowed)</translation>
-    </message>
-    <message>
         <source>Spalte und Zeile</source>
         <translation>column and row</translation>
     </message>
@@ -1343,59 +1409,6 @@ Seconds: %3
     <message>
         <source>Das Bild ließ sich nicht kodieren</source>
         <translation>The picture could not be encoded</translation>
-    </message>
-    <message>
-        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                              -o DATEI
-        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
-                              [--crop] -o DATEI
-  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
-  Fensters (%1 x %2 Pixel).
-  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
-                    Belegung der Tabelle
-  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
-                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
-  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
-                    durchgestrichen
-  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
-  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
-                    zeichnet das Brett wie das Fenster nach der Berechnung: die
-                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
-  --start C R, --gap, --budget MS
-                    wie beim Befehl tour
-  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
-  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
-                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);
-                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
-                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne
-                    Endung mit einem PNG, wie -o /dev/stdout)
-</source>
-        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                             -o FILE
-       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
-                             [--crop] -o FILE
-  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
-  (%1 x %2 pixels).
-  queens N          the queens board N x N, N from 4 to 16, as after a click on a
-                    placement of the table
-  --placement TEXT  the placement: for each row from the top the column of its queen,
-                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
-                    without it: the empty board
-  --puzzle          the placement as a position in play mode: attacked queens crossed
-                    out in red
-  --super           super queens in play mode: a knight&apos;s move attacks too
-  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
-                    and draws the board as the window does after the computation: the
-                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
-  --start C R, --gap, --budget MS
-                    as for the command tour
-  --crop            only the board with its letters, numbers and a narrow margin
-  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
-                    (SVG, squares, queens, crosses and texts as vector graphics);
-                    -o - writes a PNG to standard output. A device or a named pipe
-                    is written into, not replaced (with a PNG where the name has no
-                    ending, as -o /dev/stdout)
-</translation>
     </message>
     <message>
         <source>Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB</source>
@@ -1600,6 +1613,77 @@ Memory per part: at most %2
     <message>
         <source>count %1 braucht in einem Stück Tabellen mit mehr Einträgen, als ihre 32-Bit-Indizes erreichen</source>
         <translation>count %1 in one piece needs tables with more entries than their 32-bit indices reach</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                              -o DATEI
+        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
+                              [--path] [--crop] -o DATEI
+  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
+  Fensters (%1 x %2 Pixel).
+  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
+                    Belegung der Tabelle
+  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
+                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
+  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
+                    durchgestrichen
+  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
+  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
+                    zeichnet das Brett wie das Fenster nach der Berechnung: die
+                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
+  --start C R, --gap, --budget MS
+                    wie beim Befehl tour
+  --path            dazu der Weg als Linie von Feldmitte zu Feldmitte, der Springer
+                    auf dem letzten Feld, bei einem geschlossenen Rösselsprung der
+                    Zug zurück zum ersten Feld gestrichelt
+  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
+  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG), .svg
+                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik) oder
+                    .pdf (eine Seite A4, Letter in den USA, Kanada und anderen
+                    Ländern, die es verwenden: eine Titelzeile, die Brett und
+                    Belegung oder Weg nennt, und das Brett mit Buchstaben und
+                    Zahlen als Vektorgrafik);
+                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
+                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne
+                    Endung mit einem PNG, wie -o /dev/stdout)
+</source>
+        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                             -o FILE
+       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
+                             [--path] [--crop] -o FILE
+  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
+  (%1 x %2 pixels).
+  queens N          the queens board N x N, N from 4 to 16, as after a click on a
+                    placement of the table
+  --placement TEXT  the placement: for each row from the top the column of its queen,
+                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
+                    without it: the empty board
+  --puzzle          the placement as a position in play mode: attacked queens crossed
+                    out in red
+  --super           super queens in play mode: a knight&apos;s move attacks too
+  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
+                    and draws the board as the window does after the computation: the
+                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
+  --start C R, --gap, --budget MS
+                    as for the command tour
+  --path            and the path as a line from square centre to square centre, the
+                    knight on the last square, for a closed tour the move back to the
+                    first square dashed
+  --crop            only the board with its letters, numbers and a narrow margin
+  -o FILE           the picture file; its ending chooses the format: .png (PNG), .svg
+                    (SVG, squares, queens, crosses and texts as vector graphics) or
+                    .pdf (one page of A4, of Letter in the USA, Canada and other
+                    countries that use it: a title line naming the board and the
+                    placement or path, and the board with its letters and numbers as
+                    vector graphics);
+                    -o - writes a PNG to standard output. A device or a named pipe
+                    is written into, not replaced (with a PNG where the name has no
+                    ending, as -o /dev/stdout)
+</translation>
+    </message>
+    <message>
+        <source>Bilddatei %1: unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)</source>
+        <translation>picture file %1: unknown file type (.png, .svg and .pdf are allowed)</translation>
     </message>
 </context>
 </TS>
