@@ -628,6 +628,65 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>SearchTexts</name>
+    <message>
+        <source>Reihe %1: Dame auf %2</source>
+        <translation>Row %1: queen on %2</translation>
+    </message>
+    <message>
+        <source>Reihe %1: Dame von %2 genommen</source>
+        <translation>Row %1: queen taken from %2</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2 wird von der Dame auf %3 senkrecht bedroht</source>
+        <translation>Row %1: %2 is attacked along its column by the queen on %3</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2 wird von der Dame auf %3 schräg bedroht</source>
+        <translation>Row %1: %2 is attacked diagonally by the queen on %3</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2 wird von der Dame auf %3 im Rösselsprung bedroht</source>
+        <translation>Row %1: %2 is attacked by a knight&apos;s move from the queen on %3</translation>
+    </message>
+    <message>
+        <source>Reihe %1 hat kein freies Feld mehr: zurück zu Reihe %2</source>
+        <translation>Row %1 has no free square left: back to row %2</translation>
+    </message>
+    <message>
+        <source>Reihe %1 hat kein freies Feld: zurück zu Reihe %2</source>
+        <translation>Row %1 has no free square: back to row %2</translation>
+    </message>
+    <message>
+        <source>Zug %1 auf %2</source>
+        <translation>Move %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 (Weiterzüge: %2)</source>
+        <translation>%1 (onward moves: %2)</translation>
+    </message>
+    <message>
+        <source>Zug %1 auf %2, weiter nach %3</source>
+        <translation>Move %1 to %2, on to %3</translation>
+    </message>
+    <message>
+        <source>Zug auf %1 zurückgenommen</source>
+        <translation>Move to %1 taken back</translation>
+    </message>
+    <message>
+        <source>%1 wäre nicht mehr zu erreichen</source>
+        <translation>%1 could no longer be reached</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Sackgassen auf %1, %2 und %3: Jedes hat nur noch ein freies Nachbarfeld</source>
+        <translation>Dead ends on %1, %2 and %3: each has only one free neighbour left</translation>
+    </message>
+</context>
+<context>
     <name>SystemError</name>
     <message>
         <source>Systemfehler %1</source>

@@ -104,7 +104,7 @@ void QueensMode::runComputation() {
     {
         const RunningScope running(m_host);
         m_tools.tempo.startRun();
-        QueensRunHost host(m_host, m_tools, m_ui, origin, n, m_runTokens);
+        QueensRunHost host(m_host, m_tools, m_ui, origin, n, superQueens, m_runTokens);
         // The run's own time, pauses of a slower tempo included: the time label shows only
         // what the run had taken at its last progress point.
         QElapsedTimer clock;
