@@ -120,8 +120,9 @@ BENCHMARK(gapSearchWindowRun)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The end of a run as the list sees it: the search's table handed over in one call and the
-// list laid out and painted with it. n = 12 lists all 14200 placements, n = 16 the first 100000.
+// The end of a run as the list sees it: the search's table copied into the list in one call
+// (the window keeps the table for its view menu) and the list laid out and painted with it.
+// n = 12 lists all 14200 placements, n = 16 the first 100000.
 void listFill(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     PlainQueensHost host;
@@ -132,11 +133,10 @@ void listFill(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        auto items = table;
         list.clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        list.setItems(std::move(items));
+        list.setItems(table);
         list.repaint();
         QCoreApplication::processEvents();
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
+#include "cli/BoardSizes.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
@@ -39,20 +40,10 @@ QueensOptions parseOptions(cli::Arguments& arguments) {
     options.superQueens = arguments.isSet("super");
     options.table = arguments.isSet("table");
     options.json = arguments.isSet("json");
-    const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
-    if (sizes.empty())
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
-    if (sizes.size() >= 1)
-        arguments.check(sizes[0].index, [&] {
-            options.n =
-                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
-                                           queens::MinBoardSize, queens::MaxBoardSize);
-        });
-    if (sizes.size() >= 2)
-        arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
-                                           cli::translate("cli", "überzähliges Argument %1"),
-                                           {cli::quoted(sizes[1].text)})));
+    options.n =
+        cli::readBoardSizes(arguments, arguments.positionals(),
+                            cli::squareBoardSize(queens::MinBoardSize, queens::MaxBoardSize))
+            .front();
     arguments.throwFirstError();
     return options;
 }

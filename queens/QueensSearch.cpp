@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/QueensSearch.h"
 
+#include "queens/Attack.h"
 #include "util/KnightReach.h"
 
 #include <algorithm>
@@ -67,27 +68,45 @@ private:
         constexpr uint32_t full = (1u << N) - 1u;
         uint32_t free = ~(cols | sums | diffs) & full;
         if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
-        if constexpr (Row == N) {
+        if constexpr (Traced) {
+            tracedRow<N, Row>(cols, sums, diffs, k1, free);
+        } else if constexpr (Row == N) {
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {
                 m_rowBit[Row] = free;
-                if constexpr (Traced)
-                    if (tracePlaced(Row, free)) return;
                 recordPlacement();
-                if constexpr (Traced) traceRemoved(Row, free);
             }
         } else {
             while (free != 0) {
                 const uint32_t bit = free & (0u - free);
                 free ^= bit;
                 m_rowBit[Row] = bit;
-                if constexpr (Traced)
-                    if (tracePlaced(Row, bit)) return;
                 placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
-                if constexpr (Traced)
-                    if (m_halted || traceRemoved(Row, bit)) return;
             }
         }
+    }
+
+    // The traced row goes through every column, so that the host sees the attacked squares it
+    // passes over too; the free ones it takes in the same order as the untraced row.
+    template <int N, int Row>
+    void tracedRow(uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1, uint32_t free) {
+        bool hadFree = false;
+        for (int column = 1; column <= N; ++column) {
+            const uint32_t bit = 1u << (column - 1);
+            if ((free & bit) == 0) {
+                if (traceAttacked(Row, column)) return;
+                continue;
+            }
+            hadFree = true;
+            m_rowBit[Row] = bit;
+            if (tracePlaced(Row, bit)) return;
+            if constexpr (Row == N)
+                recordPlacement();
+            else
+                placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
+            if (m_halted || traceRemoved(Row, bit)) return;
+        }
+        m_halted = m_host.rowExhausted(Row, hadFree);
     }
 
     // A traced run's host draws each queen as it comes, so it needs no placements drawn.
@@ -97,6 +116,13 @@ private:
     }
     bool traceRemoved(int row, uint32_t bit) {
         m_halted = m_host.queenRemoved(squareOfRowBit(bit, row - 1));
+        return m_halted;
+    }
+    bool traceAttacked(int row, int column) {
+        const Square sq(column, row);
+        const std::optional<Attack> attack = attackOn(&m_rowBit[1], sq, SuperQueens);
+        assert(attack);
+        m_halted = m_host.squareAttacked(sq, attack->by, attack->threat);
         return m_halted;
     }
 

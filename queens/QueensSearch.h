@@ -21,6 +21,9 @@ constexpr Square squareOfRowBit(uint32_t bits, int r) {
     return Square(std::countr_zero(bits) + 1, r + 1);
 }
 
+// How a queen attacks a square of a row below it.
+enum class Threat { Column, Diagonal, Knight };
+
 // What a run needs from its surroundings (window, command-line tool, test).
 class QueensHost {
 public:
@@ -62,6 +65,12 @@ public:
     // Traced run: a queen placed on sq, or taken away from it; true stops the run.
     virtual bool queenPlaced(Square /*sq*/) { return false; }
     virtual bool queenRemoved(Square /*sq*/) { return false; }
+    // Traced run: the search tried sq and found it attacked; by is the nearest queen above that
+    // attacks it. True stops the run.
+    virtual bool squareAttacked(Square /*sq*/, Square /*by*/, Threat /*threat*/) { return false; }
+    // Traced run: every square of row (2..n) has been tried, some of them free (hadFree) or
+    // none; the search goes back to the row above. True stops the run.
+    virtual bool rowExhausted(int /*row*/, bool /*hadFree*/) { return false; }
 };
 
 struct QueensOutcome {

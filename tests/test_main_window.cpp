@@ -373,7 +373,9 @@ private slots:
         QTest::newRow("knight 5 x 5, solved")
             << ProgramMode::KnightsTour << 5
             << "A5 B3 A1 C2 E1 D3 E5 C4 A3 B5 D4 E2 C1 A2 B4 D5 E3 D1 B2 A4 C5 E4 C3 B1 D2"
-            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal. "
+               "Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück "
+               "zum ersten.";
         QTest::newRow("knight 4 x 4")
             << ProgramMode::KnightsTour << 4 << ""
             << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
@@ -434,7 +436,9 @@ private slots:
                                                 << "";
         QTest::newRow("knight solved")
             << ProgramMode::KnightsTour << "solve"
-            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal. "
+               "Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück "
+               "zum ersten.";
         QTest::newRow("knight tour found") << ProgramMode::KnightsTour << "run"
                                            << "Rösselsprung von A8 aus gefunden.";
         QTest::newRow("knight no tour") << ProgramMode::KnightsTour << "noTour"

@@ -210,6 +210,9 @@ private slots:
         w.tempo().setPauseMs(pause);
         size_t steps = 0;
         bool stillWaiting = true;
+        // The steps that only explain (a square passed over, a row left) are no trials.
+        QObject::connect(&w.tempo(), &Tempo::explained, &w,
+                         [&] { QTimer::singleShot(0, &w, [&] { w.tempo().nextStep(); }); });
         QObject::connect(&w.tempo(), &Tempo::stepped, &w, [&] {
             if (++steps <= stopAt) {
                 // Ask for the next step at once, at any tempo.

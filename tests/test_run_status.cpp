@@ -90,12 +90,20 @@ private slots:
         runQueens(f, 4);
         QVERIFY(steps > 10);
         QCOMPARE(beside, QStringList(steps, QStringLiteral("4/4")));
-        // The previous run's result goes as the run starts.
-        QCOMPARE(statuses.size(), 4);
-        QCOMPARE(statuses.mid(0, 3),
-                 (QStringList{"", "Belegungen bisher: 0.", "Belegungen bisher: 2."}));
-        const QRegularExpressionMatch end = endOfRun("2", u',').match(statuses[3]);
-        QVERIFY2(end.hasMatch(), qPrintable(statuses[3]));
+        // The previous run's result goes as the run starts; then each step says what it does
+        // before the count found so far.
+        QVERIFY(statuses.size() > 3);
+        QCOMPARE(statuses.first(), QString());
+        QStringList counts;
+        for (const QString& status : statuses.mid(1, statuses.size() - 2)) {
+            const qsizetype at = status.indexOf(QStringLiteral(". Belegungen bisher: "));
+            QVERIFY2(at > 0, qPrintable(status));
+            if (counts.isEmpty() || counts.back() != status.mid(at + 2))
+                counts << status.mid(at + 2);
+        }
+        QCOMPARE(counts, (QStringList{"Belegungen bisher: 0.", "Belegungen bisher: 2."}));
+        const QRegularExpressionMatch end = endOfRun("2", u',').match(statuses.back());
+        QVERIFY2(end.hasMatch(), qPrintable(statuses.back()));
         // Each step is followed by its pause, from the end of the one before.
         QVERIFY2(secondsIn(end) >= (steps - 1) * 0.05, qPrintable(statuses[3]));
         QCOMPARE(findLabel(w, "placementCount")->text(), QStringLiteral("2"));
@@ -114,7 +122,8 @@ private slots:
         connect(&tempo, &Tempo::stepped, this, [&] { tempo.setPauseMs(Tempo::Fastest); });
         runQueens(f, 4);
         QCOMPARE(statuses.size(), 3);
-        QCOMPARE(statuses.mid(0, 2), (QStringList{"Belegungen bisher: 0.", ""}));
+        QCOMPARE(statuses.mid(0, 2),
+                 (QStringList{"Reihe 4: Dame auf A4. Belegungen bisher: 0.", ""}));
         QVERIFY2(endOfRun("2", u',').match(statuses[2]).hasMatch(), qPrintable(statuses[2]));
     }
 };

@@ -47,6 +47,14 @@ public:
         steps.push_back({sq.col, sq.row, false});
         return false;
     }
+    // The squares passed over and the rows left: steps that explain, at a slower tempo.
+    int explanations = 0;
+    bool explained() {
+        ++explanations;
+        return false; // no stop
+    }
+    bool squareAttacked(Square, Square, queens::Threat) override { return explained(); }
+    bool rowExhausted(int, bool) override { return explained(); }
 };
 
 // The exhaustive tour search's entries and how many moves it took back.
@@ -71,14 +79,17 @@ double processorMs() {
 // does, counting how often.
 struct StepLog {
     std::vector<Step> steps;
+    int explanations = 0; // the steps that only explain
     int asked = 0;
-    QMetaObject::Connection connection;
+    QMetaObject::Connection connections[2];
     QTimer presser;
 
     explicit StepLog(Tempo& tempo) {
-        connection = QObject::connect(&tempo, &Tempo::stepped, [this](int c, int r, bool placed) {
-            steps.push_back({c, r, placed});
-        });
+        connections[0] =
+            QObject::connect(&tempo, &Tempo::stepped, [this](int c, int r, bool placed) {
+                steps.push_back({c, r, placed});
+            });
+        connections[1] = QObject::connect(&tempo, &Tempo::explained, [this] { ++explanations; });
         presser.setInterval(0);
         QObject::connect(&presser, &QTimer::timeout, [this, &tempo] {
             if (!tempo.waiting()) return;
@@ -87,7 +98,10 @@ struct StepLog {
         });
         if (tempo.pauseMs() == Tempo::SingleStep) presser.start();
     }
-    ~StepLog() { QObject::disconnect(connection); }
+    ~StepLog() {
+        for (const QMetaObject::Connection& c : connections)
+            QObject::disconnect(c);
+    }
 };
 
 } // namespace
@@ -122,7 +136,9 @@ private slots:
         StepLog log(w.tempo());
         findButton(w, "startButton")->click();
         QCOMPARE(stepsText(log.steps), stepsText(search.steps));
-        if (pause == Tempo::SingleStep) QCOMPARE(log.asked, int(search.steps.size()));
+        QCOMPARE(log.explanations, search.explanations);
+        if (pause == Tempo::SingleStep)
+            QCOMPARE(log.asked, int(search.steps.size()) + search.explanations);
         QCOMPARE(findLabel(w, "placementCount")->text(),
                  findLabel(*fastest.window, "placementCount")->text());
         QCOMPARE(findList(w, "placementList")->count(),
@@ -155,7 +171,9 @@ private slots:
             (s.placed ? entered : takenBack).push_back(s);
         QCOMPARE(stepsText(entered), stepsText(search.entries));
         QCOMPARE(int64_t(takenBack.size()), run->steps);
-        if (pause == Tempo::SingleStep) QCOMPARE(log.asked, int(log.steps.size()));
+        QVERIFY(log.explanations > 0); // the gap test's cuts
+        if (pause == Tempo::SingleStep)
+            QCOMPARE(log.asked, int(log.steps.size()) + log.explanations);
         // A move is taken back from the end of the path: its square is the one entered last
         // among those still on it.
         std::vector<Step> path;
@@ -249,7 +267,7 @@ private slots:
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&Spiel", "&Tempo", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Spiel", "&Ansicht", "&Tempo", "&Hilfe"}));
         auto* menu = window.findChild<QMenu*>(QStringLiteral("tempoMenu"));
         QVERIFY(menu);
         QStringList names, checked;
@@ -276,17 +294,26 @@ private slots:
         typeText(findNumberField(form, "sizeSpin"), QStringLiteral("4"));
         int steps = 0, keys = 0;
         QObject::connect(&tempo, &Tempo::stepped, &window, [&] { ++steps; });
+        QObject::connect(&tempo, &Tempo::explained, &window, [&] { ++steps; });
+        // What the first three steps of 4 x 4 say: the first queen, then the squares of the
+        // next row that it attacks.
+        const QStringList said{QStringLiteral("Reihe 4: Dame auf A4"),
+                               QStringLiteral("Reihe 3: A3 wird von der Dame auf A4 senkrecht "
+                                              "bedroht"),
+                               QStringLiteral("Reihe 3: B3 wird von der Dame auf A4 schräg "
+                                              "bedroht")};
         QTimer presser;
         presser.setInterval(0);
         QObject::connect(&presser, &QTimer::timeout, &window, [&] {
             if (!tempo.waiting()) return;
             QCOMPARE(steps, keys + 1);
             QVERIFY(nextStep->isEnabled());
-            // How to go on, and what the run has found so far (the first placement of 4 x 4
-            // takes more steps than these).
+            // How to go on, the step's reason and what the run has found so far (the first
+            // placement of 4 x 4 takes more steps than these).
             QCOMPARE(window.statusText(),
-                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt. Belegungen "
-                                    "bisher: 0."));
+                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt. %1. "
+                                    "Belegungen bisher: 0.")
+                         .arg(said.value(keys)));
             QTest::keyClick(&window, Qt::Key_F8);
             ++keys;
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();

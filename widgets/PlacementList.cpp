@@ -11,8 +11,8 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-// The placements; an entry's text (also what a screen reader reads of it) comes from its
-// display role only.
+// The placements and their classes' sizes; an entry's text (also what a screen reader reads of
+// it) comes from its display role only.
 class PlacementListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -22,20 +22,25 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
         const std::string text = queens::placementText(placement(index.row()));
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        if (m_classSizes.empty()) return shown;
+        return QStringLiteral("%1 (%2)").arg(shown).arg(m_classSizes[size_t(index.row())]);
     }
     queens::Placement placement(int row) const {
         return row >= 0 && row < rowCount() ? m_placements[static_cast<size_t>(row)]
                                             : queens::Placement();
     }
-    void setPlacements(std::vector<queens::Placement> placements) {
+    void setPlacements(std::vector<queens::Placement> placements, std::vector<int> classSizes) {
         beginResetModel();
         m_placements = std::move(placements);
+        m_classSizes = std::move(classSizes);
+        m_classSizes.resize(m_classSizes.empty() ? 0 : m_placements.size());
         endResetModel();
     }
 
 private:
     std::vector<queens::Placement> m_placements;
+    std::vector<int> m_classSizes; // empty, or one per placement
 };
 
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -58,8 +63,8 @@ PlacementList::PlacementList(QWidget* parent)
     connect(this, &QListView::clicked, this, &PlacementList::itemChosen);
 }
 
-void PlacementList::setItems(std::vector<queens::Placement> items) {
-    m_model->setPlacements(std::move(items));
+void PlacementList::setItems(std::vector<queens::Placement> items, std::vector<int> classSizes) {
+    m_model->setPlacements(std::move(items), std::move(classSizes));
     clearSelection();
     setCurrentIndex(QModelIndex());
 }

@@ -8,16 +8,18 @@
 class PlacementListModel;
 class FixedHeightDelegate;
 
-// A single-selection list of placements filled in one call. It holds the placements; an entry's
-// text is made only when it is shown, read out or copied, and all items have one height, so that
-// 100000 entries appear at once.
+// A single-selection list of placements filled in one call. It holds the placements (and, where
+// it lists one per class of the board's symmetries, each class's size); an entry's text is made
+// only when it is shown, read out or copied, and all items have one height, so that 100000
+// entries appear at once.
 class PlacementList : public QListView {
     Q_OBJECT
 public:
     explicit PlacementList(QWidget* parent = nullptr);
 
-    // Replaces the items; nothing selected afterwards.
-    void setItems(std::vector<queens::Placement> items);
+    // Replaces the items; nothing selected afterwards. With classSizes (one per item) each entry
+    // shows its class's size after it in brackets ("15863724 (8)").
+    void setItems(std::vector<queens::Placement> items, std::vector<int> classSizes = {});
     void clear();
     int count() const;
     queens::Placement placement(int index) const; // an empty placement for no entry

@@ -54,10 +54,12 @@ GameForm::GameForm(ProgramMode mode, QWidget* parent)
     m_cursorView = new BoardCursor(m_frame->board);
     registerBoardReading(m_frame->board, this);
     // At single steps a run waits for F8: the status line says so while it does.
-    connect(&m_tempo, &Tempo::stepped, this, [this] {
+    const auto stepShown = [this] {
         m_runShowsSteps = true;
         if (m_tempo.pauseMs() == Tempo::SingleStep) showRunStatus();
-    });
+    };
+    connect(&m_tempo, &Tempo::stepped, this, stepShown);
+    connect(&m_tempo, &Tempo::explained, this, stepShown);
     // Another tempo during a run: the status line says what holds at that tempo.
     connect(&m_tempo, &Tempo::pauseChanged, this, [this] {
         if (running() && m_statusText == m_runStatusText) showRunStatus();

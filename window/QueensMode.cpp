@@ -4,6 +4,7 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/LessonPages.h"
 #include "board/QueensBoard.h"
 #include "queens/QueensSearch.h"
 #include "widgets/BoardSurface.h"
@@ -41,7 +42,10 @@ BoardOverlay queensOverlay(std::function<void(Canvas&)> draw,
 } // namespace
 
 QueensMode::QueensMode(ModeHost& host, const ModeTools& tools)
-    : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)) {
+    : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)),
+      m_view(
+          host, *m_ui.placementList, [this] { showChosenPlacement(); },
+          [this](const queens::Placement& placement) { showPlacement(placement); }) {
     const QueensControls& ui = m_ui;
     showListStop();
     m_puzzle.model().setSuperQueens(ui.superQueensCheck->isChecked());
@@ -103,7 +107,7 @@ void QueensMode::runComputation() {
     {
         const RunningScope running(m_host);
         m_tools.tempo.startRun();
-        QueensRunHost host(m_host, m_tools, m_ui, origin, n, m_runTokens);
+        QueensRunHost host(m_host, m_tools, m_ui, origin, n, superQueens, m_runTokens);
         // The run's own time, pauses of a slower tempo included: the time label shows only
         // what the run had taken at its last progress point.
         QElapsedTimer clock;
@@ -111,7 +115,8 @@ void QueensMode::runComputation() {
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.finish();
         const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
-        m_ui.placementList->setItems(std::move(outcome.table));
+        const bool complete = outcome.table.size() >= size_t(outcome.solutionCount);
+        m_view.tableMade(std::move(outcome.table), complete);
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
@@ -151,6 +156,18 @@ void QueensMode::runStateChanged(RunState run) {
     // The puzzle cannot be switched on under a run.
     m_ui.puzzleCheck->setEnabled(run == RunState::Idle);
     if (run != RunState::Running) m_ui.startButton->setText(tr("Simulation"));
+    m_view.updateActions(run == RunState::Idle);
+}
+
+QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {
+    return m_view.build(menu, window);
+}
+
+std::vector<PageContent> QueensMode::worksheetPages() const {
+    std::vector<PageContent> pages{emptyQueensSheet(size(), m_tools.images)};
+    if (!m_view.table().empty())
+        pages.push_back(placementListSheet(size(), m_view.table(), m_view.classesShown()));
+    return pages;
 }
 
 void QueensMode::setPuzzleChecked(bool checked) {
@@ -160,7 +177,7 @@ void QueensMode::setPuzzleChecked(bool checked) {
 void QueensMode::onPuzzleToggled(bool on) {
     // Every start of the puzzle empties the table.
     if (on) {
-        m_ui.placementList->clear();
+        m_view.tableCleared();
         showListStop();
     }
     m_host.puzzleToggled(on);
@@ -191,24 +208,25 @@ void QueensMode::restoreOptions(const QSettings& settings) {
 }
 
 void QueensMode::showChosenPlacement() {
+    const int chosen = m_ui.placementList->itemIndex();
+    showPlacement(m_ui.placementList->placement(chosen));
+}
+
+void QueensMode::showPlacement(const queens::Placement& placement) {
     m_ui.puzzleCheck->setChecked(false);
     const int n = size();
     BoardSurface& board = m_tools.board;
     const BoardOrigin origin =
         boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
     m_host.repaintBoard();
-    const int chosen = m_ui.placementList->itemIndex();
-    if (chosen < 0) return;
-    const auto drawChosen = [this, origin, n,
-                             placement = m_ui.placementList->placement(chosen)](Canvas& canvas) {
+    if (placement.empty()) return;
+    const auto drawChosen = [this, origin, n, placement](Canvas& canvas) {
         const BoardImages& images = m_tools.images;
         drawPlacement(canvas, origin, n, placement, images.tokenSilver, images.tokenWhite);
     };
     drawChosen(board.canvas());
-    // What the table's chosen entry places on the board.
-    const auto chosenQueens = [list = m_ui.placementList, n] {
-        return list->placement(list->itemIndex()).squaresOn(n);
-    };
+    // What the placement shown puts on the board.
+    const auto chosenQueens = [n, placement] { return placement.squaresOn(n); };
     m_host.setBoardOverlay(queensOverlay(drawChosen, chosenQueens, n));
 }
 

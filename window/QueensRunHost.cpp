@@ -3,12 +3,15 @@
 
 #include "board/BoardView.h"
 #include "board/QueensBoard.h"
+#include "board/SearchMarks.h"
+#include "queens/Attack.h"
 #include "util/NumberText.h"
 #include "util/Ticks.h"
 #include "widgets/BoardSurface.h"
 #include "window/BoardAccessible.h"
 #include "window/ModeHost.h"
 #include "window/QueensMode.h"
+#include "window/SearchTexts.h"
 #include "window/Tempo.h"
 
 #include <QCheckBox>
@@ -17,10 +20,11 @@
 #include <algorithm>
 
 QueensRunHost::QueensRunHost(ModeHost& host, const ModeTools& tools, const QueensControls& ui,
-                             const BoardOrigin& origin, int n,
+                             const BoardOrigin& origin, int n, bool superQueens,
                              std::array<uint32_t, queens::MaxBoardSize>& tokens)
     : m_host(host), m_ui(ui), m_board(tools.board), m_canvas(m_board.canvas()),
-      m_images(tools.images), m_tempo(tools.tempo), m_origin(origin), m_n(n), m_tokens(tokens) {}
+      m_images(tools.images), m_tempo(tools.tempo), m_origin(origin), m_n(n),
+      m_superQueens(superQueens), m_tokens(tokens) {}
 
 uint32_t QueensRunHost::ticks() {
     return monotonicMs();
@@ -68,7 +72,16 @@ void QueensRunHost::finish() {
         flush();
         return;
     }
-    if (!animationOn()) return;
+    m_finished = true;
+    m_tried.reset();
+    if (!animationOn()) {
+        // The tokens stay as the animation left them; only the marks go.
+        if (m_marksShown) {
+            m_trace = m_tokens;
+            showTrace();
+        }
+        return;
+    }
     if (!m_host.state().stopAsked()) m_trace = m_lastFound;
     showTrace();
 }
@@ -80,14 +93,16 @@ void QueensRunHost::flush() {
 
 void QueensRunHost::counted(int32_t solutionCount) {
     m_count = solutionCount;
-    if (m_tempo.paced() && m_countClock.due()) showCount();
+    if (m_tempo.paced() && m_countClock.due()) showProgress();
 }
 
-void QueensRunHost::showCount() {
+void QueensRunHost::showProgress() {
     m_countClock.mark();
-    if (m_count == m_shownCount) return;
-    m_shownCount = m_count;
-    m_host.showRunProgress(QueensMode::tr("Belegungen bisher: %1.").arg(m_count));
+    const QString progress =
+        SearchTexts::withProgress(m_reason, QueensMode::tr("Belegungen bisher: %1.").arg(m_count));
+    if (progress == m_shownProgress) return;
+    m_shownProgress = progress;
+    m_host.showRunProgress(progress);
 }
 
 void QueensRunHost::progress(int32_t solutionCount, uint32_t elapsedMs) {
@@ -103,9 +118,10 @@ void QueensRunHost::drawSteps(const uint32_t* placed, const uint32_t* shown, int
     flush();
     const RunState& run = m_host.state().run;
     const auto show = [&](Square sq, bool queen) {
+        m_reason = queen ? SearchTexts::queenSet(sq, m_n) : SearchTexts::queenTaken(sq, m_n);
         m_board.present();
         announcePosition(&m_board);
-        showCount();
+        showProgress();
         m_tempo.afterStep(sq, queen, run);
     };
     for (int r = from; r < n; ++r) {
@@ -136,16 +152,45 @@ bool QueensRunHost::traceStep(Square sq, bool placed) {
         if (m_frameClock.due()) showTrace();
         return false;
     }
+    m_reason = placed ? SearchTexts::queenSet(sq, m_n) : SearchTexts::queenTaken(sq, m_n);
+    m_tried = placed ? std::optional<Square>(sq) : std::nullopt;
     showTrace();
     announcePosition(&m_board);
-    showCount();
+    showProgress();
     m_tempo.afterStep(sq, placed, run);
+    return m_host.state().stopAsked();
+}
+
+bool QueensRunHost::squareAttacked(Square sq, Square by, queens::Threat threat) {
+    if (m_host.state().stopAsked()) return true;
+    if (!m_tempo.paced() || !animationOn()) return false;
+    return explain(SearchTexts::attacked(sq, by, threat, m_n), sq);
+}
+
+bool QueensRunHost::rowExhausted(int row, bool hadFree) {
+    if (m_host.state().stopAsked()) return true;
+    if (!m_tempo.paced() || !animationOn()) return false;
+    return explain(SearchTexts::rowExhausted(row, hadFree, m_n), std::nullopt);
+}
+
+bool QueensRunHost::explain(const QString& reason, std::optional<Square> tried) {
+    m_reason = reason;
+    m_tried = tried;
+    showTrace();
+    showProgress();
+    m_tempo.afterExplanation(m_host.state().run);
     return m_host.state().stopAsked();
 }
 
 void QueensRunHost::showTrace() {
     m_frameClock.mark();
     m_traceDirty = false;
+    const bool marks = m_tempo.paced() && !m_finished;
+    if (marks || m_marksShown) {
+        paintTrace(marks);
+        m_board.present();
+        return;
+    }
     {
         const BoardSurface::PresentationHold hold(m_board);
         for (int r = 0; r < m_n; ++r) {
@@ -158,6 +203,29 @@ void QueensRunHost::showTrace() {
         }
     }
     m_board.present();
+}
+
+void QueensRunHost::paintTrace(bool marks) {
+    const BoardSurface::PresentationHold hold(m_board);
+    int filled = 0; // the rows from the top that hold a queen
+    while (filled < m_n && m_trace[size_t(filled)] != 0)
+        ++filled;
+    for (int r = 0; r < m_n; ++r) {
+        for (int c = 1; c <= m_n; ++c) {
+            const Square sq(c, r + 1);
+            const bool queen = (m_trace[size_t(r)] >> (c - 1) & 1) != 0;
+            if (marks && r >= filled && queens::attackOn(m_trace.data(), sq, m_superQueens))
+                paintAttackedSquare(m_canvas, m_origin, sq, m_n);
+            else
+                paintQueensSquare(m_canvas, m_origin, sq, m_n);
+            if (queen)
+                drawQueenToken(m_canvas, m_origin, sq, m_n, m_images.tokenSilver,
+                               m_images.tokenWhite);
+        }
+        m_tokens[size_t(r)] = m_trace[size_t(r)];
+    }
+    if (marks && m_tried) drawTriedFrame(m_canvas, m_origin, *m_tried);
+    m_marksShown = marks;
 }
 
 bool QueensRunHost::drawPending() {

@@ -5,8 +5,10 @@
 #include "util/Throttle.h"
 #include "window/SettingsPanels.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class BoardSurface;
 class Canvas;
@@ -27,7 +29,7 @@ class QueensRunHost final : public queens::QueensHost {
 public:
     // tokens: per row, where the tokens stand on the surface, kept up to date.
     QueensRunHost(ModeHost& host, const ModeTools& tools, const QueensControls& ui,
-                  const BoardOrigin& origin, int n,
+                  const BoardOrigin& origin, int n, bool superQueens,
                   std::array<uint32_t, queens::MaxBoardSize>& tokens);
 
     uint32_t ticks() override;
@@ -40,6 +42,10 @@ public:
     bool traced() override;
     bool queenPlaced(Square sq) override { return traceStep(sq, true); }
     bool queenRemoved(Square sq) override { return traceStep(sq, false); }
+    // At a slower tempo the squares the search passes over and the rows it leaves are steps
+    // too, each with its reason in the status line.
+    bool squareAttacked(Square sq, Square by, queens::Threat threat) override;
+    bool rowExhausted(int row, bool hadFree) override;
     // The count as it rises, for the status line of a run at a slower tempo: shown with every
     // step the run shows, and about once per frame where it shows none (without "Animation").
     bool countsEachPlacement() override { return true; }
@@ -55,8 +61,11 @@ public:
 private:
     static constexpr int NothingPending = queens::MaxBoardSize;
 
-    // The placements found so far into the status line, where they have changed.
-    void showCount();
+    // The step's reason and the placements found so far into the status line, where they
+    // have changed.
+    void showProgress();
+    // A traced step that places or takes away no queen: shown with its reason and paced.
+    bool explain(const QString& reason, std::optional<Square> tried);
 
     // At a slower tempo: every queen taken away and every queen placed a step of its own, in
     // the order drawing every square at once would take, each shown and followed by its pause.
@@ -67,8 +76,12 @@ private:
     // followed by its pause; at the fastest tempo (chosen during the run) drawn about once per
     // screen frame; without "Animation" only noted, and drawn when it is switched on again.
     bool traceStep(Square sq, bool placed);
-    // Brings the board surface to the traced run's queens and shows it.
+    // Brings the board surface to the traced run's queens and shows it: at a slower tempo with
+    // the squares the queens attack in the rows still to fill tinted and the square tried
+    // framed.
     void showTrace();
+    // Every square of the board anew, with or without those marks.
+    void paintTrace(bool marks);
     // Puts what is pending on the board surface; false when nothing was.
     bool drawPending();
 
@@ -80,6 +93,7 @@ private:
     Tempo& m_tempo;
     BoardOrigin m_origin;
     int m_n;
+    bool m_superQueens;
     std::array<uint32_t, queens::MaxBoardSize>& m_tokens;
     // Per row (0-based), the columns whose last drawing would be the plain square or the token.
     std::array<uint32_t, queens::MaxBoardSize> m_plain{};
@@ -94,8 +108,14 @@ private:
     bool m_traceDirty = false;
     std::array<uint32_t, queens::MaxBoardSize> m_trace{};
     std::array<uint32_t, queens::MaxBoardSize> m_lastFound{};
-    // The placements counted so far, and those the status line shows (-1: none yet).
+    // Whether the board surface shows the tint and the frame; the square tried by the step
+    // shown (none once the run has ended); the reason of that step.
+    bool m_marksShown = false;
+    bool m_finished = false;
+    std::optional<Square> m_tried;
+    QString m_reason;
+    // The placements counted so far, and the progress the status line shows.
     int32_t m_count = 0;
-    int32_t m_shownCount = -1;
+    QString m_shownProgress;
     Throttle m_countClock{1, FrameMs};
 };

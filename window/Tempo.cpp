@@ -38,6 +38,17 @@ void Tempo::afterStep(Square square, bool placed, const RunState& run) {
     const auto stopped = [&run] { return run != RunState::Running; };
     if (stopped() || !paced()) return;
     emit stepped(square.col, square.row, placed);
+    pause(run);
+}
+
+void Tempo::afterExplanation(const RunState& run) {
+    if (run != RunState::Running || !paced()) return;
+    emit explained();
+    pause(run);
+}
+
+void Tempo::pause(const RunState& run) {
+    const auto stopped = [&run] { return run != RunState::Running; };
     // A handler run inside the pause cannot start another run, so no pause nests in this one.
     if (m_loop) return;
     QEventLoop loop;

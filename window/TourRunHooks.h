@@ -38,6 +38,11 @@ public:
     void processMessages() override;
     bool stopRequested() override;
     void drawStats(const knight::TourRun& run) override;
+    // At a slower tempo the search tells why it leaves a branch: a step of its own, with the
+    // squares it names framed.
+    bool traced() override;
+    void branchCut(const knight::TourRun& run, knight::TourPos pos,
+                   const knight::BranchCut& cut) override;
 
     // The numbers the animation has left on the board surface, again onto display.
     void drawShown(TourDisplay& display) const { m_animation.drawShown(display); }
@@ -51,7 +56,17 @@ private:
     // tells of its entries.
     // Kept out of animateEntry(), which runs millions of times a second at the fastest tempo.
     [[gnu::cold, gnu::noinline]] void enterSteps(const knight::TourRun& run, knight::TourPos pos);
-    void showStep(knight::TourPos pos, bool entered, const RunState& run);
+    // The step shown with its marks and its reason, then its pause.
+    void showStep(knight::TourPos pos, bool entered, const RunState& run, const QString& reason);
+    // The marks shown for the last step, as a frame with a number of onward moves (the
+    // candidates of the square entered) or without (-1: the squares a cut names).
+    struct Mark {
+        knight::TourPos square;
+        int onward;
+    };
+    void drawMarks();
+    // The marked squares noted again as the animation left them.
+    void clearMarks();
     // Puts what the animation has noted on the board surface; false when nothing was noted.
     bool drawPending();
 
@@ -65,6 +80,7 @@ private:
     bool m_animationOn;
     Tempo& m_tempo;
     std::vector<knight::TourPos> m_shownPath; // by move number from 1, at a slower tempo
-    Throttle m_frameClock{64, FrameMs};       // the clock read every 64 squares entered
+    std::vector<Mark> m_marks;
+    Throttle m_frameClock{64, FrameMs}; // the clock read every 64 squares entered
     QMetaObject::Connection m_connection;
 };
