@@ -117,7 +117,7 @@ void QueensMode::runComputation() {
         host.finish();
         const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
         const bool complete = outcome.table.size() >= size_t(outcome.solutionCount);
-        m_view.tableMade(std::move(outcome.table), complete);
+        m_view.tableMade(std::move(outcome.table), complete, n, superQueens);
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
