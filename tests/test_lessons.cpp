@@ -4,6 +4,7 @@
 // finished knight's path is closed.
 #include "LessonFixture.h"
 
+#include <QClipboard>
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -87,6 +88,7 @@ private slots:
     void classesListOnePlacementEach_data();
     void classesListOnePlacementEach();
     void classesBeyondTheListSaySo();
+    void copyingAClassGivesItsPlacement();
     void replayWalksThePath();
     void replayShowsTheTourFound();
     void showPathDrawsTheMoves();
@@ -269,6 +271,18 @@ void LessonsTest::classesBeyondTheListSaySo() {
     QCOMPARE(list->count(), 100000);
     QVERIFY2(f.window->statusText().contains(QStringLiteral("ersten 100000")),
              qPrintable(f.window->statusText()));
+}
+
+void LessonsTest::copyingAClassGivesItsPlacement() {
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, 8);
+    QVERIFY(f.trigger("classesAction"));
+    PlacementList* list = findList(f.form(), "placementList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
+    QCOMPARE(list->item(0), QStringLiteral("15863724 (8)"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15863724"));
 }
 
 void LessonsTest::replayWalksThePath() {
