@@ -5,6 +5,7 @@
 #include "LessonFixture.h"
 
 #include <QClipboard>
+#include <QSignalSpy>
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -89,6 +90,8 @@ private slots:
     void classesListOnePlacementEach();
     void classesBeyondTheListSaySo();
     void copyingAClassGivesItsPlacement();
+    void lettersTypedIntoFieldsStayThere_data();
+    void lettersTypedIntoFieldsStayThere();
     void replayWalksThePath();
     void replayShowsTheTourFound();
     void showPathDrawsTheMoves();
@@ -283,6 +286,67 @@ void LessonsTest::copyingAClassGivesItsPlacement() {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15863724"));
+}
+
+void LessonsTest::lettersTypedIntoFieldsStayThere_data() {
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("action"); // the entry the letter is the key of
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text"); // the field's text afterwards
+    // The number fields take any text typed (they say what is wrong with it), letters too.
+    const struct {
+        const char* row;
+        bool queens;
+        const char *field, *action, *typed, *text;
+    } rows[] = {
+        {"hint, start column", false, "startColumnEdit", "hintAction", "h", "h"},
+        {"replay, start row", false, "startRowEdit", "replayPlayAction", "p", "p"},
+        {"hint, width", false, "widthSpin", "hintAction", "h", "6h"},
+        {"turn, size", true, "sizeSpin", "turnPlacementAction", "r", "6r"},
+        {"mirror, size", true, "sizeSpin", "mirrorPlacementAction", "m", "6m"},
+        {"classes, size", true, "sizeSpin", "classesAction", "w", "6w"},
+        {"hint, size", true, "sizeSpin", "hintAction", "h", "6h"},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << r.queens << QString::fromLatin1(r.field)
+                             << QString::fromLatin1(r.action) << QString::fromLatin1(r.typed)
+                             << QString::fromLatin1(r.text);
+}
+
+void LessonsTest::lettersTypedIntoFieldsStayThere() {
+    QFETCH(bool, queens);
+    QFETCH(QString, field);
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    Lesson f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
+    // Every entry able to act: a table listed, or a puzzle going on.
+    if (queens) runQueens(f, 6);
+    f.startPuzzle();
+    QAction* entry = f.action(qPrintable(action));
+    QVERIFY(entry->isEnabled());
+    QSignalSpy fired(entry, &QAction::triggered);
+    // Off the fields the letter is the entry's key, coming through the window system as a key
+    // of the keyboard does.
+    const auto press = [&] {
+        QTest::keyClick(f.window->windowHandle(), typed[0].toLatin1());
+        QCoreApplication::processEvents();
+    };
+    findBoardSurface(f.form(), "board")->setFocus();
+    press();
+    QCOMPARE(fired.count(), 1);
+    auto* edit = f.form().findChild<QWidget*>(field);
+    QVERIFY(edit);
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    auto* number = qobject_cast<NumberField*>(edit);
+    if (line) line->clear();
+    if (number) number->setText(QStringLiteral("6"));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    press();
+    QCOMPARE(fired.count(), 1);
+    QCOMPARE(line ? line->text() : number->text(), text);
 }
 
 void LessonsTest::replayWalksThePath() {
