@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -92,6 +93,8 @@ private slots:
     void copyingAClassGivesItsPlacement();
     void lettersTypedIntoFieldsStayThere_data();
     void lettersTypedIntoFieldsStayThere();
+    void playsShowTheStopCaption_data();
+    void playsShowTheStopCaption();
     void replayWalksThePath();
     void replayShowsTheTourFound();
     void showPathDrawsTheMoves();
@@ -347,6 +350,51 @@ void LessonsTest::lettersTypedIntoFieldsStayThere() {
     press();
     QCOMPARE(fired.count(), 1);
     QCOMPARE(line ? line->text() : number->text(), text);
+}
+
+void LessonsTest::playsShowTheStopCaption_data() {
+    QTest::addColumn<bool>("queens");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("idle");     // the start button's caption with nothing going on
+    QTest::addColumn<QString>("finished"); // how the status line begins after a whole play
+    QTest::newRow("queens, solve") << true << "solveAction"
+                                   << "Simulation"
+                                   << "Gelöst!";
+    QTest::newRow("tour, solve") << false << "solveAction"
+                                 << "Berechnung"
+                                 << "Gelöst!";
+    QTest::newRow("tour, replay") << false << "replayPlayAction"
+                                  << "Berechnung"
+                                  << "Zug 3 von 3";
+}
+
+void LessonsTest::playsShowTheStopCaption() {
+    QFETCH(bool, queens);
+    QFETCH(QString, action);
+    QFETCH(QString, idle);
+    QFETCH(QString, finished);
+    Lesson f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
+    if (!queens) {
+        findNumberField(f.form(), "widthSpin")->setText(QStringLiteral("5"));
+        findNumberField(f.form(), "heightSpin")->setText(QStringLiteral("5"));
+    }
+    f.startPuzzle();
+    if (!queens) // three moves to replay, or to go on from
+        for (const Square& sq : {Square(1, 1), Square(3, 2), Square(5, 1)})
+            f.click(sq, 5, 5);
+    QVERIFY(f.trigger("tempo200"));
+    QPushButton* start = findButton(f.form(), "startButton");
+    QCOMPARE(start->text(), idle);
+    // Under way, the button shows what a click on it does, and the click stops the play.
+    QString during;
+    QTimer::singleShot(300, start, [&] {
+        during = start->text();
+        start->click();
+    });
+    QVERIFY(f.trigger(qPrintable(action)));
+    QCOMPARE(during, QStringLiteral("Abbruch"));
+    QCOMPARE(start->text(), idle);
+    QVERIFY2(!f.window->statusText().startsWith(finished), qPrintable(f.window->statusText()));
 }
 
 void LessonsTest::replayWalksThePath() {

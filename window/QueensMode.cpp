@@ -160,6 +160,10 @@ void QueensMode::runStateChanged(RunState run) {
     m_view.updateActions(run == RunState::Idle);
 }
 
+void QueensMode::showStopCaption() {
+    m_ui.startButton->setText(tr("Abbruch"));
+}
+
 QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {
     return m_view.build(menu, window);
 }
