@@ -103,7 +103,11 @@ bool PlacementList::event(QEvent* event) {
 
 void PlacementList::copyItemText() {
     const int index = itemIndex();
-    if (index >= 0) QGuiApplication::clipboard()->setText(item(index));
+    if (index < 0) return;
+    // An entry may carry a note after its placement ("15863724 (8)": its class's size); the
+    // clipboard gets the placement alone, as it can be typed in again.
+    const QString entry = item(index);
+    QGuiApplication::clipboard()->setText(entry.section(u' ', 0, 0));
 }
 
 void PlacementList::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/QueensView.h"
 
+#include "queens/ClassSearch.h"
 #include "queens/Symmetry.h"
 #include "widgets/PlacementList.h"
 #include "window/GameMenu.h"
@@ -10,6 +11,32 @@
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// One placement per class: of the table when it is complete (the table holds every placement),
+// else found by a search of their own; cut says that search ended at the list's limit.
+std::vector<queens::Placement> classesOf(const std::vector<std::string>& table, bool complete,
+                                         int n, bool superQueens, bool& cut) {
+    cut = false;
+    if (complete) {
+        std::vector<queens::Placement> placements;
+        placements.reserve(table.size());
+        for (const std::string& text : table)
+            placements.push_back(queens::placementOfText(text));
+        return queens::onePerClass(placements);
+    }
+    // One more than the list holds tells whether the classes go on past it.
+    std::vector<queens::Placement> found =
+        queens::classRepresentatives(n, superQueens, size_t(queens::TableLimit) + 1);
+    if (found.size() > size_t(queens::TableLimit)) {
+        cut = true;
+        found.resize(size_t(queens::TableLimit));
+    }
+    return found;
+}
+
+} // namespace
 
 QueensView::QueensView(ModeHost& host, PlacementList& list, std::function<void()> showChosen,
                        std::function<void(const QString&)> showPlacement)
@@ -57,9 +84,11 @@ QString QueensView::placementOf(int index) const {
     return space < 0 ? entry : entry.left(space);
 }
 
-void QueensView::tableMade(std::vector<std::string> table, bool complete) {
+void QueensView::tableMade(std::vector<std::string> table, bool complete, int n, bool superQueens) {
     m_table = std::move(table);
     m_complete = complete;
+    m_size = n;
+    m_superQueens = superQueens;
     fillList();
 }
 
@@ -97,16 +126,24 @@ void QueensView::showClasses(bool on) {
         return;
     }
     const int classes = m_list.count();
-    m_host.showStatus(
-        m_complete
-            ? tr("Nur wesentlich verschiedene: %1 Klassen unter %2 Belegungen; in Klammern steht, "
-                 "wie viele Belegungen Drehen und Spiegeln aus jeder machen.")
-                  .arg(classes)
-                  .arg(m_table.size())
-            : tr("Nur wesentlich verschiedene: %1 Klassen unter den %2 gelisteten Belegungen; die "
-                 "Tabelle ist nicht vollständig.")
-                  .arg(classes)
-                  .arg(m_table.size()));
+    const QString sizes = tr("In Klammern steht, wie viele Belegungen Drehen und Spiegeln aus "
+                             "jeder machen.");
+    if (m_complete)
+        m_host.showStatus(
+            tr("Nur wesentlich verschiedene: %1 Klassen unter %2 Belegungen; in Klammern steht, "
+               "wie viele Belegungen Drehen und Spiegeln aus jeder machen.")
+                .arg(classes)
+                .arg(m_table.size()));
+    else if (m_classesCut)
+        m_host.showStatus(tr("Nur wesentlich verschiedene: Es gibt mehr Klassen, gezeigt sind die "
+                             "ersten %1.")
+                              .arg(classes) +
+                          QLatin1Char(' ') + sizes);
+    else
+        m_host.showStatus(tr("Nur wesentlich verschiedene: %1 Klassen; die Tabelle der Belegungen "
+                             "ist nicht vollständig, die Liste der Klassen ist es.")
+                              .arg(classes) +
+                          QLatin1Char(' ') + sizes);
 }
 
 void QueensView::fillList() {
@@ -114,8 +151,10 @@ void QueensView::fillList() {
         m_list.setItems(m_table);
         return;
     }
-    std::vector<std::string> entries = queens::onePerClass(m_table);
-    for (std::string& entry : entries)
-        entry += " (" + std::to_string(queens::classSize(queens::placementOfText(entry))) + ")";
+    std::vector<std::string> entries;
+    for (const queens::Placement& placement :
+         classesOf(m_table, m_complete, m_size, m_superQueens, m_classesCut))
+        entries.push_back(queens::placementText(placement) + " (" +
+                          std::to_string(queens::classSize(placement)) + ")");
     m_list.setItems(std::move(entries));
 }
