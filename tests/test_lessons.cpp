@@ -4,6 +4,8 @@
 // finished knight's path is closed.
 #include "LessonFixture.h"
 
+#include <QClipboard>
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -85,6 +87,8 @@ private slots:
     void turnAndMirrorShowTheImage();
     void classesListOnePlacementEach_data();
     void classesListOnePlacementEach();
+    void classesBeyondTheListSaySo();
+    void copyingAClassGivesItsPlacement();
     void replayWalksThePath();
     void replayShowsTheTourFound();
     void showPathDrawsTheMoves();
@@ -226,6 +230,8 @@ void LessonsTest::classesListOnePlacementEach_data() {
     QTest::newRow("6") << 6 << 1 << 4;
     QTest::newRow("8") << 8 << 12 << 92;
     QTest::newRow("10") << 10 << 92 << 724;
+    // The table stops at 100 000 placements; the classes are all listed still.
+    QTest::newRow("14") << 14 << 45752 << 365596;
 }
 
 void LessonsTest::classesListOnePlacementEach() {
@@ -235,11 +241,12 @@ void LessonsTest::classesListOnePlacementEach() {
     Lesson f(ProgramMode::Queens);
     runQueens(f, n);
     PlacementList* list = findList(f.form(), "placementList");
-    QCOMPARE(list->count(), placements);
+    const int listed = std::min(placements, 100000);
+    QCOMPARE(list->count(), listed);
     QVERIFY(f.trigger("classesAction"));
     QCOMPARE(list->count(), classes);
     QVERIFY(f.window->statusText().contains(QStringLiteral("%1 Klassen").arg(classes)));
-    const QRegularExpression entry(QStringLiteral("^[1-9A]{%1} \\(([248])\\)$").arg(n));
+    const QRegularExpression entry(QStringLiteral("^[1-9A-G]{%1} \\(([248])\\)$").arg(n));
     int sum = 0;
     for (int i = 0; i < list->count(); ++i) {
         const QRegularExpressionMatch m = entry.match(list->item(i));
@@ -251,9 +258,31 @@ void LessonsTest::classesListOnePlacementEach() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
     const QImage classShown = findBoardSurface(f.form(), "board")->surface().copy();
     f.action("classesAction")->trigger();
-    QCOMPARE(list->count(), placements);
+    QCOMPARE(list->count(), listed);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
     QCOMPARE(findBoardSurface(f.form(), "board")->surface(), classShown);
+}
+
+void LessonsTest::classesBeyondTheListSaySo() {
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, 15); // 285 053 classes, more than the list's 100 000 entries
+    QVERIFY(f.trigger("classesAction"));
+    PlacementList* list = findList(f.form(), "placementList");
+    QCOMPARE(list->count(), 100000);
+    QVERIFY2(f.window->statusText().contains(QStringLiteral("ersten 100000")),
+             qPrintable(f.window->statusText()));
+}
+
+void LessonsTest::copyingAClassGivesItsPlacement() {
+    Lesson f(ProgramMode::Queens);
+    runQueens(f, 8);
+    QVERIFY(f.trigger("classesAction"));
+    PlacementList* list = findList(f.form(), "placementList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(0).center());
+    QCOMPARE(list->item(0), QStringLiteral("15863724 (8)"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("15863724"));
 }
 
 void LessonsTest::replayWalksThePath() {

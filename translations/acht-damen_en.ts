@@ -691,8 +691,16 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <translation>Essentially different only: %1 classes among %2 placements; the brackets say how many placements turning and mirroring make of each.</translation>
     </message>
     <message>
-        <source>Nur wesentlich verschiedene: %1 Klassen unter den %2 gelisteten Belegungen; die Tabelle ist nicht vollständig.</source>
-        <translation>Essentially different only: %1 classes among the %2 placements listed; the table is not complete.</translation>
+        <source>In Klammern steht, wie viele Belegungen Drehen und Spiegeln aus jeder machen.</source>
+        <translation>The brackets say how many placements turning and mirroring make of each.</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: Es gibt mehr Klassen, gezeigt sind die ersten %1.</source>
+        <translation>Essentially different only: there are more classes; the first %1 are shown.</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: %1 Klassen; die Tabelle der Belegungen ist nicht vollständig, die Liste der Klassen ist es.</source>
+        <translation>Essentially different only: %1 classes; the table of placements is not complete, the list of classes is.</translation>
     </message>
 </context>
 <context>

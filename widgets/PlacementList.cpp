@@ -11,6 +11,14 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+namespace {
+
+QString textOf(const queens::Placement& placement) {
+    return QString::fromStdString(queens::placementText(placement));
+}
+
+} // namespace
+
 // The placements and their classes' sizes; an entry's text (also what a screen reader reads of
 // it) comes from its display role only.
 class PlacementListModel : public QAbstractListModel {
@@ -21,10 +29,9 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        const std::string text = queens::placementText(placement(index.row()));
-        const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-        if (m_classSizes.empty()) return shown;
-        return QStringLiteral("%1 (%2)").arg(shown).arg(m_classSizes[size_t(index.row())]);
+        const QString text = textOf(placement(index.row()));
+        if (m_classSizes.empty()) return text;
+        return QStringLiteral("%1 (%2)").arg(text).arg(m_classSizes[size_t(index.row())]);
     }
     queens::Placement placement(int row) const {
         return row >= 0 && row < rowCount() ? m_placements[static_cast<size_t>(row)]
@@ -120,7 +127,10 @@ bool PlacementList::event(QEvent* event) {
 
 void PlacementList::copyItemText() {
     const int index = itemIndex();
-    if (index >= 0) QGuiApplication::clipboard()->setText(item(index));
+    if (index < 0) return;
+    // The placement alone, as it can be typed in again: without the class's size an entry may
+    // show after it ("15863724 (8)").
+    QGuiApplication::clipboard()->setText(textOf(placement(index)));
 }
 
 void PlacementList::contextMenuEvent(QContextMenuEvent* event) {

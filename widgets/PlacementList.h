@@ -34,7 +34,8 @@ signals:
     void itemChosen();
 
 public slots:
-    // The chosen entry's text onto the clipboard (Ctrl+Shift+C, or the context menu).
+    // The chosen entry's placement as text onto the clipboard (Ctrl+Shift+C, or the context
+    // menu).
     void copyItemText();
 
 protected:

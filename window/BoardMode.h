@@ -57,6 +57,9 @@ public:
     // when the window is first shown): what must not change under a run is locked until it is
     // Idle, and the start button shows its idle caption unless a run is going on.
     virtual void runStateChanged(RunState run) = 0;
+    // A play of the puzzle's own ("Lösen") has started: the start button, which stops it, shows
+    // the caption it has under a run.
+    virtual void showStopCaption() = 0;
 
     // The puzzle.
     // Ticks (which starts the puzzle) or clears this mode's puzzle box.

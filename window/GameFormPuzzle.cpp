@@ -82,6 +82,7 @@ void GameForm::solve() {
     SolveResult result;
     {
         const RunningScope run(*this);
+        m_mode->showStopCaption();
         m_tempo.startRun();
         result = solvePuzzle(*m_puzzle, [this](Square square) {
             repaintBoard();

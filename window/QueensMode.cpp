@@ -116,7 +116,7 @@ void QueensMode::runComputation() {
         host.finish();
         const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
         const bool complete = outcome.table.size() >= size_t(outcome.solutionCount);
-        m_view.tableMade(std::move(outcome.table), complete);
+        m_view.tableMade(std::move(outcome.table), complete, n, superQueens);
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
@@ -157,6 +157,10 @@ void QueensMode::runStateChanged(RunState run) {
     m_ui.puzzleCheck->setEnabled(run == RunState::Idle);
     if (run != RunState::Running) m_ui.startButton->setText(tr("Simulation"));
     m_view.updateActions(run == RunState::Idle);
+}
+
+void QueensMode::showStopCaption() {
+    m_ui.startButton->setText(tr("Abbruch"));
 }
 
 QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {

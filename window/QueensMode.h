@@ -27,6 +27,7 @@ public:
     void restoreOptions(const QSettings& settings) override;
     void runComputation() override;
     void runStateChanged(RunState run) override;
+    void showStopCaption() override;
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }

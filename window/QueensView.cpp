@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/QueensView.h"
 
+#include "queens/ClassSearch.h"
 #include "queens/Symmetry.h"
 #include "widgets/PlacementList.h"
 #include "window/GameMenu.h"
@@ -10,6 +11,26 @@
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// One placement per class: of the table when it is complete (the table holds every placement),
+// else found by a search of their own; cut says that search ended at the list's limit.
+std::vector<queens::Placement> classesOf(const std::vector<queens::Placement>& table,
+                                         bool complete, int n, bool superQueens, bool& cut) {
+    cut = false;
+    if (complete) return queens::onePerClass(table);
+    // One more than the list holds tells whether the classes go on past it.
+    std::vector<queens::Placement> found =
+        queens::classRepresentatives(n, superQueens, size_t(queens::TableLimit) + 1);
+    if (found.size() > size_t(queens::TableLimit)) {
+        cut = true;
+        found.resize(size_t(queens::TableLimit));
+    }
+    return found;
+}
+
+} // namespace
 
 QueensView::QueensView(ModeHost& host, PlacementList& list, std::function<void()> showChosen,
                        std::function<void(const queens::Placement&)> showPlacement)
@@ -51,9 +72,12 @@ bool QueensView::classesShown() const {
     return m_classes && m_classes->isChecked();
 }
 
-void QueensView::tableMade(std::vector<queens::Placement> table, bool complete) {
+void QueensView::tableMade(std::vector<queens::Placement> table, bool complete, int n,
+                           bool superQueens) {
     m_table = std::move(table);
     m_complete = complete;
+    m_size = n;
+    m_superQueens = superQueens;
     fillList();
 }
 
@@ -91,16 +115,24 @@ void QueensView::showClasses(bool on) {
         return;
     }
     const int classes = m_list.count();
-    m_host.showStatus(
-        m_complete
-            ? tr("Nur wesentlich verschiedene: %1 Klassen unter %2 Belegungen; in Klammern steht, "
-                 "wie viele Belegungen Drehen und Spiegeln aus jeder machen.")
-                  .arg(classes)
-                  .arg(m_table.size())
-            : tr("Nur wesentlich verschiedene: %1 Klassen unter den %2 gelisteten Belegungen; die "
-                 "Tabelle ist nicht vollständig.")
-                  .arg(classes)
-                  .arg(m_table.size()));
+    const QString sizes = tr("In Klammern steht, wie viele Belegungen Drehen und Spiegeln aus "
+                             "jeder machen.");
+    if (m_complete)
+        m_host.showStatus(
+            tr("Nur wesentlich verschiedene: %1 Klassen unter %2 Belegungen; in Klammern steht, "
+               "wie viele Belegungen Drehen und Spiegeln aus jeder machen.")
+                .arg(classes)
+                .arg(m_table.size()));
+    else if (m_classesCut)
+        m_host.showStatus(tr("Nur wesentlich verschiedene: Es gibt mehr Klassen, gezeigt sind die "
+                             "ersten %1.")
+                              .arg(classes) +
+                          QLatin1Char(' ') + sizes);
+    else
+        m_host.showStatus(tr("Nur wesentlich verschiedene: %1 Klassen; die Tabelle der Belegungen "
+                             "ist nicht vollständig, die Liste der Klassen ist es.")
+                              .arg(classes) +
+                          QLatin1Char(' ') + sizes);
 }
 
 void QueensView::fillList() {
@@ -108,7 +140,8 @@ void QueensView::fillList() {
         m_list.setItems(m_table);
         return;
     }
-    std::vector<queens::Placement> entries = queens::onePerClass(m_table);
+    std::vector<queens::Placement> entries =
+        classesOf(m_table, m_complete, m_size, m_superQueens, m_classesCut);
     std::vector<int> classSizes;
     classSizes.reserve(entries.size());
     for (const queens::Placement& entry : entries)

@@ -27,9 +27,10 @@ public:
 
     // The entries into menu, their keys working in window; the actions in the menu's order.
     QList<QAction*> build(QMenu& menu, QWidget& window);
-    // A run has made the table (complete: every placement of the board is in it), or the list
-    // was emptied.
-    void tableMade(std::vector<queens::Placement> table, bool complete);
+    // A run on the n x n board has made the table (complete: every placement of the board is in
+    // it), or the list was emptied.
+    void tableMade(std::vector<queens::Placement> table, bool complete, int n = 0,
+                   bool superQueens = false);
     void tableCleared() { tableMade({}, true); }
     // Each entry enabled when it can act: no run, and a list to act on.
     void updateActions(bool idle);
@@ -50,6 +51,9 @@ private:
     std::function<void(const queens::Placement&)> m_showPlacement;
     std::vector<queens::Placement> m_table;
     bool m_complete = true;
+    int m_size = 0;
+    bool m_superQueens = false;
+    bool m_classesCut = false; // the classes go on past the list's limit
     QAction* m_next = nullptr;
     QAction* m_previous = nullptr;
     QAction* m_turn = nullptr;

@@ -45,7 +45,8 @@ TourMode::TourMode(ModeHost& host, const ModeTools& tools)
     : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)),
       m_replay(
           host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); },
-          [this] { return m_pathShown && m_pathShown->isChecked(); }) {
+          [this] { return m_pathShown && m_pathShown->isChecked(); },
+          [this] { showStopCaption(); }) {
     const TourControls& ui = m_ui;
     m_puzzle.showOnwardCounts(ui.heuristicCheck->isChecked());
 
@@ -128,6 +129,10 @@ void TourMode::runStateChanged(RunState run) {
     m_replay.updateActions(idle);
 }
 
+void TourMode::showStopCaption() {
+    m_ui.startButton->setText(tr("Abbruch"));
+}
+
 void TourMode::setPuzzleChecked(bool checked) {
     m_ui.puzzleCheck->setChecked(checked);
 }
@@ -163,8 +168,8 @@ void TourMode::restoreOptions(const QSettings& settings) {
         m_host.repaintBoard();
     }
     // A start field keeps any text, as the user may type one; a run reports what is no number.
-    for (const auto& [key, field] : {std::pair{"startColumn", m_ui.startColumnEdit},
-                                     {"startRow", m_ui.startRowEdit}})
+    for (const auto& [key, field] :
+         {std::pair{"startColumn", m_ui.startColumnEdit}, {"startRow", m_ui.startRowEdit}})
         if (settings.contains(QLatin1String(key)))
             field->setText(settings.value(QLatin1String(key)).toString().left(40));
 }

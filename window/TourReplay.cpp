@@ -17,8 +17,9 @@
 #include <algorithm>
 
 TourReplay::TourReplay(ModeHost& host, const ModeTools& tools, PathSource path,
-                       std::function<bool()> pathShown)
-    : m_host(host), m_tools(tools), m_source(std::move(path)), m_pathShown(std::move(pathShown)) {}
+                       std::function<bool()> pathShown, std::function<void()> playing)
+    : m_host(host), m_tools(tools), m_source(std::move(path)), m_pathShown(std::move(pathShown)),
+      m_playing(std::move(playing)) {}
 
 QList<QAction*> TourReplay::build(QMenu& menu, QWidget& window) {
     QAction* first = addWindowAction(menu, window, tr("Zum &Anfang"), "replayFirstAction",
@@ -113,6 +114,7 @@ void TourReplay::play() {
     const int n = static_cast<int>(m_path.size());
     if (m_moves >= n) m_moves = 0;
     const RunningScope run(m_host);
+    m_playing();
     m_tools.tempo.startRun();
     // At the fastest tempo the pauses are none: the path stands whole at once.
     for (int k = m_moves + 1; k <= n && !m_host.state().stopAsked(); ++k) {

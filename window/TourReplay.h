@@ -23,9 +23,10 @@ class TourReplay {
 public:
     // path gives the path to replay and its board (cols, rows) when asked.
     using PathSource = std::function<std::vector<Square>(int& cols, int& rows)>;
-    // pathShown says whether the path is drawn as a line too.
+    // pathShown says whether the path is drawn as a line too; playing is told when a play
+    // starts, which the start button stops as it stops a run.
     TourReplay(ModeHost& host, const ModeTools& tools, PathSource path,
-               std::function<bool()> pathShown);
+               std::function<bool()> pathShown, std::function<void()> playing);
 
     // The entries into menu, their keys working in window; the actions in the menu's order.
     QList<QAction*> build(QMenu& menu, QWidget& window);
@@ -42,6 +43,7 @@ private:
     const ModeTools& m_tools;
     PathSource m_source;
     std::function<bool()> m_pathShown;
+    std::function<void()> m_playing;
     std::vector<Square> m_path;
     knight::PathPuzzle m_shown; // the path up to the move shown, painted as the puzzle is
     int m_moves = 0;
