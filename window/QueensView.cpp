@@ -16,8 +16,8 @@ namespace {
 
 // One placement per class: of the table when it is complete (the table holds every placement),
 // else found by a search of their own; cut says that search ended at the list's limit.
-std::vector<queens::Placement> classesOf(const std::vector<queens::Placement>& table,
-                                         bool complete, int n, bool superQueens, bool& cut) {
+std::vector<queens::Placement> classesOf(const std::vector<queens::Placement>& table, bool complete,
+                                         int n, bool superQueens, bool& cut) {
     cut = false;
     if (complete) return queens::onePerClass(table);
     // One more than the list holds tells whether the classes go on past it.
