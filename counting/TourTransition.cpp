@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "counting/TourTransition.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace counting::tours {
+namespace {
+
+// Every slot of the first `slots` that holds from then holds to: the other end of a path.
+void rename(uint8_t* codes, int slots, uint8_t from, uint8_t to) {
+    for (int slot = 0; slot < slots; ++slot)
+        if (codes[slot] == from) codes[slot] = to;
+}
+
+int slotOf(const uint8_t* codes, int slots, uint8_t code) {
+    for (int slot = 0; slot < slots; ++slot)
+        if (codes[slot] == code) return slot;
+    return -1;
+}
+
+} // namespace
+
+// The new square's code goes into slot slotsBefore.
+bool Transition::choose(const FrontierStep& step, Frontier& state, unsigned choice,
+                        bool& completed) const {
+    uint8_t* codes = state.codes.data();
+    const int slots = step.slotsBefore;
+    int chosen[2];
+    int count = 0;
+    for (int b = 0; b < step.backCount; ++b) {
+        if ((choice >> b & 1) == 0) continue;
+        const int slot = step.back[static_cast<size_t>(b)];
+        if (codes[slot] == Full) return false;
+        // The start square of a tour has one edge only.
+        if ((step.startSlot >> slot & 1) != 0 && codes[slot] != Free) return false;
+        chosen[count++] = slot;
+    }
+    if (step.isStart && count > 1) return false;
+    uint8_t square = Free;
+    if (count == 1) {
+        uint8_t& end = codes[chosen[0]];
+        if (end == Free) { // a new path of two squares
+            end = NewLabel;
+            square = NewLabel;
+        } else { // the square is the path's new end
+            square = end;
+            end = Full;
+        }
+    } else if (count == 2) {
+        square = Full;
+        uint8_t& first = codes[chosen[0]];
+        uint8_t& second = codes[chosen[1]];
+        const uint8_t a = first;
+        const uint8_t b = second;
+        if (a == Free && b == Free) {
+            first = second = NewLabel;
+        } else if (a == Free) {
+            first = b;
+            second = Full;
+        } else if (b == Free) {
+            second = a;
+            first = Full;
+        } else {
+            first = second = Full;
+            if (a == b) { // both ends of one path: it closes
+                if (m_kind != TourKind::Cycles && !state.bothEndsOut) return false;
+                completed = true;
+            } else if (a == Loose) {
+                rename(codes, slots, b, Loose);
+            } else if (b == Loose) {
+                rename(codes, slots, a, Loose);
+            } else {
+                rename(codes, slots, b, a);
+            }
+        }
+    }
+    codes[slots] = square;
+    return true;
+}
+
+// A square without neighbours to come leaves the frontier: with two edges, or with one as an
+// end of an open tour. Boards of one square are counted apart.
+bool Transition::leave(const FrontierStep& step, Frontier& state, int slot, bool last,
+                       bool& completed) const {
+    uint8_t* codes = state.codes.data();
+    const int slots = step.slotsBefore + 1;
+    const uint8_t code = codes[slot];
+    if (code == Full) return true;
+    if (code == Free || m_kind == TourKind::Cycles || completed) return false;
+    codes[slot] = Full;
+    if (code == Loose) { // the tour's second end: it is complete
+        completed = true;
+        return last;
+    }
+    if (state.bothEndsOut) return false; // a third end
+    const int loose = slotOf(codes, slots, Loose);
+    if (loose >= 0) { // both ends out: the two paths that lead to them are one
+        state.bothEndsOut = true;
+        codes[loose] = OtherNewLabel;
+        rename(codes, slots, code, OtherNewLabel);
+    } else {
+        rename(codes, slots, code, Loose);
+    }
+    return true;
+}
+
+// Whether the squares with one neighbour left can still get their edges: in a cycle, each
+// needs an edge already; in an open tour, each without one becomes an end of the tour, which has
+// two ends in all (the start square one of them).
+bool Transition::completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut) const {
+    const FrontierStep& step = m_plan.steps[stepIndex];
+    int ends = 0;
+    for (uint32_t waiting = step.lastChance; waiting != 0; waiting &= waiting - 1)
+        if (codes[std::countr_zero(waiting)] == Free) ++ends;
+    if (m_kind == TourKind::Cycles) {
+        if (ends > 0) return false;
+    } else {
+        const int out = bothEndsOut ? 2 : slotOf(codes, step.slotsAfter, Loose) >= 0 ? 1 : 0;
+        if (ends + out + (step.startPending ? 1 : 0) > 2) return false;
+        ends = 2 - out;
+    }
+    return m_needs == nullptr || m_needs->meets(stepIndex, codes, ends);
+}
+
+template <class Key> void Transition::apply(size_t stepIndex, Key key, Successors<Key>& out) const {
+    const FrontierStep& step = m_plan.steps[stepIndex];
+    const bool last = stepIndex + 1 == m_plan.steps.size();
+    const Frontier before = decodeState(key, step.slotsBefore);
+    out.count = 0;
+    out.completions = 0;
+    for (unsigned choice = 0; choice < (1u << step.backCount); ++choice) {
+        if (std::popcount(choice) > 2) continue;
+        Frontier state = before;
+        bool completed = false;
+        if (!choose(step, state, choice, completed)) continue;
+        if (completed && !last) continue;
+        bool kept = true;
+        for (uint32_t leaving = step.leaving; kept && leaving != 0; leaving &= leaving - 1)
+            kept = leave(step, state, std::countr_zero(leaving), last, completed);
+        if (kept && !step.keepsSquare)
+            kept = leave(step, state, step.slotsBefore, last, completed);
+        if (!kept) continue;
+        if (last) {
+            if (completed) ++out.completions;
+            continue;
+        }
+        uint8_t after[32];
+        int slots = 0;
+        for (int slot = 0; slot < step.slotsBefore; ++slot)
+            if ((step.leaving >> slot & 1) == 0) after[slots++] = state.codes[slot];
+        if (step.keepsSquare) after[slots++] = state.codes[step.slotsBefore];
+        if (!completable(stepIndex, after, state.bothEndsOut)) continue;
+        Key code = encodeState<Key>(after, slots, state.bothEndsOut);
+        if (step.mirrored) {
+            uint8_t image[32];
+            for (int slot = 0; slot < slots; ++slot)
+                image[step.mirror[static_cast<size_t>(slot)]] = after[slot];
+            code = std::min(code, encodeState<Key>(image, slots, state.bothEndsOut));
+        }
+        out.keys[static_cast<size_t>(out.count++)] = code;
+    }
+}
+
+template void Transition::apply<uint64_t>(size_t, uint64_t, Successors<uint64_t>&) const;
+template void Transition::apply<Wide>(size_t, Wide, Successors<Wide>&) const;
+
+} // namespace counting::tours
