@@ -3,6 +3,7 @@
 #include "cli/Checkpoint.h"
 #include "cli/Commands.h"
 #include "cli/CountedTask.h"
+#include "cli/MemoryBudget.h"
 #include "cli/Output.h"
 #include "cli/PartFile.h"
 #include "cli/RunWatch.h"
@@ -114,34 +115,6 @@ void parsePart(const std::string& text, CountOptions& options) {
     options.parts = parts;
 }
 
-// A size in bytes such as "8G", "512M", "16GiB" or "1.5T": decimal units (K, M, G, T, each
-// optionally with B) and binary ones (Ki, Mi, Gi, Ti), or plain bytes.
-uint64_t parseMemory(const std::string& text) {
-    static const std::regex Size(R"(([0-9]{1,15})(?:[.,]([0-9]{1,6}))?\s*([kKmMgGtT]?)(i?)[bB]?)");
-    std::smatch match;
-    const auto invalid = [&] {
-        return cli::ArgumentError(cli::fill(
-            cli::translate("cli", "Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB"),
-            {cli::quoted(text)}));
-    };
-    if (!std::regex_match(text, match, Size) || (match[4].length() > 0 && match[3].length() == 0))
-        throw invalid();
-    const std::string units = "kmgt";
-    const size_t unit = match[3].length() == 0
-                            ? 0
-                            : units.find(static_cast<char>(std::tolower(match[3].str()[0]))) + 1;
-    const long double base = match[4].length() > 0 ? 1024.0L : 1000.0L;
-    // Digits read as digits: a decimal point of the locale plays no part.
-    long double bytes = static_cast<long double>(std::stoull(match[1].str()));
-    if (match[2].matched)
-        bytes += static_cast<long double>(std::stoull(match[2].str())) /
-                 std::pow(10.0L, static_cast<long double>(match[2].length()));
-    for (size_t i = 0; i < unit; ++i)
-        bytes *= base;
-    if (bytes < 1 || bytes > static_cast<long double>(UINT64_MAX / 2)) throw invalid();
-    return static_cast<uint64_t>(bytes);
-}
-
 CountOptions parseOptions(cli::Arguments& arguments) {
     CountOptions options;
     options.superQueens = arguments.isSet("super");
@@ -156,7 +129,7 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& memory : arguments.values("memory"))
-        arguments.check(memory.index, [&] { options.memory = parseMemory(memory.text); });
+        arguments.check(memory.index, [&] { options.memory = cli::parseMemory(memory.text); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())
@@ -222,21 +195,6 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     return options;
 }
 
-// A duration for the progress bar, in the unit that suits it: long counts take days.
-std::string durationText(double seconds) {
-    char text[32];
-    if (seconds < 120)
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    else if (seconds < 2 * 3600)
-        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
-    else if (seconds < 2 * 86400)
-        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
-    else
-        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
-    if (seconds >= 2 * 86400) return cli::fill(cli::translate("cli", "%1 Tage"), {text});
-    return text;
-}
-
 // The progress bar on a terminal: share of the part's tasks done, time gone and time left.
 // resumed: the tasks counted by earlier runs, which the estimate of the time left leaves out.
 void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, size_t resumed,
@@ -250,69 +208,12 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
     const std::string left =
         done > resumed
             ? cli::fill(cli::translate("cli", "noch etwa %1"),
-                        {durationText(seconds * static_cast<double>(tasks - done) / runDone)})
+                        {cli::durationText(seconds * static_cast<double>(tasks - done) / runDone)})
             : cli::translate("cli", "Restzeit noch unbekannt");
     char percent[16];
     std::snprintf(percent, sizeof percent, "%3.0f", share * 100.0);
     line.update(cli::fill(cli::translate("cli", "count %1 [%2] %3 %, %4 vergangen, %5"),
-                          {std::to_string(n), bar, percent, durationText(seconds), left}));
-}
-
-// Gigabytes with one decimal; below a gigabyte with as many as show two digits.
-std::string gigabytesText(uint64_t bytes) {
-    int decimals = 1;
-    uint64_t step = 100'000'000; // of the last decimal
-    while (decimals < 6 && bytes < 10 * step) {
-        ++decimals;
-        step /= 10;
-    }
-    const uint64_t steps = (bytes + step / 2) / step;
-    uint64_t whole = 1;
-    for (int i = 0; i < decimals; ++i)
-        whole *= 10;
-    std::string fraction = std::to_string(steps % whole);
-    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
-    return cli::fill(cli::translate("cli", "%1,%2 GB"), {std::to_string(steps / whole), fraction});
-}
-
-// The memory a count may take: what --memory allows and what each limit of this process leaves.
-// Physical memory keeps a tenth for the rest of the system; an address-space limit (ulimit -v)
-// also pays for each thread's stack.
-struct MemoryRoom {
-    enum Kind { Asked, Physical, AddressSpace, ControlGroup } kind;
-    uint64_t room;  // for the count's own memory
-    uint64_t limit; // what the limit is, for the message
-};
-
-std::vector<MemoryRoom> memoryRooms(uint64_t asked, int threads) {
-    std::vector<MemoryRoom> rooms;
-    if (asked != 0) rooms.push_back({MemoryRoom::Asked, asked, asked});
-    for (const MemoryLimit& limit : memoryLimits()) {
-        switch (limit.bound) {
-        case MemoryBound::PhysicalMemory:
-            rooms.push_back({MemoryRoom::Physical, limit.limit / 10 * 9, limit.limit});
-            break;
-        case MemoryBound::AddressSpace: {
-            const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
-            const uint64_t free = limit.limit - std::min(limit.inUse, limit.limit);
-            rooms.push_back({MemoryRoom::AddressSpace, free - std::min(stacks, free), free});
-            break;
-        }
-        case MemoryBound::ControlGroup:
-            rooms.push_back({MemoryRoom::ControlGroup,
-                             limit.limit - std::min(limit.inUse, limit.limit), limit.limit});
-            break;
-        }
-    }
-    return rooms;
-}
-
-// The least of the rooms: what the count may take.
-uint64_t leastRoom(const std::vector<MemoryRoom>& rooms) {
-    uint64_t least = UINT64_MAX;
-    for (const MemoryRoom& room : rooms)
-        least = std::min(least, room.room);
-    return least;
+                          {std::to_string(n), bar, percent, cli::durationText(seconds), left}));
 }
 
 // True when the count fits in every room; otherwise says which one it exceeds and, for a count by
@@ -320,46 +221,46 @@ uint64_t leastRoom(const std::vector<MemoryRoom>& rooms) {
 bool fitsInMemory(const CountOptions& options, int threads) {
     const counting::CountRequest request{options.n, options.superQueens, threads, options.part,
                                          options.parts};
-    const std::vector<MemoryRoom> rooms = memoryRooms(options.memory, threads);
+    const std::vector<cli::MemoryRoom> rooms = cli::memoryRooms(options.memory, threads);
     // Counted by rows a count needs no memory to speak of, only the threads' stacks.
     const bool byHalves = counting::countsByHalves(options.n, options.superQueens);
     const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;
-    const uint64_t budget = leastRoom(rooms);
-    const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const MemoryRoom& room) {
-        return needed > room.room || (room.kind == MemoryRoom::AddressSpace && room.room == 0);
+    const uint64_t budget = cli::leastRoom(rooms);
+    const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const cli::MemoryRoom& room) {
+        return needed > room.room || (room.kind == cli::MemoryRoom::AddressSpace && room.room == 0);
     });
     if (tooLarge == rooms.end()) return true;
 
     const std::string count = std::to_string(options.n);
     const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
-    const std::string need = gigabytesText(needed);
+    const std::string need = cli::gigabytesText(needed);
     if (needed == UINT64_MAX) // the tables would hold more placements than 32 bits reach
         cli::printError(cli::fill(
             cli::translate("cli", "count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat"),
             {count}));
     else switch (tooLarge->kind) {
-    case MemoryRoom::Asked:
+    case cli::MemoryRoom::Asked:
         cli::printError(cli::fill(
             cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
-            {count, need, gigabytesText(tooLarge->limit)}));
+            {count, need, cli::gigabytesText(tooLarge->limit)}));
         break;
-    case MemoryRoom::Physical:
+    case cli::MemoryRoom::Physical:
         cli::printError(cli::fill(cli::translate("cli", "count %1 braucht etwa %2 "
                                                         "Arbeitsspeicher, dieser Rechner hat %3"),
-                                  {count, need, gigabytesText(tooLarge->limit)}));
+                                  {count, need, cli::gigabytesText(tooLarge->limit)}));
         break;
-    case MemoryRoom::AddressSpace:
+    case cli::MemoryRoom::AddressSpace:
         cli::printError(cli::fill(
             cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
                                   "Limit des Adressraums (ulimit -v) lässt %4 frei"),
-            {count, std::to_string(threads), gigabytesText(needed + stacks),
-             gigabytesText(tooLarge->limit)}));
+            {count, std::to_string(threads), cli::gigabytesText(needed + stacks),
+             cli::gigabytesText(tooLarge->limit)}));
         break;
-    case MemoryRoom::ControlGroup:
+    case cli::MemoryRoom::ControlGroup:
         cli::printError(cli::fill(
             cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, das Limit der "
                                   "Kontrollgruppe (memory.max) lässt %3 frei"),
-            {count, need, gigabytesText(tooLarge->room)}));
+            {count, need, cli::gigabytesText(tooLarge->room)}));
         break;
     }
     if (!byHalves) return false;
@@ -372,7 +273,7 @@ bool fitsInMemory(const CountOptions& options, int threads) {
         cli::printError(cli::fill(
             cli::translate("cli", "in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 "
                                   "(K = 1 bis %1)"),
-            {std::to_string(fewest), gigabytesText(budget), count}));
+            {std::to_string(fewest), cli::gigabytesText(budget), count}));
     return false;
 }
 
@@ -584,7 +485,7 @@ int CountRun::finish() {
 
 // The fewest parts of which each fits in the memory the count may take, told and not counted.
 int runPlan(const CountOptions& options, int threads) {
-    const uint64_t budget = leastRoom(memoryRooms(options.memory, threads));
+    const uint64_t budget = cli::leastRoom(cli::memoryRooms(options.memory, threads));
     const int parts = counting::fewestParts(options.n, options.superQueens, threads, budget);
     if (parts == 0) {
         cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
@@ -599,7 +500,7 @@ int runPlan(const CountOptions& options, int threads) {
                                                {"parts", parts}}));
     return cli::writeOutput(cli::fill(
         cli::translate("cli", "Teile: %1\nSpeicher je Teil: höchstens %2\n"),
-        {std::to_string(parts), gigabytesText(budget)}));
+        {std::to_string(parts), cli::gigabytesText(budget)}));
 }
 
 int runCount(const CountOptions& options) {

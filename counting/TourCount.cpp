@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "counting/TourCount.h"
 
+#include "counting/TourEstimate.h"
 #include "counting/TourStepper.h"
 
 #include <algorithm>
@@ -124,8 +125,13 @@ TourOutcome countTours(const TourRequest& request, const TourWatch& watch) {
     const FrontierPlan plan = makePlan(request.cols, request.rows, request.kind, start);
     if (plan.maxSlots > MaxSlots)
         throw std::invalid_argument("tour count: the frontier outgrows the states' code");
-    outcome = plan.maxSlots <= 16 ? countWith<uint64_t>(plan, request, watch)
-                                  : countWith<Wide>(plan, request, watch);
+    // About one thread for each 20000 states at the peak.
+    TourRequest used = request;
+    const double states = estimatedStates(request.cols, request.rows, request.kind);
+    used.threads = static_cast<int>(std::clamp(states / 20000, 1.0, double(std::max(1, request.threads))));
+    outcome = plan.maxSlots <= 16 ? countWith<uint64_t>(plan, used, watch)
+                                  : countWith<Wide>(plan, used, watch);
+    outcome.threads = used.threads;
     if (outcome.end == TourEnd::Counted && request.kind == TourKind::Paths && request.directed &&
         !addChecked(outcome.count, outcome.count))
         outcome.end = TourEnd::TooLarge;

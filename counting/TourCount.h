@@ -58,12 +58,14 @@ enum class TourEnd {
 struct TourOutcome {
     Wide count = 0;
     TourEnd end = TourEnd::Counted;
+    int threads = 1; // the threads that counted: no more than the states keep busy
     uint64_t peakStates = 0;
     uint64_t peakBytes = 0;
     std::vector<uint64_t> statesPerLine; // the most states within each line of the board
 };
 
-// Counts what the request asks for with request.threads worker threads. What fails on a worker
+// Counts what the request asks for with up to request.threads worker threads (fewer where the
+// board has few states: threads waiting for each other at every square would cost more). What fails on a worker
 // (std::bad_alloc) or in starting one (std::system_error) stops the others and is thrown here.
 TourOutcome countTours(const TourRequest& request, const TourWatch& watch = {});
 

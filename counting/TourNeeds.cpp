@@ -53,15 +53,15 @@ void TourNeeds::buildStep(size_t step, int threads, const std::function<bool()>&
     const std::vector<uint64_t>& after = m_sets[step - m_firstStep];
     std::vector<uint64_t>& before = m_sets[step - 1 - m_firstStep];
     before = emptySet(m_plan.steps[step].slotsBefore, m_endKinds);
-    constexpr size_t Run = 1024;
-    const size_t runs = (after.size() + Run - 1) / Run;
+    constexpr size_t runWords = 1024; // of the set after the step, taken at a time
+    const size_t runs = (after.size() + runWords - 1) / runWords;
     const int helpers = static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), runs)) - 1;
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
     const auto work = [&](bool polling) {
         auto polled = std::chrono::steady_clock::now();
         for (size_t run = next++; run < runs && !stop; run = next++) {
-            stepBack(step, after, run * Run, std::min(after.size(), (run + 1) * Run), before,
+            stepBack(step, after, run * runWords, std::min(after.size(), (run + 1) * runWords), before,
                      helpers > 0);
             if (!polling || !poll) continue;
             const auto now = std::chrono::steady_clock::now();

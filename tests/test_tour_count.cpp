@@ -339,11 +339,11 @@ void TestTourCount::beyond64Bits() {
     QFETCH(int, cols);
     QFETCH(int, rows);
     QFETCH(int, threads);
-    static const Wide plain = PlainFrontier<Wide>(30, 4).paths();
-    QVERIFY(plain > Wide(UINT64_MAX));
+    static const Wide Plain = PlainFrontier<Wide>(30, 4).paths();
+    QVERIFY(Plain > Wide(UINT64_MAX));
     QCOMPARE(QString::fromStdString(counting::tours::decimalText(
                  counted(request(cols, rows, TourKind::Paths, threads)))),
-             QString::fromStdString(counting::tours::decimalText(plain)));
+             QString::fromStdString(counting::tours::decimalText(Plain)));
 }
 
 // A count beyond 128 bits is told as such, not wrapped.
