@@ -34,11 +34,11 @@ int main(int argc, char** argv) {
     const TourOutcome outcome = countTours(request);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("%dx%d %s threads %d: %s  %.2f s  peak states %llu  peak MB %.1f  end %d\n",
-                request.cols, request.rows, kind.c_str(), request.threads,
+    std::printf("%dx%d %s threads %d: %s  %.2f s  peak states %llu  peak MB %.1f  end %d%s\n",
+                request.cols, request.rows, kind.c_str(), outcome.threads,
                 decimalText(outcome.count).c_str(), seconds,
                 static_cast<unsigned long long>(outcome.peakStates), outcome.peakBytes / 1e6,
-                static_cast<int>(outcome.end));
+                static_cast<int>(outcome.end), outcome.wideCounts ? "  wide counts" : "");
     std::printf("states per line:");
     for (const uint64_t states : outcome.statesPerLine)
         std::printf(" %llu", static_cast<unsigned long long>(states));

@@ -61,17 +61,21 @@ template <class Key> Frontier decodeState(Key key, int slots) {
 // The code of the first slots of codes, with the labels numbered anew in the order of their
 // first slot.
 template <class Key> Key encodeState(const uint8_t* codes, int slots, bool bothEndsOut) {
-    std::array<uint8_t, 32> renamed{};
+    // Without branches: the labels of a state come in no order a branch could guess.
+    std::array<uint8_t, 32> renamed;
+    renamed.fill(0xff);
+    renamed[Free] = Free;
+    renamed[Full] = Full;
+    renamed[Loose] = Loose;
     uint8_t next = FirstLabel;
+    const uint8_t marked = bothEndsOut ? Marked : FirstLabel;
     Key key = 0;
     for (int slot = 0; slot < slots; ++slot) {
-        uint8_t code = codes[slot];
-        if (code >= FirstLabel) {
-            uint8_t& name = renamed[code];
-            if (name == 0) name = next++;
-            code = name;
-            if (code == FirstLabel && bothEndsOut) code = Marked;
-        }
+        uint8_t& name = renamed[codes[slot]];
+        const bool fresh = name == 0xff;
+        name = fresh ? next : name;
+        next = static_cast<uint8_t>(next + fresh);
+        const uint8_t code = name == FirstLabel ? marked : name;
         key |= static_cast<Key>(code) << (4 * slot);
     }
     return key;

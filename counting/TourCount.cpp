@@ -79,7 +79,8 @@ TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request,
     const Narrow ending =
         Stepper<Key, uint64_t>(plan, transition, shared, request.threads)
             .run(square, narrow, watchRun);
-    if (ending == Narrow::Widen) { // the counts outgrow 64 bits: they go on in 128
+    const bool widened = ending == Narrow::Widen;
+    if (widened) { // the counts outgrow 64 bits: they go on in 128
         Generation<Key, Wide> wide;
         for (auto& table : narrow) {
             wide.push_back(std::make_unique<StateTable<Key, Wide>>());
@@ -94,6 +95,7 @@ TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request,
     outcome.peakStates = shared.peakStates;
     outcome.peakBytes = shared.gauge.peak;
     outcome.statesPerLine = shared.statesPerLine;
+    outcome.wideCounts = widened;
     if (shared.tooLarge) outcome.end = TourEnd::TooLarge;
     else if (shared.outOfMemory) outcome.end = TourEnd::OutOfMemory;
     else if (shared.stop) outcome.end = TourEnd::Stopped;

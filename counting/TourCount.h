@@ -59,6 +59,7 @@ struct TourOutcome {
     Wide count = 0;
     TourEnd end = TourEnd::Counted;
     int threads = 1; // the threads that counted: no more than the states keep busy
+    bool wideCounts = false; // the counts of the states outgrew 64 bits on the way
     uint64_t peakStates = 0;
     uint64_t peakBytes = 0;
     std::vector<uint64_t> statesPerLine; // the most states within each line of the board

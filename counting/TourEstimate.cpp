@@ -12,8 +12,9 @@ namespace counting::tours {
 namespace {
 
 // The most states a count held, measured (bench/tours_run, docs/counting.md), by the length of
-// the lines: for long sides of that length and on, up to where they stop growing. Boards with an
-// odd number of squares have no cycles and are not counted; they take their even neighbour's.
+// the lines: for long sides of that length and on, up to where they stop growing (lines of 8:
+// only 8 x 8 closed tours). Boards with an odd number of squares have no cycles and are not
+// counted; they take their even neighbour's.
 struct Measured {
     std::vector<double> cycles;
     std::vector<double> paths;
@@ -33,7 +34,8 @@ const std::vector<Measured>& measured() {
           130735}},
         {{4633, 46254, 111852, 249768, 325321, 358350, 362511, 363084, 363363, 363417},
          {192965, 916211, 1814433, 2850458, 3240999, 3478340, 3509733}},
-        {{2570653, 2570653, 6916301, 6916301, 7325681}, {12000000, 40185218}},
+        {{2570653, 2570653, 6916301, 6916301, 7325681, 7325681, 7325739},
+         {14040535, 40185218, 42947088, 66495428}},
         {{73063491}, {}},
     };
     return table;
@@ -51,24 +53,26 @@ double lookUp(const std::vector<Measured>& table, size_t line, int extra, bool c
     return values.back() * std::max(1.0, to / from);
 }
 
+// The states of lines of `line` squares on a long side of `side`: measured, or grown from the
+// two shorter lines on the same long side by the factor between them, and a fifth more (the
+// factor grows with the lines: 23 from 6 to 7 on 8 x 8 closed tours, 28 from 7 to 8).
+double statesAt(int line, int side, bool cycles) {
+    const std::vector<Measured>& table = measured();
+    if (static_cast<size_t>(line) < table.size()) {
+        const Measured& lines = table[static_cast<size_t>(line)];
+        if (!(cycles ? lines.cycles : lines.paths).empty())
+            return lookUp(table, static_cast<size_t>(line), side - line, cycles);
+    }
+    const double shorter = statesAt(line - 1, side, cycles);
+    const double grown = shorter * shorter / statesAt(line - 2, side, cycles) * 1.2;
+    // No fewer than on a shorter long side.
+    return side > line ? std::max(grown, statesAt(line, side - 1, cycles)) : grown;
+}
+
 } // namespace
 
 double estimatedStates(int cols, int rows, TourKind kind) {
-    const int line = std::min(cols, rows);
-    const int extra = std::max(cols, rows) - line;
-    const bool cycles = kind == TourKind::Cycles;
-    const std::vector<Measured>& table = measured();
-    const size_t known = table.size() - 1;
-    // Paths of lines of 8 are not measured: as many times the cycles as on lines of 7.
-    if (!cycles && line >= 8) {
-        const double ratio = lookUp(table, 7, extra, false) / lookUp(table, 7, extra, true);
-        return estimatedStates(cols, rows, TourKind::Cycles) * ratio;
-    }
-    if (static_cast<size_t>(line) <= known) return lookUp(table, static_cast<size_t>(line), extra, cycles);
-    // Longer lines: grown by the factor from lines of 7 to 8 for each square more.
-    const double growth = lookUp(table, 8, extra, true) / lookUp(table, 7, extra, true);
-    return lookUp(table, known, extra, cycles) *
-           std::pow(growth, static_cast<double>(line - static_cast<int>(known)));
+    return statesAt(std::min(cols, rows), std::max(cols, rows), kind == TourKind::Cycles);
 }
 
 uint64_t estimatedBytes(const TourRequest& request) {
@@ -77,11 +81,13 @@ uint64_t estimatedBytes(const TourRequest& request) {
     if (line > 12) return UINT64_MAX;
     const FrontierPlan plan = makePlan(request.cols, request.rows, request.kind);
     if (plan.maxSlots > MaxSlots) return UINT64_MAX;
-    // An entry: the state's code and a count of 128 bits; tables fill to between three eighths
-    // and three quarters, about half on the whole, while the packed tables of the square before
-    // are given back as they are taken.
-    const double entry = (plan.maxSlots <= 16 ? 8.0 : 16.0) + 16.0;
-    const double tables = estimatedStates(request.cols, request.rows, request.kind) * entry * 2.0;
+    // An entry: the state's code and its count, of 128 bits where the counts might outgrow 64
+    // (the tables of 7 x 12 did, those of 8 x 8 not). The tables fill to between five eighths and
+    // four fifths, while the packed tables of the square before are given back as they are
+    // taken: at the peak, the entries and about half as much again.
+    const bool wide = request.kind == TourKind::Cycles ? lines > 10 : lines > 8;
+    const double entry = (plan.maxSlots <= 16 ? 8.0 : 16.0) + (wide ? 16.0 : 8.0);
+    const double tables = estimatedStates(request.cols, request.rows, request.kind) * entry * 1.6;
     const double batches = request.threads * 2048.0 * 32 * (entry + 8);
     const double bytes =
         tables + batches + static_cast<double>(TourNeeds::bytesFor(plan, request.kind)) +

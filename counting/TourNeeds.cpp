@@ -36,6 +36,8 @@ TourNeeds::TourNeeds(const FrontierPlan& plan, TourKind kind, int threads,
                      const std::function<bool()>& poll)
     : m_plan(plan), m_endKinds(kind == TourKind::Cycles ? 1 : 3),
       m_firstStep(firstStepOf(plan, m_endKinds)) {
+    for (size_t slot = 0; slot < m_weights.size(); ++slot)
+        m_weights[slot] = power3(static_cast<int>(slot)) * m_endKinds;
     const size_t steps = plan.steps.size();
     if (m_firstStep >= steps) return;
     m_sets.resize(steps - m_firstStep);

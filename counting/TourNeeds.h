@@ -2,6 +2,7 @@
 #pragma once
 #include "counting/TourPlan.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,11 +33,11 @@ public:
     // TourCode.h, slotsAfter of them, and the tour's ends still to come.
     bool meets(size_t step, const uint8_t* codes, int ends) const {
         if (step < m_firstStep || m_stopped) return true;
-        uint64_t index = 0;
+        // The needs as a number to base 3, then the ends still to come.
+        uint64_t index = static_cast<uint64_t>(ends);
         const int slots = m_plan.steps[step].slotsAfter;
-        for (int slot = slots - 1; slot >= 0; --slot)
-            index = index * 3 + need(codes[slot]);
-        index = index * m_endKinds + static_cast<uint64_t>(ends);
+        for (int slot = 0; slot < slots; ++slot)
+            index += m_weights[static_cast<size_t>(slot)] * need(codes[slot]);
         const std::vector<uint64_t>& set = m_sets[step - m_firstStep];
         return (set[index >> 6] >> (index & 63) & 1) != 0;
     }
@@ -48,7 +49,7 @@ public:
     static uint64_t bytesFor(const FrontierPlan& plan, TourKind kind);
 
 private:
-    static uint64_t need(uint8_t code) { return code == 0 ? 2 : code == 1 ? 0 : 1; }
+    static uint64_t need(uint8_t code) { return code == 0 ? 2 : code == 1 ? 0 : 1; } // Free, Full
     static size_t firstStepOf(const FrontierPlan& plan, uint64_t endKinds);
     // The needs before step that the choices of its square turn into needs met after it, for
     // the words [from, to) of the set after it; shared, when other threads add to before too.
@@ -59,6 +60,7 @@ private:
     const FrontierPlan& m_plan;
     const uint64_t m_endKinds;
     const size_t m_firstStep;
+    std::array<uint64_t, MaxSlots> m_weights{}; // of a slot's need in a set's index
     bool m_stopped = false;
     std::vector<std::vector<uint64_t>> m_sets; // bit sets by step, from m_firstStep on
 };

@@ -175,13 +175,18 @@ FrontierPlan makePlan(int cols, int rows, TourKind kind, LineSquare start) {
             const auto& near = board.neighbours[static_cast<size_t>(square)];
             if (std::find(near.begin(), near.end(), other) != near.end())
                 step.back[step.backCount++] = static_cast<uint8_t>(slot);
-            if (board.lastNeighbour[static_cast<size_t>(other)] == square)
+            if (board.lastNeighbour[static_cast<size_t>(other)] == square) {
                 step.leaving |= 1u << slot;
-            else
+            } else {
+                if (after.size() < MaxSlots) step.keptFrom[after.size()] = static_cast<uint8_t>(slot);
                 after.push_back(other);
+            }
         }
         step.keepsSquare = board.lastNeighbour[static_cast<size_t>(square)] > square;
-        if (step.keepsSquare) after.push_back(square);
+        if (step.keepsSquare) {
+            if (after.size() < MaxSlots) step.keptFrom[after.size()] = step.slotsBefore;
+            after.push_back(square);
+        }
         step.isStart = square == startSquare;
         for (size_t slot = 0; slot < after.size(); ++slot) {
             if (after[slot] == startSquare) step.startPending = true;

@@ -33,6 +33,8 @@ struct FrontierStep {
     std::array<uint8_t, 4> back{}; // the slots of the square's neighbours taken before it
     uint32_t leaving = 0;          // slots before whose squares have no neighbour left after it
     bool keepsSquare = false;      // the square has neighbours to come: it takes the last slot
+    // For each slot after the step, the slot before it (slotsBefore: the square's own).
+    std::array<uint8_t, MaxSlots> keptFrom{};
     uint32_t lastChance = 0;       // slots after whose squares have one neighbour left to come
     bool isStart = false;          // the square is the start square of a FromSquare count
     uint32_t startSlot = 0;        // before the step, the slot of the start square (or 0)

@@ -30,8 +30,10 @@ struct MemoryGauge {
     void give(uint64_t bytes) { inUse.fetch_sub(bytes, std::memory_order_relaxed); }
 };
 
-// One table: open addressing with linear probing, at most three quarters full; packed, its
-// entries stand at the front without gaps.
+// One table: open addressing with linear probing. It grows by a quarter when four fifths are
+// taken, to five eighths, so that it is about seven tenths full on the whole (growing by half
+// leaves it half empty after each growth, and the tables of the states after a square are what
+// a count's memory is made of). Packed, its entries stand at the front without gaps.
 template <class Key, class Count> class StateTable {
 public:
     using Entry = StateEntry<Key, Count>;
@@ -51,10 +53,9 @@ public:
     // places are fetched ahead, as each is most likely a miss of every cache. False when a count
     // would exceed its type (the entry then holds less).
     bool add(const Entry* batch, const uint64_t* hashes, size_t count) {
-        if (4 * (m_size + count) > 3 * m_capacity) grow(m_size + count);
-        const size_t mask = m_capacity - 1;
+        if (5 * (m_size + count) > 4 * m_capacity) grow(m_size + count);
         for (size_t i = 0; i < count; ++i)
-            __builtin_prefetch(m_entries + (hashes[i] & mask), 1);
+            __builtin_prefetch(m_entries + place(hashes[i]), 1);
         bool fits = true;
         for (size_t i = 0; i < count; ++i)
             fits &= insert(batch[i].key(), hashes[i], batch[i].count());
@@ -88,9 +89,13 @@ public:
     }
 
 private:
+    // The place a hash's low half points at, in a table of any size.
+    size_t place(uint64_t hash) const {
+        return static_cast<size_t>(((hash & 0xffffffffu) * m_capacity) >> 32);
+    }
+
     bool insert(Key key, uint64_t hash, Count count) {
-        const size_t mask = m_capacity - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = place(hash);; i = i + 1 == m_capacity ? 0 : i + 1) {
             Entry& entry = m_entries[i];
             if (entry.empty()) {
                 entry.setKey(key);
@@ -108,9 +113,7 @@ private:
     }
 
     void grow(size_t wanted) {
-        size_t capacity = std::max(LeastCapacity, m_capacity);
-        while (4 * wanted > 3 * capacity)
-            capacity *= 2;
+        const size_t capacity = std::max(LeastCapacity, wanted / 5 * 8 + 8);
         Entry* old = m_entries;
         const size_t oldCapacity = m_capacity;
         m_entries = allocate(capacity);

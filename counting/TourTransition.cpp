@@ -2,6 +2,7 @@
 #include "counting/TourTransition.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace counting::tours {
@@ -18,6 +19,24 @@ int slotOf(const uint8_t* codes, int slots, uint8_t code) {
         if (codes[slot] == code) return slot;
     return -1;
 }
+
+// The choices of edges to at most four earlier neighbours: none, one or two of them.
+struct Choices {
+    int count = 0;
+    std::array<uint8_t, 11> masks{};
+};
+
+constexpr std::array<Choices, 5> choicesByNeighbours() {
+    std::array<Choices, 5> all{};
+    for (int neighbours = 0; neighbours <= 4; ++neighbours)
+        for (unsigned mask = 0; mask < (1u << neighbours); ++mask)
+            if (std::popcount(mask) <= 2)
+                all[static_cast<size_t>(neighbours)].masks[static_cast<size_t>(
+                    all[static_cast<size_t>(neighbours)].count++)] = static_cast<uint8_t>(mask);
+    return all;
+}
+
+constexpr std::array<Choices, 5> ChoicesOf = choicesByNeighbours();
 
 } // namespace
 
@@ -129,8 +148,17 @@ template <class Key> void Transition::apply(size_t stepIndex, Key key, Successor
     const Frontier before = decodeState(key, step.slotsBefore);
     out.count = 0;
     out.completions = 0;
-    for (unsigned choice = 0; choice < (1u << step.backCount); ++choice) {
-        if (std::popcount(choice) > 2) continue;
+    // Neighbours that can take no edge: those with two, and a start square with one.
+    unsigned blocked = 0;
+    for (int b = 0; b < step.backCount; ++b) {
+        const int slot = step.back[static_cast<size_t>(b)];
+        const uint8_t code = before.codes[static_cast<size_t>(slot)];
+        if (code == Full || ((step.startSlot >> slot & 1) != 0 && code != Free)) blocked |= 1u << b;
+    }
+    const Choices& choices = ChoicesOf[step.backCount];
+    for (int c = 0; c < choices.count; ++c) {
+        const unsigned choice = choices.masks[static_cast<size_t>(c)];
+        if ((choice & blocked) != 0) continue;
         Frontier state = before;
         bool completed = false;
         if (!choose(step, state, choice, completed)) continue;
@@ -146,10 +174,9 @@ template <class Key> void Transition::apply(size_t stepIndex, Key key, Successor
             continue;
         }
         uint8_t after[32];
-        int slots = 0;
-        for (int slot = 0; slot < step.slotsBefore; ++slot)
-            if ((step.leaving >> slot & 1) == 0) after[slots++] = state.codes[slot];
-        if (step.keepsSquare) after[slots++] = state.codes[step.slotsBefore];
+        const int slots = step.slotsAfter;
+        for (int slot = 0; slot < slots; ++slot)
+            after[slot] = state.codes[step.keptFrom[static_cast<size_t>(slot)]];
         if (!completable(stepIndex, after, state.bothEndsOut)) continue;
         Key code = encodeState<Key>(after, slots, state.bothEndsOut);
         if (step.mirrored) {
