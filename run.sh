@@ -4,7 +4,8 @@
 # ./run.sh (queens) or ./run.sh springer (knight's tour).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/build.sh
+# The programs alone: the tests and benchmarks are ./test.sh's.
+scripts/build.sh acht-damen springer acht-damen-cli
 case "${1:-}" in
     "") exec build/app/acht-damen ;;
     springer) exec build/app/springer ;;

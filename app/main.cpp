@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: one window in the mode this program was built for.
 #include "translations/Language.h"
+#include "util/LicenseNotice.h"
 #include "util/Version.h"
 #include "window/MainWindow.h"
-#include "window/ProgramWindow.h"
+#include "window/ProgramLook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -148,7 +149,9 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (parser.isSet(version)) {
-            std::printf("%s %s\n%s", ProgramName, ProgramVersion, LicenseNotice);
+            std::printf(
+                "%s %s\n%s", ProgramName, ProgramVersion,
+                translations().text(LicenseNoticeContext, LicenseNotice).toLocal8Bit().constData());
             return 0;
         }
     }
@@ -170,8 +173,8 @@ int main(int argc, char* argv[]) {
             : QCoreApplication::translate("Application", "Acht-Damen-Problem"));
     // Lets the desktop match the window with its installed entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ID));
-    QApplication::setWindowIcon(MainWindow::programIcon(StartMode));
-    ProgramWindow form(StartMode);
+    QApplication::setWindowIcon(programIcon(StartMode));
+    MainWindow form(StartMode);
     // Where it was closed last time; the first time centred on the screen.
     if (!form.restorePlace()) form.placeForFirstStart();
     form.show();

@@ -9,6 +9,9 @@
 // processor seconds of both and their ratio (ours / reference); a total that differs fails.
 // With portable:1 ours counts with the portable matching kernel (as on a processor without
 // AVX2); bench/count_run counts one size with a named kernel and more threads.
+// BM_FewestParts works out the fewest parts of a count within 8 GB with one thread, as
+// `count N --plan --threads 1 --memory 8G` does (once per size: the placements of the row sets
+// are counted once in a process).
 // Run: build/bench/bench_count --benchmark_repetitions=3
 //      ACHT_DAMEN_REFERENCE=<folder> build/bench/bench_count --benchmark_filter=AgainstReference
 //      (add --benchmark_repetitions=3 for three alternating rounds)
@@ -151,6 +154,14 @@ void BM_AgainstReference(benchmark::State& state) {
     state.counters["ratio"] = ours / reference;
 }
 
+void BM_FewestParts(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    int parts = 0;
+    for (auto _ : state)
+        parts = counting::fewestParts(n, false, 1, 8'000'000'000);
+    state.counters["parts"] = parts;
+}
+
 // Registered in this order so that the window's search is measured before the counts compared
 // with it; real time, because the counting threads are not the benchmark's own.
 BENCHMARK(BM_WindowSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -166,6 +177,13 @@ BENCHMARK(BM_AgainstReference)
     ->ArgsProduct({benchmark::CreateDenseRange(16, 19, 1), {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+// Real time: the work is shared out to a thread per core.
+BENCHMARK(BM_FewestParts)
+    ->ArgName("n")
+    ->DenseRange(25, 27)
+    ->Iterations(1)
+    ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
 } // namespace

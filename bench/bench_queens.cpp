@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The queens search against a bare counting search, n = 12..16, plain and with super queens.
+// The queens search against a bare counting search, n = 12..16, plain and with super queens;
+// the ratios (vs_reference, vs_plain) are of processor seconds.
 // Run: build/bench/bench_queens (--benchmark_filter='/1[2-5]$' leaves out the long n = 16).
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 
 namespace {
@@ -45,12 +46,15 @@ int64_t referenceCount(int n) {
     return count;
 }
 
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+// Processor seconds of the process: the ratios compare processor time, as every other ratio of
+// the benchmarks does, which other work on a shared machine changes much less than the clock.
+double processorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-// Seconds per iteration, kept per n so that later runs can report their ratios.
+// Processor seconds per iteration, kept per n so that later runs can report their ratios.
 std::map<int, double> referenceSeconds;
 std::map<int, double> plainSeconds;
 
@@ -59,9 +63,9 @@ void BM_Reference(benchmark::State& state) {
     int64_t count = 0;
     double total = 0;
     for (auto _ : state) {
-        const auto start = now();
+        const auto start = processorSeconds();
         count = referenceCount(n);
-        total += now() - start;
+        total += processorSeconds() - start;
         benchmark::DoNotOptimize(count);
     }
     referenceSeconds[n] = total / static_cast<double>(state.iterations());
@@ -74,9 +78,9 @@ void runOurs(benchmark::State& state, bool superQueens) {
     double total = 0;
     for (auto _ : state) {
         TableHost host;
-        const auto start = now();
+        const auto start = processorSeconds();
         const queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
-        total += now() - start;
+        total += processorSeconds() - start;
         count = outcome.solutionCount;
         benchmark::DoNotOptimize(outcome.table.data());
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bench/TourBenchCase.h"
+#include "TourBenchCase.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
 

@@ -8,7 +8,7 @@
 #include "util/Ticks.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
-#include "window/MainWindow.h"
+#include "window/GameForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +55,7 @@ std::pair<uint64_t, double> coreGapSearch() {
 void queensWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
     const int n = 14;
-    MainWindow window(ProgramMode::Queens);
+    GameForm window(ProgramMode::Queens);
     window.show();
     QCoreApplication::processEvents();
     window.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(animation);
@@ -81,7 +81,7 @@ BENCHMARK(queensWindowRun)
 
 void gapSearchWindowRun(benchmark::State& state) {
     const bool animation = state.range(0) != 0;
-    MainWindow window(ProgramMode::KnightsTour);
+    GameForm window(ProgramMode::KnightsTour);
     window.show();
     QCoreApplication::processEvents();
     const TourBenchCase& c = GapReferenceCase;

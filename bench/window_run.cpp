@@ -10,7 +10,7 @@
 #include "widgets/BoardSurface.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
-#include "window/MainWindow.h"
+#include "window/GameForm.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     if (!animated && args.last() != QLatin1String("plain")) return usage();
     setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
-    MainWindow window(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
+    GameForm window(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
     window.show();
     // The controls by their names in the window's layout table.
     auto* start = window.findChild<QPushButton*>(QLatin1String("startButton"));

@@ -19,13 +19,10 @@ BoardImages loadBoardImages() {
             texturePicture()};
 }
 
-BoardView makeBoardView(int cols, int rows, const Cells& cells, bool playing,
-                        const BoardImages& images) {
+BoardView makeBoardView(int cols, int rows, const BoardImages& images) {
     BoardView view;
     view.boardCols = cols;
     view.boardRows = rows;
-    view.playing = playing;
-    view.cells = &cells;
     view.tokenSilver = &images.tokenSilver;
     view.tokenWhite = &images.tokenWhite;
     view.texture = &images.texture;

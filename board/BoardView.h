@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "painting/ScalablePicture.h"
-#include "util/Cells.h"
 
 #include <QImage>
 
@@ -15,12 +14,21 @@ struct BoardImages {
 // The program's own pictures, in the formats the painting's fast paths expect.
 BoardImages loadBoardImages();
 
+namespace queens {
+class QueenSet;
+}
+namespace knight {
+class PathPuzzle;
+}
+
 // What the board painting reads of a state.
 struct BoardView {
     int boardCols = 8;
     int boardRows = 8;
-    bool playing = false;
-    const Cells* cells = nullptr;
+    // The puzzle on the board, while one is on: the placing puzzle's queens (on the queens
+    // board), or the path puzzle (on the knight board).
+    const queens::QueenSet* queens = nullptr;
+    const knight::PathPuzzle* path = nullptr;
     const ScalablePicture* tokenSilver = nullptr;
     const ScalablePicture* tokenWhite = nullptr;
     const QImage* texture = nullptr;
@@ -28,8 +36,7 @@ struct BoardView {
     bool heuristic = false;   // "Heuristik" ticked: candidates show their onward moves
 };
 
-// The view of a board of cols x rows squares with the puzzle's cells (shown when playing),
-// painted with images; the window and the command-line tool build their views alike. The view
-// refers to cells and images, which must outlive it.
-BoardView makeBoardView(int cols, int rows, const Cells& cells, bool playing,
-                        const BoardImages& images);
+// The view of a board of cols x rows squares without a puzzle, painted with images; the window
+// and the command-line tool build their views alike. The view refers to images (and to the
+// puzzle put into it), which must outlive it.
+BoardView makeBoardView(int cols, int rows, const BoardImages& images);

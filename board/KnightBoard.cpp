@@ -36,28 +36,24 @@ void paintKnightBoard(Canvas& canvas, int width, int height, const BoardView& vi
 
     drawBoardLabels(canvas, origin, cols, rows);
 
-    if (view.playing) {
-        const Cells& cells = *view.cells;
+    if (const knight::PathPuzzle* path = view.path) {
         canvas.setFontBold(true);
         canvas.setFontSize(11);
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
                 const Square sq(c, r);
-                const int v = cellAt(cells, sq);
                 const int x = squareLeft(origin, sq), y = squareTop(origin, sq);
-                if (v == CandidateCell) {
+                if (path->isCandidate(sq)) {
                     canvas.setBrushColor(Red);
                     canvas.ellipse(x + 4, y + 4, x + 37, y + 37);
                     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
                     if (view.heuristic) {
                         canvas.setFontColor(Yellow);
-                        drawCentredText(
-                            canvas, x, y,
-                            wholeNumberText(knight::onwardCount(cells, cols, rows, sq)));
+                        drawCentredText(canvas, x, y, wholeNumberText(path->onwardCount(sq)));
                         canvas.setFontColor(Qt::black);
                     }
-                } else if (v > 0) {
-                    drawCentredText(canvas, x, y, wholeNumberText(v));
+                } else if (const int move = path->moveAt(sq); move > 0) {
+                    drawCentredText(canvas, x, y, wholeNumberText(move));
                 }
             }
     }

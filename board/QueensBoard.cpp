@@ -26,11 +26,10 @@ void paintQueensBoard(Canvas& canvas, int width, int height, const BoardView& vi
 
     drawBoardLabels(canvas, origin, n, n);
 
-    if (!view.playing) return;
-    const Cells& cells = *view.cells;
+    if (!view.queens) return;
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
-            if (cells[c][r] == QueenCell)
+            if (view.queens->has(Square(c, r)))
                 drawQueenToken(canvas, origin, Square(c, r), n, *view.tokenSilver,
                                *view.tokenWhite);
     markConflicts(canvas, origin, view);
@@ -39,7 +38,7 @@ void paintQueensBoard(Canvas& canvas, int width, int height, const BoardView& vi
 void markConflicts(Canvas& canvas, const BoardOrigin& origin, const BoardView& view) {
     canvas.setPenWidth(2);
     canvas.setPenColor(Red);
-    for (const Square sq : queens::conflictCrosses(*view.cells, view.boardCols, view.superQueens))
+    for (const Square sq : queens::conflictCrosses(*view.queens, view.boardCols, view.superQueens))
         drawCross(canvas, origin, sq);
     canvas.setPenWidth(1);
     canvas.setPenColor(Qt::black);

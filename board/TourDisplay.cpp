@@ -83,6 +83,11 @@ void TourAnimation::noteStep(knight::TourPos pos, int number) {
     m_prevPos = pos;
 }
 
+void TourAnimation::redraw(knight::TourPos pos) {
+    const int i = knight::gridIndex(pos.col, pos.row);
+    if (!m_noted[i]) note(pos, m_shown[i]);
+}
+
 void TourAnimation::draw() {
     if (m_count == 0) return;
     Canvas& canvas = m_display.canvas();

@@ -73,6 +73,10 @@ public:
     // square drawn last.
     void noteStep(knight::TourPos pos, int number);
 
+    // A square drawn over by something else: noted again as the animation left it (with its
+    // number or plain), the square drawn last left as it is.
+    void redraw(knight::TourPos pos);
+
     bool pending() const { return m_count > 0; }
 
     // Draws every noted square and forgets the notes.

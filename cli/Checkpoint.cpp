@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Checkpoint.h"
 
+#include "cli/Checksum.h"
 #include "cli/Output.h"
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
-#include "painting/PictureFile.h"
+#include "files/PathLinks.h"
+#include "files/SafeFile.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,8 +26,6 @@ namespace {
 
 // What the file says it is, so that another JSON file is not taken for a checkpoint.
 constexpr const char* Kind = "acht-damen-cli count --checkpoint";
-// The key of the checksum over the rest of the content.
-constexpr const char* ChecksumKey = "sha256";
 constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 // Far more seconds than any count takes; only bounds the number read.
@@ -71,16 +70,6 @@ std::string partText(const CountCheckpoint& checkpoint) {
     return std::to_string(checkpoint.part) + "/" + std::to_string(checkpoint.parts);
 }
 
-// The checksum of a checkpoint: SHA-256 of its content without the checksum, as compact JSON
-// (Qt writes the keys sorted, so the text is the same however the file was indented).
-QString checksumOf(QJsonObject content) {
-    content.remove(QLatin1String(ChecksumKey));
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
-                                 QCryptographicHash::Sha256)
-            .toHex());
-}
-
 // What a path names when it is no regular file, for a message.
 std::string kindOfNonFile(mode_t mode) {
     if (S_ISDIR(mode)) return translate("cli", "ein Ordner");
@@ -92,12 +81,18 @@ std::string kindOfNonFile(mode_t mode) {
 // The file's bytes, or nothing when there is no such file. Only a regular file is read, and at
 // most MaxCheckpointSize bytes of it: a folder, a device such as /dev/zero or a FIFO (opened
 // without waiting for a writer) is refused at once.
-std::optional<QByteArray> readCheckpointFile(const std::string& file) {
+std::optional<QByteArray> readCheckpointFile(const std::string& file, const ReadFunction& read) {
     const std::string named = quoted(file);
-    const auto unreadable = [&named](int error) {
-        return CheckpointError(fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"),
-                                    {named, systemErrorText(error)}));
+    const auto unreadableFor = [&named](const std::string& reason) {
+        return CheckpointError(
+            fill(translate("cli", "Der Prüfpunkt %1 lässt sich nicht lesen: %2"), {named, reason}));
     };
+    const auto unreadable = [&unreadableFor](int error) {
+        return unreadableFor(systemErrorText(error));
+    };
+    // A name that a picture's -o would refuse (links in a loop, another user's link in /tmp).
+    const QString refused = refusedPath(QByteArray::fromStdString(file));
+    if (!refused.isEmpty()) throw unreadableFor(refused.toStdString());
     errno = 0;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -122,7 +117,8 @@ std::optional<QByteArray> readCheckpointFile(const std::string& file) {
     QByteArray bytes;
     char buffer[4096];
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        errno = 0;
+        const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw unreadable(errno);
         if (n == 0) return bytes;
@@ -160,7 +156,12 @@ CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts) {
 }
 
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file) {
-    const std::optional<QByteArray> bytes = readCheckpointFile(file);
+    return readCheckpoint(
+        file, [](int fd, void* buffer, size_t size) { return ::read(fd, buffer, size); });
+}
+
+std::optional<CountCheckpoint> readCheckpoint(const std::string& file, const ReadFunction& read) {
+    const std::optional<QByteArray> bytes = readCheckpointFile(file, read);
     if (!bytes) return std::nullopt;
     const auto notACheckpoint = [&file](const std::string& why = {}) {
         const std::string text =

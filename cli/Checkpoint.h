@@ -3,10 +3,13 @@
 #include "counting/Counter.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 // What count --checkpoint saves of an unfinished count, so that the same command continues it:
 // which tasks of the part are counted and their tally, with what identifies the count (N, kind,
@@ -44,11 +47,19 @@ constexpr size_t MaxCheckpointSize = 256 * 1024;
 CountCheckpoint emptyCheckpoint(int n, bool superQueens, int part, int parts);
 
 // The checkpoint in file, or nothing when there is no such file. Throws CheckpointError when the
-// file is no regular file, cannot be read, is larger than MaxCheckpointSize or is no whole
-// checkpoint: one of this counter version whose checksum (SHA-256 over the rest of its content)
-// does not match is refused. A checkpoint of another version is returned unchecked, for
-// checkSameCount to refuse it by its version.
+// file is no regular file, cannot be read (refusedPath refuses its name, as -o does), is larger
+// than MaxCheckpointSize or is no whole checkpoint: one of this counter version whose checksum
+// (SHA-256 over the rest of its content) does not match is refused. A checkpoint of another version
+// is returned unchecked, for checkSameCount to refuse it by its version.
 std::optional<CountCheckpoint> readCheckpoint(const std::string& file);
+
+// Reads up to size bytes of the open file fd into buffer, as ::read does (-1 with errno on
+// failure, 0 at the end); a test gives one that a signal interrupts.
+using ReadFunction = std::function<ssize_t(int fd, void* buffer, size_t size)>;
+
+// readCheckpoint, reading the file's bytes through read: a read interrupted by a signal (EINTR)
+// is made again.
+std::optional<CountCheckpoint> readCheckpoint(const std::string& file, const ReadFunction& read);
 
 // Throws CheckpointError, naming the first difference, unless saved is of the same count as
 // wanted: the same N, kind and part, from the same counter version with the same tasks.

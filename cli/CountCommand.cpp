@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
 #include "cli/Checkpoint.h"
+#include "cli/CheckpointLock.h"
+#include "cli/Checksum.h"
 #include "cli/Commands.h"
 #include "cli/CountedTask.h"
-#include "cli/MemoryBudget.h"
+#include "cli/MemoryCheck.h"
+#include "cli/MemorySize.h"
 #include "cli/Output.h"
 #include "cli/PartFile.h"
+#include "cli/PartInput.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
 #include "counting/Counter.h"
-#include "util/MemoryLimit.h"
-#include "util/SystemError.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -18,14 +20,10 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
-#include <regex>
 #include <optional>
 #include <stdexcept>
 
@@ -68,15 +66,17 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "               (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe\n"
     "               zusammen), threads, part ([K, M]); der Anteil eines Teils an den\n"
     "               wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl\n"
-    "               in uniqueEighths (Text: \"12345 3/8\")\n"
+    "               in uniqueEighths (Text: \"12345 3/8\"); zuletzt sha256, die Prüfsumme\n"
+    "               des übrigen Inhalts\n"
     "  --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren\n"
     "               (ein Ordner steht für seine .json-Dateien);\n"
     "               sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile\n"
     "               genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der\n"
-    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt.\n"
-    "               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,\n"
-    "               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe\n"
-    "               über 64 Bit beenden mit Status 2.\n");
+    "               Teile), parts (M). Angenommen wird nur, was count --json schreibt;\n"
+    "               Teile einer früheren Version ohne Prüfsumme werden mit einer Warnung\n"
+    "               addiert. Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis\n"
+    "               ist oder deren Prüfsumme nicht passt, fehlende oder doppelte Teile,\n"
+    "               Achtel ohne ganze Summe und eine Summe über 64 Bit beenden mit Status 2.\n");
 
 constexpr int MaxThreads = 1024;
 
@@ -129,7 +129,8 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     for (const cli::Arguments::Value& part : arguments.values("part"))
         arguments.check(part.index, [&] { parsePart(part.text, options); });
     for (const cli::Arguments::Value& memory : arguments.values("memory"))
-        arguments.check(memory.index, [&] { options.memory = cli::parseMemory(memory.text); });
+        arguments.check(memory.index,
+                        [&] { options.memory = cli::memorySizeArgument(memory.text); });
     for (const cli::Arguments::Value& checkpoint : arguments.values("checkpoint"))
         arguments.check(checkpoint.index, [&] {
             if (checkpoint.text.empty())
@@ -195,6 +196,21 @@ CountOptions parseOptions(cli::Arguments& arguments) {
     return options;
 }
 
+// A duration for the progress bar, in the unit that suits it: long counts take days.
+std::string durationText(double seconds) {
+    char text[32];
+    if (seconds < 120)
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    else if (seconds < 2 * 3600)
+        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
+    else if (seconds < 2 * 86400)
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
+    else
+        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
+    if (seconds >= 2 * 86400) return cli::fill(cli::translate("cli", "%1 Tage"), {text});
+    return text;
+}
+
 // The progress bar on a terminal: share of the part's tasks done, time gone and time left.
 // resumed: the tasks counted by earlier runs, which the estimate of the time left leaves out.
 void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, size_t resumed,
@@ -208,73 +224,18 @@ void showProgress(cli::ProgressLine& line, int n, size_t done, size_t tasks, siz
     const std::string left =
         done > resumed
             ? cli::fill(cli::translate("cli", "noch etwa %1"),
-                        {cli::durationText(seconds * static_cast<double>(tasks - done) / runDone)})
+                        {durationText(seconds * static_cast<double>(tasks - done) / runDone)})
             : cli::translate("cli", "Restzeit noch unbekannt");
     char percent[16];
     std::snprintf(percent, sizeof percent, "%3.0f", share * 100.0);
     line.update(cli::fill(cli::translate("cli", "count %1 [%2] %3 %, %4 vergangen, %5"),
-                          {std::to_string(n), bar, percent, cli::durationText(seconds), left}));
+                          {std::to_string(n), bar, percent, durationText(seconds), left}));
 }
 
-// True when the count fits in every room; otherwise says which one it exceeds and, for a count by
-// halves, the fewest parts of which each fits.
+// True when the count fits in the memory it may take; otherwise says so (cli/MemoryCheck.h).
 bool fitsInMemory(const CountOptions& options, int threads) {
-    const counting::CountRequest request{options.n, options.superQueens, threads, options.part,
-                                         options.parts};
-    const std::vector<cli::MemoryRoom> rooms = cli::memoryRooms(options.memory, threads);
-    // Counted by rows a count needs no memory to speak of, only the threads' stacks.
-    const bool byHalves = counting::countsByHalves(options.n, options.superQueens);
-    const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;
-    const uint64_t budget = cli::leastRoom(rooms);
-    const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const cli::MemoryRoom& room) {
-        return needed > room.room || (room.kind == cli::MemoryRoom::AddressSpace && room.room == 0);
-    });
-    if (tooLarge == rooms.end()) return true;
-
-    const std::string count = std::to_string(options.n);
-    const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
-    const std::string need = cli::gigabytesText(needed);
-    if (needed == UINT64_MAX) // the tables would hold more placements than 32 bits reach
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat"),
-            {count}));
-    else switch (tooLarge->kind) {
-    case cli::MemoryRoom::Asked:
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
-            {count, need, cli::gigabytesText(tooLarge->limit)}));
-        break;
-    case cli::MemoryRoom::Physical:
-        cli::printError(cli::fill(cli::translate("cli", "count %1 braucht etwa %2 "
-                                                        "Arbeitsspeicher, dieser Rechner hat %3"),
-                                  {count, need, cli::gigabytesText(tooLarge->limit)}));
-        break;
-    case cli::MemoryRoom::AddressSpace:
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht mit %2 Threads etwa %3 Adressraum, das "
-                                  "Limit des Adressraums (ulimit -v) lässt %4 frei"),
-            {count, std::to_string(threads), cli::gigabytesText(needed + stacks),
-             cli::gigabytesText(tooLarge->limit)}));
-        break;
-    case cli::MemoryRoom::ControlGroup:
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, das Limit der "
-                                  "Kontrollgruppe (memory.max) lässt %3 frei"),
-            {count, need, cli::gigabytesText(tooLarge->room)}));
-        break;
-    }
-    if (!byHalves) return false;
-    // Before anything starts, the fewest parts that fit: a job array of that size.
-    const int fewest = counting::fewestParts(options.n, false, threads, budget);
-    if (fewest == 0)
-        cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
-                                  {count}));
-    else if (fewest > options.parts)
-        cli::printError(cli::fill(
-            cli::translate("cli", "in %1 Teilen passt jeder Teil in %2: count %3 --part K/%1 "
-                                  "(K = 1 bis %1)"),
-            {std::to_string(fewest), cli::gigabytesText(budget), count}));
-    return false;
+    return cli::fitsInMemory(
+        {options.n, options.superQueens, threads, options.part, options.parts}, options.memory);
 }
 
 // How often a running count saves its checkpoint.
@@ -299,14 +260,24 @@ int threadCount(const CountOptions& options) {
 
 // The checkpoint that the count continues from, or a new one that is written at once: that
 // shows that the file can be written before any work is at stake. Returns the exit status
-// after a message when the file is no checkpoint of this count or cannot be written.
+// after a message when the file is no checkpoint of this count, another count holds its lock or
+// it cannot be written.
 std::optional<int> openCheckpoint(const CountOptions& options,
-                                  std::optional<cli::CountCheckpoint>& checkpoint) {
+                                  std::optional<cli::CountCheckpoint>& checkpoint,
+                                  std::optional<cli::CheckpointLock>& lock) {
     const cli::CountCheckpoint wanted =
         cli::emptyCheckpoint(options.n, options.superQueens, options.part, options.parts);
     try {
+        // Read before the lock too, so that no lock is made beside what is no checkpoint of this
+        // count; then again under the lock, as the last count on it left it.
         checkpoint = cli::readCheckpoint(options.checkpoint);
         if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+        lock.emplace(options.checkpoint);
+        checkpoint = cli::readCheckpoint(options.checkpoint);
+        if (checkpoint) cli::checkSameCount(*checkpoint, wanted, options.checkpoint);
+    } catch (const cli::CheckpointNotWritable& error) {
+        cli::printError(error.what());
+        return cli::ExitWriteFailed;
     } catch (const cli::CheckpointError& error) {
         cli::printError(error.what());
         return cli::ExitBadArguments;
@@ -335,7 +306,7 @@ std::string resultText(const CountOptions& options, const counting::CountTally& 
                          {"threads", threads},
                          {"part", QJsonArray{options.part, options.parts}}};
         if (eighths != 0) json.insert("uniqueEighths", qint64(eighths));
-        return cli::jsonLine(json);
+        return cli::jsonLineWithChecksum(json);
     }
     const std::string unique =
         eighths != 0 ? cli::fill(cli::translate("cli", "%1 %2/8"),
@@ -440,10 +411,11 @@ std::optional<int> CountRun::count() {
     } catch (const std::exception&) { // std::bad_alloc, or std::system_error for a thread
         m_line.clear();
         if (m_checkpoint && !m_overflowed) save();
-        cli::printError(cli::fill(
-            cli::translate("cli", "count %1 bekam nicht genug Speicher (mit %2 Threads) und endet "
-                                  "ohne Ergebnis"),
-            {std::to_string(m_options.n), std::to_string(m_threads)}));
+        cli::printError(cli::fill(cli::translate("cli",
+                                                 "count %1 bekam nicht genug Speicher (mit %n "
+                                                 "Threads) und endet ohne Ergebnis",
+                                                 nullptr, m_threads),
+                                  {std::to_string(m_options.n)}));
         return cli::ExitBadArguments;
     }
     m_seconds = m_stopwatch.seconds();
@@ -485,8 +457,9 @@ int CountRun::finish() {
 
 // The fewest parts of which each fits in the memory the count may take, told and not counted.
 int runPlan(const CountOptions& options, int threads) {
-    const uint64_t budget = cli::leastRoom(cli::memoryRooms(options.memory, threads));
-    const int parts = counting::fewestParts(options.n, options.superQueens, threads, budget);
+    const uint64_t budget = cli::memoryBudget({options.n, options.superQueens, threads, 1, 1},
+                                              options.memory);
+    const int parts = cli::fewestPartsTold(options.n, options.superQueens, threads, budget);
     if (parts == 0) {
         cli::printError(cli::fill(cli::translate("cli", "auch in Teilen passt count %1 nicht hinein"),
                                   {std::to_string(options.n)}));
@@ -500,7 +473,7 @@ int runPlan(const CountOptions& options, int threads) {
                                                {"parts", parts}}));
     return cli::writeOutput(cli::fill(
         cli::translate("cli", "Teile: %1\nSpeicher je Teil: höchstens %2\n"),
-        {std::to_string(parts), cli::gigabytesText(budget)}));
+        {std::to_string(parts), cli::sizeText(budget)}));
 }
 
 int runCount(const CountOptions& options) {
@@ -511,46 +484,23 @@ int runCount(const CountOptions& options) {
     // not ended by the system hours later or by a failed allocation.
     if (!fitsInMemory(options, threads)) return cli::ExitBadArguments;
     std::optional<cli::CountCheckpoint> checkpoint;
+    std::optional<cli::CheckpointLock> lock; // held until the run's last save
     if (!options.checkpoint.empty())
-        if (const std::optional<int> failed = openCheckpoint(options, checkpoint)) return *failed;
+        if (const std::optional<int> failed = openCheckpoint(options, checkpoint, lock))
+            return *failed;
     CountRun run(options, threads, std::move(checkpoint));
     if (const std::optional<int> failed = run.count()) return *failed;
     return run.finish();
 }
 
-// The files given, a folder standing for the .json files in it (by name): the hundreds of
-// thousands of parts of the largest counts fit no command line.
-std::vector<std::string> partFiles(const std::vector<std::string>& given) {
-    std::vector<std::string> files;
-    for (const std::string& name : given) {
-        std::error_code error;
-        if (name.empty() || !std::filesystem::is_directory(name, error)) {
-            files.push_back(name);
-            continue;
-        }
-        std::vector<std::string> inFolder;
-        for (std::filesystem::directory_iterator entry(name, error), end; !error && entry != end;
-             entry.increment(error))
-            if (entry->path().extension() == ".json") inFolder.push_back(entry->path().string());
-        if (error)
-            throw cli::SumError(cli::fill(
-                cli::translate("cli", "Der Ordner %1 lässt sich nicht lesen: %2"),
-                {cli::quoted(name), systemErrorText(error.value())}));
-        if (inFolder.empty())
-            throw cli::SumError(cli::fill(
-                cli::translate("cli", "Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)"),
-                {cli::quoted(name)}));
-        std::sort(inFolder.begin(), inFolder.end());
-        files.insert(files.end(), inFolder.begin(), inFolder.end());
-    }
-    return files;
-}
-
 int runSum(const CountOptions& options) {
     std::vector<cli::PartResult> results;
-    for (const std::string& file : partFiles(options.files))
+    for (const std::string& file : cli::listPartFiles(options.files))
         results.push_back(cli::readPartFile(file));
     const cli::PartSum sum = cli::sumParts(results);
+    // Parts of a version before the checksum are still added: a cluster's parts stay usable.
+    const std::string unchecked = cli::uncheckedPartsWarning(results);
+    if (!unchecked.empty()) cli::printError(unchecked);
 
     std::string out;
     if (options.json) {

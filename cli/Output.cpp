@@ -10,8 +10,14 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace cli {
 namespace {
+
+// Standard output was closed when the tool started; /dev/null stands in its place.
+bool outputClosedAtStart = false;
 
 // The reason for a failed write of stdout.
 std::string writeErrorText(int error) {
@@ -21,11 +27,30 @@ std::string writeErrorText(int error) {
 
 } // namespace
 
+void occupyClosedStandardFiles() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower numbers are taken, so /dev/null gets this one.
+        const int opened =
+            ::open("/dev/null", (fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) | O_NOCTTY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+        if (fd == STDOUT_FILENO) outputClosedAtStart = true;
+    }
+}
+
 void printError(std::string_view message) {
     std::cerr << ProgramName << ": " << message << '\n';
 }
 
 int writeOutput(std::string_view text) {
+    if (outputClosedAtStart) {
+        printError(fill(translate("cli", "Die Ausgabe konnte nicht geschrieben werden: %1"),
+                        {writeErrorText(EBADF)}));
+        return ExitWriteFailed;
+    }
     errno = 0;
     const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
     const bool flushed = std::fflush(stdout) == 0;

@@ -17,11 +17,17 @@ constexpr int ExitWriteFailed = 1;
 constexpr int ExitBadArguments = 2;
 constexpr int ExitInterrupted = 130; // 128 + SIGINT, as shells report a run ended by Ctrl+C
 
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, and remembers which
+// were: otherwise the next file opened (one of the application object's own) takes the free
+// number, and the result goes into it. The first thing main does.
+void occupyClosedStandardFiles();
+
 // Prints "acht-damen-cli: <message>" on stderr.
 void printError(std::string_view message);
 
 // Writes text to stdout and flushes it, so that a full disk or a closed stdout is noticed here
-// and not lost at exit. Returns ExitOk, or prints a message on stderr and returns ExitWriteFailed.
+// and not lost at exit. Returns ExitOk, or prints a message on stderr and returns ExitWriteFailed
+// (also, without writing, when stdout was closed when the tool started).
 // A reader that went away (a closed pipe, as with | head) ends the tool quietly.
 int writeOutput(std::string_view text);
 

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PartFile.h"
 
+#include "cli/Checksum.h"
+#include "cli/PartInput.h"
 #include "cli/StrictJson.h"
 #include "cli/Texts.h"
 #include "counting/Counter.h"
-#include "util/SystemError.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <limits>
 #include <map>
-#include <memory>
 #include <string_view>
 
 namespace cli {
@@ -19,58 +20,39 @@ namespace {
 constexpr int64_t Int64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 
-// The file's bytes, at most MaxPartFileSize of them.
-std::string readSmallFile(const std::string& file) {
-    const std::string named = quoted(file);
-    if (file.empty())
-        throw SumError(translate("cli", "leerer Dateiname: '--sum' braucht die Namen der Dateien"));
-    errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> input(std::fopen(file.c_str(), "rb"),
-                                                                &std::fclose);
-    if (!input)
-        throw SumError(fill(translate("cli", "Datei %1 lässt sich nicht lesen: %2"),
-                            {named, systemErrorText(errno)}));
-    std::string bytes;
-    char buffer[4096];
-    while (true) {
-        errno = 0;
-        const size_t n = std::fread(buffer, 1, sizeof buffer, input.get());
-        bytes.append(buffer, n);
-        if (bytes.size() > MaxPartFileSize)
-            throw SumError(fill(translate("cli", "Datei %1 ist größer als %2 KiB und damit kein "
-                                                 "Ergebnis von 'acht-damen-cli count --json'"),
-                                {named, std::to_string(MaxPartFileSize / 1024)}));
-        if (n == sizeof buffer) continue;
-        if (std::ferror(input.get()))
-            throw SumError(fill(translate("cli", "Datei %1 lässt sich nicht lesen: %2"),
-                                {named, systemErrorText(errno)}));
-        return bytes;
-    }
-}
-
-PartResult readContent(std::string_view text) {
+// The part's values, and each one also as JSON for the checksum, as the tool wrote it.
+PartResult readContent(std::string_view text, QJsonObject& json) {
     StrictJsonReader reader(text);
     PartResult result;
+    const auto whole = [&](const std::string& key, int64_t min, int64_t max) {
+        const int64_t value = reader.whole(key, min, max);
+        json.insert(QString::fromStdString(key), qint64(value));
+        return value;
+    };
     // uniqueEighths is written only when the part's share of the essentially different
-    // placements is not whole.
+    // placements is not whole; the checksum only from the version that added it on.
     reader.readObject(
-        {"n", "super", "total", "unique", "seconds", "threads", "part"}, {"uniqueEighths"},
-        [&](const std::string& key) {
-            if (key == "uniqueEighths")
-                result.uniqueEighths = reader.whole(key, 1, 7);
-            else if (key == "n")
-                result.n = int(reader.whole(key, counting::MinCountSize, counting::MaxCountSize));
-            else if (key == "super")
+        {"n", "super", "total", "unique", "seconds", "threads", "part"},
+        {"uniqueEighths", ChecksumKey}, [&](const std::string& key) {
+            if (key == "uniqueEighths") {
+                result.uniqueEighths = whole(key, 1, 7);
+            } else if (key == "n") {
+                result.n = int(whole(key, counting::MinCountSize, counting::MaxCountSize));
+            } else if (key == "super") {
                 result.superQueens = reader.boolean(key);
-            else if (key == "total")
-                result.total = reader.whole(key, 0, Int64Max);
-            else if (key == "unique")
-                result.unique = reader.whole(key, 0, Int64Max);
-            else if (key == "seconds")
+                json.insert("super", result.superQueens);
+            } else if (key == "total") {
+                result.total = whole(key, 0, Int64Max);
+            } else if (key == "unique") {
+                result.unique = whole(key, 0, Int64Max);
+            } else if (key == "seconds") {
                 result.seconds = reader.seconds(key, MaxPartSeconds);
-            else if (key == "threads")
-                result.threads = int(reader.whole(key, 1, Int32Max));
-            else { // part: [K, M]
+                json.insert("seconds", result.seconds);
+            } else if (key == "threads") {
+                result.threads = int(whole(key, 1, Int32Max));
+            } else if (key == ChecksumKey) {
+                json.insert(ChecksumKey, QString::fromStdString(reader.text(key)));
+            } else { // part: [K, M]
                 const auto [part, parts] = reader.pair(key, 1, Int32Max);
                 result.part = int(part);
                 result.parts = int(parts);
@@ -78,6 +60,7 @@ PartResult readContent(std::string_view text) {
                     throw JsonContentError(
                         fill(translate("cli", "Teil %1 von %2: K ist größer als M"),
                              {std::to_string(result.part), std::to_string(result.parts)}));
+                json.insert("part", QJsonArray{result.part, result.parts});
             }
         });
     // Counted by rows, every essentially different placement of a part is also one of its
@@ -85,6 +68,7 @@ PartResult readContent(std::string_view text) {
     // add to its essentially different ones only: with many parts they exceed its total.
     if (!counting::countsByHalves(result.n, result.superQueens) && result.unique > result.total)
         throw JsonContentError(translate("cli", "'unique' ist größer als 'total'"));
+    result.checksummed = json.contains(QLatin1String(ChecksumKey));
     return result;
 }
 
@@ -95,16 +79,40 @@ std::string kindText(bool superQueens) {
 } // namespace
 
 PartResult readPartFile(const std::string& file) {
-    const std::string bytes = readSmallFile(file);
+    const std::string bytes = readPartBytes(file);
+    QJsonObject json;
+    PartResult result;
     try {
-        PartResult result = readContent(bytes);
-        result.file = file;
-        return result;
+        result = readContent(bytes, json);
     } catch (const JsonContentError& error) {
         throw SumError(fill(translate("cli", "Datei %1 enthält kein Ergebnis von 'acht-damen-cli "
                                              "count --json': %2"),
                             {quoted(file), error.what()}));
     }
+    // One changed digit, or a part relabelled as another, would spoil a sum that looks exact.
+    if (result.checksummed &&
+        json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
+        throw SumError(fill(translate("cli", "Die Prüfsumme der Datei %1 passt nicht zu ihrem "
+                                             "Inhalt: das Ergebnis wurde verändert oder ist "
+                                             "beschädigt"),
+                            {quoted(file)}));
+    result.file = file;
+    return result;
+}
+
+std::string uncheckedPartsWarning(const std::vector<PartResult>& results) {
+    std::string named;
+    int unchecked = 0;
+    for (const PartResult& result : results) {
+        if (result.checksummed) continue;
+        if (++unchecked <= 5) named += (unchecked > 1 ? ", " : "") + quoted(result.file);
+    }
+    if (unchecked == 0) return {};
+    if (unchecked > 5)
+        named += fill(translate("cli", " und %1 weitere"), {std::to_string(unchecked - 5)});
+    return fill(translate("cli", "ohne Prüfsumme (von einer früheren Version geschrieben), "
+                                 "ungeprüft addiert: %1"),
+                {named});
 }
 
 PartSum sumParts(const std::vector<PartResult>& results) {

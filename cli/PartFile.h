@@ -36,14 +36,20 @@ struct PartResult {
     int threads = 0;
     int part = 0;
     int parts = 0;
+    // Whether the file carries the checksum; parts written before it came have none.
+    bool checksummed = false;
 };
 
-// Reads the file (named byte for byte as given) and accepts only what count --json writes: one
-// JSON object with each of n, super, total, unique, seconds, threads and part exactly once, and
-// uniqueEighths (1 to 7) at most once, whole non-negative counts in plain digits (unique <= total
-// where the count is by rows), finite seconds (at most MaxPartSeconds) and 1 <= K <= M in part.
-// Throws SumError naming the file and what is wrong.
+// Reads the file (readPartBytes) and accepts only what count --json writes: one JSON object with
+// each of n, super, total, unique, seconds, threads and part exactly once, and uniqueEighths (1 to
+// 7) and sha256 at most once, whole non-negative counts in plain digits (unique <= total where
+// the count is by rows), finite seconds (at most MaxPartSeconds), 1 <= K <= M in part, and a
+// checksum (checksumOf) that matches the rest. Throws SumError naming the file and what is wrong.
 PartResult readPartFile(const std::string& file);
+
+// The warning that names the parts without a checksum (the first few of them), added unchecked;
+// empty when every part has one.
+std::string uncheckedPartsWarning(const std::vector<PartResult>& results);
 
 // The parts of one whole count added up.
 struct PartSum {

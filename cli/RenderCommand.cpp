@@ -2,14 +2,19 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/KnightPath.h"
+#include "board/LessonPages.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
 #include "cli/TourSupport.h"
+#include "files/PathLinks.h"
+#include "painting/Pages.h"
 #include "painting/PictureFile.h"
 #include "queens/PlacementText.h"
+#include "queens/QueenSet.h"
 #include "queens/QueensSearch.h"
 
 #include <QGuiApplication>
@@ -33,7 +38,7 @@ std::string usageText() {
             "                              -o DATEI\n"
             "        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget "
             "MS]\n"
-            "                              [--crop] -o DATEI\n"
+            "                              [--path] [--crop] -o DATEI\n"
             "  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des\n"
             "  Fensters (%1 x %2 Pixel).\n"
             "  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf "
@@ -54,9 +59,16 @@ std::string usageText() {
             "Statistikzeile\n"
             "  --start C R, --gap, --budget MS\n"
             "                    wie beim Befehl tour\n"
+            "  --path            dazu der Weg als Linie von Feldmitte zu Feldmitte, der Springer\n"
+            "                    auf dem letzten Feld, bei einem geschlossenen Rösselsprung der\n"
+            "                    Zug zurück zum ersten Feld gestrichelt\n"
             "  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand\n"
-            "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg\n"
-            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);\n"
+            "  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG), .svg\n"
+            "                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik) oder\n"
+            "                    .pdf (eine Seite A4, Letter in den USA, Kanada und anderen\n"
+            "                    Ländern, die es verwenden: eine Titelzeile, die Brett und\n"
+            "                    Belegung oder Weg nennt, und das Brett mit Buchstaben und\n"
+            "                    Zahlen als Vektorgrafik);\n"
             "                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder\n"
             "                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne\n"
             "                    Endung mit einem PNG, wie -o /dev/stdout)\n"),
@@ -93,7 +105,9 @@ struct RenderOptions {
     int startRow = 1;
     bool gap = false;
     uint32_t budget = knight::TimeBudget;
+    bool path = false;
     bool crop = false;
+    bool pdf = false;
     QString file;
     PictureFormat format = PictureFormat::Png;
 };
@@ -147,9 +161,9 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
     if (kind == "queens" || kind == "tour") {
         const bool queens = options.kind == Kind::Queens;
         // Options of the other kind of picture: each option and whether it belongs to queens.
-        constexpr std::pair<const char*, bool> ofQueens[] = {{"placement", true}, {"puzzle", true},
-                                                             {"super", true},     {"gap", false},
-                                                             {"budget", false},   {"start", false}};
+        constexpr std::pair<const char*, bool> ofQueens[] = {
+            {"placement", true}, {"puzzle", true}, {"super", true}, {"gap", false},
+            {"budget", false},   {"start", false}, {"path", false}};
         for (const auto& [name, forQueens] : ofQueens)
             if (arguments.isSet(name) && forQueens != queens)
                 arguments.fail(
@@ -198,6 +212,7 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
         options.puzzle = arguments.isSet("puzzle");
         options.superQueens = arguments.isSet("super");
         options.gap = arguments.isSet("gap");
+        options.path = arguments.isSet("path");
         for (const cli::Arguments::Value& budget : arguments.values("budget"))
             arguments.check(budget.index, [&] {
                 options.budget = static_cast<uint32_t>(
@@ -235,13 +250,15 @@ RenderOptions parseOptions(cli::Arguments& arguments) {
             // "-" (or /dev/stdout, which must not be replaced even where stdout is a file): a PNG
             // on standard output, for a pipe.
             if (isStandardOutput(options.file)) return;
+            options.pdf = options.file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+            if (options.pdf) return;
             const std::optional<PictureFormat> format = pictureFormatOf(options.file);
             // A pipe, a FIFO or a device has no ending to choose by (-o /dev/stdout): a PNG.
             if (!format && isSpecialFile(output.back().text)) return;
             if (!format)
                 throw cli::ArgumentError(cli::fill(
-                    cli::translate("cli", "Bilddatei %1: unbekannter Dateityp (erlaubt sind .png "
-                                          "und .svg)"),
+                    cli::translate("cli", "Bilddatei %1: unbekannter Dateityp (erlaubt sind .png, "
+                                          ".svg und .pdf)"),
                     {cli::quoted(output.back().text)}));
             options.format = *format;
         });
@@ -260,6 +277,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
                               {"gap"},
                               {"start", 2, QT_TRANSLATE_NOOP("cli", "Spalte und Zeile")},
                               {"budget", 1},
+                              {"path"},
                               {"crop"}},
                              true);
     if (arguments.helpWanted()) return cli::writeOutput(usageText());
@@ -284,18 +302,27 @@ int runRenderCommand(const std::vector<std::string>& args) {
     static char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
     cli::installTranslations();
+    // A name refused as it stands (links in a loop, another user's link in /tmp) is refused at
+    // once with status 2, as count refuses such a checkpoint, before any search or painting.
+    const QString refused = isStandardOutput(options.file) ? QString() : refusedPath(options.file);
+    if (!refused.isEmpty()) {
+        cli::printError(
+            cli::fill(cli::translate("cli", "Die Datei %1 konnte nicht geschrieben werden: %2"),
+                      {cli::quoted(text(options.file)), text(refused)}));
+        return cli::ExitBadArguments;
+    }
 
     const BoardImages images = loadBoardImages();
-    Cells cells{};
-    BoardView view = makeBoardView(options.cols, options.rows, cells, false, images);
+    BoardView view = makeBoardView(options.cols, options.rows, images);
+    queens::QueenSet queens;
 
     std::function<void(Canvas&)> paint;
     auto run = std::make_unique<knight::TourRun>();
     uint32_t runTick = 0;
     if (options.kind == Kind::Queens && options.puzzle) {
         for (qsizetype r = 0; r < options.placement.size(); ++r)
-            cellAt(cells, Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1)) = 1;
-        view.playing = true;
+            queens.place(Square(columnOfChar(options.placement[r].toLatin1()), int(r) + 1));
+        view.queens = &queens;
         view.superQueens = options.superQueens;
         paint = [&](Canvas& canvas) {
             paintQueensArea(canvas, BoardAreaWidth, BoardAreaHeight, view);
@@ -317,6 +344,7 @@ int runRenderCommand(const std::vector<std::string>& args) {
         paint = [&](Canvas& canvas) {
             paintTourAfterRun(canvas, BoardAreaWidth, BoardAreaHeight, view, *run, options.gap,
                               runTick);
+            if (options.path) drawRunPath(canvas, BoardAreaWidth, BoardAreaHeight, *run);
         };
     }
 
@@ -334,9 +362,17 @@ int runRenderCommand(const std::vector<std::string>& args) {
         if (cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
         return cli::writeOutput(std::string_view(data.constData(), size_t(data.size())));
     }
+    // On paper the labelled board stands under a title line that names it and what it shows.
+    const PageContent page =
+        options.kind == Kind::Tour
+            ? tourPicturePage(*run, paint)
+            : queensPicturePage(options.cols, options.placement, options.puzzle, paint);
     // A signal up to the last moment drops the file; one after it finds the picture complete.
-    const QString reason = writePicture(options.file, options.format, whole.size(), area, paint,
-                                        &cli::InterruptWatch::interrupted);
+    const QString reason = options.pdf
+                               ? writePdf(options.file, {page}, paperFor(), page.title,
+                                          &cli::InterruptWatch::interrupted)
+                               : writePicture(options.file, options.format, whole.size(), area,
+                                              paint, &cli::InterruptWatch::interrupted);
     if (!reason.isEmpty() && cli::InterruptWatch::interrupted()) return cli::reportInterrupted();
     if (!reason.isEmpty()) {
         cli::printError(

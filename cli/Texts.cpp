@@ -105,6 +105,11 @@ std::string translate(const char* context, const char* source) {
     return translations().text(context, source).toStdString();
 }
 
+std::string translate(const char* context, const char* source, const char* disambiguation,
+                      int n) {
+    return translations().text(context, source, disambiguation, n).toStdString();
+}
+
 std::string languageTag() {
     return translations().language() == Language::English ? "en" : "de";
 }

@@ -13,6 +13,10 @@ namespace cli {
 // user, else German. lupdate finds every call by its name: the context and the source must be
 // written out ("cli" for the tool's own texts), or marked with QT_TRANSLATE_NOOP where they stand.
 std::string translate(const char* context, const char* source);
+// The same for a text with a number, %n, in the form that n asks for, with n in it: "mit 1
+// Thread", "mit 2 Threads" (as QCoreApplication::translate with n; lupdate marks such a call's
+// text as one with plural forms).
+std::string translate(const char* context, const char* source, const char* disambiguation, int n);
 
 // The language the tool speaks, as a tag: "de" or "en".
 std::string languageTag();

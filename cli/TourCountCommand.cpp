@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "cli/MemoryBudget.h"
+#include "cli/MemoryCheck.h"
+#include "cli/MemorySize.h"
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -111,7 +113,7 @@ ToursOptions parseOptions(cli::Arguments& arguments) {
                 threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& memory : arguments.values("memory"))
-        arguments.check(memory.index, [&] { options.memory = cli::parseMemory(memory.text); });
+        arguments.check(memory.index, [&] { options.memory = cli::memorySizeArgument(memory.text); });
     const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
     options.cols = sideArgument(arguments, sizes, 0, QT_TRANSLATE_NOOP("cli", "Spaltenzahl SPALTEN fehlt"),
                                 cli::translate("cli", "Spaltenzahl"));
@@ -160,47 +162,79 @@ counting::tours::TourRequest requestOf(const ToursOptions& options, int threads,
     return request;
 }
 
+// What a count takes of its address space beyond its tables: the threads' stacks and the heap's
+// slack.
+uint64_t addressSpaceOverhead(int threads) {
+    return static_cast<uint64_t>(threads) * threadStackBytes() + (uint64_t{32} << 20);
+}
+
+// The rooms the count may take, for this many threads.
+std::vector<cli::MemoryRoom> roomsFor(const ToursOptions& options, int threads) {
+    return cli::memoryRooms(addressSpaceOverhead(threads), options.memory);
+}
+
 // True when the count's estimated peak fits in every room; otherwise says which one it exceeds.
 bool fitsInMemory(const ToursOptions& options, int threads, uint64_t needed) {
-    const std::vector<cli::MemoryRoom> rooms = cli::memoryRooms(options.memory, threads);
+    const std::vector<cli::MemoryRoom> rooms = roomsFor(options, threads);
     const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const cli::MemoryRoom& room) {
         return needed > room.room || (room.kind == cli::MemoryRoom::AddressSpace && room.room == 0);
     });
     if (tooLarge == rooms.end()) return true;
     const std::string count = countName(options);
-    const std::string need = cli::gigabytesText(needed);
-    const uint64_t stacks = static_cast<uint64_t>(threads) * threadStackBytes();
     if (needed == UINT64_MAX) {
         cli::printError(cli::fill(
             cli::translate("cli", "%1 braucht mehr Arbeitsspeicher, als ein Rechner hat"), {count}));
         return false;
     }
     switch (tooLarge->kind) {
-    case cli::MemoryRoom::Asked:
+    case cli::MemoryRoom::Asked: {
+        const auto [need, allowed] = cli::sizeTexts(needed, tooLarge->limit);
         cli::printError(cli::fill(
             cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
-            {count, need, cli::gigabytesText(tooLarge->limit)}));
-        break;
-    case cli::MemoryRoom::Physical:
-        cli::printError(cli::fill(
-            cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3"),
-            {count, need, cli::gigabytesText(tooLarge->limit)}));
-        break;
-    case cli::MemoryRoom::AddressSpace:
-        cli::printError(cli::fill(
-            cli::translate("cli", "%1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des "
-                                  "Adressraums (ulimit -v) lässt %4 frei"),
-            {count, std::to_string(threads), cli::gigabytesText(needed + stacks),
-             cli::gigabytesText(tooLarge->limit)}));
-        break;
-    case cli::MemoryRoom::ControlGroup:
-        cli::printError(cli::fill(
-            cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, das Limit der "
-                                  "Kontrollgruppe (memory.max) lässt %3 frei"),
-            {count, need, cli::gigabytesText(tooLarge->room)}));
+            {count, need, allowed}));
         break;
     }
+    case cli::MemoryRoom::Physical: {
+        const auto [need, has] = cli::sizeTexts(needed, tooLarge->limit);
+        cli::printError(cli::fill(
+            cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3"),
+            {count, need, has}));
+        break;
+    }
+    case cli::MemoryRoom::AddressSpace: {
+        // Compared as the check compares them: what the count takes in all, and what is free.
+        const auto [need, free] =
+            cli::sizeTexts(needed + addressSpaceOverhead(threads), tooLarge->limit);
+        cli::printError(cli::fill(cli::translate("cli",
+                                                 "%1 braucht mit %n Threads etwa %2 Adressraum, "
+                                                 "das Limit des Adressraums (ulimit -v) lässt %3 "
+                                                 "frei",
+                                                 nullptr, threads),
+                                  {count, need, free}));
+        break;
+    }
+    case cli::MemoryRoom::ControlGroup: {
+        const auto [need, free] = cli::sizeTexts(needed, tooLarge->limit);
+        cli::printError(cli::fill(cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, das "
+                                                        "Limit der Kontrollgruppe (%4) lässt %3 "
+                                                        "frei"),
+                                  {count, need, free, tooLarge->file}));
+        break;
+    }
+    }
     return false;
+}
+
+// A duration for the progress line, in the unit that suits it.
+std::string durationText(double seconds) {
+    char text[32];
+    if (seconds < 120)
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    else if (seconds < 2 * 3600)
+        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
+    else
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
+    return text;
 }
 
 // The progress line on a terminal: the square being taken and the share of its states done,
@@ -208,8 +242,8 @@ bool fitsInMemory(const ToursOptions& options, int threads, uint64_t needed) {
 void showProgress(cli::ProgressLine& line, const std::string& count,
                   const counting::tours::TourProgress& progress, double seconds) {
     if (!line.due()) return;
-    const std::string gone = cli::durationText(seconds);
-    const std::string memory = cli::gigabytesText(progress.bytes);
+    const std::string gone = durationText(seconds);
+    const std::string memory = cli::sizeText(progress.bytes);
     if (progress.preparing) {
         line.update(cli::fill(cli::translate("cli", "%1: Vorbereitung, %2, %3 vergangen"),
                               {count, memory, gone}));
@@ -278,7 +312,7 @@ int reportEnd(const ToursOptions& options, const counting::tours::TourOutcome& o
         cli::printError(cli::fill(cli::translate("cli", "%1 brauchte mehr als die %2 "
                                                         "Arbeitsspeicher, die es nehmen darf, und "
                                                         "endet ohne Ergebnis"),
-                                  {countName(options), cli::gigabytesText(budget)}));
+                                  {countName(options), cli::sizeText(budget)}));
         return cli::ExitBadArguments;
     case counting::tours::TourEnd::Counted:
         break;
@@ -293,7 +327,7 @@ int runTours(const ToursOptions& options) {
     // A count that does not fit in the memory this process may use is refused before it starts.
     if (!fitsInMemory(options, threads, counting::tours::estimatedBytes(estimate)))
         return cli::ExitBadArguments;
-    const uint64_t budget = cli::leastRoom(cli::memoryRooms(options.memory, threads));
+    const uint64_t budget = cli::leastRoom(roomsFor(options, threads));
     const std::string count = countName(options);
     counting::tours::TourOutcome outcome;
     double seconds = 0;
@@ -310,9 +344,11 @@ int runTours(const ToursOptions& options) {
                 });
         } catch (const std::exception&) { // std::bad_alloc, or std::system_error for a thread
             line.clear();
-            cli::printError(cli::fill(cli::translate("cli", "%1 bekam nicht genug Speicher (mit "
-                                                            "%2 Threads) und endet ohne Ergebnis"),
-                                      {count, std::to_string(threads)}));
+            cli::printError(cli::fill(cli::translate("cli",
+                                                     "%1 bekam nicht genug Speicher (mit %n "
+                                                     "Threads) und endet ohne Ergebnis",
+                                                     nullptr, threads),
+                                      {count}));
             return cli::ExitBadArguments;
         }
         seconds = stopwatch.seconds();

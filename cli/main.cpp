@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/Texts.h"
+#include "util/LicenseNotice.h"
 #include "util/Version.h"
 
 #include <QtGlobal>
@@ -39,6 +40,7 @@ void keepQtNotesOut(QtMsgType type, const QMessageLogContext& context, const QSt
 // The first argument names the command (or asks for help or the version); each command reads
 // the rest with its own options.
 int main(int argc, char** argv) {
+    cli::occupyClosedStandardFiles();
     qtDefaultHandler = qInstallMessageHandler(keepQtNotesOut);
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.empty()) {
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     }
     if (command == "--version")
         return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n' +
-                                LicenseNotice);
+                                cli::translate(LicenseNoticeContext, LicenseNotice));
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);

@@ -3,7 +3,7 @@
 
 #include "counting/HalfBoards.h"
 #include "counting/TurnedPlacements.h"
-#include "queens/KnightReach.h"
+#include "util/KnightReach.h"
 #include "util/Square.h"
 
 #include <algorithm>
@@ -190,7 +190,7 @@ private:
     uint32_t freeOf(int r, uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1,
                     uint32_t k2) const {
         uint32_t free = ~(cols | sums | diffs | m_plan.kept[r]) & m_plan.full;
-        if constexpr (SuperQueens) free &= ~queens::knightReach(k1, k2);
+        if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
         return free;
     }
 
@@ -414,11 +414,24 @@ uint64_t countMemoryBytes(const CountRequest& request) {
                        request.n, request.threads, to - from);
 }
 
-int fewestParts(int n, bool superQueens, int threads, uint64_t budget) {
+int fewestParts(int n, bool superQueens, int threads, uint64_t budget, const PlanWatch& watch) {
     if (!countsByHalves(n, superQueens)) return 1;
     // One thread's lists alone may not fit, however small the parts.
     if (halvesBytes(0, n, 1, 1) > budget) return 0;
     const std::vector<CountTask> tasks = countTasks(n, false);
+    // More parts need less memory, all but for a few bytes at a part's edges: the fewest that
+    // fit are searched between one part and one per task.
+    const int most = static_cast<int>(std::min<size_t>(tasks.size(), INT32_MAX));
+    // Told as it goes where it takes seconds: the placements of every row set first (about half
+    // the time), then one pass over the choices for each number of parts tried.
+    const bool told = watch && n >= SlowPlanSize;
+    const int passes = 1 + std::bit_width(static_cast<unsigned>(most));
+    int passed = 0;
+    const auto tell = [&](double share) {
+        if (told) watch(share);
+    };
+    tell(0);
+    halves::countRowSetPlacements(n, [&](double share) { tell(share / 2); });
     const auto fits = [&](int parts) {
         std::vector<halves::ChoiceRange> runs;
         std::vector<size_t> sizes;
@@ -428,13 +441,11 @@ int fewestParts(int n, bool superQueens, int threads, uint64_t budget) {
             sizes.push_back(to - from);
         }
         const std::vector<uint64_t> bytes = halves::tableBytes(n, runs);
+        tell(0.5 + 0.5 * std::min(1.0, static_cast<double>(++passed) / passes));
         for (size_t i = 0; i < bytes.size(); ++i)
             if (halvesBytes(bytes[i], n, threads, sizes[i]) > budget) return false;
         return true;
     };
-    // More parts need less memory, all but for a few bytes at a part's edges: the fewest that
-    // fit are searched between one part and one per task.
-    const int most = static_cast<int>(std::min<size_t>(tasks.size(), INT32_MAX));
     if (!fits(most)) return 0;
     int low = 1;
     int high = most;

@@ -104,10 +104,17 @@ struct CountRequest {
 // telling by rows. UINT64_MAX when the part is too large for any memory. Takes seconds at most.
 uint64_t countMemoryBytes(const CountRequest& request);
 
+// The share of working out the fewest parts done (0 to 1); called on the calling thread about
+// ten times a second where that takes seconds: from SlowPlanSize on.
+using PlanWatch = std::function<void(double share)>;
+constexpr int SlowPlanSize = 25;
+
 // The fewest parts m for which every part of the count fits in budget bytes with at most the
-// given threads (as countMemoryBytes tells), or 0 if no m does. Takes up to a minute at n = 26
-// and 27, as the placements of every row of the quarters are counted once.
-int fewestParts(int n, bool superQueens, int threads, uint64_t budget);
+// given threads (as countMemoryBytes tells), or 0 if no m does. The placements of every row of
+// the quarters are counted once, a thread per core: 4 processor seconds at n = 25, 40 at 27.
+// watch, if given, is called first with 0 once that work begins, and then as it goes.
+int fewestParts(int n, bool superQueens, int threads, uint64_t budget,
+                const PlanWatch& watch = {});
 
 struct CountOutcome {
     CountTally tally;

@@ -3,6 +3,8 @@
 
 #include "counting/KeyList.h"
 #include "counting/Matcher.h"
+#include "counting/RowSetPlacements.h"
+#include "counting/SharedWork.h"
 #include "counting/TableBuilding.h"
 
 #include <algorithm>
@@ -23,9 +25,6 @@
 
 namespace counting::halves {
 namespace {
-
-// By row set of a quarter (bit r for its row r): 1 for those a table is to hold.
-using RowSets = std::vector<uint8_t>;
 
 // Diagonals are numbered over the whole board: the one of square (r, c) along which r + c stays
 // (a "sum") by r + c, the one along which c - r stays (a "diff") by c - r + n - 1; both lie in
@@ -115,17 +114,6 @@ int reflectionsStoodFor(const Shape& shape, int middleRow, uint32_t eastRows) {
         different += std::find(images.begin(), images.begin() + i, images[i]) ==
                      images.begin() + i;
     return different;
-}
-
-// Whether some row set of wanted (by row set, bit r for row r) begins with the given rows: those
-// of rows 0 ... r - 1 at index (1 << r) | rows; at r = height, whether the set is wanted.
-RowSets begunRows(int height, const RowSets& wanted) {
-    RowSets begun(size_t{2} << height, 0);
-    for (size_t rows = 0; rows < wanted.size(); ++rows)
-        if (wanted[rows])
-            for (int r = 0; r <= height; ++r)
-                begun[(size_t{1} << r) | (rows & ((size_t{1} << r) - 1))] = 1;
-    return begun;
 }
 
 // The placements of up to one queen per row and column in a rectangle of height rows and width
@@ -229,90 +217,34 @@ private:
     std::vector<Entry> m_entries;
 };
 
-// How many placements a quarter table holds for each wanted row set (others: 0), counted by a
-// thread per core: what a table of them takes follows from it before it is built.
-std::vector<uint64_t> placementsByRows(int height, int width, const RowSets& wanted) {
-    const RowSets begun = begunRows(height, wanted);
-    const auto isBegun = [&](int row, uint32_t rows) {
-        return begun[(size_t{1} << row) | rows] != 0;
-    };
-    const uint32_t allColumns = (1u << width) - 1u;
-    // The last row's queens are only counted: the columns and diagonals it finds free.
-    const auto place = [&](std::vector<uint64_t>& into, const auto& self, int row, uint32_t rows,
-                           uint32_t cols, uint32_t sums, uint32_t diffs) -> void {
-        if (!isBegun(row, rows)) return;
-        if (row == height) { // a quarter of two rows, set by the branch
-            into[rows] += 1;
-            return;
-        }
-        if (row == height - 1) {
-            const uint32_t taken = cols | sums >> row | diffs >> (height - 1 - row);
-            if (isBegun(height, rows)) into[rows] += 1;
-            if (isBegun(height, rows | 1u << row))
-                into[rows | 1u << row] += static_cast<uint64_t>(std::popcount(~taken & allColumns));
-            return;
-        }
-        self(into, self, row + 1, rows, cols, sums, diffs);
-        for (int c = 0; c < width; ++c) {
-            const uint32_t sumBit = 1u << (row + c);
-            const uint32_t diffBit = 1u << (c - row + height - 1);
-            if ((cols >> c & 1u) || (sums & sumBit) || (diffs & diffBit)) continue;
-            self(into, self, row + 1, rows | 1u << row, cols | 1u << c, sums | sumBit,
-                 diffs | diffBit);
-        }
-    };
-    // The threads share the branches of the top two rows' queens (or no queen), width + 1 each.
-    const int branches = (width + 1) * (width + 1);
-    std::atomic<int> next{0};
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::vector<uint64_t>> parts(
-        static_cast<size_t>(std::clamp(cores, 1, branches)),
-        std::vector<uint64_t>(size_t{1} << height, 0));
-    const auto work = [&](std::vector<uint64_t>& into) {
-        for (int branch = next++; branch < branches; branch = next++) {
-            uint32_t rows = 0, cols = 0, sums = 0, diffs = 0;
-            bool fits = true;
-            for (int row = 0; row < 2; ++row) {
-                const int c = (row == 0 ? branch / (width + 1) : branch % (width + 1)) - 1;
-                if (c < 0) continue;
-                const uint32_t sumBit = 1u << (row + c);
-                const uint32_t diffBit = 1u << (c - row + height - 1);
-                fits = fits && !(cols >> c & 1u) && !(sums & sumBit) && !(diffs & diffBit);
-                rows |= 1u << row;
-                cols |= 1u << c;
-                sums |= sumBit;
-                diffs |= diffBit;
-            }
-            if (fits) place(into, place, 2, rows, cols, sums, diffs);
-        }
-    };
-    {
-        // A thread that cannot start (no room for its stack) leaves its share to the others.
-        std::vector<std::jthread> workers;
-        try {
-            for (size_t i = 1; i < parts.size(); ++i)
-                workers.emplace_back(work, std::ref(parts[i]));
-        } catch (const std::system_error&) {
-        }
-        work(parts[0]);
-    }
-    std::vector<uint64_t> counts = std::move(parts[0]);
-    for (size_t i = 1; i < parts.size(); ++i)
-        for (size_t rows = 0; rows < counts.size(); ++rows)
-            counts[rows] += parts[i][rows];
-    return counts;
-}
-
 // The same for every row set, counted once per quarter shape in a run.
-const std::vector<uint64_t>& placementsByRows(int height, int width) {
+const std::vector<uint64_t>& placementsOfEveryRowSet(int height, int width,
+                                                     const std::function<void(double)>& poll = {}) {
     static std::mutex mutex;
     static std::map<std::pair<int, int>, std::vector<uint64_t>> counted;
     const std::lock_guard lock(mutex);
     std::vector<uint64_t>& counts = counted[{height, width}];
     if (counts.empty())
-        counts = placementsByRows(height, width, RowSets(size_t{1} << height, 1));
+        counts = placementsByRows(height, width, RowSets(size_t{1} << height, 1), poll);
     return counts;
 }
+
+// The placements of whole quarters, as placementsByRows adds them up (for the quarters' width w
+// from 2 on, of height w and w + 1).
+constexpr std::array<std::array<uint64_t, 2>, 12> WholeQuarters{{
+    {5, 9},
+    {18, 37},
+    {87, 185},
+    {462, 1039},
+    {2635, 6335},
+    {16870, 42807},
+    {118969, 316395},
+    {915442, 2524999},
+    {7535369, 21637115},
+    {66807234, 198770307},
+    {633443407, 1941720813},
+    {6354135838, 20071706935},
+}};
 
 // The row sets of each quarter that runs of choices of east rows use, each met once per run:
 // one pass over the choices serves many runs (the parts of a count). On a board of odd size the
@@ -415,60 +347,55 @@ std::vector<uint64_t> bytesOfRuns(const Shape& shape, const std::vector<ChoiceRa
     static const std::vector<uint64_t> None;
     const std::vector<uint64_t>& north = oneRun      ? northOfRun
                                          : wholeOnly ? None
-                                                     : placementsByRows(width, width);
+                                                     : placementsOfEveryRowSet(width, width);
     const std::vector<uint64_t>& south = oneRun      ? (shape.odd() ? southOfRun : northOfRun)
                                          : wholeOnly ? None
-                                                     : placementsByRows(southHeight, width);
+                                                     : placementsOfEveryRowSet(southHeight, width);
     const uint64_t perSet = (uint64_t{1} << width) * sizeof(uint32_t);
     // The starts' sentinels and the bookkeeping by row set.
     const uint64_t fixed = sizeof(uint32_t) + (uint64_t{1} << width) * (sizeof(uint32_t) + 2) +
                            (shape.odd() ? sizeof(uint32_t) +
                                               (uint64_t{1} << southHeight) * (sizeof(uint32_t) + 2)
                                         : 0);
-    // The placements of whole quarters, as the counts above add up (for the quarters' width w
-    // from 2 on, of height w and w + 1).
-    static constexpr std::array<std::array<uint64_t, 2>, 12> WholeQuarters{{
-        {5, 9},
-        {18, 37},
-        {87, 185},
-        {462, 1039},
-        {2635, 6335},
-        {16870, 42807},
-        {118969, 316395},
-        {915442, 2524999},
-        {7535369, 21637115},
-        {66807234, 198770307},
-        {633443407, 1941720813},
-        {6354135838, 20071706935},
-    }};
     const auto& whole = WholeQuarters[static_cast<size_t>(width - 2)];
-    std::vector<uint64_t> bytes;
-    RowSetMarks marks(shape);
-    for (const ChoiceRange& run : runs) {
-        if (isWhole(run)) {
-            const uint64_t northSets = uint64_t{1} << width;
-            const uint64_t southSets = uint64_t{1} << southHeight;
-            const uint64_t entries = whole[0] + (shape.odd() ? whole[1] : 0);
-            bytes.push_back(std::max(whole[0], shape.odd() ? whole[1] : 0) > UINT32_MAX
-                                ? UINT64_MAX
-                                : entries * sizeof(QuarterTable::Entry) +
-                                      (northSets + (shape.odd() ? southSets : 0)) * perSet + fixed);
-            continue;
-        }
-        marks.nextRun();
-        std::array<uint64_t, 2> entries{};
-        uint64_t sets = 0;
-        forChoices(shape, run, [&](uint32_t eastRows) {
-            marks.markChoice(eastRows, [&](bool isSouth, uint32_t rows) {
-                entries[isSouth] += (isSouth ? south : north)[rows];
-                ++sets;
+    const auto wholeBytes = [&] {
+        const uint64_t northSets = uint64_t{1} << width;
+        const uint64_t southSets = uint64_t{1} << southHeight;
+        const uint64_t entries = whole[0] + (shape.odd() ? whole[1] : 0);
+        return std::max(whole[0], shape.odd() ? whole[1] : 0) > UINT32_MAX
+                   ? UINT64_MAX
+                   : entries * sizeof(QuarterTable::Entry) +
+                         (northSets + (shape.odd() ? southSets : 0)) * perSet + fixed;
+    };
+    // The runs are independent: a thread per core takes pieces of neighbouring runs, with marks
+    // of its own.
+    std::vector<uint64_t> bytes(runs.size());
+    const size_t pieces = std::min<size_t>(runs.size(), 64 * coreCount());
+    std::vector<RowSetMarks> marks(pieces > 1 ? std::min(coreCount(), pieces) : 1,
+                                   RowSetMarks(shape));
+    const auto piece = [&](size_t item, size_t worker) {
+        for (size_t i = runs.size() * item / pieces; i < runs.size() * (item + 1) / pieces; ++i) {
+            const ChoiceRange& run = runs[i];
+            if (isWhole(run)) {
+                bytes[i] = wholeBytes();
+                continue;
+            }
+            marks[worker].nextRun();
+            std::array<uint64_t, 2> entries{};
+            uint64_t sets = 0;
+            forChoices(shape, run, [&](uint32_t eastRows) {
+                marks[worker].markChoice(eastRows, [&](bool isSouth, uint32_t rows) {
+                    entries[isSouth] += (isSouth ? south : north)[rows];
+                    ++sets;
+                });
             });
-        });
-        bytes.push_back(std::max(entries[0], entries[1]) > UINT32_MAX
-                            ? UINT64_MAX
-                            : (entries[0] + entries[1]) * sizeof(QuarterTable::Entry) +
-                                  sets * perSet + fixed);
-    }
+            bytes[i] = std::max(entries[0], entries[1]) > UINT32_MAX
+                           ? UINT64_MAX
+                           : (entries[0] + entries[1]) * sizeof(QuarterTable::Entry) +
+                                 sets * perSet + fixed;
+        }
+    };
+    shareOut(pieces, pieces > 1 ? marks.size() : 0, piece);
     return bytes;
 }
 
@@ -683,6 +610,23 @@ uint64_t Tables::bytes() const {
 std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs) {
     assert(n >= MinSize && n <= MaxSize);
     return bytesOfRuns(Shape(n), runs);
+}
+
+void countRowSetPlacements(int n, const std::function<void(double share)>& poll) {
+    assert(n >= MinSize && n <= MaxSize);
+    const Shape shape(n);
+    const auto& whole = WholeQuarters[static_cast<size_t>(shape.width - 2)];
+    // The work follows the placements: the south quarter of an odd board has about three times
+    // the north one's.
+    const double northShare =
+        shape.odd() ? static_cast<double>(whole[0]) / static_cast<double>(whole[0] + whole[1]) : 1;
+    placementsOfEveryRowSet(shape.width, shape.width, [&](double share) {
+        if (poll) poll(share * northShare);
+    });
+    if (!shape.odd()) return;
+    placementsOfEveryRowSet(n - shape.width, shape.width, [&](double share) {
+        if (poll) poll(northShare + share * (1 - northShare));
+    });
 }
 
 uint64_t threadBytes(int n) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,10 +65,15 @@ private:
 
 // How many bytes the tables for each run of choices take (as Tables built for that one range
 // do); UINT64_MAX where they would hold too many placements for any memory. One run that is not
-// the whole count counts the placements of its row sets (seconds at n = 27); for several runs
-// the placements of every row set are counted once per board, a thread per core (two minutes of
-// processor time at n = 27).
+// the whole count counts the placements of its row sets (under a second at n = 27); for several
+// runs the placements of every row set are counted once per board (countRowSetPlacements), and
+// the runs are shared out to a thread per core.
 std::vector<uint64_t> tableBytes(int n, const std::vector<ChoiceRange>& runs);
+
+// Counts the placements of every row set of the board's quarters, which tableBytes for several
+// runs needs, once per board in a run: a thread per core, 20 processor seconds at n = 27.
+// poll(share done) is called on this thread about ten times a second, if given.
+void countRowSetPlacements(int n, const std::function<void(double share)>& poll = {});
 
 // At most how many bytes each counting thread takes for its lists.
 uint64_t threadBytes(int n);

@@ -12,8 +12,8 @@
 #include "widgets/BoardSurface.h"
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
+#include "window/GameForm.h"
 #include "window/MainWindow.h"
-#include "window/ProgramWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +30,7 @@
 
 namespace {
 
-bool save(MainWindow& form, const QString& path) {
+bool save(GameForm& form, const QString& path) {
     QCoreApplication::processEvents();
     if (form.grab().save(path)) return true;
     std::fprintf(stderr, "%s: nicht geschrieben\n", qPrintable(path));
@@ -38,7 +38,7 @@ bool save(MainWindow& form, const QString& path) {
 }
 
 // The window at its designed size unless asked for another.
-bool open(MainWindow& form, QSize size) {
+bool open(GameForm& form, QSize size) {
     if (!size.isEmpty()) form.resize(size);
     form.show();
     return QTest::qWaitForWindowExposed(&form);
@@ -46,7 +46,7 @@ bool open(MainWindow& form, QSize size) {
 
 // The n x n board (8 unless asked) after a run, with one listed placement shown.
 bool queensShot(const QString& path, QSize size = {}, int n = 8) {
-    MainWindow form(ProgramMode::Queens);
+    GameForm form(ProgramMode::Queens);
     if (!open(form, size)) return false;
     form.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(QString::number(n));
     form.findChild<QCheckBox*>(QStringLiteral("animationCheck"))
@@ -61,7 +61,7 @@ bool queensShot(const QString& path, QSize size = {}, int n = 8) {
 // The 8 x 8 board after an animated exhaustive search with gap pruning from a1; or a larger
 // board after the heuristic search, which finds its tour at once.
 bool tourShot(const QString& path, QSize size = {}, int side = 8) {
-    MainWindow form(ProgramMode::KnightsTour);
+    GameForm form(ProgramMode::KnightsTour);
     if (!open(form, size)) return false;
     form.findChild<NumberField*>(QStringLiteral("widthSpin"))->setText(QString::number(side));
     form.findChild<NumberField*>(QStringLiteral("heightSpin"))->setText(QString::number(side));
@@ -71,7 +71,7 @@ bool tourShot(const QString& path, QSize size = {}, int side = 8) {
 }
 
 // A click on the square the labels name ("C5") of the board shown.
-void clickSquare(MainWindow& form, const char* name, int cols, int rows) {
+void clickSquare(GameForm& form, const char* name, int cols, int rows) {
     auto* board = form.findChild<BoardSurface*>(QStringLiteral("board"));
     const QSize area = board->areaSize();
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
@@ -82,7 +82,7 @@ void clickSquare(MainWindow& form, const char* name, int cols, int rows) {
 }
 
 // The program window with the menu bar's menu open (none: no menu), as one picture.
-bool saveWithMenu(ProgramWindow& window, QMenu* menu, const QString& path) {
+bool saveWithMenu(MainWindow& window, QMenu* menu, const QString& path) {
     QCoreApplication::processEvents();
     QImage shot = window.grab().toImage();
     if (menu) {
@@ -101,7 +101,7 @@ bool saveWithMenu(ProgramWindow& window, QMenu* menu, const QString& path) {
 
 // The queens game with a hint ringed, its text in the status line, the "Spiel" menu open.
 bool menuShot(const QString& path) {
-    ProgramWindow window(ProgramMode::Queens);
+    MainWindow window(ProgramMode::Queens);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     window.form().newGame();
@@ -113,7 +113,7 @@ bool menuShot(const QString& path) {
 
 // The knight's path in a dead end on the 5 x 5 board, said in the status line.
 bool statusShot(const QString& path) {
-    ProgramWindow window(ProgramMode::KnightsTour);
+    MainWindow window(ProgramMode::KnightsTour);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     window.form()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/SafeFile.h"
 
+#include "files/PathLinks.h"
 #include "util/SystemError.h"
 
 #include <QCoreApplication>
@@ -28,27 +29,6 @@ QString writeFailureReason(int error) {
         return QCoreApplication::translate("SystemError", text.c_str());
     }
     return QCoreApplication::translate("PictureFile", "Schreibfehler");
-}
-
-// Why the file could not be opened; error is errno right after the failed open. The folder is
-// looked at first, since that names the cause better than the system's number for it.
-QString openFailureReason(const QString& fileName, int error) {
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return QCoreApplication::translate("PictureFile", "der Ordner existiert nicht");
-    if (!folder.isDir())
-        return QCoreApplication::translate("PictureFile", "der Ordner ist eine Datei");
-    if (file.isDir())
-        return QCoreApplication::translate("PictureFile", "unter diesem Namen steht ein Ordner");
-#if defined(Q_OS_UNIX)
-    // A read-only file system is said as such, not as a missing permission.
-    if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK) != 0 && errno == EROFS)
-        return writeFailureReason(EROFS);
-#endif
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return QCoreApplication::translate("PictureFile", "keine Schreibberechtigung");
-    return writeFailureReason(error);
 }
 
 #if defined(Q_OS_UNIX)
@@ -84,8 +64,31 @@ QString writeInPlace(const QByteArray& path, const QByteArray& data,
 
 } // namespace
 
+QString openFailureReason(const QString& fileName, int error) {
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QCoreApplication::translate("PictureFile", "der Ordner existiert nicht");
+    if (!folder.isDir())
+        return QCoreApplication::translate("PictureFile", "der Ordner ist eine Datei");
+    if (file.isDir())
+        return QCoreApplication::translate("PictureFile", "unter diesem Namen steht ein Ordner");
+#if defined(Q_OS_UNIX)
+    // A read-only file system is said as such, not as a missing permission.
+    if (::access(QFile::encodeName(folder.filePath()).constData(), W_OK) != 0 && errno == EROFS)
+        return writeFailureReason(EROFS);
+#endif
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return QCoreApplication::translate("PictureFile", "keine Schreibberechtigung");
+    return writeFailureReason(error);
+}
+
 QString writeFileData(const QString& fileName, const QByteArray& data,
                       const std::function<bool()>& cancelled) {
+    // QSaveFile would put the file in place of a link in a loop, and follow another user's link
+    // in /tmp wherever it points.
+    const QString refused = refusedPath(fileName);
+    if (!refused.isEmpty()) return refused;
 #if defined(Q_OS_UNIX)
     // What the name stands for, through links: replacing anything but a regular file by one
     // would destroy it (a FIFO, a device, /dev/null as root).

@@ -21,27 +21,24 @@ std::unique_ptr<TourRun> runAlongPath(const std::vector<Square>& path, int cols,
 
 } // namespace
 
-PathHint pathHint(const Cells& cells, int32_t lastMove, int cols, int rows, uint32_t budgetMs,
+PathHint pathHint(const std::vector<Square>& path, int cols, int rows, uint32_t budgetMs,
                   TourHooks& hooks) {
+    const auto lastMove = static_cast<int>(path.size());
     if (lastMove >= cols * rows) return {};
     const uint32_t start = hooks.ticks();
     const auto outOfTime = [&] { return static_cast<uint32_t>(hooks.ticks() - start) >= budgetMs; };
     if (lastMove == 0) {
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c) {
-                const std::vector<Square> path{Square(c, r)};
-                const std::unique_ptr<TourRun> run = runAlongPath(path, cols, rows, start, budgetMs);
-                heuristicSearch(*run, path.back(), 1, hooks);
-                if (run->found) return {PathHint::Found, path.back()};
+                const std::vector<Square> first{Square(c, r)};
+                const std::unique_ptr<TourRun> run =
+                    runAlongPath(first, cols, rows, start, budgetMs);
+                heuristicSearch(*run, first.back(), 1, hooks);
+                if (run->found) return {PathHint::Found, first.back()};
                 if (outOfTime()) return {PathHint::OutOfTime, {}};
             }
         return {};
     }
-    std::vector<Square> path(static_cast<size_t>(lastMove));
-    for (int c = 1; c <= cols; ++c)
-        for (int r = 1; r <= rows; ++r)
-            if (const int32_t k = cells[c][r]; k > 0 && k <= lastMove)
-                path[static_cast<size_t>(k - 1)] = Square(c, r);
     const std::unique_ptr<TourRun> run = runAlongPath(path, cols, rows, start, budgetMs);
     heuristicSearch(*run, path.back(), static_cast<uint16_t>(lastMove), hooks);
     if (!run->found) return {outOfTime() ? PathHint::OutOfTime : PathHint::NoTour, {}};

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "knight/TourSearch.h"
-#include "util/Cells.h"
 #include "util/Square.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace knight {
 
@@ -18,11 +18,11 @@ struct PathHint {
     Square square;
 };
 
-// The next square of a knight's tour that continues the path puzzle's path (cells, lastMove on a
-// cols x rows board), found by the heuristic search from the path's last square within
-// budgetMs by hooks.ticks(). With no square taken yet, the first square in reading order from
-// which the search finds a tour, all of them within the one budget.
-PathHint pathHint(const Cells& cells, int32_t lastMove, int cols, int rows, uint32_t budgetMs,
+// The next square of a knight's tour of the cols x rows board that continues path (its squares
+// in the order taken), found by the heuristic search from the path's last square within
+// budgetMs by hooks.ticks(). With an empty path, the first square in reading order from which
+// the search finds a tour, all of them within the one budget.
+PathHint pathHint(const std::vector<Square>& path, int cols, int rows, uint32_t budgetMs,
                   TourHooks& hooks);
 
 } // namespace knight

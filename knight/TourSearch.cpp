@@ -36,6 +36,19 @@ bool gapBlocked(const TourRun& run) {
     return (noExit > 0 && run.depth != run.target - 1) || oneExit >= 3;
 }
 
+BranchCut gapReason(const TourRun& run) {
+    const bool noExit = run.freeWithDegree[0] > 0 && run.depth != run.target - 1;
+    BranchCut cut;
+    cut.kind = noExit ? BranchCut::Unreachable : BranchCut::TooManyEnds;
+    const uint8_t exits = noExit ? 0 : 1;
+    for (int row = 1; row <= run.tourRows; ++row)
+        for (int col = 1; col <= run.tourCols && cut.count < 3; ++col) {
+            const TourPos sq(col, row);
+            if (!run.visited(sq) && run.degree(sq) == exits) cut.squares[cut.count++] = sq;
+        }
+    return cut;
+}
+
 KnightMove prunedStep(const TourRun& run, TourPos pos, int i) {
     if (gapBlocked(run)) return {false, pos};
     return knightStep(run, pos, i);
@@ -67,7 +80,10 @@ void heuristicSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     heuristicEnter(run, pos, d, hooks);
 }
 
-void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
+namespace {
+
+// Traced also tells why the gap test ends a branch; untraced, it is the search as it always was.
+template <bool Traced> void gapEnter(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
     hooks.enterSquare();
     visitSquare(run, pos);
     if (hooks.animationOn()) hooks.animateEntry(run, pos);
@@ -79,7 +95,7 @@ void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
             for (int i = 1; i <= 8 && !run.found; ++i) {
                 const KnightMove move = knightStep(run, pos, i);
                 if (!move.valid) continue;
-                gapSearch(run, move.next, d + 1, hooks);
+                gapEnter<Traced>(run, move.next, d + 1, hooks);
                 hooks.processMessages();
                 if (hooks.stopRequested()) return; // the path stays as it is at the stop
                 if (!run.found) {
@@ -88,6 +104,8 @@ void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
                     ++run.steps;
                 }
             }
+        } else if constexpr (Traced) {
+            hooks.branchCut(run, pos, gapReason(run));
         }
     } else {
         run.found = true;
@@ -96,6 +114,15 @@ void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
         hooks.processMessages();
         hooks.drawStats(run);
     }
+}
+
+} // namespace
+
+void gapSearch(TourRun& run, TourPos pos, uint16_t d, TourHooks& hooks) {
+    if (hooks.traced())
+        gapEnter<true>(run, pos, d, hooks);
+    else
+        gapEnter<false>(run, pos, d, hooks);
 }
 
 int clampStart(int value, int side) {

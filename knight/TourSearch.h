@@ -9,6 +9,18 @@ namespace knight {
 
 constexpr int32_t StatsInterval = 10000; // moves taken back between two statistics lines
 
+// Why the exhaustive search's gap test ends a branch on the square it has just entered: a free
+// square without a free neighbour (Unreachable) or three with only one (TooManyEnds). squares:
+// those free squares, the first ones in reading order (from the top row, each row from the
+// left). (A square the search enters always has a free neighbour left: it had one when the gap
+// test passed on the square before, so the search meets no other dead end.)
+struct BranchCut {
+    enum Kind { Unreachable, TooManyEnds };
+    Kind kind = Unreachable;
+    std::array<TourPos, 3> squares{};
+    int count = 0;
+};
+
 // What a search needs from its surroundings: the window, the command-line tool or a test.
 class TourHooks {
 public:
@@ -21,6 +33,11 @@ public:
     virtual void processMessages() {}                 // let the platform handle its events
     virtual bool stopRequested() { return false; }    // read after every processMessages
     virtual void drawStats(const TourRun& /*run*/) {} // the statistics line
+    // Read once, when the exhaustive search starts: whether it tells why the gap test ends its
+    // branches (branchCut). The search stays the same search.
+    virtual bool traced() { return false; }
+    // Traced search: the branch ends on pos, the square entered last, for that reason.
+    virtual void branchCut(const TourRun& /*run*/, TourPos /*pos*/, const BranchCut& /*cut*/) {}
 };
 
 // The valid moves from pos by rising degree; among equal degrees the later step comes first.
@@ -36,6 +53,9 @@ KnightMove orderedStep(const TourRun& run, TourPos pos, int k);
 // True when the free squares show that the path cannot become a tour: a free square without
 // a free neighbour (unless it is the last one left) or three with only one.
 bool gapBlocked(const TourRun& run);
+
+// Why gapBlocked(run) holds, with its squares.
+BranchCut gapReason(const TourRun& run);
 
 // The gap test followed by knightStep(pos, i).
 KnightMove prunedStep(const TourRun& run, TourPos pos, int i);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ public:
     enum class BrushStyle { Solid, Clear };
 
     explicit Canvas(QPaintDevice* device);
+    // A canvas over a painter already begun on its device (a printer's or a PDF's page), in the
+    // painter's coordinates as it stands, drawing as on any vector device. The painter's state
+    // is restored when the canvas ends; flush() leaves the painter begun.
+    explicit Canvas(QPainter& painter);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -55,6 +60,15 @@ public:
     // devices, else its drawing at the image's resolution, opaque over exactly the device pixels
     // the bitmap would cover.
     void drawPicture(int x, int y, const ScalablePicture& picture);
+    // Shapes the drawing rules above have no words for (a path's lines, a token's outline),
+    // drawn by draw with the canvas's painter in canvas coordinates, antialiased, the painter's
+    // state restored afterwards. extent: the box they stay in, for the shown area and the
+    // change handler.
+    void drawShapes(const QRect& extent, const std::function<void(QPainter&)>& draw);
+
+    // Drawing that lies wholly outside area (canvas coordinates) is left out, so that a picture
+    // cut to area holds nothing it does not show. A null area (the default) shows everything.
+    void setShownArea(const QRect& area) { m_shownArea = area; }
 
     // Called with every rectangle the canvas has changed (for presenting it on screen).
     void setChangeHandler(std::function<void(const QRect&)> handler) {
@@ -73,6 +87,14 @@ private:
     void changed(const QRect& r);
     void fastBox(const QRect& box, QRgb outline, QRgb fill);
     QRect deviceRect() const;
+    // Whether a drawing that reaches over extent lies wholly outside the shown area.
+    bool hidden(const QRect& extent) const {
+        return !m_shownArea.isNull() && !extent.intersects(m_shownArea);
+    }
+    // A box's extent with the pen's width around it.
+    QRect withPen(const QRect& box) const {
+        return box.adjusted(-m_penWidth, -m_penWidth, m_penWidth, m_penWidth);
+    }
     // Where canvas coordinate v starts in device pixels.
     int toDevice(int v) const;
     // The brush of the picture, at the image's resolution.
@@ -90,6 +112,8 @@ private:
     QImage* m_image; // the device when it is an image, else null
     qreal m_ratio;   // the image's device pixels per canvas pixel
     std::unique_ptr<QPainter> m_painter;
+    QPainter* m_outside = nullptr;   // the painter the canvas was given, if any
+    QPainter* m_active = nullptr;    // m_outside or m_painter, while one is begun
     QRgb m_penColor = qRgb(0, 0, 0); // as pixels, so that boxes can be drawn straight into memory
     int m_penWidth = 1;
     QRgb m_brushColor = qRgb(255, 255, 255);
@@ -102,6 +126,7 @@ private:
     QColor m_fontColor = Qt::black;
     bool m_penDirty = true, m_brushDirty = true, m_fontDirty = true;
     std::function<void(const QRect&)> m_changed;
+    QRect m_shownArea;
 };
 
 // Verdana where the system has it, else DejaVu Sans (Debian has no Verdana): the one family list

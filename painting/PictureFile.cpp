@@ -19,6 +19,7 @@ QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
         picture.fill(Qt::white);
         {
             Canvas canvas(&picture);
+            canvas.setShownArea(area);
             paint(canvas);
         }
         if (!picture.copy(area).save(&buffer, "PNG")) return {};
@@ -30,6 +31,8 @@ QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
         generator.setViewBox(area);
         generator.setTitle(QStringLiteral("Acht-Damen-Problem"));
         Canvas canvas(&generator);
+        // What the view box leaves out would still be in the file, only hidden.
+        canvas.setShownArea(area);
         // The white area the raster picture starts from.
         canvas.setPenColor(Qt::white);
         canvas.setBrushColor(Qt::white);

@@ -20,8 +20,8 @@ std::optional<PictureFormat> pictureFormatOf(const QString& fileName);
 QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
                          const std::function<void(Canvas&)>& paint);
 
-// Paints a picture of the given size (paint draws on a fresh canvas over a white area) and writes
-// its rectangle area into fileName in format, through QSaveFile: a failed write (a full disk
+// Paints a picture of the given size (paint draws on a fresh canvas over a white area; what lies
+// wholly outside area is left out) and writes its rectangle area into fileName in format, through QSaveFile: a failed write (a full disk
 // included) leaves the old file as it was and no new or temporary file behind. cancelled, when
 // given, is asked last and drops the file when it says true.
 // Returns an empty text, or why the file could not be written (German, for a message).

@@ -61,7 +61,7 @@ struct Completion {
 
 } // namespace
 
-std::optional<Square> completingSquare(const Cells& cells, int n, bool superQueens) {
+std::optional<Square> completingSquare(const QueenSet& queens, int n, bool superQueens) {
     if (n < 1 || n > MaxN) return std::nullopt;
     Completion search;
     search.n = n;
@@ -69,7 +69,7 @@ std::optional<Square> completingSquare(const Cells& cells, int n, bool superQuee
     int set = 0;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
-            if (cells[c][r] != QueenCell) continue;
+            if (!queens.has(Square(c, r))) continue;
             // A second queen in a row, or one in line with another, can be in no placement.
             if (search.colOfRow[r] != 0 || search.attacks(c, r)) return std::nullopt;
             search.place(c, r);

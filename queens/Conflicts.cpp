@@ -14,34 +14,30 @@ constexpr int LastDiff = 16;
 constexpr int FirstSum = 2;
 constexpr int LastSum = 35;
 
-bool hasQueen(const Cells& cells, Square sq) {
-    return cellAt(cells, sq) == QueenCell;
-}
-
 // Counts the queens met along one line and crosses every one after the first.
 class LineScan {
 public:
-    LineScan(const Cells& cells, std::vector<Square>& crosses)
-        : m_cells(cells), m_crosses(crosses) {}
+    LineScan(const QueenSet& queens, std::vector<Square>& crosses)
+        : m_queens(queens), m_crosses(crosses) {}
     void startLine() { m_count = 0; }
     void visit(int col, int row) {
         const Square sq(col, row);
-        if (!hasQueen(m_cells, sq)) return;
+        if (!m_queens.has(sq)) return;
         ++m_count;
         if (m_count > 1) m_crosses.push_back(sq);
     }
 
 private:
-    const Cells& m_cells;
+    const QueenSet& m_queens;
     std::vector<Square>& m_crosses;
     int m_count = 0;
 };
 
 } // namespace
 
-std::vector<Square> conflictCrosses(const Cells& cells, int n, bool superQueens) {
+std::vector<Square> conflictCrosses(const QueenSet& queens, int n, bool superQueens) {
     std::vector<Square> crosses;
-    LineScan scan(cells, crosses);
+    LineScan scan(queens, crosses);
 
     for (int c = 1; c <= n; ++c) { // columns, top to bottom
         scan.startLine();
@@ -91,9 +87,9 @@ std::vector<Square> conflictCrosses(const Cells& cells, int n, bool superQueens)
         for (int r = 1; r <= n; ++r) {
             for (int c = 1; c <= n; ++c) {
                 const Square sq(c, r);
-                if (!hasQueen(cells, sq)) continue;
+                if (!queens.has(sq)) continue;
                 for (const Square other : knightNeighbours(sq, n, n)) {
-                    if (hasQueen(cells, other)) {
+                    if (queens.has(other)) {
                         crosses.push_back(sq);
                         break;
                     }
@@ -104,14 +100,14 @@ std::vector<Square> conflictCrosses(const Cells& cells, int n, bool superQueens)
     return crosses;
 }
 
-std::string solvedPlacement(const Cells& cells, int n, bool superQueens) {
+std::string solvedPlacement(const QueenSet& queens, int n, bool superQueens) {
     // n queens with no two in one row stand one in each row.
     // The table's form: one character per row, top row first, the column of the row's queen.
     std::string text;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if (hasQueen(cells, Square(c, r))) text += columnChar(c);
-    if (int(text.size()) != n || !conflictCrosses(cells, n, superQueens).empty()) return {};
+            if (queens.has(Square(c, r))) text += columnChar(c);
+    if (int(text.size()) != n || !conflictCrosses(queens, n, superQueens).empty()) return {};
     return text;
 }
 

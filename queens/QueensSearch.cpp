@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/QueensSearch.h"
 
-#include "queens/KnightReach.h"
+#include "queens/Attack.h"
 #include "queens/PlacementText.h"
+#include "util/KnightReach.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,7 +23,7 @@ template <bool SuperQueens, bool Traced> class Search {
 public:
     Search(int n, QueensHost& host)
         : m_host(host), m_n(n), m_oddSize(n % 2 == 1), m_firstRowLimit(n / 2 + 1 + (n % 2)),
-          m_startTick(host.ticks()) {
+          m_startTick(host.ticks()), m_countsEach(host.countsEachPlacement()) {
         // Every row's four bits hold n - 1, so subtracting a key mirrors each row without borrow.
         for (int row = 1; row <= n; ++row)
             m_mirrorBase |= PlacementKey(n - 1) << keyShift(row);
@@ -68,27 +69,45 @@ private:
         constexpr uint32_t full = (1u << N) - 1u;
         uint32_t free = ~(cols | sums | diffs) & full;
         if constexpr (SuperQueens) free &= ~knightReach(k1, k2);
-        if constexpr (Row == N) {
+        if constexpr (Traced) {
+            tracedRow<N, Row>(cols, sums, diffs, k1, free);
+        } else if constexpr (Row == N) {
             // One column is left for the last row, so it holds at most one placement.
             if (free != 0) {
                 m_rowBit[Row] = free;
-                if constexpr (Traced)
-                    if (tracePlaced(Row, free)) return;
                 recordPlacement();
-                if constexpr (Traced) traceRemoved(Row, free);
             }
         } else {
             while (free != 0) {
                 const uint32_t bit = free & (0u - free);
                 free ^= bit;
                 m_rowBit[Row] = bit;
-                if constexpr (Traced)
-                    if (tracePlaced(Row, bit)) return;
                 placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
-                if constexpr (Traced)
-                    if (m_halted || traceRemoved(Row, bit)) return;
             }
         }
+    }
+
+    // The traced row goes through every column, so that the host sees the attacked squares it
+    // passes over too; the free ones it takes in the same order as the untraced row.
+    template <int N, int Row>
+    void tracedRow(uint32_t cols, uint32_t sums, uint32_t diffs, uint32_t k1, uint32_t free) {
+        bool hadFree = false;
+        for (int column = 1; column <= N; ++column) {
+            const uint32_t bit = 1u << (column - 1);
+            if ((free & bit) == 0) {
+                if (traceAttacked(Row, column)) return;
+                continue;
+            }
+            hadFree = true;
+            m_rowBit[Row] = bit;
+            if (tracePlaced(Row, bit)) return;
+            if constexpr (Row == N)
+                recordPlacement();
+            else
+                placeRow<N, Row + 1>(cols | bit, (sums | bit) >> 1, (diffs | bit) << 1, bit, k1);
+            if (m_halted || traceRemoved(Row, bit)) return;
+        }
+        m_halted = m_host.rowExhausted(Row, hadFree);
     }
 
     // A traced run's host draws each queen as it comes, so it needs no placements drawn.
@@ -100,6 +119,13 @@ private:
         m_halted = m_host.queenRemoved(squareOfRowBit(bit, row - 1));
         return m_halted;
     }
+    bool traceAttacked(int row, int column) {
+        const Square sq(column, row);
+        const std::optional<Attack> attack = attackOn(&m_rowBit[1], sq, SuperQueens);
+        assert(attack);
+        m_halted = m_host.squareAttacked(sq, attack->by, attack->threat);
+        return m_halted;
+    }
 
     [[gnu::noinline]] void recordPlacement() {
         if constexpr (!Traced)
@@ -109,6 +135,7 @@ private:
         m_yieldDue = m_solutionCount % 1000 == 0;
         if (m_solutionCount % 2000 == 0)
             m_host.progress(m_solutionCount, m_host.ticks() - m_startTick);
+        if (m_countsEach) m_host.counted(m_solutionCount);
 
         // The count only rises, so once past the limit the table never takes entries again.
         if (m_tableOpen) {
@@ -185,6 +212,7 @@ private:
     const bool m_oddSize;
     const int m_firstRowLimit;
     const uint32_t m_startTick;
+    const bool m_countsEach;
     int32_t m_solutionCount = 0;
     bool m_yieldDue = true; // solutionCount is a multiple of 1000
     bool m_tableOpen = true;

@@ -20,6 +20,9 @@ constexpr Square squareOfRowBit(uint32_t bits, int r) {
     return Square(std::countr_zero(bits) + 1, r + 1);
 }
 
+// How a queen attacks a square of a row below it.
+enum class Threat { Column, Diagonal, Knight };
+
 // What a run needs from its surroundings (window, command-line tool, test).
 class QueensHost {
 public:
@@ -48,6 +51,10 @@ public:
     // Called after counting whenever the count is a multiple of 2000; elapsedMs = ticks() - start
     // tick, unsigned 32-bit.
     virtual void progress(int32_t /*solutionCount*/, uint32_t /*elapsedMs*/) {}
+    // Read once, when the run starts: whether counted() follows the counting of every placement
+    // (for a host that shows the count as it rises; the search itself needs none of it).
+    virtual bool countsEachPlacement() { return false; }
+    virtual void counted(int32_t /*solutionCount*/) {}
 
     // Read once, when the run starts: whether it reports every queen it places and takes away
     // (queenPlaced, queenRemoved) instead of its placements (drawPlacement). The first queen
@@ -57,6 +64,12 @@ public:
     // Traced run: a queen placed on sq, or taken away from it; true stops the run.
     virtual bool queenPlaced(Square /*sq*/) { return false; }
     virtual bool queenRemoved(Square /*sq*/) { return false; }
+    // Traced run: the search tried sq and found it attacked; by is the nearest queen above that
+    // attacks it. True stops the run.
+    virtual bool squareAttacked(Square /*sq*/, Square /*by*/, Threat /*threat*/) { return false; }
+    // Traced run: every square of row (2..n) has been tried, some of them free (hadFree) or
+    // none; the search goes back to the row above. True stops the run.
+    virtual bool rowExhausted(int /*row*/, bool /*hadFree*/) { return false; }
 };
 
 struct QueensOutcome {

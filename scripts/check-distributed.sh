@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the README's recipes for spreading a count for real on this machine: the GNU parallel
-# recipe with this machine as its only host, and the Slurm array job on a one-node cluster that
+# Runs the recipes of docs/counting.md for spreading a count for real on this machine: the GNU
+# parallel recipe with this machine as its only host, and the Slurm array job on a one-node cluster that
 # this script starts on localhost (munged, slurmctld, slurmd, every file in a scratch folder),
 # submitted twice: the second time every part ends at once from its complete checkpoint. Each
-# sum must equal the same count in one piece. The recipes are taken from the README as they
-# stand: each fenced block after a line "<!-- recipe: NAME -->", saved as NAME.
+# sum must equal the same count in one piece. The recipes are taken from docs/counting.md as
+# they stand: each fenced block after a line "<!-- recipe: NAME -->", saved as NAME.
 # Needs root (the cluster's daemons run as root). Stops the daemons and removes the scratch
 # folder on every exit. Usage: scripts/check-distributed.sh [build-dir] (builds build/ when
 # none is given).
@@ -104,7 +104,7 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Saves the README's block called name into folder/name.
+# Saves the block of docs/counting.md called name into folder/name.
 recipe() {
     local name=$1 folder=$2
     awk -v marker="<!-- recipe: $name -->" '
@@ -112,8 +112,8 @@ recipe() {
         found == 1 && /^```/ { found = 2; next }
         found == 2 && /^```/ { exit }
         found == 2 { print }
-    ' README.md >"$folder/$name"
-    [ -s "$folder/$name" ] || { echo "FAILED: no recipe $name in README.md" >&2; exit 1; }
+    ' docs/counting.md >"$folder/$name"
+    [ -s "$folder/$name" ] || { echo "FAILED: no recipe $name in docs/counting.md" >&2; exit 1; }
 }
 
 # The totals in a count's or a sum's text output (sbatch adds a line of its own).

@@ -136,15 +136,21 @@ else
     step "programs from the unpacked package"
     dpkg-deb -x "$deb" "$work/unpacked"
     bin="$work/unpacked/usr/bin"
-    licence="License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>"
+    # The licence line in each language, from the translation built into the programs.
+    declare -A licence=(
+        [C.UTF-8]="Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>"
+        [en_US.UTF-8]="License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>")
     for program in acht-damen-cli acht-damen springer; do
-        # No display: the window programs must answer --version before they need one.
-        if out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=none "$bin/$program" --version 2>&1); then
-            [ "$(head -n 2 <<<"$out")" = "$program $version"$'\n'"$licence" ] ||
-                fail "$program --version printed '$out'"
-        else
-            fail "$program --version ended with status $?: $out"
-        fi
+        for locale in C.UTF-8 en_US.UTF-8; do
+            # No display: the window programs must answer --version before they need one.
+            if out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_MESSAGES LC_ALL="$locale" \
+                     QT_QPA_PLATFORM=none "$bin/$program" --version 2>&1); then
+                [ "$(head -n 2 <<<"$out")" = "$program $version"$'\n'"${licence[$locale]}" ] ||
+                    fail "$program --version under $locale printed '$out'"
+            else
+                fail "$program --version under $locale ended with status $?: $out"
+            fi
+        done
     done
     # Nor does a wrong option need a display, whatever platform Qt would choose.
     for program in acht-damen springer; do

@@ -54,7 +54,7 @@ for f in $sources; do
 done
 echo "check-names: ${#checked[@]} sources"
 [ ${#checked[@]} -gt 0 ] || exit 0
-"$runner" -clang-tidy-binary "$tidy" -p "$build" -quiet -j 2 -header-filter "$header_filter" \
+"$runner" -clang-tidy-binary "$tidy" -p "$build" -quiet -j "$(nproc)" -header-filter "$header_filter" \
     "${checked[@]}" > "$build/check-names.log" 2>&1 || true
 if grep -E 'warning:|error:' "$build/check-names.log" | grep -v '^[0-9]* warnings generated' | sort -u \
     | grep .; then

@@ -8,7 +8,8 @@ scripts/build.sh
 cmake --build build --target make-screenshots
 export QT_QPA_PLATFORM=offscreen
 build/docs/make-screenshots docs
-# The board pictures of the README's section on pictures, each with the command shown there.
+# The README's board pictures, each with the command docs/cli.md shows.
 cli=build/cli/acht-damen-cli
 "$cli" render queens 8 --placement 15863742 --puzzle --crop -o docs/damen-8-spiel.png
 "$cli" render tour 6 6 --gap --crop -o docs/springer-6x6.svg
+"$cli" render tour 8 5 --start 3 3 --gap --path --crop -o docs/springer-8x5-weg.png

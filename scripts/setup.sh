@@ -8,15 +8,18 @@ set -euo pipefail
 # programs), the font the window asks for, and Qt's own German texts.
 run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
               qt6-tools-dev qt6-l10n-tools fonts-dejavu-core qt6-translations-l10n)
-# The benchmarks (Google Benchmark, Xvfb for the screen benchmark), the clang build and the names check, and checking
+# The benchmarks (Google Benchmark, Xvfb for the screen benchmark, GNU time for
+# bench/compare-count.sh), the clang build and the names check, and checking
 # the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
-# the job runners that scripts/check-distributed.sh runs the README's recipes on, and the
-# accessibility bus and its Python reader for scripts/check-accessibility.sh.
-test_packages=(libbenchmark-dev xvfb x11-utils
-               clang clang-tidy
+# the job runners that scripts/check-distributed.sh runs the recipes of docs/counting.md on, and the
+# accessibility bus and its Python reader for scripts/check-accessibility.sh, and poppler's tools
+# (pdftoppm, pdftotext, pdfinfo), through which the tests read the PDF pages as a reader sees them.
+test_packages=(libbenchmark-dev xvfb x11-utils time
+               clang clang-tidy clang-format
                appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
                parallel slurm-wlm munge
-               at-spi2-core python3-pyatspi dbus-x11)
+               at-spi2-core python3-pyatspi dbus-x11
+               poppler-utils)
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

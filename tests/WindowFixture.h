@@ -9,8 +9,10 @@
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
-#include "window/MainWindow.h"
+#include "window/GameForm.h"
+#include "window/QueensPuzzle.h"
 #include "window/TourMode.h"
+#include "window/TourPuzzle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +23,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The window's controls, found by the objectName the layout table gives each of them.
 template <typename Control> Control* findControl(const QWidget& window, const char* name) {
@@ -59,7 +63,7 @@ inline QWidget* findPanel(const QWidget& w, const char* name) {
 }
 
 struct WindowFixture {
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<GameForm> window;
     QStringList messages;
     MessageSink previousSink;
 
@@ -67,7 +71,7 @@ struct WindowFixture {
         setEventInterval(0);
         QApplication::setQuitOnLastWindowClosed(false);
         previousSink = setMessageSink([this](const QString& text) { messages << text; });
-        window = std::make_unique<MainWindow>(mode);
+        window = std::make_unique<GameForm>(mode);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
@@ -76,36 +80,71 @@ struct WindowFixture {
 
     // What the window and its mode hold of the puzzle now.
     struct Shown {
-        Cells cells;
-        int32_t boardCols, boardRows;
-        bool stopped; // no run, or a run asked to stop
-        bool playing;
-        int32_t lastMove;
-        int32_t tourCols, tourRows; // the board of the current or last tour run
+        // The puzzle's squares: the placing puzzle's queens (in the queens window) or the path
+        // puzzle's move numbers (in the tour window).
+        struct Squares {
+            queens::QueenSet queens;
+            knight::MoveGrid moves;
+            bool operator==(const Squares&) const = default;
+        };
+        Squares squares;
+        std::vector<Square> candidates; // where the path may go next, in reading order
+        int32_t boardCols = 8, boardRows = 8;
+        bool stopped = true; // no run, or a run asked to stop
+        bool playing = false;
+        int32_t lastMove = 0;
+        int32_t tourCols = 8, tourRows = 8; // the board of the current or last tour run
+
+        bool queenAt(Square sq) const { return squares.queens.has(sq); }
+        int moveAt(Square sq) const { return squares.moves.at(sq); }
+        bool candidateAt(Square sq) const {
+            return std::find(candidates.begin(), candidates.end(), sq) != candidates.end();
+        }
     };
-    static Shown shown(const MainWindow& w) {
-        const PuzzlePosition position = w.m_mode->position();
-        const BoardSize size = w.m_mode->boardSize();
-        const auto* tour = dynamic_cast<const TourMode*>(w.m_mode.get());
-        return {position.cells,
-                size.cols,
-                size.rows,
-                w.m_state.stopAsked(),
-                w.m_state.playing,
-                position.lastMove,
-                tour ? tour->m_runCols : 8,
-                tour ? tour->m_runRows : 8};
+    // The puzzle's model in the queens window, and in the tour window (else none).
+    static const queens::PlacingPuzzle* placingPuzzle(const GameForm& w) {
+        const auto* puzzle = dynamic_cast<const QueensPuzzle*>(&w.puzzle());
+        return puzzle ? &puzzle->model() : nullptr;
+    }
+    static const knight::PathPuzzle* pathPuzzle(const GameForm& w) {
+        const auto* puzzle = dynamic_cast<const TourPuzzle*>(&w.puzzle());
+        return puzzle ? &puzzle->model() : nullptr;
+    }
+    static Shown shown(const GameForm& w) {
+        const auto* tour = dynamic_cast<const TourMode*>(&w.boardMode());
+        const BoardSize size = w.puzzle().boardSize();
+        Shown s;
+        s.boardCols = size.cols;
+        s.boardRows = size.rows;
+        s.stopped = w.state().stopAsked();
+        s.playing = w.state().playing;
+        s.tourCols = tour ? tour->runBoard().cols : 8;
+        s.tourRows = tour ? tour->runBoard().rows : 8;
+        if (const queens::PlacingPuzzle* queens = placingPuzzle(w))
+            s.squares.queens = queens->queens();
+        if (const knight::PathPuzzle* path = pathPuzzle(w)) {
+            s.squares.moves = path->position().moves;
+            s.candidates = path->candidates();
+            s.lastMove = path->lastMove();
+        }
+        return s;
     }
 
-    // States no click sequence reaches: a square's value, a puzzle on without its start, a run
-    // going on without a search.
-    static void setCell(MainWindow& w, Square square, int32_t value) {
-        PuzzlePosition position = w.m_mode->position();
-        cellAt(position.cells, square) = value;
-        w.m_mode->setPosition(position);
+    // States no click sequence reaches: a queen on a square and a move number on a square
+    // whether the puzzle is on or not, a puzzle on without its start, a run going on without a
+    // search.
+    static void placeQueen(GameForm& w, Square square) {
+        queens::PlacingPuzzle& puzzle = dynamic_cast<QueensPuzzle&>(w.puzzle()).model();
+        if (!puzzle.queens().has(square)) puzzle.toggle(square);
     }
-    static void setPlaying(MainWindow& w, bool playing) { w.m_state.playing = playing; }
-    static void setRunState(MainWindow& w, RunState run) { w.m_state.run = run; }
+    static void setMove(GameForm& w, Square square, int move) {
+        knight::PathPuzzle& puzzle = dynamic_cast<TourPuzzle&>(w.puzzle()).model();
+        knight::PathPosition position = puzzle.position();
+        position.moves.set(square, move);
+        puzzle.setPosition(position);
+    }
+    static void setPlaying(GameForm& w, bool playing) { w.state().playing = playing; }
+    static void setRunState(GameForm& w, RunState run) { w.state().run = run; }
 
     QRgb pixel(int x, int y) const {
         return findBoardSurface(*window, "board")->surface().pixel(x, y);
@@ -150,7 +189,7 @@ struct WindowFixture {
 };
 
 // What the window and its mode hold of the puzzle now.
-inline WindowFixture::Shown shownPuzzle(const MainWindow& window) {
+inline WindowFixture::Shown shownPuzzle(const GameForm& window) {
     return WindowFixture::shown(window);
 }
 
@@ -169,7 +208,7 @@ inline void typeText(QWidget* w, const QString& text, bool replace = true) {
 }
 
 // Runs action once, from inside a running search, as soon as ready() holds at a yield point.
-inline void duringRun(MainWindow& w, std::function<bool()> ready, std::function<void()> action) {
+inline void duringRun(GameForm& w, std::function<bool()> ready, std::function<void()> action) {
     auto* timer = new QTimer(&w);
     timer->setInterval(0);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {

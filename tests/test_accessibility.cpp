@@ -21,11 +21,11 @@ QString nameOf(QObject* object) {
     return face(object)->text(QAccessible::Name);
 }
 
-QAccessibleInterface* board(const MainWindow& w) {
+QAccessibleInterface* board(const GameForm& w) {
     return face(findBoardSurface(w, "board"));
 }
 
-QString position(const MainWindow& w) {
+QString position(const GameForm& w) {
     return board(w)->text(QAccessible::Description);
 }
 
@@ -34,7 +34,7 @@ void press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
-void focusBoard(MainWindow& w) {
+void focusBoard(GameForm& w) {
     BoardSurface* box = findBoardSurface(w, "board");
     box->setFocus();
     QVERIFY(box->hasFocus());
@@ -170,7 +170,7 @@ private slots:
     // The board is a table of its squares, named by its size.
     void boardIsATableOfSquares() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QAccessibleInterface* b = board(w);
         QCOMPARE(b->role(), QAccessible::Table);
         QCOMPARE(b->text(QAccessible::Name), QStringLiteral("Schachbrett 8 × 8"));
@@ -202,7 +202,7 @@ private slots:
     // square as the focused cell, an event for each move.
     void queensPositionFollowsTheKeys() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         focusBoard(w);
         press(Qt::Key_Space); // A8
@@ -234,7 +234,7 @@ private slots:
     // A run's tokens and a listed placement read as the queens they show.
     void queensShownByARunAndTheTable() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("4"));
         sentEvents().clear();
         findButton(w, "startButton")->click();
@@ -253,7 +253,7 @@ private slots:
     // The path puzzle from the keyboard: the path, its last move, the squares it may take next.
     void pathFollowsTheKeys() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
         typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -279,7 +279,7 @@ private slots:
     // A run at a slow tempo reads as the path it has taken so far, while it waits.
     void tourRunReadWhileItWaits() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(Tempo::SingleStep);
         QString read;
@@ -304,7 +304,7 @@ private slots:
     // After a run the board reads as the tour found, square by square.
     void tourFoundReadAsItsPath() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
         typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);

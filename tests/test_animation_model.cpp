@@ -80,7 +80,7 @@ private:
 // last gets its old square repainted and the new token.
 class QueensModel {
 public:
-    QueensModel(const QImage& board, const BoardOrigin& origin, const MainWindow& window, int n)
+    QueensModel(const QImage& board, const BoardOrigin& origin, const GameForm& window, int n)
         : m_image(board.copy()), m_canvas(&m_image), m_window(window), m_n(n), m_origin(origin),
           m_shown(n, -1) {}
 
@@ -103,7 +103,7 @@ public:
 private:
     QImage m_image;
     Canvas m_canvas;
-    const MainWindow& m_window;
+    const GameForm& m_window;
     const int m_n;
     const BoardOrigin m_origin;
     std::vector<int> m_shown;
@@ -114,7 +114,7 @@ private:
 using TourEntry = LiteralTourSearch::Entry;
 
 // The knight board and start square of an exhaustive search ("Lückensuche"), animated.
-void setUpGapSearch(MainWindow& w, int cols, int rows, int startCol, int startRow) {
+void setUpGapSearch(GameForm& w, int cols, int rows, int startCol, int startRow) {
     findNumberField(w, "widthSpin")->setText(QString::number(cols));
     findNumberField(w, "heightSpin")->setText(QString::number(rows));
     findLineEdit(w, "startColumnEdit")->setText(QString::number(startCol));
@@ -274,7 +274,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(bool, superQueens);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findNumberField(w, "sizeSpin")->setText(QString::number(n));
         findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
         const QImage board = findBoardSurface(w, "board")->surface().copy();
@@ -308,7 +308,7 @@ private slots:
         QFETCH(int, startCol);
         QFETCH(int, startRow);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = findBoardSurface(w, "board")->surface().copy();
         const Trace<TourEntry> trace = tourTrace(cols, rows, startCol, startRow);
@@ -347,7 +347,7 @@ private slots:
         QFETCH(int, startCol);
         QFETCH(int, startRow);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setUpGapSearch(w, cols, rows, startCol, startRow);
         const QImage board = findBoardSurface(w, "board")->surface().copy();
         const QRect area = tourArea(f, cols, rows);

@@ -8,6 +8,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// What --version says below the name and version, in each language.
+const QString GermanLicense =
+    QStringLiteral("Lizenz GPLv3+: GNU GPL Version 3 oder später "
+                   "<https://gnu.org/licenses/gpl.html>\n"
+                   "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+                   "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.");
+const QString EnglishLicense =
+    QStringLiteral("License GPLv3+: GNU GPL version 3 or later "
+                   "<https://gnu.org/licenses/gpl.html>\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.");
+
+} // namespace
+
 class TestAppOptions : public QObject {
     Q_OBJECT
 private slots:
@@ -19,11 +35,8 @@ private slots:
         QTest::addColumn<QString>("out");      // the start of stdout; empty: nothing
         QTest::addColumn<QString>("err");      // all of stderr
 
-        const QString version = QString::fromLatin1(ProgramVersion) +
-                                "\nLicense GPLv3+: GNU GPL version 3 or later "
-                                "<https://gnu.org/licenses/gpl.html>\n"
-                                "This is free software: you are free to change and redistribute "
-                                "it.\nThere is NO WARRANTY, to the extent permitted by law.";
+        // (The tests run in a German environment.)
+        const QString version = QString::fromLatin1(ProgramVersion) + "\n" + GermanLicense;
         // "none" is no platform at all: building a window there ends the program with a crash.
         QTest::newRow("queens --version") << "acht-damen" << QStringList{"--version"} << "none" << 0
                                           << "acht-damen " + version + "\n" << "";
@@ -145,6 +158,11 @@ private slots:
             QTest::addRow("argument, %s", name)
                 << settings << QStringList{"brett.txt"} << ""
                 << "acht-damen: unexpected argument 'brett.txt'\nHelp: acht-damen --help\n";
+            QTest::addRow("version, %s", name)
+                << settings << QStringList{"--version"}
+                << "acht-damen " + QString::fromLatin1(ProgramVersion) + "\n" + EnglishLicense +
+                       "\n"
+                << "";
         }
         for (const auto& [name, settings] : german) {
             QTest::addRow("help, %s", name)
@@ -152,6 +170,10 @@ private slots:
             QTest::addRow("unknown option, %s", name)
                 << settings << QStringList{"-x"} << ""
                 << "acht-damen: unbekannte Option '-x'\nHilfe: acht-damen --help\n";
+            QTest::addRow("version, %s", name)
+                << settings << QStringList{"--version"}
+                << "acht-damen " + QString::fromLatin1(ProgramVersion) + "\n" + GermanLicense + "\n"
+                << "";
         }
         QTest::newRow("tour help, English")
             << QStringList{"LANG=en_US.UTF-8"} << QStringList{"-h"}
@@ -163,6 +185,14 @@ private slots:
                "  -v, --version  show the version\n"
                "The program also understands Qt's options, such as -platform NAME or -style "
                "NAME.\n"
+            << "";
+        QTest::newRow("tour version, English")
+            << QStringList{"LANG=en_US.UTF-8"} << QStringList{"-v"}
+            << "springer " + QString::fromLatin1(ProgramVersion) + "\n" + EnglishLicense + "\n"
+            << "";
+        QTest::newRow("tour version, German")
+            << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"-v"}
+            << "springer " + QString::fromLatin1(ProgramVersion) + "\n" + GermanLicense + "\n"
             << "";
     }
     void language() {

@@ -3,7 +3,9 @@
 #include "CliRun.h"
 #include "PublishedCounts.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +20,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,6 +32,12 @@ QJsonObject parseJson(const QString& text) {
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         qFatal("not one JSON object: %s", qPrintable(text));
     return doc.object();
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -44,12 +53,22 @@ private slots:
     void partsSumToTheWholeCount_data();
     void partsSumToTheWholeCount();
     void sumReadsAPartPipedIn();
+    void sumRefusesAChangedPart_data();
+    void sumRefusesAChangedPart();
+    void sumAddsOlderAndReformattedParts_data();
+    void sumAddsOlderAndReformattedParts();
+    void sumLeavesOutWhatIsNoFileInAFolder();
+    void sumReadsAFifoWithAWriter_data();
+    void sumReadsAFifoWithAWriter();
+    void sumRefusesAFifoWithoutAWriter();
     void manyPartsSumToThePublishedCounts_data();
     void manyPartsSumToThePublishedCounts();
     void sumRefusesFilesThatDoNotMakeOneCount_data();
     void sumRefusesFilesThatDoNotMakeOneCount();
     void badArgumentNamedWithStatus2_data();
     void badArgumentNamedWithStatus2();
+    void memorySizeOfAnyLength_data();
+    void memorySizeOfAnyLength();
     void refusesACountThatDoesNotFitInMemory();
     void planTellsTheFewestParts_data();
     void planTellsTheFewestParts();
@@ -65,6 +84,8 @@ private:
     QString writeFile(const QString& name, const QByteArray& text);
     // The JSON result of count n [--super] --part k/m, saved under name.
     QString savePart(const QString& name, int n, bool superQueens, int part, int parts);
+    // The parts of count n in parts, as count --json writes them, in a folder of their own.
+    QStringList saveParts(const QString& folder, int n, int parts);
 
     QTemporaryDir m_dir;
 };
@@ -87,6 +108,15 @@ QString TestCliCount::savePart(const QString& name, int n, bool superQueens, int
     const CliResult result = runCli(args);
     if (result.exitCode != 0) qFatal("count failed: %s", qPrintable(result.err));
     return writeFile(name, result.out.toUtf8());
+}
+
+QStringList TestCliCount::saveParts(const QString& folder, int n, int parts) {
+    QDir(m_dir.path()).mkpath(folder);
+    QStringList files;
+    for (int part = 1; part <= parts; ++part)
+        files << savePart(QStringLiteral("%1/part-%2.json").arg(folder).arg(part), n, false, part,
+                          parts);
+    return files;
 }
 
 void TestCliCount::printsCounts_data() {
@@ -155,8 +185,32 @@ void TestCliCount::jsonHasTheCountsThreadsAndPart() {
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out.count('\n'), 1);
     const QJsonObject json = parseJson(result.out);
-    QCOMPARE(json.keys(),
-             (QStringList{"n", "part", "seconds", "super", "threads", "total", "unique"}));
+    QCOMPARE(json.keys(), (QStringList{"n", "part", "seconds", "sha256", "super", "threads",
+                                       "total", "unique"}));
+    // The keys in the order they always had, the checksum after them.
+    const QRegularExpression line(
+        QRegularExpression::escape(
+            QStringLiteral("{\"n\":%1,\"part\":[%2,%3],\"seconds\":")
+                .arg(n)
+                .arg(part[0].toInt())
+                .arg(part[1].toInt())) +
+        "[0-9.e-]+" +
+        QRegularExpression::escape(
+            QStringLiteral(",\"super\":%1,\"threads\":%2,\"total\":%3,\"unique\":%4,")
+                .arg(superQueens ? "true" : "false")
+                .arg(threads)
+                .arg(total)
+                .arg(unique)) +
+        "\"sha256\":\"[0-9a-f]{64}\"}\n$");
+    QVERIFY2(line.match(result.out).hasMatch(), qPrintable(result.out));
+    // SHA-256 of the rest as Qt's compact JSON, keys sorted.
+    QJsonObject rest = json;
+    rest.remove("sha256");
+    QCOMPARE(json.value("sha256").toString(),
+             QString::fromLatin1(
+                 QCryptographicHash::hash(QJsonDocument(rest).toJson(QJsonDocument::Compact),
+                                          QCryptographicHash::Sha256)
+                     .toHex()));
     QCOMPARE(json.value("n").toInt(), n);
     QCOMPARE(json.value("super").toBool(!superQueens), superQueens);
     QCOMPARE(json.value("total").toInteger(), total);
@@ -229,6 +283,185 @@ void TestCliCount::sumReadsAPartPipedIn() {
     QCOMPARE(sum.exitCode, 0);
     QCOMPARE(sum.out.section("Sekunden", 0, 0),
              QStringLiteral("Belegungen: 352\nWesentlich verschiedene: 46\nTeile: 1\n"));
+}
+
+void TestCliCount::sumRefusesAChangedPart_data() {
+    QTest::addColumn<QString>("from"); // in part 2 of count 10 in 3, a pattern
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("relabelledOf"); // > 0: part 2 of that many parts, relabelled 2/3
+
+    QTest::newRow("one placement more") << "\"total\":(\\d+)" << "TOTAL+1" << 0;
+    QTest::newRow("one essentially different less") << "\"unique\":(\\d+)" << "UNIQUE-1" << 0;
+    QTest::newRow("other seconds") << "\"seconds\":[0-9.e-]+" << "\"seconds\":1234.5" << 0;
+    QTest::newRow("another kind of count") << "\"super\":false" << "\"super\":true" << 0;
+    QTest::newRow("a checksum digit changed") << "\"sha256\":\"(.)" << "\"sha256\":\"X" << 0;
+    QTest::newRow("a part of 7 relabelled") << "\"part\":\\[2,7\\]" << "\"part\":[2,3]" << 7;
+}
+
+// A part whose checksum does not match its content is refused by name before anything is added:
+// a sum with a changed digit, or a part relabelled as another, would look exact.
+void TestCliCount::sumRefusesAChangedPart() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, relabelledOf);
+
+    QStringList files = saveParts("changed", 10, 3);
+    if (relabelledOf > 0) files[1] = savePart("changed/part-2.json", 10, false, 2, relabelledOf);
+    QString text = readText(files[1]);
+    const QRegularExpressionMatch found = QRegularExpression(from).match(text);
+    QVERIFY2(found.hasMatch(), qPrintable(text));
+    QString replacement = to;
+    if (to == "TOTAL+1")
+        replacement = QStringLiteral("\"total\":%1").arg(found.captured(1).toLongLong() + 1);
+    else if (to == "UNIQUE-1")
+        replacement = QStringLiteral("\"unique\":%1").arg(found.captured(1).toLongLong() - 1);
+    else if (to.endsWith('X'))
+        replacement = to.chopped(1) + (found.captured(1) == "0" ? "1" : "0");
+    text.replace(found.capturedStart(), found.capturedLength(), replacement);
+    writeFile("changed/part-2.json", text.toUtf8());
+
+    const CliResult result = runCli(QStringList{"count", "--sum"} + files);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, "acht-damen-cli: Die Prüfsumme der Datei '" + files[1] +
+                             "' passt nicht zu ihrem Inhalt: das Ergebnis wurde verändert oder "
+                             "ist beschädigt\n");
+    QCOMPARE(result.out, QString());
+}
+
+void TestCliCount::sumAddsOlderAndReformattedParts_data() {
+    QTest::addColumn<int>("parts"); // of count 10
+    QTest::addColumn<QList<int>>("older"); // the parts written without a checksum
+    QTest::addColumn<bool>("indented"); // every part reformatted, its checksum kept
+    QTest::addColumn<QString>("named"); // the older parts in the warning, as "1, 3"
+
+    QTest::newRow("one older part") << 3 << QList<int>{2} << false << "2";
+    QTest::newRow("older parts only") << 9 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << false
+                                      << "1, 2, 3, 4, 5 und 4 weitere";
+    QTest::newRow("indented") << 3 << QList<int>{} << true << "";
+    QTest::newRow("indented, one older") << 3 << QList<int>{3} << true << "3";
+}
+
+// Parts written before the checksum came are added, with a warning that names them (the first
+// five): a cluster's parts of yesterday stay usable. The checksum is over the content: the same
+// JSON indented still matches.
+void TestCliCount::sumAddsOlderAndReformattedParts() {
+    QFETCH(int, parts);
+    QFETCH(QList<int>, older);
+    QFETCH(bool, indented);
+    QFETCH(QString, named);
+
+    const QString folder = QStringLiteral("older-%1").arg(QTest::currentDataTag());
+    const QStringList files = saveParts(folder, 10, parts);
+    for (int part = 1; part <= parts; ++part) {
+        QString text = readText(files[part - 1]);
+        if (older.contains(part)) text.remove(QRegularExpression(",\"sha256\":\"[0-9a-f]{64}\""));
+        if (indented) text.replace(",", ",\n    ").replace("{", "{\n    ").replace(":", ": ");
+        writeFile(QStringLiteral("%1/part-%2.json").arg(folder).arg(part), text.toUtf8());
+    }
+    QStringList names;
+    for (const QString& number : named.section(" und ", 0, 0).split(", ", Qt::SkipEmptyParts))
+        names << "'" + files[number.toInt() - 1] + "'";
+    QString warning;
+    if (!names.isEmpty())
+        warning = "acht-damen-cli: ohne Prüfsumme (von einer früheren Version geschrieben), "
+                  "ungeprüft addiert: " +
+                  names.join(", ") +
+                  (named.contains(" und ") ? " und " + named.section(" und ", 1) : QString()) +
+                  "\n";
+
+    const CliResult result = runCli(QStringList{"count", "--sum"} + files);
+    QCOMPARE(result.err, warning);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.section("Sekunden", 0, 0),
+             QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: %1\n")
+                 .arg(parts));
+}
+
+// A folder's .json entries that are no regular files are no parts: named, left out, and the rest
+// added. A FIFO among them would otherwise wait for a writer for ever.
+void TestCliCount::sumLeavesOutWhatIsNoFileInAFolder() {
+#if defined(Q_OS_UNIX)
+    saveParts("with-fifo", 10, 3);
+    const QString folder = m_dir.filePath("with-fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "/part-4.json").constData(), 0600), 0);
+    QVERIFY(QDir(folder).mkpath("older.json"));
+    writeFile("with-fifo/notes.txt", "not a part, and no .json file\n");
+
+    const CliResult result = runCli({"count", "--sum", folder});
+    QCOMPARE(result.err, "acht-damen-cli: '" + folder +
+                             "/older.json' ist keine gewöhnliche Datei, sondern ein Ordner: kein "
+                             "Teil, übergangen\n"
+                             "acht-damen-cli: '" + folder +
+                             "/part-4.json' ist keine gewöhnliche Datei, sondern eine benannte "
+                             "Pipe (FIFO): kein Teil, übergangen\n");
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.section("Sekunden", 0, 0),
+             QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: 3\n"));
+#else
+    QSKIP("no FIFOs here");
+#endif
+}
+
+void TestCliCount::sumReadsAFifoWithAWriter_data() {
+    QTest::addColumn<bool>("substituted"); // the shell's <(cat part) instead of a named FIFO
+
+    QTest::newRow("a named FIFO") << false;
+    QTest::newRow("a process substitution") << true;
+}
+
+// A FIFO named on the command line is read once it has a writer: one that opens it while the
+// tool waits, or the shell's pipe of --sum <(...), a /dev/fd path.
+void TestCliCount::sumReadsAFifoWithAWriter() {
+#if defined(Q_OS_UNIX)
+    QFETCH(bool, substituted);
+
+    const QString folder = QStringLiteral("fifo-%1").arg(substituted);
+    const QStringList files = saveParts(folder, 10, 3);
+    CliResult result;
+    if (substituted) {
+        CliOptions options;
+        options.program = QStringLiteral("/bin/bash");
+        result = runCli({"-c", "exec \"$0\" count --sum \"$1\" <(cat \"$2\") \"$3\"", CLI_PATH,
+                         files[0], files[1], files[2]},
+                        options);
+    } else {
+        const QString fifo = m_dir.filePath(folder + "/part-2.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess writer;
+        writer.start("/bin/sh", {"-c", "exec cat \"$1\" > \"$2\"", "sh", files[1], fifo});
+        QVERIFY(writer.waitForStarted());
+        result = runCli({"count", "--sum", files[0], fifo, files[2]});
+        if (!writer.waitForFinished(10000)) writer.kill(); // the tool never opened the FIFO
+        writer.waitForFinished();
+    }
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.section("Sekunden", 0, 0),
+             QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: 3\n"));
+#else
+    QSKIP("no FIFOs here");
+#endif
+}
+
+// A FIFO without a writer is refused by name after about a second, not waited on for ever.
+void TestCliCount::sumRefusesAFifoWithoutAWriter() {
+#if defined(Q_OS_UNIX)
+    const QStringList files = saveParts("lonely-fifo", 10, 3);
+    const QString fifo = m_dir.filePath("lonely-fifo/part-2.fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QElapsedTimer clock;
+    clock.start();
+    const CliResult result = runCli({"count", "--sum", files[0], fifo, files[2]});
+    // A generous bound: far from waiting for ever, whatever the load.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, "acht-damen-cli: Datei '" + fifo +
+                             "' ist eine benannte Pipe (FIFO), in die niemand schreibt (eine "
+                             "Sekunde lang gewartet)\n");
+    QCOMPARE(result.out, QString());
+#else
+    QSKIP("no FIFOs here");
+#endif
 }
 
 void TestCliCount::manyPartsSumToThePublishedCounts_data() {
@@ -524,6 +757,9 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
         << QStringList{"count", "20", "--memory", "8i"} << "'8i'";
     QTest::newRow("memory beyond any number")
         << QStringList{"count", "20", "--memory", "99999999999T"} << "'99999999999T'";
+    QTest::newRow("memory too large")
+        << QStringList{"count", "20", "--memory", "8388608Ti"}
+        << "Speichergröße '8388608Ti' ist zu groß (höchstens 9223372036854775807 Bytes)";
     QTest::newRow("memory value missing") << QStringList{"count", "20", "--memory"} << "'--memory'";
     QTest::newRow("plan of a part")
         << QStringList{"count", "20", "--plan", "--part", "1/2"}
@@ -557,6 +793,41 @@ void TestCliCount::badArgumentNamedWithStatus2() {
     QVERIFY2(result.err.contains(named), qPrintable(result.err));
     QVERIFY2(result.err.contains("Hilfe: acht-damen-cli count --help"), qPrintable(result.err));
     QCOMPARE(result.out, QString());
+}
+
+void TestCliCount::memorySizeOfAnyLength_data() {
+    QTest::addColumn<QString>("memory");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("shown"); // the start of stdout, or a part of stderr
+
+    const QString blanks(40000, u' ');
+    QTest::newRow("many blanks before the unit") << "1" + blanks + "G" << 0 << "Belegungen: 2\n";
+    QTest::newRow("blanks around") << " 1 GiB " << 0 << "Belegungen: 2\n";
+    QTest::newRow("many decimals") << "1." + QString(40000, u'0') + "1G" << 0 << "Belegungen: 2\n";
+    QTest::newRow("many digits") << QString(40000, u'9') + "G" << 2 << "' ist zu groß (höchstens ";
+    QTest::newRow("a word after many blanks")
+        << "1" + blanks + "X" << 2 << "' ist keine Größe wie 8G, 512M oder 16GiB";
+}
+
+// A size is read in one pass, however long its text: a pattern matcher that recursed per
+// character ended such a text with a stack overflow.
+void TestCliCount::memorySizeOfAnyLength() {
+    QFETCH(QString, memory);
+    QFETCH(int, exitCode);
+    QFETCH(QString, shown);
+
+    const CliResult result = runCli({"count", "4", "--memory", memory});
+    QCOMPARE(result.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(result.out.startsWith(shown), qPrintable(result.out));
+        QCOMPARE(result.err, QString());
+    } else {
+        QVERIFY2(result.err.startsWith("acht-damen-cli: Speichergröße '") &&
+                     result.err.contains(shown) &&
+                     result.err.endsWith("\nHilfe: acht-damen-cli count --help\n"),
+                 qPrintable(result.err.right(200)));
+        QCOMPARE(result.out, QString());
+    }
 }
 
 // 1024 threads, each with its lists, on top of the quarters' tables of N = 25: far more memory
@@ -636,7 +907,7 @@ void TestCliCount::refusesACountBeyondItsAddressSpace_data() {
 
     QTest::newRow("count 22 in 600 MB")
         << QStringList{"count", "22"} << qint64(600'000'000)
-        << "count 22 braucht mit %1 Threads etwa ";
+        << "count 22 braucht mit %1 etwa ";
     QTest::newRow("count 20, 64 threads in 400 MB")
         << QStringList{"count", "20", "--threads", "64"} << qint64(400'000'000)
         << "count 20 braucht mit 64 Threads etwa ";
@@ -665,7 +936,10 @@ void TestCliCount::refusesACountBeyondItsAddressSpace() {
     const CliResult result = runCli(args, options);
     const QString& err = result.err;
     QCOMPARE(result.exitCode, 2);
-    if (message.contains("%1")) message = message.arg(QThread::idealThreadCount());
+    const int cores = QThread::idealThreadCount();
+    if (message.contains("%1"))
+        message = message.arg(cores == 1 ? QStringLiteral("1 Thread")
+                                         : QStringLiteral("%1 Threads").arg(cores));
     // The limit's line, and for a count by halves a second one with the fewest parts that fit.
     const QStringList lines = err.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(err.startsWith("acht-damen-cli: " + message) &&

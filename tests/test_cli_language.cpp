@@ -3,6 +3,7 @@
 // name English first, German for German, C, POSIX and languages without a translation. Its help,
 // messages and progress lines change; its numbers and its JSON do not.
 #include "CliRun.h"
+#include "util/Version.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,6 +81,19 @@ private slots:
                         "Hilfe: acht-damen-cli queens --help\n");
         addLanguageRows("help", {"--help"}, "Usage: acht-damen-cli COMMAND [ARGUMENTS]\n", "",
                         "Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]\n", "");
+        const QString version = QStringLiteral("acht-damen-cli %1\n").arg(ProgramVersion);
+        addLanguageRows(
+            "version", {"--version"},
+            version +
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+            "",
+            version +
+                "Lizenz GPLv3+: GNU GPL Version 3 oder später <https://gnu.org/licenses/gpl.html>\n"
+                "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+                "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n",
+            "");
     }
     void textsInTheUsersLanguage() {
         QFETCH(QStringList, args);
@@ -125,13 +139,13 @@ private slots:
                "Help: acht-damen-cli tour --help\n";
         QTest::newRow("picture type")
             << QStringList{"render", "queens", "8", "-o", "bild.txt"} << 2 << ""
-            << "acht-damen-cli: picture file 'bild.txt': unknown file type (.png and .svg are "
-               "allowed)\nHelp: acht-damen-cli render --help\n";
+            << "acht-damen-cli: picture file 'bild.txt': unknown file type (.png, .svg and "
+               ".pdf are allowed)\nHelp: acht-damen-cli render --help\n";
         // A name that looks like a placeholder stays as typed.
         QTest::newRow("picture type, name with %1")
             << QStringList{"render", "queens", "8", "-o", "%1%2.txt"} << 2 << ""
-            << "acht-damen-cli: picture file '%1%2.txt': unknown file type (.png and .svg are "
-               "allowed)\nHelp: acht-damen-cli render --help\n";
+            << "acht-damen-cli: picture file '%1%2.txt': unknown file type (.png, .svg and "
+               ".pdf are allowed)\nHelp: acht-damen-cli render --help\n";
         // The reason comes from the picture code the window shares.
         QTest::newRow("picture not written")
             << QStringList{"render", "queens", "8", "-o", "DIR/kein/bild.png"} << 1 << ""
@@ -238,7 +252,8 @@ private slots:
             QCOMPARE(outcome.exitCode, 0);
             objects[i] = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
             QVERIFY(!objects[i].isEmpty());
-            objects[i++].remove(QStringLiteral("seconds")); // a measurement
+            objects[i].remove(QStringLiteral("seconds")); // a measurement
+            objects[i++].remove(QStringLiteral("sha256")); // over the seconds too
         }
         QCOMPARE(objects[0], objects[1]);
     }

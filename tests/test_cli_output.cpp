@@ -57,6 +57,13 @@ private slots:
                                                << "die Standardausgabe ist geschlossen";
         QTest::newRow("help, stdout closed") << QStringList{"--help"} << "closed"
                                              << "die Standardausgabe ist geschlossen";
+        // Those that make an application object first, whose own files must not take the
+        // closed number.
+        QTest::newRow("count, stdout closed") << QStringList{"count", "8"} << "closed"
+                                              << "die Standardausgabe ist geschlossen";
+        QTest::newRow("picture to standard output, stdout closed")
+            << QStringList{"render", "queens", "8", "-o", "-"} << "closed"
+            << "die Standardausgabe ist geschlossen";
     }
     void failedWriteReportedWithStatus1() {
         QFETCH(QStringList, args);

@@ -246,10 +246,10 @@ void TestCliQueens::versionPrinted_data() {
 
     const QString version =
         QStringLiteral("acht-damen-cli %1\n"
-                       "License GPLv3+: GNU GPL version 3 or later "
+                       "Lizenz GPLv3+: GNU GPL Version 3 oder später "
                        "<https://gnu.org/licenses/gpl.html>\n"
-                       "This is free software: you are free to change and redistribute it.\n"
-                       "There is NO WARRANTY, to the extent permitted by law.\n")
+                       "Dies ist freie Software: Sie dürfen sie ändern und weitergeben.\n"
+                       "Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.\n")
             .arg(ProgramVersion);
     QTest::newRow("version") << QStringList{"--version"} << version << true;
     QTest::newRow("version, later arguments ignored")

@@ -13,13 +13,13 @@ namespace {
 
 // Boards are written row by row from the top, rows separated by "/": "." empty, "Q" a queen
 // that stands free, "X" a queen that must be crossed out.
-Cells cellsOf(const QString& board) {
-    Cells cells{};
+queens::QueenSet queensOf(const QString& board) {
+    queens::QueenSet queens;
     const QStringList rows = board.split('/');
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
-            cells[c + 1][r + 1] = rows[r][c] == '.' ? 0 : 1;
-    return cells;
+            if (rows[r][c] != '.') queens.place(Square(c + 1, r + 1));
+    return queens;
 }
 
 // The squares marked "X", 1-based.
@@ -90,7 +90,7 @@ void TestConflicts::crossesEveryQueenInLineWithAnother() {
 
     const int n = int(board.split('/').size());
     std::set<std::pair<int, int>> crossed;
-    for (const Square& s : conflictCrosses(cellsOf(board), n, superQueens)) {
+    for (const Square& s : conflictCrosses(queensOf(board), n, superQueens)) {
         QVERIFY(s.onBoard(n, n));
         crossed.insert({s.col, s.row});
     }
@@ -119,18 +119,15 @@ void TestConflicts::crossesComeInTheOrderOfTheScans() {
     QFETCH(QString, crosses);
 
     const int n = int(board.split('/').size());
-    QCOMPARE(text(conflictCrosses(cellsOf(board), n, superQueens)), crosses);
+    QCOMPARE(text(conflictCrosses(queensOf(board), n, superQueens)), crosses);
 }
 
-// The grid is sized for the largest boards; what lies beyond the current board is left over
-// from earlier and must not count.
+// The set holds queens of the largest boards; those beyond the current board must not count.
 void TestConflicts::squaresBeyondTheBoardAreNotRead() {
-    Cells cells = cellsOf("Q.../..../..../....");
-    cells[5][1] = 1;
-    cells[1][5] = 1;
-    cells[5][5] = 1;
-    cells[2][6] = 1;
-    QVERIFY(conflictCrosses(cells, 4, true).empty());
+    queens::QueenSet queens = queensOf("Q.../..../..../....");
+    for (const Square sq : {Square(5, 1), Square(1, 5), Square(5, 5), Square(2, 6)})
+        queens.place(sq);
+    QVERIFY(conflictCrosses(queens, 4, true).empty());
 }
 
 // Solved means n queens and not one crossed out; the answer is the placement's text, one column
@@ -166,7 +163,7 @@ void TestConflicts::solvedPlacementNamesTheTableEntry() {
     QFETCH(QString, solved);
 
     const int n = int(board.split('/').size());
-    QCOMPARE(QString::fromStdString(solvedPlacement(cellsOf(board), n, superQueens)), solved);
+    QCOMPARE(QString::fromStdString(solvedPlacement(queensOf(board), n, superQueens)), solved);
 }
 
 QTEST_APPLESS_MAIN(TestConflicts)

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "board/BoardText.h"
 #include "window/BoardCursor.h"
-#include "window/Layout.h"
+#include "window/FormSize.h"
 
 #include <QClipboard>
 #include <QHash>
@@ -34,12 +34,12 @@ QScreen* screenOfRatio(qreal ratio) {
     return nullptr;
 }
 
-BoardSurface& board(const MainWindow& w) {
+BoardSurface& board(const GameForm& w) {
     return *findBoardSurface(w, "board");
 }
 
 // The window on the screen of that ratio at that size, as a person drags and resizes it.
-void place(MainWindow& w, qreal ratio, QSize size) {
+void place(GameForm& w, qreal ratio, QSize size) {
     w.move(screenOfRatio(ratio)->geometry().topLeft() + QPoint(20, 20));
     QCoreApplication::processEvents();
     w.resize(size);
@@ -50,7 +50,7 @@ void place(MainWindow& w, qreal ratio, QSize size) {
 }
 
 // The centre of square sq where the box shows it, in the box's coordinates.
-QPoint centreOnBox(const MainWindow& w, int n, Square sq) {
+QPoint centreOnBox(const GameForm& w, int n, Square sq) {
     const QSize area = board(w).areaSize();
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), n, n);
     const QPointF centre(squareLeft(o, sq) + SquareSize / 2.0, squareTop(o, sq) + SquareSize / 2.0);
@@ -61,7 +61,7 @@ QPoint centreOnBox(const MainWindow& w, int n, Square sq) {
 constexpr Square FirstQueen(1, 1), SecondQueen(3, 2), KeyedQueen(3, 3);
 
 void setUp(WindowFixture& f, Shown shown) {
-    MainWindow& w = *f.window;
+    GameForm& w = *f.window;
     switch (shown) {
     case Shown::EmptyQueens:
         break;
@@ -84,10 +84,10 @@ void setUp(WindowFixture& f, Shown shown) {
         f.clickBoard(centreOnBox(w, 8, SecondQueen));
         QTest::keyClick(&board(w), Qt::Key_Down);
         QTest::keyClick(&board(w), Qt::Key_Space);
-        const Cells cells = shownPuzzle(w).cells;
+        const WindowFixture::Shown shown = shownPuzzle(w);
         for (const Square sq : {FirstQueen, SecondQueen, KeyedQueen})
-            QCOMPARE(cellAt(cells, sq), QueenCell);
-        QCOMPARE(cellAt(cells, Square(3, 4)), 0);
+            QVERIFY(shown.queenAt(sq));
+        QVERIFY(!shown.queenAt(Square(3, 4)));
         break;
     }
     case Shown::GapTour:
@@ -219,7 +219,7 @@ QString scaledDifference(const QImage& image, const QImage& designed) {
 
 // The board area as the screen shows it, in device pixels. The offscreen screens of other
 // ratios grab no device pixels: there it is the box as it paints itself.
-QImage shownOnScreen(const MainWindow& w, BoardSurface& box) {
+QImage shownOnScreen(const GameForm& w, BoardSurface& box) {
     const QRect area = box.areaRect().toRect();
     QPixmap shown;
     if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(reference.size(), QSize(BoardAreaWidth, BoardAreaHeight));
 
         WindowFixture f(modeOf(shown));
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         place(w, ratio, size);
         setUp(f, shown);
 

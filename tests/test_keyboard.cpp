@@ -47,7 +47,7 @@ const Square FiveByFiveTour[] = {{1, 1}, {2, 3}, {1, 5}, {3, 4}, {5, 5}, {4, 3},
                                  {2, 2}, {4, 1}, {5, 3}, {4, 5}, {2, 4}, {1, 2}, {3, 1},
                                  {5, 2}, {3, 3}, {2, 5}, {4, 4}};
 
-const BoardCursor& cursorView(const MainWindow& w) {
+const BoardCursor& cursorView(const GameForm& w) {
     return *findControl<BoardCursor>(w, "boardCursor");
 }
 
@@ -56,7 +56,7 @@ QRect squareOnScreen(const BoardOrigin& o, Square sq) {
     return {QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)};
 }
 
-QImage boardSurface(MainWindow& w) {
+QImage boardSurface(GameForm& w) {
     return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -119,7 +119,7 @@ private slots:
     // in the table of a run.
     void queensPuzzlePlayedWithKeysAlone() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         tabTo("puzzleCheck");
         press(Qt::Key_Space);
         QVERIFY(shownPuzzle(w).playing);
@@ -133,8 +133,8 @@ private slots:
         }
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col)
-                QCOMPARE(shownPuzzle(w).cells[col][row],
-                         col == placement[row - 1].digitValue() ? 1 : 0);
+                QCOMPARE(shownPuzzle(w).queenAt(Square(col, row)),
+                         col == placement[row - 1].digitValue());
         QCOMPARE(f.messages,
                  (QStringList{"Positionieren Sie 8 Damen auf dem Spielfeld!",
                               "Gelöst! Keine der 8 Damen ist bedroht. In der Belegungstabelle "
@@ -154,7 +154,7 @@ private slots:
     // The path puzzle from the first key to a complete tour of the 5 x 5 board.
     void knightPuzzlePlayedWithKeysAlone() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         tabTo("widthSpin");
         typeText(focus(), QStringLiteral("5"));
         press(Qt::Key_Tab);
@@ -171,7 +171,7 @@ private slots:
             QCOMPARE(f.messages.size(), 1); // only the prompt so far
             moveCursor(cursor, sq);
             press(move % 2 ? Qt::Key_Return : Qt::Key_Space);
-            QCOMPARE(cellAt(shownPuzzle(w).cells, sq), ++move);
+            QCOMPARE(shownPuzzle(w).moveAt(sq), ++move);
         }
         QCOMPARE(shownPuzzle(w).lastMove, 25);
         QCOMPARE(f.messages, (QStringList{"Markieren Sie einen vollständigen Springerzug!",
@@ -189,7 +189,7 @@ private slots:
     // N jumps to the next square the path may take, in reading order and round.
     void nJumpsToTheNextCandidate() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findNumberField(w, "widthSpin")->setText(QStringLiteral("5"));
         findNumberField(w, "heightSpin")->setText(QStringLiteral("5"));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -202,14 +202,14 @@ private slots:
             QCOMPARE(cursorView(w).square(), squareOnScreen(o, expected));
         }
         press(Qt::Key_Space);
-        QCOMPARE(shownPuzzle(w).cells[3][2], 2);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(3, 2)), 2);
     }
 
-    // The arrows stop at the edges; a smaller board brings the cursor onto its last square.
+    // The arrows stop at the edges; a smaller board puts the cursor on its top-left square.
     // The cursor shows on the square the board's painting puts there.
     void cursorStaysOnTheBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         tabTo("board");
         press(Qt::Key_Up);
@@ -225,9 +225,57 @@ private slots:
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("5")); // ends the puzzle
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         findBoardSurface(w, "board")->setFocus();
-        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(5, 5)));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(5, 5), Square(1, 1)));
         press(Qt::Key_Space);
-        QCOMPARE(shownPuzzle(w).cells[5][5], 1);
+        QVERIFY(shownPuzzle(w).queenAt(Square(1, 1)));
+        QVERIFY(!shownPuzzle(w).queenAt(Square(5, 5)));
+    }
+
+    // "Neues Spiel" and a board of another size start the cursor on the top-left square again,
+    // wherever the keys had moved it, in both windows.
+    void cursorStartsTopLeftOnANewGameOrBoard_data() {
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::addColumn<QString>("field"); // the size typed, or none for "Neues Spiel"
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("queens, new game") << ProgramMode::Queens << "" << 8 << 8;
+        QTest::newRow("queens, larger board") << ProgramMode::Queens << "sizeSpin" << 10 << 10;
+        QTest::newRow("queens, smaller board") << ProgramMode::Queens << "sizeSpin" << 6 << 6;
+        QTest::newRow("knight, new game") << ProgramMode::KnightsTour << "" << 8 << 8;
+        QTest::newRow("knight, wider board") << ProgramMode::KnightsTour << "widthSpin" << 11 << 8;
+        QTest::newRow("knight, lower board") << ProgramMode::KnightsTour << "heightSpin" << 8 << 5;
+    }
+    void cursorStartsTopLeftOnANewGameOrBoard() {
+        QFETCH(ProgramMode, mode);
+        QFETCH(QString, field);
+        QFETCH(int, cols);
+        QFETCH(int, rows);
+        WindowFixture f(mode);
+        GameForm& w = *f.window;
+        findCheckBox(w, "puzzleCheck")->setChecked(true);
+        tabTo("board");
+        Square cursor(1, 1);
+        moveCursor(cursor, Square(4, 3));
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(8, 8), Square(4, 3)));
+        if (field.isEmpty()) {
+            w.newGame();
+        } else {
+            // A size typed ends the puzzle; it is switched on again on the new board.
+            typeText(w.findChild<NumberField*>(field),
+                     QString::number(field == "heightSpin" ? rows : cols));
+            QVERIFY(!shownPuzzle(w).playing);
+            findCheckBox(w, "puzzleCheck")->setChecked(true);
+            findBoardSurface(w, "board")->setFocus();
+        }
+        QVERIFY(shownPuzzle(w).playing);
+        QCOMPARE(cursorView(w).square(), squareOnScreen(f.origin(cols, rows), Square(1, 1)));
+        press(Qt::Key_Space);
+        const WindowFixture::Shown shown = shownPuzzle(w);
+        QVERIFY(mode == ProgramMode::Queens ? shown.queenAt(Square(1, 1))
+                                            : shown.moveAt(Square(1, 1)) == 1);
+        QVERIFY(!shown.queenAt(Square(4, 3)) && shown.moveAt(Square(4, 3)) == 0 &&
+                !shown.candidateAt(Square(4, 3)));
+        if (mode == ProgramMode::KnightsTour) QVERIFY(shown.candidateAt(Square(2, 3)));
     }
 
     // The focus frame and the cursor are on the screen only, never in the board's surface (so
@@ -235,7 +283,7 @@ private slots:
     // while a puzzle is on. Without the focus the screen shows exactly the surface.
     void cursorIsOnTheScreenOnly() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         BoardSurface* board = findBoardSurface(w, "board");
         const QRect all = board->rect();
         const QColor highlight = cursorView(w).palette().color(QPalette::Highlight);
@@ -275,7 +323,7 @@ private slots:
     // report); in a size field it shows the size the board has taken. No field starts a run.
     void returnStartsOnlyFromTheButton() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         const QImage before = boardSurface(w);
         const struct {
             const char* field;
@@ -330,7 +378,7 @@ private slots:
         QFETCH(bool, superQueens);
         QFETCH(QString, message);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         const int n = int(placement.size());
         typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         findCheckBox(w, "superQueensCheck")->setChecked(superQueens);

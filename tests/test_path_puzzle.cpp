@@ -1,51 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PuzzleSteps.h"
 #include "knight/PathPuzzle.h"
 
 #include <QStringList>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace knight;
 
 namespace {
 
-constexpr int32_t Outside = 77; // a value no puzzle step writes
-
-// A fresh puzzle of cols x rows after the given clicks ("c,r c,r ..."). Every square off the
-// board holds Outside, so that writes beyond the board show.
-Cells playedCells(int cols, int rows, const QString& clicks, int32_t& lastMove) {
-    Cells cells;
-    for (auto& column : cells)
-        column.fill(Outside);
-    lastMove = 99;
-    startPath(cells, lastMove, cols, rows);
-    for (const QString& click : clicks.split(' ', Qt::SkipEmptyParts)) {
-        const QStringList parts = click.split(',');
-        clickPath(cells, lastMove, cols, rows, Square(parts[0].toInt(), parts[1].toInt()));
-    }
-    return cells;
+// A fresh puzzle of cols x rows after the given clicks ("c,r c,r ...", u undo, r redo).
+PathPuzzle played(int cols, int rows, const QString& clicks) {
+    PathPuzzle puzzle(cols, rows);
+    playSteps(puzzle, clicks, [](PathPuzzle& p, Square sq) { p.click(sq); });
+    return puzzle;
 }
 
 // The board as text: rows from the top separated by '/', "*" candidate, "." empty, else the move.
-QString boardText(const Cells& cells, int cols, int rows) {
+QString boardText(const PathPuzzle& puzzle) {
     QStringList lines;
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = 1; row <= puzzle.rows(); ++row) {
         QStringList line;
-        for (int col = 1; col <= cols; ++col) {
-            const int32_t v = cells[col][row];
-            line << (v == -1  ? QStringLiteral("*")
-                     : v == 0 ? QStringLiteral(".")
-                              : QString::number(v));
+        for (int col = 1; col <= puzzle.cols(); ++col) {
+            const Square sq(col, row);
+            line << (puzzle.isCandidate(sq)   ? QStringLiteral("*")
+                     : puzzle.moveAt(sq) == 0 ? QStringLiteral(".")
+                                              : QString::number(puzzle.moveAt(sq)));
         }
         lines << line.join(' ');
     }
     return lines.join('/');
 }
 
-int outsideWrites(const Cells& cells, int cols, int rows) {
+// Squares of the largest board that lie off this one and yet hold a move or are a candidate.
+int outsideWrites(const PathPuzzle& puzzle) {
     int count = 0;
-    for (int col = 0; col < CellColumns; ++col)
-        for (int row = 0; row < CellRows; ++row)
-            if ((col < 1 || col > cols || row < 1 || row > rows) && cells[col][row] != Outside)
+    for (int col = 0; col <= MaxSide + 1; ++col)
+        for (int row = 0; row <= MaxSide + 1; ++row)
+            if (!Square(col, row).onBoard(puzzle.cols(), puzzle.rows()) &&
+                (puzzle.moveAt(Square(col, row)) != 0 || puzzle.isCandidate(Square(col, row))))
                 ++count;
     return count;
 }
@@ -98,6 +93,25 @@ private slots:
         QTest::newRow("complete tour, last square taken back")
             << 5 << 5 << FullTour + " 4,4 4,4"
             << "1 10 21 16 7/20 15 8 11 22/9 2 23 6 17/14 19 4 * 12/3 24 13 18 5" << 24;
+        // Undo and redo: u takes the last change back, r makes it again.
+        const QString oneMove = "1 . . . ./. . * . ./. * . . ./. . . . ./. . . . .";
+        const QString twoMoves = "1 . * . ./. . . * ./. 2 . . ./. . . * ./* . * . .";
+        const QString allCandidates = "* * * * */* * * * */* * * * */* * * * */* * * * *";
+        QTest::newRow("undo a move") << 5 << 5 << "1,1 2,3 u" << oneMove << 1;
+        QTest::newRow("redo it") << 5 << 5 << "1,1 2,3 u r" << twoMoves << 2;
+        QTest::newRow("undo beyond the start") << 5 << 5 << "1,1 u u" << allCandidates << 0;
+        QTest::newRow("redo beyond the end") << 5 << 5 << "1,1 2,3 u r r" << twoMoves << 2;
+        QTest::newRow("a new move clears redo")
+            << 5 << 5 << "1,1 2,3 u 3,2 r"
+            << "1 . . . */. . 2 . ./* . . . */. * . * ./. . . . ." << 2;
+        QTest::newRow("undo a take-back")
+            << 5 << 5 << "1,1 2,3 1,5 2,3 u"
+            << "1 . . . ./. . . . ./. 2 . . ./. . * . ./3 . . . ." << 3;
+        QTest::newRow("redo a take-back") << 5 << 5 << "1,1 2,3 1,5 2,3 u r" << oneMove << 1;
+        QTest::newRow("a square no knight reaches is nothing to undo")
+            << 5 << 5 << "1,1 5,5 u" << allCandidates << 0;
+        QTest::newRow("undo the whole path taken back")
+            << 5 << 5 << "1,1 2,3 1,1 u" << twoMoves << 2;
     }
     void clicks() {
         QFETCH(int, cols);
@@ -105,23 +119,17 @@ private slots:
         QFETCH(QString, clicks);
         QFETCH(QString, board);
         QFETCH(int, lastMove);
-        int32_t last = 0;
-        const Cells cells = playedCells(cols, rows, clicks, last);
-        QCOMPARE(boardText(cells, cols, rows), board);
-        QCOMPARE(last, lastMove);
-        QCOMPARE(outsideWrites(cells, cols, rows), 0);
+        const PathPuzzle puzzle = played(cols, rows, clicks);
+        QCOMPARE(boardText(puzzle), board);
+        QCOMPARE(puzzle.lastMove(), lastMove);
+        QCOMPARE(outsideWrites(puzzle), 0);
     }
 
     void largestBoardAllCandidates() {
-        int32_t last = 0;
-        const Cells cells = playedCells(18, 18, "", last);
-        int candidates = 0;
-        for (int col = 1; col <= 18; ++col)
-            for (int row = 1; row <= 18; ++row)
-                candidates += cells[col][row] == -1 ? 1 : 0;
-        QCOMPARE(candidates, 324);
-        QCOMPARE(last, 0);
-        QCOMPARE(outsideWrites(cells, 18, 18), 0);
+        const PathPuzzle puzzle = played(18, 18, "");
+        QCOMPARE(puzzle.candidates().size(), size_t(324));
+        QCOMPARE(puzzle.lastMove(), 0);
+        QCOMPARE(outsideWrites(puzzle), 0);
     }
 
     void onwardCount_data() {
@@ -147,9 +155,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, row);
         QFETCH(int, count);
-        int32_t last = 0;
-        const Cells cells = playedCells(cols, rows, clicks, last);
-        QCOMPARE(knight::onwardCount(cells, cols, rows, Square(col, row)), count);
+        QCOMPARE(played(cols, rows, clicks).onwardCount(Square(col, row)), count);
     }
 
     // Reading order from the square after the cursor, round from the last square to the first.
@@ -195,21 +201,108 @@ private slots:
         QFETCH(QString, clicks);
         QFETCH(QString, from);
         QFETCH(QString, next);
-        int32_t last = 0;
-        const Cells cells = playedCells(cols, rows, clicks, last);
         const QStringList at = from.split(',');
         const std::optional<Square> found =
-            knight::nextCandidate(cells, cols, rows, Square(at[0].toInt(), at[1].toInt()));
+            played(cols, rows, clicks).nextCandidate(Square(at[0].toInt(), at[1].toInt()));
         QCOMPARE(found ? QStringLiteral("%1,%2").arg(found->col).arg(found->row) : QString(), next);
     }
 
+    // What a click answers: the move it made, or why it made none (nothing is kept for undo).
+    void clickAnswers() {
+        using Click = PathPuzzle::Click;
+        PathPuzzle puzzle(5, 5);
+        QCOMPARE(puzzle.click(Square(1, 1)), Click::Taken);
+        QCOMPARE(puzzle.click(Square(4, 4)), Click::Unreachable);
+        QCOMPARE(puzzle.click(Square(0, 3)), Click::OffBoard);
+        QCOMPARE(puzzle.click(Square(6, 1)), Click::OffBoard);
+        QCOMPARE(puzzle.click(Square(3, 2)), Click::Taken);
+        QCOMPARE(puzzle.click(Square(3, 2)), Click::TakenBack);
+        QCOMPARE(puzzle.lastMove(), 1);
+        QVERIFY(puzzle.undo()); // the take-back
+        QVERIFY(puzzle.undo()); // 3,2
+        QVERIFY(puzzle.undo()); // 1,1
+        QVERIFY(!puzzle.undo());
+        QVERIFY(!puzzle.canUndo());
+        QVERIFY(puzzle.canRedo());
+        puzzle.restart();
+        QVERIFY(!puzzle.canRedo());
+    }
+
+    // A dead end: the path is not complete and no free square is a knight's move from its end.
+    void deadEnd_data() {
+        QTest::addColumn<QString>("clicks");
+        QTest::addColumn<bool>("deadEnd");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<QString>("last"); // "c,r", empty: none
+        QTest::newRow("nothing taken") << "" << false << 25 << "";
+        QTest::newRow("a corner") << "1,1" << false << 24 << "1,1";
+        QTest::newRow("both ways out of the corner taken")
+            << "2,3 4,4 3,2 1,1" << true << 21 << "1,1";
+        QTest::newRow("complete") << FullTour + " 4,4" << false << 0 << "4,4";
+        QTest::newRow("one square before the end") << FullTour << false << 1 << "2,5";
+    }
+    void deadEnd() {
+        QFETCH(QString, clicks);
+        QFETCH(bool, deadEnd);
+        QFETCH(int, free);
+        QFETCH(QString, last);
+        const PathPuzzle puzzle = played(5, 5, clicks);
+        QCOMPARE(puzzle.deadEnd(), deadEnd);
+        QCOMPARE(puzzle.freeSquares(), free);
+        const std::optional<Square> end = puzzle.lastSquare();
+        QCOMPARE(end ? QStringLiteral("%1,%2").arg(end->col).arg(end->row) : QString(), last);
+        if (deadEnd) QVERIFY(puzzle.candidates().empty());
+    }
+
+    // Following the hints from the empty board lays a whole tour: 25 squares, each a knight's
+    // move from the one before. A hint holds for the path it was given for.
+    void hintsLayATour() {
+        struct Clock final : TourHooks {
+            uint32_t ticks() override { return 0; }
+        } clock;
+        PathPuzzle puzzle(5, 5);
+        QList<Square> path;
+        while (path.size() < 25) {
+            const PathHint hint = puzzle.hint(1000, clock);
+            QCOMPARE(hint.outcome, PathHint::Found);
+            QCOMPARE(puzzle.hintSquare(), std::optional(hint.square));
+            QVERIFY(!path.contains(hint.square));
+            if (!path.isEmpty()) {
+                const int dc = std::abs(hint.square.col - path.back().col);
+                const int dr = std::abs(hint.square.row - path.back().row);
+                QVERIFY((dc == 1 && dr == 2) || (dc == 2 && dr == 1));
+            }
+            QCOMPARE(puzzle.click(hint.square), PathPuzzle::Click::Taken);
+            QVERIFY(!puzzle.hintSquare());
+            path << hint.square;
+        }
+        QVERIFY(puzzle.complete());
+        QCOMPARE(puzzle.hint(1000, clock).outcome, PathHint::NoTour);
+    }
+
+    void hintHoldsForItsPath() {
+        struct Clock final : TourHooks {
+            uint32_t ticks() override { return 0; }
+        } clock;
+        PathPuzzle puzzle = played(5, 5, "1,1");
+        const PathHint hint = puzzle.hint(1000, clock);
+        QCOMPARE(hint.outcome, PathHint::Found);
+        puzzle.click(Square(4, 4)); // no move: the path stays
+        QCOMPARE(puzzle.hintSquare(), std::optional(hint.square));
+        puzzle.click(hint.square);
+        QVERIFY(!puzzle.hintSquare());
+        puzzle.click(hint.square); // taken back: the path it was given for again
+        QCOMPARE(puzzle.hintSquare(), std::optional(hint.square));
+        puzzle.click(hint.square);
+        puzzle.undo(); // undo ends it
+        QVERIFY(!puzzle.hintSquare());
+        QCOMPARE(played(4, 4, "").hint(1000, clock).outcome, PathHint::NoTour);
+    }
+
     void completeWhenEverySquareIsTaken() {
-        int32_t last = 0;
-        playedCells(5, 5, FullTour, last);
-        QVERIFY(!pathComplete(last, 5, 5));
-        playedCells(5, 5, FullTour + " 4,4", last);
-        QVERIFY(pathComplete(last, 5, 5));
-        QVERIFY(!pathComplete(last, 6, 5));
+        QVERIFY(!played(5, 5, FullTour).complete());
+        QVERIFY(played(5, 5, FullTour + " 4,4").complete());
+        QVERIFY(!played(6, 5, FullTour + " 4,4").complete());
     }
 };
 

@@ -162,7 +162,7 @@ private slots:
         const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QString::number(n));
         w.tempo().setPauseMs(pause);
         std::vector<Step> shown;
@@ -206,10 +206,13 @@ private slots:
         const size_t stopAt = literal.steps.size() / 3;
         QVERIFY(literal.countAt[stopAt] > 0);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         w.tempo().setPauseMs(pause);
         size_t steps = 0;
         bool stillWaiting = true;
+        // The steps that only explain (a square passed over, a row left) are no trials.
+        QObject::connect(&w.tempo(), &Tempo::explained, &w,
+                         [&] { QTimer::singleShot(0, &w, [&] { w.tempo().nextStep(); }); });
         QObject::connect(&w.tempo(), &Tempo::stepped, &w, [&] {
             if (++steps <= stopAt) {
                 // Ask for the next step at once, at any tempo.

@@ -35,7 +35,7 @@ QList<int> tokenColumns(WindowFixture& f, int n) {
     return columns;
 }
 
-void startRun(MainWindow& w, int n, bool superQueens = false) {
+void startRun(GameForm& w, int n, bool superQueens = false) {
     findNumberField(w, "sizeSpin")->setText(QString::number(n));
     findCheckBox(w, "superQueensCheck")->setChecked(superQueens);
     QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
@@ -48,7 +48,7 @@ class QueensWindowTest : public QObject {
 private slots:
     void completeRunCountsListsAndEndsIdle() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         startRun(w, 8);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!w.running());
@@ -92,7 +92,7 @@ private slots:
 
     void progressLabelsAtTwoThousand() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         startRun(w, 4); // a table that the next run must empty
         findCheckBox(w, "animationCheck")->setChecked(false);
         findCheckBox(w, "tableCheck")->setChecked(false);
@@ -115,7 +115,7 @@ private slots:
     // "Belegungstabelle" off there freezes both from the next placement on.
     void animationShowsTheLatestPlacementAndBothSwitchesAreFollowed() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QList<int> shown;
         duringRun(
             w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
@@ -137,7 +137,7 @@ private slots:
     // A second click stops the run at its next yield; a third one while it unwinds is ignored.
     void stopClickEndsTheRunAtAMultipleOfAThousand() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         bool puzzleLocked = false;
         duringRun(
             w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
@@ -162,7 +162,7 @@ private slots:
 
     void sizeChangeStopsTheRunWhichKeepsItsOwnBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         duringRun(
             w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("2000"); },
             [&] { findNumberField(w, "sizeSpin")->setText(QStringLiteral("6")); });
@@ -178,7 +178,7 @@ private slots:
     // steps have filled the table and the count.
     void closeDuringARunStopsItAndFinishesItsEndSteps() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QApplication::setQuitOnLastWindowClosed(true);
         duringRun(
             w, [&] { return findLabel(w, "placementCount")->text() == QLatin1String("4000"); },
@@ -195,7 +195,7 @@ private slots:
 
     void replayDrawsTheEntryOnTheCurrentBoard() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         startRun(w, 8);
         findNumberField(w, "sizeSpin")->setText(QStringLiteral("10")); // the table stays
         QCOMPARE(findList(w, "placementList")->count(), 92);
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<int>, columns);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findNumberField(w, "sizeSpin")->setText(QString::number(n));
         findList(w, "placementList")->setItems({text.toStdString()});
         QImage expected = findBoardSurface(w, "board")->surface().copy();
@@ -266,13 +266,13 @@ private slots:
 
     void placingPuzzleAsksForQueensAndEmptiesTheTable() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         startRun(w, 4);
-        WindowFixture::setCell(w, Square(1, 1), 1);
+        WindowFixture::placeQueen(w, Square(1, 1));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
         QCOMPARE(findList(w, "placementList")->count(), 0);
-        QCOMPARE(shownPuzzle(w).cells[1][1], 0);
+        QVERIFY(!shownPuzzle(w).queenAt(Square(1, 1)));
         findCheckBox(w, "puzzleCheck")->setChecked(false);
         findCheckBox(w, "superQueensCheck")->setChecked(true);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
@@ -303,23 +303,23 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, row);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
-        const Cells before = shownPuzzle(w).cells;
+        const queens::QueenSet before = shownPuzzle(w).squares.queens;
         const BoardOrigin o = f.origin(8, 8);
         f.clickBoard(o.boardLeft + dx, o.boardTop + dy, Qt::RightButton);
-        Cells expected = before;
-        if (column) expected[column][row] = 1;
-        QVERIFY(shownPuzzle(w).cells == expected);
+        queens::QueenSet expected = before;
+        if (column) expected.place(Square(column, row));
+        QVERIFY(shownPuzzle(w).squares.queens == expected);
         if (column) {
             f.clickBoard(o.boardLeft + dx, o.boardTop + dy); // a second click takes the queen away
-            QVERIFY(shownPuzzle(w).cells == before);
+            QVERIFY(shownPuzzle(w).squares.queens == before);
         }
     }
 
     void conflictsAreCrossedKnightContactsOnlyForSuperQueens() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         const BoardOrigin o = f.origin(8, 8);
         auto click = [&](Square sq) { f.clickBoard(WindowFixture::squareCentre(o, sq)); };
@@ -347,7 +347,7 @@ private slots:
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         startRun(w, 4);
         QVERIFY(!findCheckBox(w, "puzzleCheck")->isChecked());

@@ -108,7 +108,7 @@ private:
         bool startFieldsTyped = false;
     };
 
-    MainWindow& w() { return *m_f.window; }
+    GameForm& w() { return *m_f.window; }
 
     void buildCatalogue() {
         if (m_mode == ProgramMode::Queens) {
@@ -248,7 +248,7 @@ private:
     // --- The checks -----------------------------------------------------------------------
 
     QString invariants(bool inRun) {
-        MainWindow& f = w();
+        GameForm& f = w();
         if (f.mode() != m_mode) return QStringLiteral("mode is %1").arg(int(f.mode()));
         if (m_mode == ProgramMode::Queens) {
             if (shownPuzzle(f).boardCols !=
@@ -311,7 +311,7 @@ private:
         if (shownPuzzle(f).playing && f.running())
             return QStringLiteral("a puzzle is on during a run");
         if (shownPuzzle(f).playing)
-            return m_mode == ProgramMode::Queens ? queensCellsBroken() : pathBroken();
+            return m_mode == ProgramMode::Queens ? queensBroken() : pathBroken();
         return {};
     }
 
@@ -319,34 +319,35 @@ private:
         int placed = 0;
         for (int c = 1; c <= shownPuzzle(w()).boardCols; ++c)
             for (int r = 1; r <= shownPuzzle(w()).boardCols; ++r)
-                placed += shownPuzzle(w()).cells[c][r] == 1;
+                placed += shownPuzzle(w()).queenAt(Square(c, r));
         return placed;
     }
 
-    QString queensCellsBroken() {
+    // Every queen on the board: none beyond its last column or row.
+    QString queensBroken() {
         const int n = shownPuzzle(w()).boardCols;
-        for (int c = 1; c <= n; ++c)
-            for (int r = 1; r <= n; ++r)
-                if (shownPuzzle(w()).cells[c][r] != 0 && shownPuzzle(w()).cells[c][r] != 1)
-                    return QStringLiteral("queens square %1, %2 holds %3")
+        for (int c = 1; c <= queens::MaxBoardSize; ++c)
+            for (int r = 1; r <= queens::MaxBoardSize; ++r)
+                if ((c > n || r > n) && shownPuzzle(w()).queenAt(Square(c, r)))
+                    return QStringLiteral("a queen on %1, %2 off the board of %3")
                         .arg(c)
                         .arg(r)
-                        .arg(shownPuzzle(w()).cells[c][r]);
+                        .arg(n);
         return {};
     }
 
     // The numbers 1..lastMove once each, a knight's move apart in turn; the candidates exactly
     // the free knight squares of the last one, or every square before the first move.
     QString pathBroken() {
-        const MainWindow& f = w();
+        const GameForm& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows,
                   last = shownPuzzle(f).lastMove;
         if (last < 0 || last > cols * rows) return QStringLiteral("lastMove is %1").arg(last);
         QList<std::optional<QPoint>> at(last + 1);
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = shownPuzzle(f).cells[c][r];
-                if (v < -1 || v > last)
+                const int v = shownPuzzle(f).moveAt(Square(c, r));
+                if (v < 0 || v > last)
                     return QStringLiteral("square %1, %2 holds %3 with lastMove %4")
                         .arg(c)
                         .arg(r)
@@ -364,9 +365,9 @@ private:
         }
         for (int c = 1; c <= cols; ++c)
             for (int r = 1; r <= rows; ++r) {
-                const int v = shownPuzzle(f).cells[c][r];
+                const int v = shownPuzzle(f).moveAt(Square(c, r));
                 const bool expected = last == 0 || (v < 1 && knightApart(*at[last], {c, r}));
-                if ((v == -1) != expected)
+                if (shownPuzzle(f).candidateAt(Square(c, r)) != expected)
                     return QStringLiteral("square %1, %2 %3 a candidate")
                         .arg(c)
                         .arg(r)
@@ -395,7 +396,7 @@ private:
 
     // Start, or stop, the run of the window's mode.
     void clickRunButton(Event& e, QPushButton* button) {
-        MainWindow& f = w();
+        GameForm& f = w();
         if (m_depth > 1) {
             note(e, QStringLiteral("click %1 inside the run").arg(button->objectName()));
             QTest::mouseClick(button, Qt::LeftButton);
@@ -419,7 +420,7 @@ private:
     }
 
     void startQueens(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const int n = shownPuzzle(f).boardCols;
         const bool superQueens = findCheckBox(f, "superQueensCheck")->isChecked();
         const int known = knownCount(n, superQueens);
@@ -453,7 +454,7 @@ private:
     }
 
     void startTour(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = shownPuzzle(f).boardRows;
         const QString e1 = findLineEdit(f, "startColumnEdit")->text(),
                       e2 = findLineEdit(f, "startRowEdit")->text();
@@ -494,7 +495,7 @@ private:
     }
 
     void clickBox(Event& e, QCheckBox* box) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const bool turnsOn = box->isEnabled() && !box->isChecked();
         if (turnsOn && m_mode == ProgramMode::Queens && box == puzzleBox())
             e.messages << QStringLiteral("Positionieren Sie %1 %2 auf dem Spielfeld!")
@@ -622,8 +623,9 @@ private:
             const bool taken = m_mode == ProgramMode::Queens || m_rng.bounded(8) == 0;
             for (int c = 1; c <= cols; ++c)
                 for (int r = 1; r <= rows; ++r)
-                    if (taken ? shownPuzzle(w()).cells[c][r] > 0
-                              : shownPuzzle(w()).cells[c][r] == -1)
+                    if (taken ? shownPuzzle(w()).queenAt(Square(c, r)) ||
+                                    shownPuzzle(w()).moveAt(Square(c, r)) > 0
+                              : shownPuzzle(w()).candidateAt(Square(c, r)))
                         marked << Square(c, r);
             if (!marked.isEmpty()) return inside(marked[m_rng.bounded(int(marked.size()))]);
         }
@@ -647,7 +649,7 @@ private:
     }
 
     void pressBoard(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const int cols = shownPuzzle(f).boardCols, rows = m_mode == ProgramMode::Queens
                                                               ? shownPuzzle(f).boardCols
                                                               : shownPuzzle(f).boardRows;
@@ -664,25 +666,24 @@ private:
                     .arg(p.x())
                     .arg(p.y()));
 
-        const Cells before = shownPuzzle(f).cells;
-        const int lastBefore = shownPuzzle(f).lastMove;
+        const WindowFixture::Shown before = shownPuzzle(f);
+        const int lastBefore = before.lastMove;
         QTest::mousePress(findBoardSurface(f, "board"), button, modifier, p);
         QTest::mouseRelease(findBoardSurface(f, "board"), button, modifier, p);
 
         const std::optional<Square> hit = squareAt(p.x(), p.y(), o, cols, rows);
-        Cells expected = before;
+        WindowFixture::Shown::Squares expected = before.squares;
         int expectedLast = lastBefore;
         if (shownPuzzle(f).playing && hit) {
-            const int v = cellAt(before, *hit);
             if (m_mode == ProgramMode::Queens) {
-                cellAt(expected, *hit) = v == 1 ? 0 : 1;
-            } else if (v != 0) {
+                expected.queens.toggle(*hit);
+            } else if (const int v = before.moveAt(*hit); v > 0 || before.candidateAt(*hit)) {
                 // The path rule itself is checked by the invariants; here only its length.
-                expected = shownPuzzle(f).cells;
-                expectedLast = v == -1 ? lastBefore + 1 : v - 1;
+                expected = shownPuzzle(f).squares;
+                expectedLast = v == 0 ? lastBefore + 1 : v - 1;
             }
         }
-        if (shownPuzzle(f).cells != expected || shownPuzzle(f).lastMove != expectedLast)
+        if (shownPuzzle(f).squares != expected || shownPuzzle(f).lastMove != expectedLast)
             failNow(QStringLiteral("the press changed the puzzle wrongly (lastMove %1 -> %2)")
                         .arg(lastBefore)
                         .arg(shownPuzzle(f).lastMove));
@@ -693,19 +694,19 @@ private:
     // A key on the board: the arrows and N move only the cursor; Space and Return act on the
     // cursor's square as a press does (the invariants check the puzzle's rules).
     void boardKey(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         static const std::pair<Qt::Key, const char*> Keys[] = {
             {Qt::Key_Left, "Left"},    {Qt::Key_Right, "Right"}, {Qt::Key_Up, "Up"},
             {Qt::Key_Down, "Down"},    {Qt::Key_N, "N"},         {Qt::Key_Space, "Space"},
             {Qt::Key_Return, "Return"}};
         const auto [key, name] = Keys[m_rng.bounded(int(std::size(Keys)))];
         note(e, QStringLiteral("key %1 on the board").arg(QLatin1String(name)));
-        const Cells before = shownPuzzle(f).cells;
+        const WindowFixture::Shown::Squares before = shownPuzzle(f).squares;
         const bool acts = key == Qt::Key_Space || key == Qt::Key_Return;
         QTest::keyClick(findBoardSurface(f, "board"), key);
-        if (!acts && shownPuzzle(f).cells != before)
+        if (!acts && shownPuzzle(f).squares != before)
             return failNow(QStringLiteral("a cursor key changed the puzzle"));
-        if (acts && shownPuzzle(f).playing && shownPuzzle(f).cells != before) noteSolved(e);
+        if (acts && shownPuzzle(f).playing && shownPuzzle(f).squares != before) noteSolved(e);
     }
 
     // A move on the board has solved the puzzle: its message is due.
@@ -720,7 +721,7 @@ private:
     // n queens of which none attacks another (as "Superdamen" none a knight's move from another
     // either), named by their columns from the top row down; every square of the path taken.
     QString solvedMessage() {
-        const MainWindow& f = w();
+        const GameForm& f = w();
         const WindowFixture::Shown state = shownPuzzle(f);
         if (!state.playing) return {};
         if (m_mode == ProgramMode::KnightsTour) {
@@ -735,7 +736,7 @@ private:
         QList<QPoint> queens;
         for (int c = 1; c <= n; ++c)
             for (int r = 1; r <= n; ++r)
-                if (state.cells[c][r] == 1) queens << QPoint(c, r);
+                if (state.queenAt(Square(c, r))) queens << QPoint(c, r);
         if (queens.size() != n) return {};
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j) {
@@ -754,7 +755,7 @@ private:
     }
 
     void closeRequest(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         const bool wasRunning = f.running(), wasPlaying = shownPuzzle(f).playing;
         note(e, QStringLiteral("close request%1")
                     .arg(wasRunning ? QStringLiteral(" during a run") : QString()));
@@ -768,7 +769,7 @@ private:
             f.show(); // inside a run the window must survive its close
             if (m_depth == 1) activate();
         } else {
-            m_f.window = std::make_unique<MainWindow>(m_mode);
+            m_f.window = std::make_unique<GameForm>(m_mode);
             activate();
         }
     }
@@ -777,7 +778,7 @@ private:
     // a message for an ending that is no picture's) or onto the clipboard, unless a text field
     // takes Ctrl+C; during a run nothing happens. The board and the state stay as they were.
     void pictureKey(Event& e) {
-        MainWindow& f = w();
+        GameForm& f = w();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
         const bool save = m_rng.bounded(2) == 0;
         static const char* const Names[] = {"", "bild.png", "bild.svg", "bild.bmp"};
@@ -804,7 +805,7 @@ private:
         clipboard->setText(QStringLiteral("vorher"));
         const QImage before =
             findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32);
-        const Cells cells = shownPuzzle(f).cells;
+        const WindowFixture::Shown::Squares squares = shownPuzzle(f).squares;
         // The queens window's table; the tour window has none.
         const PlacementList* table = f.findChild<PlacementList*>(QStringLiteral("placementList"));
         const int lastMove = shownPuzzle(f).lastMove, listed = table ? table->count() : 0,
@@ -816,7 +817,7 @@ private:
 
         if (findBoardSurface(f, "board")->surface().convertToFormat(QImage::Format_RGB32) != before)
             return failNow(QStringLiteral("the key changed the board"));
-        if (shownPuzzle(f).cells != cells || shownPuzzle(f).lastMove != lastMove ||
+        if (shownPuzzle(f).squares != squares || shownPuzzle(f).lastMove != lastMove ||
             (table && (table->count() != listed || table->itemIndex() != selected)) ||
             shownPuzzle(f).playing != playing || shownPuzzle(f).stopped != stopped)
             return failNow(QStringLiteral("the key changed the state"));

@@ -2,6 +2,7 @@
 // acht-damen-cli render: the pictures equal the window's board surface for the same state, --crop,
 // SVG output, and the tool's messages for bad arguments and failed writes.
 #include "CliRun.h"
+#include "RenderRun.h"
 #include "WindowFixture.h"
 #include "util/NumberText.h"
 #include "widgets/NumberField.h"
@@ -15,17 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Runs render with args and "-o file"; the picture it wrote (null when it failed).
-QImage render(const QStringList& args, const QString& file) {
-    const CliResult result =
-        runCli(QStringList{QStringLiteral("render")} << args << QStringLiteral("-o") << file);
-    if (result.exitCode != 0) {
-        qWarning("render failed (%d): %s", result.exitCode, qPrintable(result.err));
-        return {};
-    }
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
 
 // The box of every pixel that is not white.
 QRect inkBox(const QImage& image) {
@@ -125,7 +115,7 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QStringList, args);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         if (mode == ProgramMode::Queens) {
             const int n = args[1].toInt();
             typeText(findNumberField(w, "sizeSpin"), args[1]);
@@ -265,6 +255,47 @@ private slots:
                                                  .arg(worst.y())));
     }
 
+    // --crop leaves out what lies wholly outside the crop: a cropped SVG holds no hidden texts,
+    // while what reaches into the crop stays, and the cropped PNG is the crop of the whole one.
+    // The uncropped SVG holds every text, so the texts looked for are really drawn.
+    void cropLeavesOutWhatItDoesNotShow_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::newRow("tour 6 x 6, gap search: the statistics line above the board")
+            << QStringList{"tour", "6", "6", "--gap"} << QStringList{">36</text>", ">F</text>"}
+            << QStringList{"Zeit: ", "Schritte: ", "Tiefe: "};
+        QTest::newRow("tour 5 x 17, gap search: the line reaches down into the crop")
+            << QStringList{"tour", "5", "17", "--gap"}
+            << QStringList{">Schritte: 340</text>", ">Tiefe: 85</text>"}
+            << QStringList{"Zeit: "};
+    }
+    void cropLeavesOutWhatItDoesNotShow() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, leftOut);
+        const auto svgText = [this](const QStringList& a) {
+            const QString name = file(QStringLiteral("hidden.svg"));
+            if (runCli(QStringList{QStringLiteral("render")} << a << QStringLiteral("-o") << name)
+                    .exitCode != 0)
+                return QString();
+            QFile svg(name);
+            return svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
+        };
+        const QString whole = svgText(args);
+        for (const QString& text : shown + leftOut) QVERIFY2(whole.contains(text), qPrintable(text));
+        const QString cropped = svgText(QStringList(args) << QStringLiteral("--crop"));
+        for (const QString& text : shown) QVERIFY2(cropped.contains(text), qPrintable(text));
+        for (const QString& text : leftOut) QVERIFY2(!cropped.contains(text), qPrintable(text));
+
+        const QRect area = QSvgRenderer(file(QStringLiteral("hidden.svg"))).viewBox();
+        const QImage wholePng = render(args, file(QStringLiteral("whole.png")));
+        const QImage croppedPng =
+            render(QStringList(args) << QStringLiteral("--crop"), file(QStringLiteral("cut.png")));
+        QVERIFY(!wholePng.isNull() && !area.isEmpty());
+        QCOMPARE(croppedPng, wholePng.copy(area));
+    }
+
     // Bad arguments: a German message naming them, the hint to render --help, status 2, and
     // no file. FILE stands for a writable picture name.
     void badArguments_data() {
@@ -295,15 +326,17 @@ private slots:
         row("output missing", {"queens", "8"}, "Bilddatei fehlt: -o DATEI");
         row("output without a value", {"queens", "8", "-o"}, "Option '-o' braucht einen Wert");
         row("unknown file type", {"queens", "8", "-o", "brett.jpg"},
-            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
         row("no file type", {"queens", "8", "-o", "png"},
-            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'png': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
         row("switch with a value", {"queens", "8", "--crop=ja", "-o", "FILE"},
             "Option '--crop' nimmt keinen Wert");
         row("unknown option", {"queens", "8", "--size", "-o", "FILE"},
             "unbekannte Option '--size'");
         row("option of the other kind", {"queens", "8", "--gap", "-o", "FILE"},
             "Option '--gap' gilt nur für render tour");
+        row("the path of a queens board", {"queens", "8", "--path", "-o", "FILE"},
+            "Option '--path' gilt nur für render tour");
         row("unknown kind", {"bishops", "8", "-o", "FILE"},
             "unbekannte Bildart 'bishops' (queens oder tour)");
         row("kind missing", {"-o", "FILE"}, "Bildart fehlt: queens oder tour");
@@ -320,7 +353,7 @@ private slots:
             "Startspalte 'x' ist keine gültige ganze Zahl");
         row("first bad: file type, then placement",
             {"queens", "8", "-o", "brett.jpg", "--placement", "1"},
-            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png und .svg)");
+            "Bilddatei 'brett.jpg': unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)");
     }
     void badArguments() {
         QFETCH(QStringList, args);
@@ -350,6 +383,8 @@ private slots:
                                                << "unter diesem Namen steht ein Ordner";
         QTest::newRow("a name too long") << QString(300, QLatin1Char('x')) + ".png"
                                          << "der Name ist zu lang";
+        QTest::newRow("a page of paper, folder missing") << "fehlt/brett.pdf"
+                                                         << "der Ordner existiert nicht";
     }
     void unwritableFile() {
         QFETCH(QString, name);

@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 #include "board/Geometry.h"
 #include "window/BoardCursor.h"
-#include "window/Layout.h"
+#include "window/FormSize.h"
 
 #include <QClipboard>
 #include <QSettings>
@@ -14,18 +14,18 @@ namespace {
 
 constexpr QSize Large(1400, 1000);
 
-void resizeTo(MainWindow& w, QSize size) {
+void resizeTo(GameForm& w, QSize size) {
     w.resize(size);
     QTRY_COMPARE(w.size(), size);
     QCoreApplication::processEvents();
 }
 
-BoardSurface& board(const MainWindow& w) {
+BoardSurface& board(const GameForm& w) {
     return *findBoardSurface(w, "board");
 }
 
 // Sets the board's size in the mode's fields.
-void setBoardSize(MainWindow& w, ProgramMode mode, int cols, int rows) {
+void setBoardSize(GameForm& w, ProgramMode mode, int cols, int rows) {
     if (mode == ProgramMode::Queens) {
         findNumberField(w, "sizeSpin")->setText(QString::number(cols));
     } else {
@@ -35,16 +35,16 @@ void setBoardSize(MainWindow& w, ProgramMode mode, int cols, int rows) {
     QCoreApplication::processEvents();
 }
 
-QPushButton* startButton(const MainWindow& w) {
+QPushButton* startButton(const GameForm& w) {
     return findButton(w, "startButton");
 }
 
-QCheckBox* puzzleCheck(const MainWindow& w) {
+QCheckBox* puzzleCheck(const GameForm& w) {
     return findCheckBox(w, "puzzleCheck");
 }
 
 // The centre of square sq as the box shows it, in the box's coordinates.
-QPoint squareCentreOnBox(const MainWindow& w, int cols, int rows, Square sq) {
+QPoint squareCentreOnBox(const GameForm& w, int cols, int rows, Square sq) {
     const QSize area = board(w).areaSize();
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
     const QPointF centre(squareLeft(o, sq) + SquareSize / 2.0, squareTop(o, sq) + SquareSize / 2.0);
@@ -153,7 +153,7 @@ private slots:
         const QPoint at = squareCentreOnBox(*f.window, 8, 8, square);
         f.clickBoard(at);
         const WindowFixture::Shown state = shownPuzzle(*f.window);
-        QCOMPARE(cellAt(state.cells, square), mode == ProgramMode::Queens ? QueenCell : 1);
+        QVERIFY(mode == ProgramMode::Queens ? state.queenAt(square) : state.moveAt(square) == 1);
         const auto* cursor = f.window->findChild<BoardCursor*>(QStringLiteral("boardCursor"));
         QVERIFY(cursor->square().contains(at));
         // The cursor is the square's size on screen.
@@ -294,14 +294,14 @@ private slots:
             QTRY_COMPARE(f.window->pos(), placed.topLeft());
             f.window->close();
         }
-        MainWindow again(mode);
+        GameForm again(mode);
         QVERIFY(again.restorePlace());
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         QCOMPARE(again.size(), placed.size());
         QCOMPARE(again.pos(), placed.topLeft());
-        MainWindow other(mode == ProgramMode::Queens ? ProgramMode::KnightsTour
-                                                     : ProgramMode::Queens);
+        GameForm other(mode == ProgramMode::Queens ? ProgramMode::KnightsTour
+                                                   : ProgramMode::Queens);
         QVERIFY(!other.restorePlace());
         QCOMPARE(other.size(), QSize(ClientWidth, ClientHeight));
         again.close();

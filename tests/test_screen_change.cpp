@@ -42,7 +42,7 @@ private slots:
     void boardFollowsTheScreensRatio() {
         QFETCH(qreal, ratio);
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         moveTo(w, screenOfRatio(1));
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QCoreApplication::processEvents();

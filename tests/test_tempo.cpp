@@ -5,13 +5,14 @@
 #include "WindowFixture.h"
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 #include "window/Tempo.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTranslator>
 #include <ctime>
 
 namespace {
@@ -46,6 +47,14 @@ public:
         steps.push_back({sq.col, sq.row, false});
         return false;
     }
+    // The squares passed over and the rows left: steps that explain, at a slower tempo.
+    int explanations = 0;
+    bool explained() {
+        ++explanations;
+        return false; // no stop
+    }
+    bool squareAttacked(Square, Square, queens::Threat) override { return explained(); }
+    bool rowExhausted(int, bool) override { return explained(); }
 };
 
 // The exhaustive tour search's entries and how many moves it took back.
@@ -70,14 +79,17 @@ double processorMs() {
 // does, counting how often.
 struct StepLog {
     std::vector<Step> steps;
+    int explanations = 0; // the steps that only explain
     int asked = 0;
-    QMetaObject::Connection connection;
+    QMetaObject::Connection connections[2];
     QTimer presser;
 
     explicit StepLog(Tempo& tempo) {
-        connection = QObject::connect(&tempo, &Tempo::stepped, [this](int c, int r, bool placed) {
-            steps.push_back({c, r, placed});
-        });
+        connections[0] =
+            QObject::connect(&tempo, &Tempo::stepped, [this](int c, int r, bool placed) {
+                steps.push_back({c, r, placed});
+            });
+        connections[1] = QObject::connect(&tempo, &Tempo::explained, [this] { ++explanations; });
         presser.setInterval(0);
         QObject::connect(&presser, &QTimer::timeout, [this, &tempo] {
             if (!tempo.waiting()) return;
@@ -86,7 +98,10 @@ struct StepLog {
         });
         if (tempo.pauseMs() == Tempo::SingleStep) presser.start();
     }
-    ~StepLog() { QObject::disconnect(connection); }
+    ~StepLog() {
+        for (const QMetaObject::Connection& c : connections)
+            QObject::disconnect(c);
+    }
 };
 
 } // namespace
@@ -115,13 +130,15 @@ private slots:
         const QImage fastBoard = findBoardSurface(*fastest.window, "board")->surface().copy();
 
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "sizeSpin"), QStringLiteral("7"));
         w.tempo().setPauseMs(pause);
         StepLog log(w.tempo());
         findButton(w, "startButton")->click();
         QCOMPARE(stepsText(log.steps), stepsText(search.steps));
-        if (pause == Tempo::SingleStep) QCOMPARE(log.asked, int(search.steps.size()));
+        QCOMPARE(log.explanations, search.explanations);
+        if (pause == Tempo::SingleStep)
+            QCOMPARE(log.asked, int(search.steps.size()) + search.explanations);
         QCOMPARE(findLabel(w, "placementCount")->text(),
                  findLabel(*fastest.window, "placementCount")->text());
         QCOMPARE(findList(w, "placementList")->count(),
@@ -142,7 +159,7 @@ private slots:
         QVERIFY(run->found);
 
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findNumberField(w, "widthSpin"), QStringLiteral("5"));
         typeText(findNumberField(w, "heightSpin"), QStringLiteral("5"));
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
@@ -154,7 +171,9 @@ private slots:
             (s.placed ? entered : takenBack).push_back(s);
         QCOMPARE(stepsText(entered), stepsText(search.entries));
         QCOMPARE(int64_t(takenBack.size()), run->steps);
-        if (pause == Tempo::SingleStep) QCOMPARE(log.asked, int(log.steps.size()));
+        QVERIFY(log.explanations > 0); // the gap test's cuts
+        if (pause == Tempo::SingleStep)
+            QCOMPARE(log.asked, int(log.steps.size()) + log.explanations);
         // A move is taken back from the end of the path: its square is the one entered last
         // among those still on it.
         std::vector<Step> path;
@@ -174,7 +193,7 @@ private slots:
     // Waiting for the next step takes no processor time: the run sleeps in the event loop.
     void pauseUsesNoProcessorTime() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         w.tempo().setPauseMs(1000);
         StepLog log(w.tempo());
         double atStep = 0, after = -1;
@@ -211,7 +230,7 @@ private slots:
         QFETCH(bool, close);
         QFETCH(int, pause);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         w.tempo().setPauseMs(pause);
         int steps = 0;
@@ -242,7 +261,7 @@ private slots:
     void menuOffersTheTempos() {
         QApplication::setQuitOnLastWindowClosed(false);
         setEventInterval(0);
-        ProgramWindow window(ProgramMode::Queens);
+        MainWindow window(ProgramMode::Queens);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList titles;
@@ -258,9 +277,9 @@ private slots:
             if (a->isChecked()) checked << a->text();
         }
         QCOMPARE(names,
-                 (QStringList{"so schnell wie möglich", "20 Schritte je Sekunde",
-                              "5 Schritte je Sekunde", "2 Schritte je Sekunde",
-                              "1 Schritt je Sekunde", "Einzelschritt", "&Nächster Schritt"}));
+                 (QStringList{"so schnell wie möglich", "20 Züge je Sekunde", "5 Züge je Sekunde",
+                              "2 Züge je Sekunde", "1 Zug je Sekunde", "Einzelschritt",
+                              "&Nächster Schritt"}));
         QCOMPARE(checked, QStringList{"so schnell wie möglich"});
         Tempo& tempo = window.form().tempo();
         QCOMPARE(tempo.pauseMs(), int(Tempo::Fastest));
@@ -271,30 +290,42 @@ private slots:
         QCOMPARE(nextStep->shortcut(), QKeySequence(Qt::Key_F8));
 
         // F8 during a run at single steps: one step per key, the menu still usable.
-        MainWindow& mainWindow = window.form();
-        typeText(findNumberField(mainWindow, "sizeSpin"), QStringLiteral("4"));
+        GameForm& form = window.form();
+        typeText(findNumberField(form, "sizeSpin"), QStringLiteral("4"));
         int steps = 0, keys = 0;
         QObject::connect(&tempo, &Tempo::stepped, &window, [&] { ++steps; });
+        QObject::connect(&tempo, &Tempo::explained, &window, [&] { ++steps; });
+        // What the first three steps of 4 x 4 say: the first queen, then the squares of the
+        // next row that it attacks.
+        const QStringList said{QStringLiteral("Reihe 4: Dame auf A4"),
+                               QStringLiteral("Reihe 3: A3 wird von der Dame auf A4 senkrecht "
+                                              "bedroht"),
+                               QStringLiteral("Reihe 3: B3 wird von der Dame auf A4 schräg "
+                                              "bedroht")};
         QTimer presser;
         presser.setInterval(0);
         QObject::connect(&presser, &QTimer::timeout, &window, [&] {
             if (!tempo.waiting()) return;
             QCOMPARE(steps, keys + 1);
             QVERIFY(nextStep->isEnabled());
+            // How to go on, the step's reason and what the run has found so far (the first
+            // placement of 4 x 4 takes more steps than these).
             QCOMPARE(window.statusText(),
-                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt."));
+                     QStringLiteral("Einzelschritt: F8 zeigt den nächsten Schritt. %1. "
+                                    "Belegungen bisher: 0.")
+                         .arg(said.value(keys)));
             QTest::keyClick(&window, Qt::Key_F8);
             ++keys;
             if (keys == 3) window.findChild<QAction*>(QStringLiteral("tempo0"))->trigger();
         });
         presser.start();
-        findButton(mainWindow, "startButton")->click();
+        findButton(form, "startButton")->click();
         presser.stop();
         QCOMPARE(keys, 3);
         QCOMPARE(steps, 3); // the rest as fast as ever, without pauses
         // The run's end says what it found, no longer how to go on.
         QVERIFY(!window.statusText().startsWith(QStringLiteral("Einzelschritt")));
-        QCOMPARE(findLabel(mainWindow, "placementCount")->text(), QStringLiteral("2"));
+        QCOMPARE(findLabel(form, "placementCount")->text(), QStringLiteral("2"));
         QVERIFY(window.findChild<QAction*>(QStringLiteral("tempo0"))->isChecked());
 
         // The list of keys names F8.
@@ -303,6 +334,23 @@ private slots:
         QVERIFY(keysBox);
         QVERIFY(keysBox->text().contains(QStringLiteral("<b>F8</b></td><td>Nächster Schritt")));
         keysBox->close();
+    }
+
+    // In English too the timed tempos count moves, not the steps of the statistics line.
+    void englishMenuCountsMoves() {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        QStringList names;
+        {
+            MainWindow window(ProgramMode::KnightsTour);
+            for (QAction* a : window.findChild<QMenu*>(QStringLiteral("tempoMenu"))->actions())
+                if (!a->isSeparator()) names << a->text();
+        }
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(names, (QStringList{"as fast as possible", "20 moves per second",
+                                     "5 moves per second", "2 moves per second",
+                                     "1 move per second", "Single steps", "&Next Step"}));
     }
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-void setBoard(MainWindow& w, int cols, int rows, const char* startCol = "1",
+void setBoard(GameForm& w, int cols, int rows, const char* startCol = "1",
               const char* startRow = "1") {
     findNumberField(w, "widthSpin")->setText(QString::number(cols));
     findNumberField(w, "heightSpin")->setText(QString::number(rows));
@@ -87,7 +87,7 @@ class TourWindowTest : public QObject {
 private slots:
     void heuristicRunShowsATourWithoutStatistics() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         QVERIFY(shownPuzzle(w).stopped);
@@ -105,7 +105,7 @@ private slots:
     // run before.
     void heuristicSearchRunsInFrontOfThePlainBoard() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         QCoreApplication::processEvents();
         const QRect board = f.boardArea(5, 5);
@@ -131,7 +131,7 @@ private slots:
     // two-digit numbers exactly where the tour has them.
     void resultNumbersStandCentredOnTheirSquares() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 6, 5);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
         const int tour[5][6] = {{1, 10, 19, 26, 7, 12},
@@ -155,7 +155,7 @@ private slots:
 
     void exhaustiveRunEndsWithItsStatisticsLine() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 4, 4);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         findCheckBox(w, "noAnimationCheck")->setChecked(true);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(bool, exhaustive);
         QFETCH(bool, animated);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, cols, rows);
         findCheckBox(w, "gapSearchCheck")->setChecked(exhaustive);
         findCheckBox(w, "noAnimationCheck")->setChecked(!animated);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QString, col);
         QFETCH(QString, row);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         typeText(findLineEdit(w, "startColumnEdit"), typedCol);
         typeText(findLineEdit(w, "startRowEdit"), typedRow);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);
@@ -326,7 +326,7 @@ private slots:
         QFETCH(QString, typedRow);
         QFETCH(QString, named);
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         typeText(findLineEdit(w, "startColumnEdit"), typedCol);
         typeText(findLineEdit(w, "startRowEdit"), typedRow);
@@ -350,7 +350,7 @@ private slots:
 
     void animationDrawsThePathAsTheSearchGoes() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         int drawnAtFirstYield = -1;
@@ -371,7 +371,7 @@ private slots:
     // square on; unchecking it lets the animation follow the search again.
     void animationSwitchFollowedDuringTheRun() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         int yields = 0;
@@ -400,7 +400,7 @@ private slots:
 
     void stopClickEndsTheExhaustiveSearch() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 8, 8);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         bool locked = false;
@@ -432,7 +432,7 @@ private slots:
 
     void closeDuringTheSearchEndsIt() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 8, 8);
         findCheckBox(w, "gapSearchCheck")->setChecked(true);
         duringRun(
@@ -446,7 +446,7 @@ private slots:
 
     void pathPuzzleByClicks() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
@@ -460,21 +460,22 @@ private slots:
             QList<QPoint> list;
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 5; ++c)
-                    if (shownPuzzle(w).cells[c][r] == -1) list << QPoint(c, r);
+                    if (shownPuzzle(w).candidateAt(Square(c, r))) list << QPoint(c, r);
             return list;
         };
         click(1, 1);
-        QCOMPARE(shownPuzzle(w).cells[1][1], 1);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(1, 1)), 1);
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(4, 4); // empty, not a candidate: nothing changes
         QCOMPARE(shownPuzzle(w).lastMove, 1);
         click(3, 2);
         click(5, 3);
         QCOMPARE(shownPuzzle(w).lastMove, 3);
-        QCOMPARE(shownPuzzle(w).cells[5][3], 3);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(5, 3)), 3);
         click(3, 2); // take back to just before move 2
         QCOMPARE(shownPuzzle(w).lastMove, 1);
-        QCOMPARE(shownPuzzle(w).cells[5][3], 0);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(5, 3)), 0);
+        QVERIFY(!shownPuzzle(w).candidateAt(Square(5, 3)));
         QCOMPARE(candidates(), (QList<QPoint>{{3, 2}, {2, 3}}));
         click(1, 1); // the whole path
         QCOMPARE(shownPuzzle(w).lastMove, 0);
@@ -493,17 +494,17 @@ private slots:
         f.clickBoard(WindowFixture::squareCorner(tall, {5, 6}) +
                      QPoint(SquareSize - 1, SquareSize - 1));
         QCOMPARE(shownPuzzle(w).lastMove, 1);
-        QCOMPARE(shownPuzzle(w).cells[5][6], 1);
+        QCOMPARE(shownPuzzle(w).moveAt(Square(5, 6)), 1);
         QList<QPoint> tallCandidates;
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 5; ++c)
-                if (shownPuzzle(w).cells[c][r] == -1) tallCandidates << QPoint(c, r);
+                if (shownPuzzle(w).candidateAt(Square(c, r))) tallCandidates << QPoint(c, r);
         QCOMPARE(tallCandidates, (QList<QPoint>{{4, 4}, {3, 5}}));
     }
 
     void startingARunEndsThePuzzle() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         setBoard(w, 5, 5);
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QTest::mouseClick(findButton(w, "startButton"), Qt::LeftButton);

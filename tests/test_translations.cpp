@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 #include "translations/Language.h"
 #include "widgets/Dialogs.h"
-#include "window/ProgramWindow.h"
+#include "window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,13 +50,14 @@ private:
 
 struct TsEntry {
     QString translation;
+    QStringList forms; // of a text with a number (%n): its plural forms, one for each
     bool finished = true;
 };
 
-// Every entry of the .ts file, by context and source.
-QHash<Entry, TsEntry> readTs() {
-    QFile file(QStringLiteral(TS_FILE));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", TS_FILE);
+// Every entry of a .ts file, by context and source.
+QHash<Entry, TsEntry> readTs(const char* path = TS_FILE) {
+    QFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", path);
     QXmlStreamReader xml(&file);
     QHash<Entry, TsEntry> entries;
     QString context, source;
@@ -70,11 +71,19 @@ QHash<Entry, TsEntry> readTs() {
             TsEntry entry;
             // unfinished, vanished, obsolete: nothing a program may show
             entry.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            entry.translation = xml.readElementText();
+            QString text;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    entry.forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            entry.translation = entry.forms.isEmpty() ? text : entry.forms.join(u'\n');
             entries.insert({context, source}, entry);
         }
     }
-    if (xml.hasError()) qFatal("%s: %s", TS_FILE, qPrintable(xml.errorString()));
+    if (xml.hasError()) qFatal("%s: %s", path, qPrintable(xml.errorString()));
     return entries;
 }
 
@@ -101,7 +110,7 @@ struct SaveAnswer {
 // Plays through what shows texts in one mode: the run (and its stop caption), the puzzle's
 // prompt, a wrong start square, pictures that cannot be saved.
 QStringList exerciseWindow(WindowFixture& f, ProgramMode mode) {
-    MainWindow& w = *f.window;
+    GameForm& w = *f.window;
     QStringList texts = shownTexts(w);
     const char* startName = "startButton";
     if (mode == ProgramMode::Queens) {
@@ -165,22 +174,51 @@ private slots:
         QCOMPARE(languageFor(uiLanguages) == Language::English, english);
     }
 
-    // The .ts file as a program may use it: every entry finished, with the source's
-    // placeholders, and no entry left over from texts that are gone.
+    // The .ts files as a program may use them: every entry finished, each of its forms with the
+    // source's placeholders, and no entry left over from texts that are gone. The German one
+    // holds the German forms of the texts with a number, the very ones that English has forms of.
+    void tsFileComplete_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("forms"); // of a text with a number
+        QTest::newRow("English") << QStringLiteral(TS_FILE) << 2;
+        QTest::newRow("German plural forms") << QStringLiteral(GERMAN_FORMS_FILE) << 2;
+    }
     void tsFileComplete() {
-        const QHash<Entry, TsEntry> entries = readTs();
+        QFETCH(QString, file);
+        QFETCH(int, forms);
+        const QHash<Entry, TsEntry> entries = readTs(qPrintable(file));
         QVERIFY(!entries.isEmpty());
         static const QRegularExpression Placeholder(QStringLiteral("%\\d"));
+        const auto placeholders = [](const QString& text) {
+            QSet<QString> found;
+            for (const auto& m : Placeholder.globalMatch(text))
+                found << m.captured();
+            return found;
+        };
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
             const QString where = it.key().first + ": " + it.key().second;
             QVERIFY2(it->finished, qPrintable("not finished: " + where));
             QVERIFY2(!it->translation.isEmpty(), qPrintable("no translation: " + where));
-            QSet<QString> inSource, inTranslation;
-            for (const auto& m : Placeholder.globalMatch(it.key().second))
-                inSource << m.captured();
-            for (const auto& m : Placeholder.globalMatch(it->translation))
-                inTranslation << m.captured();
-            QVERIFY2(inSource == inTranslation, qPrintable("placeholders differ: " + where));
+            const bool withNumber = it.key().second.contains(QLatin1String("%n")) ||
+                                    !it->forms.isEmpty();
+            if (withNumber)
+                QVERIFY2(it->forms.size() == forms, qPrintable("forms missing: " + where));
+            for (const QString& text : withNumber ? it->forms : QStringList{it->translation}) {
+                QVERIFY2(!text.isEmpty(), qPrintable("an empty form: " + where));
+                QVERIFY2(placeholders(it.key().second) == placeholders(text) &&
+                             it.key().second.contains(QLatin1String("%n")) ==
+                                 text.contains(QLatin1String("%n")),
+                         qPrintable("placeholders differ: " + where + " / " + text));
+            }
+        }
+        if (file != QLatin1String(TS_FILE)) {
+            QSet<Entry> withForms, german;
+            const QHash<Entry, TsEntry> english = readTs();
+            for (auto it = english.cbegin(); it != english.cend(); ++it)
+                if (!it->forms.isEmpty()) withForms << it.key();
+            for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+                german << it.key();
+            QCOMPARE(german, withForms);
         }
     }
 
@@ -220,12 +258,12 @@ private slots:
 
     // The program window's menus, help windows and status texts, under the pseudo-translation
     // (every one bracketed) and in English.
-    void programWindowTexts_data() {
+    void mainWindowTexts_data() {
         QTest::addColumn<bool>("english");
         QTest::newRow("every text offered") << false;
         QTest::newRow("English") << true;
     }
-    void programWindowTexts() {
+    void mainWindowTexts() {
         QFETCH(bool, english);
         PseudoTranslator pseudo;
         QTranslator translation;
@@ -236,7 +274,7 @@ private slots:
         for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             setEventInterval(0);
             const MessageSink previous = setMessageSink([](const QString&) {});
-            ProgramWindow window(mode);
+            MainWindow window(mode);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             const GameMenu& menu = window.menu();

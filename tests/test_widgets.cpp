@@ -6,6 +6,8 @@
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QtTest>
 
 class WidgetsTest : public QObject {
@@ -90,6 +92,43 @@ private slots:
         spin.setText(QStringLiteral("16"));
         spin.stepBy(1);
         QCOMPARE(spin.text(), QStringLiteral("16"));
+    }
+
+    // The handler sees the values set from outside (the arrows, the wheel, the accessible value
+    // interface), each as the text it shows, but none the program sets or clamps itself.
+    void numberFieldReportsValuesFromOutsideOnly() {
+        NumberField spin;
+        spin.setRange(4, 16);
+        spin.setValue(8);
+        spin.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spin));
+        QStringList seen;
+        QObject::connect(&spin, &NumberField::editTextChanged, [&] { seen << spin.text(); });
+        spin.setValue(12);
+        spin.setRange(4, 10); // clamps the value to 10
+        spin.setRange(4, 16);
+        spin.setValue(10);
+        QCOMPARE(seen, QStringList());
+        QCOMPARE(spin.text(), QStringLiteral("10"));
+
+        QAccessibleValueInterface* value =
+            QAccessible::queryAccessibleInterface(&spin)->valueInterface();
+        QVERIFY(value);
+        value->setCurrentValue(13);
+        value->setCurrentValue(30); // shown within the limits
+        value->setCurrentValue(16); // already shown: nothing new
+        QWheelEvent wheel(QPointF(5, 5), spin.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&spin, &wheel);
+        QTest::keyClick(&spin, Qt::Key_Up);
+        QCOMPARE(seen, (QStringList{"13", "16", "15", "16"}));
+        QCOMPARE(value->currentValue().toInt(), 16);
+
+        // Disabled, it takes no value, as it takes no keys.
+        spin.setEnabled(false);
+        value->setCurrentValue(5);
+        QCOMPARE(spin.text(), QStringLiteral("16"));
+        QCOMPARE(seen.size(), 4);
     }
 
     void roundAndClamp_data() {

@@ -5,7 +5,6 @@
 #include "widgets/NumberField.h"
 
 #include "widgets/PlacementList.h"
-#include "window/Layout.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,88 +13,125 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <span>
 
 namespace {
-QString caption(const ControlLayout& c) {
-    return QString::fromUtf8(c.caption);
+
+// A control's designed look and setting, held here as the design gives it.
+struct Designed {
+    const char* name;
+    const char* caption = "";     // buttons, check boxes, labels, edit boxes, the description
+    bool boldNavy = false;        // the window's font in bold, navy
+    bool white = false;           // a white background
+    bool checked = false;         // check boxes
+    int minimum = 0, maximum = 0; // number fields, which start at 8
+};
+
+const Designed Frame[] = {
+    {.name = "background", .white = true},
+    {.name = "settingsColumn", .white = true},
+    {.name = "settingsHeader", .caption = "   Einstellungen", .boldNavy = true, .white = true},
+    {.name = "boardBackground", .white = true},
+    {.name = "board"},
+};
+
+const Designed QueensPanel[] = {
+    {.name = "queensPanel", .white = true},
+    {.name = "settingsBox", .white = true},
+    {.name = "listMargin", .white = true},
+    {.name = "sizeLabel", .caption = "Feldgröße"},
+    {.name = "timeLabel", .caption = "0,00 s"},
+    {.name = "placementsCaption", .caption = "Belegungen", .boldNavy = true},
+    {.name = "placementCount"},
+    {.name = "startButton", .caption = "Simulation"},
+    {.name = "puzzleCheck", .caption = "Spielmodus"},
+    {.name = "animationCheck", .caption = "Animation", .checked = true},
+    {.name = "tableCheck", .caption = "Belegungstabelle", .checked = true},
+    {.name = "sizeSpin", .minimum = 4, .maximum = 16},
+    {.name = "superQueensCheck", .caption = "Superdamen"},
+    {.name = "placementList", .white = true},
+};
+
+const Designed TourPanel[] = {
+    {.name = "tourPanel", .white = true},
+    {.name = "widthLabel", .caption = "Breite"},
+    {.name = "heightLabel", .caption = "Höhe"},
+    {.name = "startLabel", .caption = "Startfeld"},
+    {.name = "startColumnLabel", .caption = "X ="},
+    {.name = "startRowLabel", .caption = "Y ="},
+    {.name = "startButton", .caption = "Berechnung"},
+    {.name = "puzzleCheck", .caption = "Spielmodus"},
+    {.name = "heuristicCheck", .caption = "Heuristik"},
+    {.name = "gapSearchCheck", .caption = "Lückensuche"},
+    {.name = "startColumnEdit", .caption = "1"},
+    {.name = "startRowEdit", .caption = "1"},
+    {.name = "description",
+     .caption = "Ein Springer ist so zu \nziehen, dass er auf \ndem Weg jedes \nmögliche Feld des "
+                "\nSchachbretts genau \neinmal berührt.",
+     .white = true},
+    {.name = "noAnimationCheck", .caption = "ohne Animation"},
+    {.name = "widthSpin", .minimum = 4, .maximum = 18},
+    {.name = "heightSpin", .minimum = 4, .maximum = 18},
+};
+
+QString shownText(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->toPlainText();
+    return {};
 }
+
+// Every control of the list with its designed caption, font, colour and setting.
+void checkLooks(const QWidget& window, std::span<const Designed> designed) {
+    for (const Designed& c : designed) {
+        auto* w = window.findChild<QWidget*>(QLatin1String(c.name));
+        QVERIFY2(w, c.name);
+        QCOMPARE(shownText(w), QString::fromUtf8(c.caption));
+        QCOMPARE(w->font().bold(), c.boldNavy);
+        if (c.boldNavy) QCOMPARE(w->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(w->autoFillBackground() && w->palette().color(QPalette::Window) == Qt::white,
+                 c.white);
+        if (auto* box = qobject_cast<QCheckBox*>(w)) QCOMPARE(box->isChecked(), c.checked);
+        if (auto* spin = qobject_cast<NumberField*>(w)) {
+            QCOMPARE(spin->minimum(), c.minimum);
+            QCOMPARE(spin->maximum(), c.maximum);
+            QCOMPARE(spin->text(), QStringLiteral("8"));
+        }
+    }
+}
+
 } // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // The window is built from its layout table: every control with its parent, place, caption,
-    // font, colour and setting, as it stands before the window is first shown, and where it
-    // stands once shown. A window builds the frame and its own mode's panel, and nothing of the
-    // other mode.
-    void everyControlIsBuiltFromTheLayoutTable_data() {
+    // Every control with its designed caption, font, colour and setting, as it stands before
+    // the window is first shown and once shown (test_form_layout checks where each stands). A
+    // window builds the frame and its own mode's panel, and nothing of the other mode.
+    void everyControlAsDesigned_data() {
         QTest::addColumn<ProgramMode>("mode");
         QTest::newRow("queens") << ProgramMode::Queens;
         QTest::newRow("knight's tour") << ProgramMode::KnightsTour;
     }
-    void everyControlIsBuiltFromTheLayoutTable() {
+    void everyControlAsDesigned() {
         QFETCH(ProgramMode, mode);
-        MainWindow window(mode);
-        const LayoutPart own = mode == ProgramMode::Queens ? LayoutPart::Queens : LayoutPart::Tour;
-        for (const ControlLayout& c : windowLayout()) {
-            const QString name = QString::fromLatin1(c.name);
-            auto* w = window.findChild<QWidget*>(name);
-            if (c.part != LayoutPart::Frame && c.part != own) {
-                // The other mode's panel, which holds the rest of its part, is not built.
-                const bool panel = std::any_of(windowLayout().begin(), windowLayout().end(),
-                                               [&c](const ControlLayout& p) {
-                                                   return p.part == LayoutPart::Frame && c.parent &&
-                                                          qstrcmp(p.name, c.parent) == 0;
-                                               });
-                if (panel) QVERIFY2(!w, c.name);
-                continue;
-            }
-            QVERIFY2(w, c.name);
-            QCOMPARE(w->parentWidget()->objectName(),
-                     c.parent ? QString::fromLatin1(c.parent) : QString::fromLatin1(WindowName));
-            if (c.place.width() < 0)
-                QCOMPARE(w->pos(), c.place.topLeft());
-            else
-                QCOMPARE(w->geometry(), c.place);
-            QString text;
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-            if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-            if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
-            if (auto* m = qobject_cast<QPlainTextEdit*>(w)) text = m->toPlainText();
-            QCOMPARE(text, QString::fromUtf8(c.caption));
-            QCOMPARE(w->font().bold(), c.boldNavy);
-            if (c.boldNavy) QCOMPARE(w->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-            QCOMPARE(w->autoFillBackground() && w->palette().color(QPalette::Window) == Qt::white,
-                     c.white);
-            if (auto* box = qobject_cast<QCheckBox*>(w)) QCOMPARE(box->isChecked(), c.checked);
-            if (auto* spin = qobject_cast<NumberField*>(w)) {
-                QCOMPARE(spin->minimum(), c.minimum);
-                QCOMPARE(spin->maximum(), c.maximum);
-                QCOMPARE(spin->text(), QStringLiteral("8"));
-            }
-        }
+        const bool queens = mode == ProgramMode::Queens;
+        const std::span<const Designed> panel =
+            queens ? std::span<const Designed>(QueensPanel) : std::span<const Designed>(TourPanel);
+        GameForm window(mode);
+        QVERIFY(!window.findChild<QWidget*>(queens ? "tourPanel" : "queensPanel"));
+        checkLooks(window, Frame);
+        checkLooks(window, panel);
+        if (QTest::currentTestFailed()) return;
 
-        // Shown, every control stands where the table puts it, but for what the window fits to
-        // its column: the queens panel fills the column under the header, its table the rest.
-        const QHash<QString, QRect> fitted{{"queensPanel", QRect(0, 26, 170, 703)},
-                                           {"listMargin", QRect(0, 211, 8, 492)},
-                                           {"placementList", QRect(8, 211, 162, 492)}};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (const ControlLayout& c : windowLayout()) {
-            if (c.part != LayoutPart::Frame && c.part != own) continue;
-            const QString name = QString::fromLatin1(c.name);
-            auto* w = window.findChild<QWidget*>(name);
-            QVERIFY2(w->isVisible(), c.name);
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption(c));
-            if (auto* l = qobject_cast<QLabel*>(w)) QCOMPARE(l->text(), caption(c));
-            if (fitted.contains(name))
-                QCOMPARE(w->geometry(), fitted.value(name));
-            else if (c.place.width() < 0)
-                QCOMPARE(w->pos(), c.place.topLeft());
-            else
-                QCOMPARE(w->geometry(), c.place);
-        }
+        for (const std::span<const Designed> part : {std::span<const Designed>(Frame), panel})
+            for (const Designed& c : part)
+                QVERIFY2(window.findChild<QWidget*>(QLatin1String(c.name))->isVisible(), c.name);
+        checkLooks(window, Frame);
+        checkLooks(window, panel);
     }
 
     // While a puzzle's message box is open, the board behind it already shows the puzzle's
@@ -108,7 +144,7 @@ private slots:
     void puzzleStateStandsBehindItsMessageBox() {
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         const int n = 5;
         const BoardOrigin o = boardOriginFor(findBoardSurface(w, "board")->width(),
                                              findBoardSurface(w, "board")->height(), n, n);
@@ -182,16 +218,30 @@ private slots:
     }
 
     // Every control a person works says in a tooltip what it does.
+    void everyControlHasATooltip_data() {
+        QTest::addColumn<ProgramMode>("mode");
+        QTest::addColumn<int>("controls");
+        QTest::newRow("queens") << ProgramMode::Queens << 7;
+        QTest::newRow("knight's tour") << ProgramMode::KnightsTour << 9;
+    }
     void everyControlHasATooltip() {
-        WindowFixture queens(ProgramMode::Queens), tour(ProgramMode::KnightsTour);
-        for (const ControlLayout& c : windowLayout()) {
-            if (c.kind != ControlKind::Button && c.kind != ControlKind::CheckBox &&
-                c.kind != ControlKind::NumberField && c.kind != ControlKind::TextField &&
-                c.kind != ControlKind::List)
-                continue;
-            const MainWindow& w = *(c.part == LayoutPart::Tour ? tour.window : queens.window);
-            QVERIFY2(!findControl<QWidget>(w, c.name)->toolTip().isEmpty(), c.name);
+        QFETCH(ProgramMode, mode);
+        QFETCH(int, controls);
+        WindowFixture f(mode);
+        int found = 0;
+        for (const QWidget* w : f.window->findChildren<QWidget*>()) {
+            // The buttons, check boxes, number and edit fields and the list; a number field's
+            // own text field is the field.
+            const bool worked = qobject_cast<const QAbstractButton*>(w) ||
+                                qobject_cast<const QAbstractSpinBox*>(w) ||
+                                qobject_cast<const QAbstractItemView*>(w) ||
+                                (qobject_cast<const QLineEdit*>(w) &&
+                                 !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()));
+            if (!worked) continue;
+            ++found;
+            QVERIFY2(!w->toolTip().isEmpty(), qPrintable(w->objectName()));
         }
+        QCOMPARE(found, controls);
     }
 
     // Ctrl+C in the list of placements copies the board's picture like everywhere outside text
@@ -218,7 +268,7 @@ private slots:
 
     void queensModeStartsIdleWithDefaults() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QVERIFY(w.mode() == ProgramMode::Queens);
         QVERIFY(shownPuzzle(w).stopped);
         QVERIFY(!shownPuzzle(w).playing);
@@ -236,7 +286,7 @@ private slots:
 
     void knightModeShowsItsPanelBelowAnEmptyColumn() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QVERIFY(w.mode() == ProgramMode::KnightsTour);
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("queensPanel")));
         QVERIFY(findPanel(w, "tourPanel")->isVisible());
@@ -332,7 +382,7 @@ private slots:
         QFETCH(int, size);
         const bool queens = field == QLatin1String("sizeSpin");
         WindowFixture f(queens ? ProgramMode::Queens : ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         auto* spin = w.findChild<NumberField*>(field);
         typeText(spin, typed);
         QCOMPARE(spin->text(), typed);
@@ -385,7 +435,7 @@ private slots:
 
     void stopRequestRestoresTheCaption() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         // As a running computation leaves them.
         WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
@@ -397,7 +447,7 @@ private slots:
 
     void sizeChangeIsAStopRequest() {
         WindowFixture f(ProgramMode::Queens);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         WindowFixture::setRunState(w, RunState::Running);
         findButton(w, "startButton")->setText(QStringLiteral("Abbruch"));
         findNumberField(w, "sizeSpin")->setText(QStringLiteral("10"));
@@ -407,7 +457,7 @@ private slots:
 
     void closingWhileIdleLeavesThePuzzleAsItIs() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         QVERIFY(shownPuzzle(w).playing);
         QVERIFY(w.close());
@@ -418,7 +468,7 @@ private slots:
 
     void closingDuringARunStopsItAndEndsThePuzzle() {
         WindowFixture f(ProgramMode::KnightsTour);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         findCheckBox(w, "puzzleCheck")->setChecked(true);
         WindowFixture::setRunState(w, RunState::Running); // as during a run
         QVERIFY(w.close());

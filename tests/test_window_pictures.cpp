@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <optional>
 
@@ -37,7 +39,7 @@ struct SaveAnswer {
     ~SaveAnswer() { setSaveNameSource(previous); }
 };
 
-QImage boardSurface(MainWindow& w) {
+QImage boardSurface(GameForm& w) {
     return findBoardSurface(w, "board")->surface().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -50,33 +52,46 @@ void ctrlKey(QWidget* target, Qt::Key key) {
 class WindowPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    // Ctrl+S offers a name for the board shown and writes exactly the board surface's surface: as
-    // PNG, or as SVG that holds the surface as one picture of its size.
+    // Ctrl+S offers a name for the board shown, in the user's language, and writes exactly the
+    // board surface's surface: as PNG, or as SVG that holds the surface as one picture of its size.
     void ctrlSSavesTheBoardArea_data() {
         QTest::addColumn<ProgramMode>("mode");
         QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("queens 8, PNG") << ProgramMode::Queens << "8"
-                                       << "bild.png"
+        QTest::newRow("queens 8, PNG") << ProgramMode::Queens << "8" << false << "bild.png"
                                        << "damen-8.png";
-        QTest::newRow("queens 11, SVG") << ProgramMode::Queens << "11"
-                                        << "bild.SVG"
+        QTest::newRow("queens 11, SVG") << ProgramMode::Queens << "11" << false << "bild.SVG"
                                         << "damen-11.png";
-        QTest::newRow("tour 6 x 5 after a run, PNG") << ProgramMode::KnightsTour << "6x5"
-                                                     << "bild.Png"
-                                                     << "springer-6x5.png";
-        QTest::newRow("tour 8 x 8, SVG") << ProgramMode::KnightsTour << "8x8"
+        QTest::newRow("tour 6 x 5 after a run, PNG")
+            << ProgramMode::KnightsTour << "6x5" << false << "bild.Png"
+            << "springer-6x5.png";
+        QTest::newRow("tour 8 x 8, SVG") << ProgramMode::KnightsTour << "8x8" << false
                                          << "bild.svg"
                                          << "springer-8x8.png";
+        QTest::newRow("queens 8 in English") << ProgramMode::Queens << "8" << true
+                                             << "board.png"
+                                             << "queens-8.png";
+        QTest::newRow("tour 6 x 5 in English") << ProgramMode::KnightsTour << "6x5" << true
+                                               << "board.svg"
+                                               << "knight-6x5.png";
     }
     void ctrlSSavesTheBoardArea() {
         QFETCH(ProgramMode, mode);
         QFETCH(QString, size);
+        QFETCH(bool, english);
         QFETCH(QString, answer);
         QFETCH(QString, offered);
+        QTranslator translation;
+        if (english) {
+            QVERIFY(translation.load(QStringLiteral(":/i18n/acht-damen_en.qm")));
+            QCoreApplication::installTranslator(&translation);
+        }
+        const auto removeTranslation =
+            qScopeGuard([&translation] { QCoreApplication::removeTranslator(&translation); });
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         if (mode == ProgramMode::Queens) {
             typeText(findNumberField(w, "sizeSpin"), size);
         } else {
@@ -201,7 +216,7 @@ private slots:
         QFETCH(ProgramMode, mode);
         QFETCH(QString, field);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         QWidget* target = findBoardSurface(w, "board");
@@ -233,7 +248,7 @@ private slots:
     void bothIgnoredDuringARun() {
         QFETCH(ProgramMode, mode);
         WindowFixture f(mode);
-        MainWindow& w = *f.window;
+        GameForm& w = *f.window;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("vorher"));
         SaveAnswer save;

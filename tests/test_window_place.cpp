@@ -5,8 +5,8 @@
 // the whole screen): 1280 x 1024 (the first), 1366 x 700, and 1920 x 1080 and 1366 x 768 at
 // 200 %.
 #include "WindowFixture.h"
-#include "window/Layout.h"
-#include "window/ProgramWindow.h"
+#include "window/FormSize.h"
+#include "window/MainWindow.h"
 #include "window/SettingsFile.h"
 
 #include <QDir>
@@ -89,8 +89,8 @@ private slots:
         const SettingsFolder folder;
         QScreen* target = screenNamed(screen);
         // As the program opens it: the form with the menu bar and the status line around it.
-        ProgramWindow program(mode);
-        MainWindow& w = program.form();
+        MainWindow program(mode);
+        GameForm& w = program.form();
         const QSize designed = program.size();
         program.setScreen(target);
         QVERIFY(!program.restorePlace());
@@ -171,7 +171,7 @@ private slots:
         if (file == "settings") {
             // Stored as the program stores it when its window closes there (not shown: a
             // window of 100000 x 100000 would need its pixels).
-            ProgramWindow placed(ProgramMode::Queens);
+            MainWindow placed(ProgramMode::Queens);
             QVERIFY(!placed.restorePlace());
             placed.setGeometry(stored);
             QCOMPARE(placed.geometry(), stored);
@@ -187,7 +187,7 @@ private slots:
             QVERIFY(QDir().mkdir(name));
         }
 
-        ProgramWindow w(ProgramMode::Queens);
+        MainWindow w(ProgramMode::Queens);
         const QSize designed = w.size();
         QVERIFY(!w.restorePlace());
         w.placeForFirstStart();
@@ -203,7 +203,7 @@ private slots:
         if (file == "folder") QVERIFY(after.isDir());
         if (file == "settings") {
             // The place stored at closing is the window's: the next start restores it.
-            ProgramWindow again(ProgramMode::Queens);
+            MainWindow again(ProgramMode::Queens);
             QVERIFY(again.restorePlace());
             QCOMPARE(again.geometry(), w.geometry());
         }

@@ -31,6 +31,8 @@ Language languageFor(const QStringList& uiLanguages) {
 Translations::Translations() : m_language(languageFor(QLocale::system().uiLanguages())) {
     if (m_language == Language::English && !m_ours.load(QStringLiteral(":/i18n/acht-damen_en.qm")))
         m_language = Language::German;
+    if (m_language == Language::German)
+        static_cast<void>(m_germanForms.load(QStringLiteral(":/i18n/acht-damen_de.qm")));
 }
 
 QString Translations::text(const char* context, const char* source) const {
@@ -41,11 +43,20 @@ QString Translations::text(const char* context, const char* source) const {
     return QString::fromUtf8(source);
 }
 
+QString Translations::text(const char* context, const char* source, const char* disambiguation,
+                           int n) const {
+    const QTranslator& forms = m_language == Language::English ? m_ours : m_germanForms;
+    QString translated = forms.translate(context, source, disambiguation, n);
+    if (translated.isNull()) translated = QString::fromUtf8(source);
+    return translated.replace(QLatin1String("%n"), QString::number(n));
+}
+
 void Translations::install() {
     if (m_language == Language::English) {
         QCoreApplication::installTranslator(&m_ours);
         return;
     }
+    if (!m_germanForms.isEmpty()) QCoreApplication::installTranslator(&m_germanForms);
     if (m_qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qtTexts);

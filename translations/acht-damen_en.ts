@@ -78,50 +78,37 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
-    <name>ControlNames</name>
+    <name>DurationText</name>
     <message>
-        <source>Feldgröße</source>
-        <translation>Board size</translation>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Zahl der gefundenen Belegungen</source>
-        <translation>Number of placements found</translation>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>   Einstellungen</source>
+        <translation>   Settings</translation>
     </message>
     <message>
-        <source>Dauer der letzten Suche</source>
-        <translation>Time of the last search</translation>
+        <source>Rösselsprung</source>
+        <translation>Knight&apos;s Tour</translation>
     </message>
     <message>
-        <source>Belegungstabelle</source>
-        <translation>Placement table</translation>
+        <source>Acht-Damen-Problem</source>
+        <translation>Eight Queens Puzzle</translation>
     </message>
     <message>
-        <source>Einstellungen der Damen</source>
-        <translation>Queens settings</translation>
+        <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
+        <translation>Single steps: F8 shows the next step.</translation>
     </message>
     <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Startfeld X (Spalte)</source>
-        <translation>Start square X (column)</translation>
-    </message>
-    <message>
-        <source>Startfeld Y (Reihe)</source>
-        <translation>Start square Y (row)</translation>
-    </message>
-    <message>
-        <source>Aufgabe</source>
-        <translation>Task</translation>
-    </message>
-    <message>
-        <source>Einstellungen des Springers</source>
-        <translation>Knight settings</translation>
+        <source>Nicht mehr anzeigen</source>
+        <translation>Don&apos;t show again</translation>
     </message>
 </context>
 <context>
@@ -176,229 +163,85 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>LessonPages</name>
+    <message>
+        <source>Acht-Damen-Problem – %1</source>
+        <translation>Eight Queens Puzzle – %1</translation>
+    </message>
+    <message>
+        <source>Damen auf dem %1-Brett</source>
+        <translation>Queens on the %1 board</translation>
+    </message>
+    <message>
+        <source>Damen auf dem %1-Brett, Stellung %2</source>
+        <translation>Queens on the %1 board, position %2</translation>
+    </message>
+    <message>
+        <source>Damen auf dem %1-Brett, Belegung %2</source>
+        <translation>Queens on the %1 board, placement %2</translation>
+    </message>
+    <message>
+        <source>Rösselsprung auf %1 Feldern</source>
+        <translation>Knight&apos;s tour on %1 squares</translation>
+    </message>
+    <message>
+        <source>Rösselsprung auf %1 Feldern ab %2</source>
+        <translation>Knight&apos;s tour on %1 squares from %2</translation>
+    </message>
+    <message>
+        <source>Kein Rösselsprung gefunden.</source>
+        <translation>No knight&apos;s tour found.</translation>
+    </message>
+    <message>
+        <source>Weg: %1 – ein geschlossener Rösselsprung: Vom letzten Feld führt ein Springerzug zurück zum ersten.</source>
+        <translation>Path: %1 – a closed tour: a knight&apos;s move leads from the last square back to the first.</translation>
+    </message>
+    <message>
+        <source>Weg: %1</source>
+        <translation>Path: %1</translation>
+    </message>
+    <message>
+        <source>Stelle %1 Damen so auf das Brett, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale.</source>
+        <translation>Place %1 queens on the board so that none attacks another: no two in the same row, column or diagonal.</translation>
+    </message>
+    <message>
+        <source>Der Springer beginnt auf %1. Trage die Züge 2 bis %2 so ein, dass er mit Springerzügen jedes Feld genau einmal betritt.</source>
+        <translation>The knight starts on %1. Write in the moves 2 to %2 so that it enters every square exactly once by knight&apos;s moves.</translation>
+    </message>
+    <message>
+        <source>die %1 wesentlich verschiedenen Belegungen des %2-Bretts</source>
+        <translation>the %1 essentially different placements of the %2 board</translation>
+    </message>
+    <message>
+        <source>die %1 Belegungen des %2-Bretts</source>
+        <translation>the %1 placements of the %2 board</translation>
+    </message>
+    <message>
+        <source>Je Belegung von der obersten Reihe an die Spalte jeder Dame: 1 bis 9, dann A bis G für 10 bis 16.</source>
+        <translation>Each placement gives, from the top row down, the column of each queen: 1 to 9, then A to G for 10 to 16.</translation>
+    </message>
+    <message>
+        <source>Jede steht für ihre Klasse: die Belegungen, die durch Drehen und Spiegeln des Bretts aus ihr entstehen.</source>
+        <translation>Each stands for its class: the placements that turning and mirroring the board make of it.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
-        <source>   Einstellungen</source>
-        <translation>   Settings</translation>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
     </message>
-    <message>
-        <source>Feldgröße</source>
-        <translation>Board size</translation>
-    </message>
-    <message>
-        <source>0,00 s</source>
-        <translation>0,00 s</translation>
-    </message>
-    <message>
-        <source>Belegungen</source>
-        <translation>Placements</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Spielmodus</source>
-        <translation>Play mode</translation>
-    </message>
-    <message>
-        <source>Animation</source>
-        <translation>Animation</translation>
-    </message>
-    <message>
-        <source>Belegungstabelle</source>
-        <translation>Placement table</translation>
-    </message>
-    <message>
-        <source>Superdamen</source>
-        <translation>Super queens</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Höhe</source>
-        <translation>Height</translation>
-    </message>
-    <message>
-        <source>Startfeld</source>
-        <translation>Start square</translation>
-    </message>
-    <message>
-        <source>X =</source>
-        <translation>X =</translation>
-    </message>
-    <message>
-        <source>Y =</source>
-        <translation>Y =</translation>
-    </message>
-    <message>
-        <source>Berechnung</source>
-        <translation>Compute</translation>
-    </message>
-    <message>
-        <source>Heuristik</source>
-        <translation>Heuristic</translation>
-    </message>
-    <message>
-        <source>Lückensuche</source>
-        <translation>Gap search</translation>
-    </message>
-    <message>
-        <source>Ein Springer ist so zu 
-ziehen, dass er auf 
-dem Weg jedes 
-mögliche Feld des 
-Schachbretts genau 
-einmal berührt.</source>
-        <translation>Move a knight so 
-that on its way it 
-touches every 
-square of the 
-chessboard exactly 
-once.</translation>
-    </message>
-    <message>
-        <source>ohne Animation</source>
-        <translation>No animation</translation>
-    </message>
-    <message>
-        <source>Acht-Damen-Problem</source>
-        <translation>Eight Queens Puzzle</translation>
-    </message>
-    <message>
-        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
-        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
-    </message>
-    <message>
-        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
-        <translation>The picture could not be saved as “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
-        <translation>Finds every placement on the board; a second click stops the search.</translation>
-    </message>
-    <message>
-        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
-        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
-    </message>
-    <message>
-        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
-        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
-    </message>
-    <message>
-        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
-        <translation>Lists every placement found in the table below.</translation>
-    </message>
-    <message>
-        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
-        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
-    </message>
-    <message>
-        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
-        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
-    </message>
-    <message>
-        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
-        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
-    </message>
-    <message>
-        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
-        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
-    </message>
-    <message>
-        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
-        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
-    </message>
-    <message>
-        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
-        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
-    </message>
-    <message>
-        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
-        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
-    </message>
-    <message>
-        <source>Spalte des Startfelds, 1 bis zur Breite des Bretts.</source>
-        <translation>Column of the start square, 1 up to the board&apos;s width.</translation>
-    </message>
-    <message>
-        <source>Reihe des Startfelds, 1 bis zur Höhe des Bretts.</source>
-        <translation>Row of the start square, 1 up to the board&apos;s height.</translation>
-    </message>
-    <message>
-        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
-        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
-    </message>
-    <message>
-        <source>Spalten des Bretts (4 bis 18).</source>
-        <translation>Columns of the board (4 to 18).</translation>
-    </message>
-    <message>
-        <source>Reihen des Bretts (4 bis 18).</source>
-        <translation>Rows of the board (4 to 18).</translation>
-    </message>
-    <message>
-        <source>Rösselsprung</source>
-        <translation>Knight&apos;s Tour</translation>
-    </message>
-    <message>
-        <source>Nicht mehr anzeigen</source>
-        <translation>Don&apos;t show again</translation>
-    </message>
-    <message>
-        <source>Einzelschritt: F8 zeigt den nächsten Schritt.</source>
-        <translation>Single steps: F8 shows the next step.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureFile</name>
-    <message>
-        <source>der Ordner existiert nicht</source>
-        <translation>the folder does not exist</translation>
-    </message>
-    <message>
-        <source>der Ordner ist eine Datei</source>
-        <translation>the folder is a file</translation>
-    </message>
-    <message>
-        <source>unter diesem Namen steht ein Ordner</source>
-        <translation>a folder has this name</translation>
-    </message>
-    <message>
-        <source>keine Schreibberechtigung</source>
-        <translation>no permission to write</translation>
-    </message>
-    <message>
-        <source>Schreibfehler</source>
-        <translation>write error</translation>
-    </message>
-    <message>
-        <source>das Bild ließ sich nicht kodieren</source>
-        <translation>the picture could not be encoded</translation>
-    </message>
-    <message>
-        <source>abgebrochen</source>
-        <translation>cancelled</translation>
-    </message>
-</context>
-<context>
-    <name>PlacementList</name>
-    <message>
-        <source>Belegung als Text kopieren</source>
-        <translation>Copy placement as text</translation>
-    </message>
-</context>
-<context>
-    <name>ProgramWindow</name>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click, N jumps to the next possible square. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Tasten:&lt;/b&gt; Tab führt durch die Einstellungen zum Brett. Auf dem Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein neues Spiel.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Keys:&lt;/b&gt; Tab goes through the settings to the board. On the board the arrow keys move the marker, Space or Enter acts there like a click. %1 shows a hint, %2 takes a move back, %3 makes it again, %4 starts a new game.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rösselsprung:&lt;/b&gt; Der Springer soll jedes Feld des Bretts genau einmal betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines quer dazu).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt; sucht einen solchen Weg vom Startfeld aus: mit der Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine Sekunde lang, mit &lt;b&gt;Lückensuche&lt;/b&gt; vollständig, wobei jeder Weg verworfen wird, der ein freies Feld unerreichbar macht. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Das erste Feld ist frei wählbar, danach nur ein rot markiertes Feld einen Springerzug weiter; mit &lt;b&gt;Heuristik&lt;/b&gt; steht auf jedem die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten sind.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Knight&apos;s tour:&lt;/b&gt; the knight is to enter every square of the board exactly once, move by move with knight&apos;s moves (two squares in one direction and one across).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Compute&lt;/b&gt; searches for such a path from the start square: with the heuristic (the square with the fewest onward moves first) for at most one second, with &lt;b&gt;Gap search&lt;/b&gt; exhaustively, dropping every path that leaves a free square unreachable. &lt;b&gt;Stop&lt;/b&gt; halts the search. The start square counts X as the column from the left and Y as the row from the top: Y = 1 is the top row, the one the board labels with the highest number.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Play mode:&lt;/b&gt; the first square is free to choose, after that only a square marked red, one knight&apos;s move on; with &lt;b&gt;Heuristic&lt;/b&gt; each shows its number of onward moves. A click on a square already entered takes the path back to just before it. The game is solved when every square has been entered.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Acht-Damen-Problem:&lt;/b&gt; N Damen sollen so auf einem N x N-Brett stehen, dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale. &lt;b&gt;Superdamen&lt;/b&gt; ziehen zudem wie ein Springer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Simulation&lt;/b&gt; sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die Belegungen und listet sie in der &lt;b&gt;Belegungstabelle&lt;/b&gt;; ein Klick auf einen Eintrag zeigt die Belegung. &lt;b&gt;Abbruch&lt;/b&gt; hält die Suche an.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Spielmodus:&lt;/b&gt; Ein Klick setzt eine Dame oder nimmt sie weg; jede bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen stehen und keine bedroht ist.&lt;/p&gt;</source>
@@ -448,24 +291,72 @@ once.</translation>
         <source>Über Acht-Damen-Problem</source>
         <translation>About Eight Queens Puzzle</translation>
     </message>
+</context>
+<context>
+    <name>Pages</name>
     <message>
-        <source>&amp;Tempo</source>
-        <translation>&amp;Speed</translation>
+        <source>das PDF-Dokument ließ sich nicht erstellen</source>
+        <translation>the PDF document could not be made</translation>
     </message>
 </context>
 <context>
-    <name>QueensMode</name>
+    <name>PictureFile</name>
     <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
+        <source>der Ordner existiert nicht</source>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
-        <source>Abbruch</source>
-        <translation>Stop</translation>
+        <source>der Ordner ist eine Datei</source>
+        <translation>the folder is a file</translation>
     </message>
     <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
+        <source>unter diesem Namen steht ein Ordner</source>
+        <translation>a folder has this name</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>das Bild ließ sich nicht kodieren</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSaving</name>
+    <message>
+        <source>Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG (.png) oder SVG (.svg) gespeichert.</source>
+        <translation>The picture cannot be saved as “%1”: pictures are saved as PNG (.png) or SVG (.svg).</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</source>
+        <translation>The picture could not be saved as “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PlacementList</name>
+    <message>
+        <source>Belegung als Text kopieren</source>
+        <translation>Copy placement as text</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleTexts</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Zug %1</source>
+        <translation>move %1</translation>
     </message>
     <message>
         <source>Positionieren Sie %1 Superdamen auf dem Spielfeld!</source>
@@ -484,12 +375,8 @@ once.</translation>
         <translation>Solved! None of the %1 queens is attacked. The placement table lists this placement as %2.</translation>
     </message>
     <message>
-        <source>Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist nicht vollständig.</source>
-        <translation>Simulation stopped: %1 placements found until then, the count is not complete.</translation>
-    </message>
-    <message>
-        <source>Simulation beendet: %1 Belegungen gefunden.</source>
-        <translation>Simulation finished: %1 placements found.</translation>
+        <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
+        <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
     <message>
         <source>Kein Hinweis: Mit diesen Superdamen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
@@ -498,10 +385,6 @@ once.</translation>
     <message>
         <source>Kein Hinweis: Mit diesen Damen lässt sich keine vollständige Belegung mehr erreichen. Nehmen Sie Damen zurück (Rückgängig).</source>
         <translation>No hint: with these queens no complete placement can be reached any more. Take queens back (Undo).</translation>
-    </message>
-    <message>
-        <source>Hinweis: Eine Dame auf %1 führt zu einer vollständigen Belegung.</source>
-        <translation>Hint: a queen on %1 leads to a complete placement.</translation>
     </message>
     <message>
         <source>Keine Dame steht auf dem Brett.</source>
@@ -524,16 +407,209 @@ once.</translation>
         <translation>Attacked: %1.</translation>
     </message>
     <message>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
         <source>Dame, bedroht</source>
         <translation>queen, attacked</translation>
     </message>
     <message>
         <source>Dame</source>
         <translation>queen</translation>
+    </message>
+    <message>
+        <source>damen-%1.png</source>
+        <translation>queens-%1.png</translation>
+    </message>
+    <message>
+        <source>Markieren Sie einen vollständigen Springerzug!</source>
+        <translation>Mark a complete knight&apos;s tour!</translation>
+    </message>
+    <message>
+        <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
+        <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
+    </message>
+    <message>
+        <source>Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind noch frei. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>Dead end: from %1 the knight reaches no free square any more, %2 squares are still free. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die roten Punkte zeigen, wohin der Springer ziehen kann.</source>
+        <translation>Not a knight&apos;s move: %1 cannot be reached from %2 with a knight&apos;s move. The red dots show where the knight can go.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.</source>
+        <translation>Hint: a complete knight&apos;s tour can be laid from %1.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Über %1 lässt sich der Springerzug vollenden.</source>
+        <translation>Hint: the knight&apos;s tour can be completed by way of %1.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus gefunden.</source>
+        <translation>No hint: no complete knight&apos;s tour from here was found within one second.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.</source>
+        <translation>No hint: there is no complete knight&apos;s tour on this board.</translation>
+    </message>
+    <message>
+        <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
+        <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
+    </message>
+    <message>
+        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
+        <translation>No square taken yet: the path may start on any square.</translation>
+    </message>
+    <message>
+        <source>Weg mit einem Feld: %1.</source>
+        <translation>Path of one square: %1.</translation>
+    </message>
+    <message>
+        <source>Weg mit %1 Feldern: %2.</source>
+        <translation>Path of %1 squares: %2.</translation>
+    </message>
+    <message>
+        <source>Letzter Zug: %1 auf %2.</source>
+        <translation>Last move: %1 on %2.</translation>
+    </message>
+    <message>
+        <source>Der Weg ist vollständig.</source>
+        <translation>The path is complete.</translation>
+    </message>
+    <message>
+        <source>Kein Feld ist mehr erreichbar.</source>
+        <translation>No square can be reached any more.</translation>
+    </message>
+    <message>
+        <source>Mögliche nächste Felder: %1.</source>
+        <translation>Possible next squares: %1.</translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>möglich, %1 Weiterzüge</source>
+        <translation>possible, %1 onward moves</translation>
+    </message>
+    <message>
+        <source>Leeres Brett.</source>
+        <translation>Empty board.</translation>
+    </message>
+    <message>
+        <source>springer-%1x%2.png</source>
+        <translation>knight-%1x%2.png</translation>
+    </message>
+</context>
+<context>
+    <name>QueensMode</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Simulation abgebrochen: Bis dahin %1 Belegungen gefunden, die Zahl ist nicht vollständig.</source>
+        <translation>Simulation stopped: %1 placements found until then, the count is not complete.</translation>
+    </message>
+    <message>
+        <source>Simulation beendet: %1 Belegungen gefunden.</source>
+        <translation>Simulation finished: %1 placements found.</translation>
+    </message>
+    <message>
+        <source>Dauer: %1.</source>
+        <translation>Time: %1.</translation>
+    </message>
+    <message>
+        <source>Belegungen bisher: %1.</source>
+        <translation>Placements so far: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QueensPanel</name>
+    <message>
+        <source>Einstellungen der Damen</source>
+        <translation>Queens settings</translation>
+    </message>
+    <message>
+        <source>Feldgröße</source>
+        <translation>Board size</translation>
+    </message>
+    <message>
+        <source>Dauer der letzten Suche</source>
+        <translation>Time of the last search</translation>
+    </message>
+    <message>
+        <source>0,00 s</source>
+        <translation>0,00 s</translation>
+    </message>
+    <message>
+        <source>Belegungen</source>
+        <translation>Placements</translation>
+    </message>
+    <message>
+        <source>Zahl der gefundenen Belegungen</source>
+        <translation>Number of placements found</translation>
+    </message>
+    <message>
+        <source>Sucht alle Belegungen des Bretts; ein zweiter Klick hält die Suche an.</source>
+        <translation>Finds every placement on the board; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Selbst Damen setzen: ein Klick auf ein Feld setzt oder nimmt eine Dame, jede bedrohte Dame wird rot durchgestrichen.</source>
+        <translation>Place queens yourself: a click on a square puts a queen there or takes it away; every attacked queen is crossed out in red.</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Zeigt die Suche Schritt für Schritt auf dem Brett; ohne sie ist die Suche schneller.</source>
+        <translation>Shows the search step by step on the board; without it the search is faster.</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Trägt jede gefundene Belegung in die Liste unten ein.</source>
+        <translation>Lists every placement found in the table below.</translation>
+    </message>
+    <message>
+        <source>Belegungstabelle</source>
+        <translation>Placement table</translation>
+    </message>
+    <message>
+        <source>Felder je Seite des Bretts (4 bis 16), so viele Damen werden gesetzt.</source>
+        <translation>Squares per side of the board (4 to 16); that many queens are placed.</translation>
+    </message>
+    <message>
+        <source>Superdamen ziehen auch wie ein Springer: Sie dürfen einander auch nicht einen Rösselsprung entfernt stehen.</source>
+        <translation>Super queens also move like a knight: no two may stand a knight&apos;s move apart either.</translation>
+    </message>
+    <message>
+        <source>Superdamen</source>
+        <translation>Super queens</translation>
+    </message>
+    <message>
+        <source>Jede Zeile ist eine Belegung, von der obersten Reihe an: je Reihe die Spalte ihrer Dame, 1 bis 9, dann A = Spalte 10 bis G = Spalte 16. Ein Klick zeigt sie auf dem Brett; Strg+C kopiert das Bild des Bretts, Strg+Umschalt+C den Text.</source>
+        <translation>Each line is a placement, from the top row down: for each row the column of its queen, 1 to 9, then A = column 10 to G = column 16. A click shows it on the board; Ctrl+C copies the board picture, Ctrl+Shift+C the text.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
+        <translation>the path leads through another user&apos;s link in a folder that everyone may write to</translation>
     </message>
 </context>
 <context>
@@ -549,6 +625,65 @@ once.</translation>
     <message>
         <source>SVG-Bild (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTexts</name>
+    <message>
+        <source>Reihe %1: Dame auf %2</source>
+        <translation>Row %1: queen on %2</translation>
+    </message>
+    <message>
+        <source>Reihe %1: Dame von %2 genommen</source>
+        <translation>Row %1: queen taken from %2</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2 wird von der Dame auf %3 senkrecht bedroht</source>
+        <translation>Row %1: %2 is attacked along its column by the queen on %3</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2 wird von der Dame auf %3 schräg bedroht</source>
+        <translation>Row %1: %2 is attacked diagonally by the queen on %3</translation>
+    </message>
+    <message>
+        <source>Reihe %1: %2 wird von der Dame auf %3 im Rösselsprung bedroht</source>
+        <translation>Row %1: %2 is attacked by a knight&apos;s move from the queen on %3</translation>
+    </message>
+    <message>
+        <source>Reihe %1 hat kein freies Feld mehr: zurück zu Reihe %2</source>
+        <translation>Row %1 has no free square left: back to row %2</translation>
+    </message>
+    <message>
+        <source>Reihe %1 hat kein freies Feld: zurück zu Reihe %2</source>
+        <translation>Row %1 has no free square: back to row %2</translation>
+    </message>
+    <message>
+        <source>Zug %1 auf %2</source>
+        <translation>Move %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 (Weiterzüge: %2)</source>
+        <translation>%1 (onward moves: %2)</translation>
+    </message>
+    <message>
+        <source>Zug %1 auf %2, weiter nach %3</source>
+        <translation>Move %1 to %2, on to %3</translation>
+    </message>
+    <message>
+        <source>Zug auf %1 zurückgenommen</source>
+        <translation>Move to %1 taken back</translation>
+    </message>
+    <message>
+        <source>%1 wäre nicht mehr zu erreichen</source>
+        <translation>%1 could no longer be reached</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Sackgassen auf %1, %2 und %3: Jedes hat nur noch ein freies Nachbarfeld</source>
+        <translation>Dead ends on %1, %2 and %3: each has only one free neighbour left</translation>
     </message>
 </context>
 <context>
@@ -629,12 +764,12 @@ once.</translation>
         <translation>Single steps</translation>
     </message>
     <message>
-        <source>1 Schritt je Sekunde</source>
-        <translation>1 step per second</translation>
+        <source>1 Zug je Sekunde</source>
+        <translation>1 move per second</translation>
     </message>
     <message>
-        <source>%1 Schritte je Sekunde</source>
-        <translation>%1 steps per second</translation>
+        <source>%1 Züge je Sekunde</source>
+        <translation>%1 moves per second</translation>
     </message>
 </context>
 <context>
@@ -674,14 +809,6 @@ once.</translation>
         <translation>Compute</translation>
     </message>
     <message>
-        <source>Markieren Sie einen vollständigen Springerzug!</source>
-        <translation>Mark a complete knight&apos;s tour!</translation>
-    </message>
-    <message>
-        <source>Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau einmal.</source>
-        <translation>Solved! Your knight&apos;s tour is complete: it enters all %1 squares exactly once.</translation>
-    </message>
-    <message>
         <source>Rösselsprung von %1 aus gefunden.</source>
         <translation>Knight&apos;s tour from %1 found.</translation>
     </message>
@@ -698,66 +825,6 @@ once.</translation>
         <translation>No knight&apos;s tour from %1: the heuristic found none within one second.</translation>
     </message>
     <message>
-        <source>Kein Springerzug: %1 ist von %2 aus nicht mit einem Springerzug zu erreichen. Die roten Punkte zeigen, wohin der Springer ziehen kann.</source>
-        <translation>Not a knight&apos;s move: %1 cannot be reached from %2 with a knight&apos;s move. The red dots show where the knight can go.</translation>
-    </message>
-    <message>
-        <source>Sackgasse: Von %1 aus erreicht der Springer kein freies Feld mehr, %2 Felder sind noch frei. Nehmen Sie Züge zurück (Rückgängig).</source>
-        <translation>Dead end: from %1 the knight reaches no free square any more, %2 squares are still free. Take moves back (Undo).</translation>
-    </message>
-    <message>
-        <source>Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.</source>
-        <translation>Hint: a complete knight&apos;s tour can be laid from %1.</translation>
-    </message>
-    <message>
-        <source>Hinweis: Über %1 lässt sich der Springerzug vollenden.</source>
-        <translation>Hint: the knight&apos;s tour can be completed by way of %1.</translation>
-    </message>
-    <message>
-        <source>Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier aus gefunden.</source>
-        <translation>No hint: no complete knight&apos;s tour from here was found within one second.</translation>
-    </message>
-    <message>
-        <source>Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.</source>
-        <translation>No hint: there is no complete knight&apos;s tour on this board.</translation>
-    </message>
-    <message>
-        <source>Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr vollenden. Nehmen Sie Züge zurück (Rückgängig).</source>
-        <translation>No hint: the knight&apos;s tour cannot be completed from here any more. Take moves back (Undo).</translation>
-    </message>
-    <message>
-        <source>Noch kein Feld genommen: Der Weg kann auf jedem Feld beginnen.</source>
-        <translation>No square taken yet: the path may start on any square.</translation>
-    </message>
-    <message>
-        <source>Weg mit einem Feld: %1.</source>
-        <translation>Path of one square: %1.</translation>
-    </message>
-    <message>
-        <source>Weg mit %1 Feldern: %2.</source>
-        <translation>Path of %1 squares: %2.</translation>
-    </message>
-    <message>
-        <source>Letzter Zug: %1 auf %2.</source>
-        <translation>Last move: %1 on %2.</translation>
-    </message>
-    <message>
-        <source>Der Weg ist vollständig.</source>
-        <translation>The path is complete.</translation>
-    </message>
-    <message>
-        <source>Kein Feld ist mehr erreichbar.</source>
-        <translation>No square can be reached any more.</translation>
-    </message>
-    <message>
-        <source>Mögliche nächste Felder: %1.</source>
-        <translation>Possible next squares: %1.</translation>
-    </message>
-    <message>
-        <source>Leeres Brett.</source>
-        <translation>Empty board.</translation>
-    </message>
-    <message>
         <source>Die Suche läuft.</source>
         <translation>The search is running.</translation>
     </message>
@@ -770,24 +837,130 @@ once.</translation>
         <translation>Knight&apos;s tour found: %1.</translation>
     </message>
     <message>
-        <source>Zug %1</source>
-        <translation>move %1</translation>
-    </message>
-    <message>
-        <source>möglich</source>
-        <translation>possible</translation>
-    </message>
-    <message>
-        <source>möglich, %1 Weiterzüge</source>
-        <translation>possible, %1 onward moves</translation>
-    </message>
-    <message>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TourPanel</name>
+    <message>
+        <source>Einstellungen des Springers</source>
+        <translation>Knight settings</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Startfeld</source>
+        <translation>Start square</translation>
+    </message>
+    <message>
+        <source>X =</source>
+        <translation>X =</translation>
+    </message>
+    <message>
+        <source>Y =</source>
+        <translation>Y =</translation>
+    </message>
+    <message>
+        <source>Sucht einen Springerweg vom Startfeld aus; ein zweiter Klick hält die Suche an.</source>
+        <translation>Searches a knight&apos;s tour from the start square; a second click stops the search.</translation>
+    </message>
+    <message>
+        <source>Berechnung</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Selbst einen Weg legen: Feld für Feld mit Klicks, die möglichen nächsten Felder sind markiert.</source>
+        <translation>Build a tour yourself: square by square with clicks; the possible next squares are marked.</translation>
+    </message>
+    <message>
+        <source>Spielmodus</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>Hilfe im Spielmodus: Jedes mögliche nächste Feld zeigt, wie viele Züge von dort weiterführen.</source>
+        <translation>A hint in the puzzle: every possible next square shows how many moves lead on from there.</translation>
+    </message>
+    <message>
+        <source>Heuristik</source>
+        <translation>Heuristic</translation>
+    </message>
+    <message>
+        <source>Sucht vollständig und verwirft jeden Weg, der ein Feld unerreichbar macht; sonst sucht die Regel von Warnsdorff höchstens eine Sekunde lang.</source>
+        <translation>Searches exhaustively and drops every path that cuts off a square; otherwise Warnsdorff&apos;s rule searches for at most one second.</translation>
+    </message>
+    <message>
+        <source>Lückensuche</source>
+        <translation>Gap search</translation>
+    </message>
+    <message>
+        <source>Spalte des Startfelds, von links gezählt (1 ist A), 1 bis zur Breite des Bretts.</source>
+        <translation>Column of the start square, counted from the left (1 is A), 1 up to the board&apos;s width.</translation>
+    </message>
+    <message>
+        <source>Startfeld X (Spalte)</source>
+        <translation>Start square X (column)</translation>
+    </message>
+    <message>
+        <source>Reihe des Startfelds, von oben gezählt (1 ist die oberste Reihe), 1 bis zur Höhe des Bretts.</source>
+        <translation>Row of the start square, counted from the top (1 is the top row), 1 up to the board&apos;s height.</translation>
+    </message>
+    <message>
+        <source>Startfeld Y (Reihe)</source>
+        <translation>Start square Y (row)</translation>
+    </message>
+    <message>
+        <source>Aufgabe</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Ein Springer ist so zu 
+ziehen, dass er auf 
+dem Weg jedes 
+mögliche Feld des 
+Schachbretts genau 
+einmal berührt.</source>
+        <translation>Move a knight so 
+that on its way it 
+touches every 
+square of the 
+chessboard exactly 
+once.</translation>
+    </message>
+    <message>
+        <source>Sucht, ohne die Züge auf dem Brett zu zeigen; so ist die Suche schneller.</source>
+        <translation>Searches without showing the moves on the board; so the search is faster.</translation>
+    </message>
+    <message>
+        <source>ohne Animation</source>
+        <translation>No animation</translation>
+    </message>
+    <message>
+        <source>Spalten des Bretts (4 bis 18).</source>
+        <translation>Columns of the board (4 to 18).</translation>
+    </message>
+    <message>
+        <source>Reihen des Bretts (4 bis 18).</source>
+        <translation>Rows of the board (4 to 18).</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 <context>
@@ -1155,10 +1328,6 @@ Seconds: %2
         <translation>picture file %1: the name is no valid UTF-8</translation>
     </message>
     <message>
-        <source>Bilddatei %1: unbekannter Dateityp (erlaubt sind .png und .svg)</source>
-        <translation>picture file %1: unknown file type (.png and .svg are allowed)</translation>
-    </message>
-    <message>
         <source>Spalte und Zeile</source>
         <translation>column and row</translation>
     </message>
@@ -1279,71 +1448,6 @@ Seconds: %3
         <translation>The picture could not be encoded</translation>
     </message>
     <message>
-        <source>count %1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
-        <translation>count %1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
-    </message>
-    <message>
-        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
-        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
-    </message>
-    <message>
-        <source>count %1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
-        <translation>count %1 did not get enough memory (with %2 threads) and ends without a result</translation>
-    </message>
-    <message>
-        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                              -o DATEI
-        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
-                              [--crop] -o DATEI
-  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
-  Fensters (%1 x %2 Pixel).
-  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
-                    Belegung der Tabelle
-  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
-                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
-  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
-                    durchgestrichen
-  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
-  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
-                    zeichnet das Brett wie das Fenster nach der Berechnung: die
-                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
-  --start C R, --gap, --budget MS
-                    wie beim Befehl tour
-  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
-  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG) oder .svg
-                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik);
-                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
-                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne
-                    Endung mit einem PNG, wie -o /dev/stdout)
-</source>
-        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
-                             -o FILE
-       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
-                             [--crop] -o FILE
-  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
-  (%1 x %2 pixels).
-  queens N          the queens board N x N, N from 4 to 16, as after a click on a
-                    placement of the table
-  --placement TEXT  the placement: for each row from the top the column of its queen,
-                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
-                    without it: the empty board
-  --puzzle          the placement as a position in play mode: attacked queens crossed
-                    out in red
-  --super           super queens in play mode: a knight&apos;s move attacks too
-  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
-                    and draws the board as the window does after the computation: the
-                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
-  --start C R, --gap, --budget MS
-                    as for the command tour
-  --crop            only the board with its letters, numbers and a narrow margin
-  -o FILE           the picture file; its ending chooses the format: .png (PNG) or .svg
-                    (SVG, squares, queens, crosses and texts as vector graphics);
-                    -o - writes a PNG to standard output. A device or a named pipe
-                    is written into, not replaced (with a PNG where the name has no
-                    ending, as -o /dev/stdout)
-</translation>
-    </message>
-    <message>
         <source>Speichergröße %1 ist keine Größe wie 8G, 512M oder 16GiB</source>
         <translation>memory size %1 is no size such as 8G, 512M or 16GiB</translation>
     </message>
@@ -1360,16 +1464,44 @@ Seconds: %3
         <translation>in %1 parts each part fits in %2: count %3 --part K/%1 (K = 1 to %1)</translation>
     </message>
     <message>
-        <source>count %1 braucht so mehr Arbeitsspeicher, als ein Rechner hat</source>
-        <translation>count %1 needs more memory like this than any machine has</translation>
-    </message>
-    <message>
         <source>Der Ordner %1 lässt sich nicht lesen: %2</source>
         <translation>The folder %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)</source>
         <translation>The folder %1 holds no results (no .json file)</translation>
+    </message>
+    <message>
+        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
+        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
+    </message>
+    <message>
+        <source>Teile: %1
+Speicher je Teil: höchstens %2
+</source>
+        <translation>Parts: %1
+Memory per part: at most %2
+</translation>
+    </message>
+    <message>
+        <source>Speichergröße %1 ist zu groß (höchstens %2 Bytes)</source>
+        <translation>memory size %1 is too large (at most %2 bytes)</translation>
+    </message>
+    <message>
+        <source>Die Prüfsumme der Datei %1 passt nicht zu ihrem Inhalt: das Ergebnis wurde verändert oder ist beschädigt</source>
+        <translation>The checksum of file %1 does not match its content: the result was changed or is damaged</translation>
+    </message>
+    <message>
+        <source>ohne Prüfsumme (von einer früheren Version geschrieben), ungeprüft addiert: %1</source>
+        <translation>without a checksum (written by an earlier version), added unchecked: %1</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei, sondern %2: kein Teil, übergangen</source>
+        <translation>%1 is no regular file but %2: not a part, left out</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist eine benannte Pipe (FIFO), in die niemand schreibt (eine Sekunde lang gewartet)</source>
+        <translation>file %1 is a named pipe (FIFO) that no one writes into (waited for a second)</translation>
     </message>
     <message>
         <source>Aufruf: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint DATEI]
@@ -1405,15 +1537,17 @@ Seconds: %3
                (wesentlich verschiedene), seconds (mit --checkpoint: aller Läufe
                zusammen), threads, part ([K, M]); der Anteil eines Teils an den
                wesentlich verschiedenen kann auf Achtel enden, dann steht deren Zahl
-               in uniqueEighths (Text: &quot;12345 3/8&quot;)
+               in uniqueEighths (Text: &quot;12345 3/8&quot;); zuletzt sha256, die Prüfsumme
+               des übrigen Inhalts
   --sum DATEI...  die mit --json gespeicherten Ergebnisse der Teile einer Zählung addieren
                (ein Ordner steht für seine .json-Dateien);
                sie müssen dasselbe N und dieselbe Art haben und zusammen jeden der M Teile
                genau einmal. Mit --json: n, super, total, unique, seconds (die Summe der
-               Teile), parts (M). Angenommen wird nur, was count --json schreibt.
-               Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis ist,
-               fehlende oder doppelte Teile, Achtel ohne ganze Summe und eine Summe
-               über 64 Bit beenden mit Status 2.
+               Teile), parts (M). Angenommen wird nur, was count --json schreibt;
+               Teile einer früheren Version ohne Prüfsumme werden mit einer Warnung
+               addiert. Eine Datei, die fehlt, nicht lesbar oder kein solches Ergebnis
+               ist oder deren Prüfsumme nicht passt, fehlende oder doppelte Teile,
+               Achtel ohne ganze Summe und eine Summe über 64 Bit beenden mit Status 2.
 </source>
         <translation>Usage: acht-damen-cli count N [--super] [--threads T] [--part K/M] [--checkpoint FILE]
                             [--memory SIZE] [--plan] [--json]
@@ -1447,28 +1581,146 @@ Seconds: %3
                (essentially different), seconds (with --checkpoint: of all runs
                together), threads, part ([K, M]); a part&apos;s share of the essentially
                different ones may end in eighths, then their number is in
-               uniqueEighths (text: &quot;12345 3/8&quot;)
+               uniqueEighths (text: &quot;12345 3/8&quot;); last sha256, the checksum
+               of the rest of the content
   --sum FILE...  add up the results of the parts of a count saved with --json (a folder
                stands for its .json files);
                they must have the same N and kind and together hold each of the M parts
                exactly once. With --json: n, super, total, unique, seconds (the sum of the
-               parts), parts (M). Only what count --json writes is accepted.
-               A file that is missing, unreadable or no such result, missing or
-               doubled parts, eighths that make no whole number and a sum beyond
-               64 bits end with status 2.
+               parts), parts (M). Only what count --json writes is accepted; parts
+               of an earlier version without a checksum are added with a warning. A
+               file that is missing, unreadable or no such result or whose checksum
+               does not match, missing or doubled parts, eighths that make no whole
+               number and a sum beyond 64 bits end with status 2.
 </translation>
     </message>
     <message>
-        <source>&apos;--plan&apos; zählt nichts und nimmt weder &apos;--part&apos; noch &apos;--checkpoint&apos;</source>
-        <translation>&apos;--plan&apos; counts nothing and takes neither &apos;--part&apos; nor &apos;--checkpoint&apos;</translation>
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt (Prozess %2 auf dem Rechner %3); sie hält ihn mit der Sperre %4, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count (process %2 on the computer %3); it holds it with the lock %4 until it ends</translation>
     </message>
     <message>
-        <source>Teile: %1
-Speicher je Teil: höchstens %2
+        <source>Der Prüfpunkt %1 wird schon von einer anderen Zählung benutzt; sie hält ihn mit der Sperre %2, bis sie endet</source>
+        <translation>The checkpoint %1 is already in use by another count; it holds it with the lock %2 until it ends</translation>
+    </message>
+    <message numerus="yes">
+        <source>count %1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>
+        <translation>
+            <numerusform>count %1 did not get enough memory (with %n thread) and ends without a result</numerusform>
+            <numerusform>count %1 did not get enough memory (with %n threads) and ends without a result</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1,%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1,%2 kB</source>
+        <translation>%1.%2 kB</translation>
+    </message>
+    <message numerus="yes">
+        <source>count %1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</source>
+        <translation>
+            <numerusform>count %1 needs about %2 of address space with %n thread, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+            <numerusform>count %1 needs about %2 of address space with %n threads, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>count %1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (%4) lässt %3 frei</source>
+        <translation>count %1 needs about %2 of memory, the control group&apos;s limit (%4) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>count %1: die kleinste Zahl der Teile, von denen jeder in %2 passt, wird ermittelt</source>
+        <translation>count %1: working out the fewest parts of which each fits in %2</translation>
+    </message>
+    <message>
+        <source>Teile für count %1 [%2] %3 %, %4 vergangen</source>
+        <translation>parts of count %1 [%2] %3 %, %4 gone</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 Bytes</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>count %1 braucht in einem Stück Tabellen mit mehr Einträgen, als ihre 32-Bit-Indizes erreichen</source>
+        <translation>count %1 in one piece needs tables with more entries than their 32-bit indices reach</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                              -o DATEI
+        acht-damen-cli render tour SPALTEN ZEILEN [--start C R] [--gap] [--budget MS]
+                              [--path] [--crop] -o DATEI
+  Zeichnet ein Brett, wie das Fenster es zeigt, als Bild: die ganze Brettfläche des
+  Fensters (%1 x %2 Pixel).
+  queens N          das Damenbrett N x N, N von 4 bis 16, wie nach einem Klick auf eine
+                    Belegung der Tabelle
+  --placement TEXT  die Belegung: je Zeile von oben die Spalte ihrer Dame, &quot;1&quot; bis &quot;9&quot;,
+                    dann &quot;A&quot; bis &quot;G&quot; für 10 bis 16 (etwa 15863724); ohne: das leere Brett
+  --puzzle          die Belegung als Stellung im Spielmodus: bedrohte Damen rot
+                    durchgestrichen
+  --super           im Spielmodus Superdamen: auch ein Springerzug bedroht
+  tour SPALTEN ZEILEN  sucht einen Rösselsprung wie der Befehl tour (je 4 bis 18) und
+                    zeichnet das Brett wie das Fenster nach der Berechnung: die
+                    Zugnummern oder &quot;-X-&quot;, nach der Lückensuche mit der Statistikzeile
+  --start C R, --gap, --budget MS
+                    wie beim Befehl tour
+  --path            dazu der Weg als Linie von Feldmitte zu Feldmitte, der Springer
+                    auf dem letzten Feld, bei einem geschlossenen Rösselsprung der
+                    Zug zurück zum ersten Feld gestrichelt
+  --crop            nur das Brett mit Buchstaben, Zahlen und einem schmalen Rand
+  -o DATEI          die Bilddatei; die Endung wählt das Format: .png (PNG), .svg
+                    (SVG, Felder, Damen, Kreuze und Texte als Vektorgrafik) oder
+                    .pdf (eine Seite A4, Letter in den USA, Kanada und anderen
+                    Ländern, die es verwenden: eine Titelzeile, die Brett und
+                    Belegung oder Weg nennt, und das Brett mit Buchstaben und
+                    Zahlen als Vektorgrafik);
+                    -o - schreibt ein PNG auf die Standardausgabe. Ein Gerät oder
+                    eine benannte Pipe wird beschrieben, nicht ersetzt (ohne
+                    Endung mit einem PNG, wie -o /dev/stdout)
 </source>
-        <translation>Parts: %1
-Memory per part: at most %2
+        <translation>Usage: acht-damen-cli render queens N [--placement TEXT] [--puzzle] [--super] [--crop]
+                             -o FILE
+       acht-damen-cli render tour COLUMNS ROWS [--start C R] [--gap] [--budget MS]
+                             [--path] [--crop] -o FILE
+  Draws a board as the window shows it, as a picture: the window&apos;s whole board area
+  (%1 x %2 pixels).
+  queens N          the queens board N x N, N from 4 to 16, as after a click on a
+                    placement of the table
+  --placement TEXT  the placement: for each row from the top the column of its queen,
+                    &quot;1&quot; to &quot;9&quot;, then &quot;A&quot; to &quot;G&quot; for 10 to 16 (such as 15863724);
+                    without it: the empty board
+  --puzzle          the placement as a position in play mode: attacked queens crossed
+                    out in red
+  --super           super queens in play mode: a knight&apos;s move attacks too
+  tour COLUMNS ROWS  searches for a knight&apos;s tour like the command tour (4 to 18 each)
+                    and draws the board as the window does after the computation: the
+                    move numbers or &quot;-X-&quot;, after the gap search with the statistics line
+  --start C R, --gap, --budget MS
+                    as for the command tour
+  --path            and the path as a line from square centre to square centre, the
+                    knight on the last square, for a closed tour the move back to the
+                    first square dashed
+  --crop            only the board with its letters, numbers and a narrow margin
+  -o FILE           the picture file; its ending chooses the format: .png (PNG), .svg
+                    (SVG, squares, queens, crosses and texts as vector graphics) or
+                    .pdf (one page of A4, of Letter in the USA, Canada and other
+                    countries that use it: a title line naming the board and the
+                    placement or path, and the board with its letters and numbers as
+                    vector graphics);
+                    -o - writes a PNG to standard output. A device or a named pipe
+                    is written into, not replaced (with a PNG where the name has no
+                    ending, as -o /dev/stdout)
 </translation>
+    </message>
+    <message>
+        <source>Bilddatei %1: unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)</source>
+        <translation>picture file %1: unknown file type (.png, .svg and .pdf are allowed)</translation>
     </message>
     <message>
         <source>Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]
@@ -1566,13 +1818,16 @@ A command&apos;s arguments are shown by: acht-damen-cli COMMAND --help
         <source>%1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3</source>
         <translation>%1 needs about %2 of memory, this machine has %3</translation>
     </message>
-    <message>
-        <source>%1 braucht mit %2 Threads etwa %3 Adressraum, das Limit des Adressraums (ulimit -v) lässt %4 frei</source>
-        <translation>%1 needs about %3 of address space with %2 threads, the address-space limit (ulimit -v) leaves %4 free</translation>
+    <message numerus="yes">
+        <source>%1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</source>
+        <translation>
+            <numerusform>%1 needs about %2 of address space with %n thread, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+            <numerusform>%1 needs about %2 of address space with %n threads, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (memory.max) lässt %3 frei</source>
-        <translation>%1 needs about %2 of memory, the control group&apos;s limit (memory.max) leaves %3 free</translation>
+        <source>%1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (%4) lässt %3 frei</source>
+        <translation>%1 needs about %2 of memory, the control group&apos;s limit (%4) leaves %3 free</translation>
     </message>
     <message>
         <source>%1: Vorbereitung, %2, %3 vergangen</source>
@@ -1614,9 +1869,12 @@ A command&apos;s arguments are shown by: acht-damen-cli COMMAND --help
         <source>%1 brauchte mehr als die %2 Arbeitsspeicher, die es nehmen darf, und endet ohne Ergebnis</source>
         <translation>%1 needed more than the %2 of memory it may take and ends without a result</translation>
     </message>
-    <message>
-        <source>%1 bekam nicht genug Speicher (mit %2 Threads) und endet ohne Ergebnis</source>
-        <translation>%1 did not get enough memory (with %2 threads) and ends without a result</translation>
+    <message numerus="yes">
+        <source>%1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>
+        <translation>
+            <numerusform>%1 did not get enough memory (with %n thread) and ends without a result</numerusform>
+            <numerusform>%1 did not get enough memory (with %n threads) and ends without a result</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,10 @@
 #include <sstream>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
 #include <unistd.h>
@@ -72,7 +76,8 @@ std::optional<MemoryLimit> controlGroupLimit(const std::string& groupsFile,
             const std::optional<uint64_t> limit = bytesIn(folder + hierarchy.limitFile);
             if (limit && *limit < NoLimit && (!least || *limit < least->limit))
                 least = MemoryLimit{MemoryBound::ControlGroup, *limit,
-                                    bytesIn(folder + hierarchy.usageFile).value_or(0)};
+                                    bytesIn(folder + hierarchy.usageFile).value_or(0),
+                                    hierarchy.limitFile};
             if (path == "/" || path.empty()) break;
             const size_t slash = path.rfind('/');
             path = slash == 0 || slash == path.npos ? "/" : path.substr(0, slash);
@@ -88,7 +93,7 @@ std::vector<MemoryLimit> memoryLimits() {
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && pageSize > 0)
         limits.push_back({MemoryBound::PhysicalMemory,
-                          static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize), 0});
+                          static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize), 0, {}});
     rlimit addressSpace{};
     if (getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY) {
         // The first number of /proc/self/statm: the pages of address space taken.
@@ -96,7 +101,7 @@ std::vector<MemoryLimit> memoryLimits() {
         std::ifstream statm("/proc/self/statm");
         if (statm >> taken) taken *= static_cast<uint64_t>(pageSize > 0 ? pageSize : 4096);
         limits.push_back(
-            {MemoryBound::AddressSpace, static_cast<uint64_t>(addressSpace.rlim_cur), taken});
+            {MemoryBound::AddressSpace, static_cast<uint64_t>(addressSpace.rlim_cur), taken, {}});
     }
     if (const std::optional<MemoryLimit> group =
             controlGroupLimit("/proc/self/cgroup", "/sys/fs/cgroup"))
@@ -113,4 +118,12 @@ uint64_t threadStackBytes() {
         return std::max<uint64_t>(static_cast<uint64_t>(stack.rlim_cur), uint64_t{64} << 10);
 #endif
     return fallback;
+}
+
+bool shareOneHeap() {
+#if defined(__GLIBC__)
+    return mallopt(M_ARENA_MAX, 1) == 1;
+#else
+    return false;
+#endif
 }

@@ -15,6 +15,9 @@ struct MemoryLimit {
     MemoryBound bound = MemoryBound::PhysicalMemory;
     uint64_t limit = 0; // bytes
     uint64_t inUse = 0; // what of it is taken now: this process's address space, the group's memory
+    // A control group's limit: the name of the file it was read from, memory.max (cgroup v2) or
+    // memory.limit_in_bytes (v1).
+    std::string file;
 };
 
 // Every limit that applies now, physical memory first; a limit not set is left out.
@@ -30,3 +33,9 @@ std::optional<MemoryLimit> controlGroupLimit(const std::string& groupsFile,
 
 // The address space a new thread's stack takes (the default stack size threads get).
 uint64_t threadStackBytes();
+
+// Has the threads that start from now on allocate from the heap they share: glibc otherwise gives
+// each thread that allocates a heap of its own (an arena), 64 MB of address space reserved on a
+// 64-bit system however little of it is used, which an address-space limit counts. False where
+// the C library has no such setting.
+bool shareOneHeap();

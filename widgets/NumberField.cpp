@@ -42,3 +42,8 @@ void NumberField::stepBy(int steps) {
                              maximum());
     lineEdit()->setText(QString::number(v));
 }
+
+void NumberField::setValueFromOutside(int value) {
+    if (!isEnabled()) return;
+    lineEdit()->setText(QString::number(std::clamp(value, minimum(), maximum())));
+}

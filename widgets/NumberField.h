@@ -3,9 +3,14 @@
 #include <QSpinBox>
 
 // A whole-number field that reports every text the user types, also texts outside the
-// limits or not a number at all; typedNumber() reads the text as it stands.
+// limits or not a number at all; typedNumber() reads the text as it stands. A value set from
+// outside the program (the arrows, the wheel, the value interface of a screen reader or of
+// switch access) is reported as if typed; setValue() and setRange(), the program's own, are not.
 class NumberField : public QSpinBox {
     Q_OBJECT
+    // Assistive technology sets the value through this property: declared again here, its sets
+    // reach setValueFromOutside() instead of QSpinBox::setValue().
+    Q_PROPERTY(int value READ value WRITE setValueFromOutside USER true)
 public:
     explicit NumberField(QWidget* parent = nullptr);
 
@@ -16,9 +21,13 @@ public:
 
     // The arrows: one step from the number shown, kept within the limits.
     void stepBy(int steps) override;
+    // A value set from outside: shown within the limits, as if the user had typed it. A
+    // disabled field takes none, as it takes no keys.
+    void setValueFromOutside(int value);
 
 signals:
-    // The text has changed, by typing, by the arrows or by setText().
+    // The text has changed, by typing, by the arrows, by a value set from outside or by
+    // setText().
     void editTextChanged();
 
 protected:

@@ -1,619 +1,187 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MainWindow.h"
 
-#include "board/Geometry.h"
-#include "painting/Canvas.h"
-#include "painting/PictureFile.h"
-#include "widgets/BoardSurface.h"
-#include "widgets/Dialogs.h"
-#include "window/BoardAccessible.h"
-#include "window/BoardCursor.h"
-#include "window/ColumnScroller.h"
-#include "window/ControlNames.h"
-#include "window/QueensMode.h"
-#include "window/SettingsFile.h"
-#include "window/TourMode.h"
+#include "util/Version.h"
+#include "widgets/ElidedLabel.h"
+#include "window/GameForm.h"
 
-#include <QApplication>
-#include <QClipboard>
+#include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
-#include <QDataStream>
-#include <QDir>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QShortcut>
-#include <QStyle>
-#include <QSvgRenderer>
-#include <algorithm>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
 
 namespace {
-// The window's rectangle (without its frame) in a place saveGeometry() stored: the stream starts
-// with a magic number, the format's version, the frame's and then the window's rectangle.
-std::optional<QRect> storedWindowRect(const QByteArray& stored) {
-    QDataStream stream(stored);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0, minor = 0;
-    QRect frame, normal;
-    stream >> magic >> major >> minor >> frame >> normal;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB) return std::nullopt;
-    return normal;
+
+// An action's first key as the platform writes it ("Ctrl+Z").
+QString keyOf(const QAction* action) {
+    return action->shortcut().toString(QKeySequence::NativeText);
 }
+
 } // namespace
 
 MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
-    : QWidget(parent), m_images(loadBoardImages()), m_modeName(mode) {
-    setObjectName(QLatin1String(WindowName));
-    setWindowTitle(mode == ProgramMode::KnightsTour ? tr("Rösselsprung")
-                                                    : tr("Acht-Damen-Problem"));
-    setWindowIcon(programIcon(mode));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    // The designed size to start with; larger, the board grows with the window.
-    setMinimumSize(MinimumWidth, MinimumHeight);
-    resize(ClientWidth, ClientHeight);
-    setFont(verdanaFont(12));
-    followDesktopPalette();
-    m_frame = buildFrame(this);
-    m_columnScroller = new ColumnScroller(m_frame.settingsColumn, m_frame.background);
-    ModeHost& host = *this;
-    if (mode == ProgramMode::KnightsTour)
-        m_mode = std::make_unique<TourMode>(host, *this);
-    else
-        m_mode = std::make_unique<QueensMode>(host, *this);
+    : QMainWindow(parent), m_form(new GameForm(mode)) {
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(m_form->windowTitle());
+    setWindowIcon(m_form->windowIcon());
+    // The form keeps its own designed size and look; the bars around it follow the desktop.
+    setCentralWidget(m_form);
+    m_form->leaveShortcutsToMenu();
+    m_menu = buildGameMenu(menuBar(), this);
+    m_tempoMenu =
+        buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
+    // A long text is cut at the window's edge instead of widening the window; its tooltip and
+    // its accessible name hold it whole.
+    m_status = new ElidedLabel(statusBar());
+    m_status->setObjectName(QStringLiteral("statusLine"));
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->setSizeGripEnabled(true);
 
-    // Tab goes through the settings top to bottom, then to the board, and round. A click on
-    // the board leaves the focus where it is, as it always has (a size field keeps its text).
-    m_frame.board->setFocusPolicy(Qt::TabFocus);
-    std::vector<QWidget*> chain = m_mode->tabStops();
-    chain.push_back(m_frame.board);
-    for (size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    m_frame.board->installEventFilter(this);
-    m_cursorView = new BoardCursor(m_frame.board);
-    registerBoardReading(m_frame.board, this);
-    // At single steps a run waits for F8: the status line says so while it does.
-    connect(&m_tempo, &Tempo::stepped, this, [this] {
-        if (m_tempo.pauseMs() == Tempo::SingleStep) showStatus(singleStepText());
-    });
+    connect(m_menu.newGame, &QAction::triggered, m_form, &GameForm::newGame);
+    connect(m_menu.undo, &QAction::triggered, m_form, &GameForm::undo);
+    connect(m_menu.redo, &QAction::triggered, m_form, &GameForm::redo);
+    connect(m_menu.hint, &QAction::triggered, m_form, &GameForm::showHint);
+    connect(m_menu.savePicture, &QAction::triggered, m_form, &GameForm::savePicture);
+    connect(m_menu.copyPicture, &QAction::triggered, m_form, &GameForm::copyPicture);
+    connect(m_menu.quit, &QAction::triggered, this, &QWidget::close);
+    connect(m_menu.rules, &QAction::triggered, this, &MainWindow::showRules);
+    connect(m_menu.shortcuts, &QAction::triggered, this, &MainWindow::showShortcuts);
+    connect(m_menu.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_form, &GameForm::stateChanged, this, &MainWindow::updateActions);
+    connect(m_form, &GameForm::statusChanged, m_status, &ElidedLabel::setFullText);
+    updateActions();
 
-    connect(m_frame.board, &BoardSurface::surfaceNeeded, this, &MainWindow::drawBoard);
-    connect(m_frame.board, &BoardSurface::pressed, this,
-            [this](QPoint pos) { onBoardPressed(pos); });
-    // A text field with the focus takes Ctrl+C itself (its shortcut override), so there it
-    // copies text as usual.
-    m_saveKey = new QShortcut(QKeySequence::Save, this);
-    m_copyKey = new QShortcut(QKeySequence::Copy, this);
-    connect(m_saveKey, &QShortcut::activated, this, &MainWindow::savePicture);
-    connect(m_copyKey, &QShortcut::activated, this, &MainWindow::copyPicture);
+    // The form at its designed size, the bars added to the window's height.
+    ensurePolished();
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    setMinimumSize(m_form->minimumSize() + QSize(0, bars));
+    resize(m_form->size() + QSize(0, bars));
 }
 
-void MainWindow::leaveShortcutsToMenu() {
-    m_saveKey->setEnabled(false);
-    m_copyKey->setEnabled(false);
-}
+MainWindow::~MainWindow() = default;
 
-MainWindow::~MainWindow() {
-    unregisterBoardReading(m_frame.board);
-}
-
-void MainWindow::followDesktopPalette() {
-    // The window keeps its designed light look, white panels around the white and silver
-    // board, under every desktop palette: a dark palette would put its light texts on those
-    // white panels. A light palette is used as it is.
-    const QPalette desktop = QApplication::palette();
-    if (desktop.color(QPalette::Window).lightness() >= 128 &&
-        desktop.color(QPalette::WindowText).lightness() < 128)
-        setPalette(QPalette());
-    else
-        setPalette(designedPalette());
-}
-
-QPalette MainWindow::designedPalette() {
-    QPalette light(QColor(239, 239, 239), Qt::white); // button, window
-    light.setColor(QPalette::Base, Qt::white);
-    light.setColor(QPalette::Text, Qt::black);
-    light.setColor(QPalette::WindowText, Qt::black);
-    light.setColor(QPalette::ButtonText, Qt::black);
-    light.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
-    light.setColor(QPalette::Highlight, QColor(0, 0, 128));
-    light.setColor(QPalette::HighlightedText, Qt::white);
-    light.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    light.setColor(QPalette::ToolTipText, Qt::black);
-    for (const QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        light.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
-    return light;
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    // The desktop switched its palette (a dark theme at night).
-    if (event->type() == QEvent::ApplicationPaletteChange) followDesktopPalette();
-    QWidget::changeEvent(event);
-}
-
-QIcon MainWindow::programIcon(ProgramMode mode) {
-    // The installed icon of the program's desktop entry: a queen, or a knight.
-    QSvgRenderer svg(mode == ProgramMode::KnightsTour ? QStringLiteral(":/icons/springer.svg")
-                                                      : QStringLiteral(":/icons/acht-damen.svg"));
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-BoardSurface& MainWindow::board() {
-    return *m_frame.board;
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (m_shown) return;
-    m_shown = true;
-    endRun();
-    m_mode->arrange();
-    // Where the program remembers its place, the options it had when last closed.
-    if (m_remembersPlace) restoreOptions();
-    layOut();
-    m_state.playing = false;
-    // The window opens with the focus on the first control of its settings.
-    m_mode->tabStops().front()->setFocus();
-}
-
-void MainWindow::endRun() {
-    if (m_state.run == RunState::Running) m_state.run = RunState::Stopping;
-    // A run waiting between two steps sees the stop now.
-    m_tempo.wake();
-    m_mode->showIdleCaption();
-    announcePosition(m_frame.board);
-}
-
-void MainWindow::setRunning(bool running) {
-    m_state.run = running ? RunState::Running : RunState::Idle;
-    m_mode->runStateChanged(running);
-    if (running || m_statusText == singleStepText()) showStatus({});
-    emit stateChanged();
-}
-
-QString MainWindow::singleStepText() {
-    return tr("Einzelschritt: F8 zeigt den nächsten Schritt.");
-}
-
-void MainWindow::showStatus(const QString& text) {
-    if (text == m_statusText) return;
-    m_statusText = text;
-    emit statusChanged(text);
-}
-
-void MainWindow::startOrStop() {
-    switch (m_state.run) {
-    case RunState::Running:
-        endRun();
-        break;
-    case RunState::Stopping: // a start click while a stopped run still unwinds is ignored
-        break;
-    case RunState::Idle:
-        m_mode->runComputation();
-        break;
-    }
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    layOut();
-}
-
-void MainWindow::layOut() {
-    if (!m_frame.board) return; // not built yet
-    // The settings column keeps its width at the right; the board area takes the rest.
-    const int w = width(), h = height();
-    const int boardWidth = std::max(0, w - ColumnWidth);
-    m_frame.background->setGeometry(0, 0, w, h);
-    const int columnHeight =
-        m_columnScroller->fit(QRect(boardWidth, 0, ColumnWidth, h), ColumnMinimumHeight);
-    m_frame.boardBackground->setGeometry(0, 0, boardWidth, h);
-    m_frame.board->setGeometry(0, 0, boardWidth, h);
-    if (m_shown) m_mode->fitPanel(columnHeight);
-    showCursor();
-}
-
-QString MainWindow::placeKey() const {
-    // Each program its own place. The window with its menu bar and status line is higher than
-    // the bare form whose place was once stored under ".../geometry"; that place would squeeze
-    // the form, so it is left unread.
-    return m_modeName == ProgramMode::KnightsTour ? QStringLiteral("springer/window")
-                                                  : QStringLiteral("acht-damen/window");
-}
-
-QString MainWindow::optionsGroup() const {
-    return m_modeName == ProgramMode::KnightsTour ? QStringLiteral("springer/options")
-                                                  : QStringLiteral("acht-damen/options");
+QString MainWindow::statusText() const {
+    return m_status->fullText();
 }
 
 bool MainWindow::restorePlace() {
-    m_remembersPlace = true;
-    const std::unique_ptr<QSettings> settings = openSettings();
-    if (!settings) return false;
-    m_instructionsOff = settings->value(QStringLiteral("instructionsOff"), false).toBool();
-    const QByteArray stored = settings->value(placeKey()).toByteArray();
-    if (stored.isEmpty()) return false;
-    const std::optional<QRect> place = storedWindowRect(stored);
-    if (!place || !fitsAScreen(*place)) return false;
-    // The window that holds this form (itself when it is a window of its own).
-    QWidget* top = window();
-    const QRect designed = top->geometry();
-    if (top->restoreGeometry(stored) && fitsAScreen(top->geometry())) return true;
-    // Stored for screens no longer attached, or damaged: the window starts as the first time.
-    top->setWindowState(Qt::WindowNoState);
-    top->setGeometry(designed);
-    return false;
-}
-
-void MainWindow::restoreOptions() {
-    const std::unique_ptr<QSettings> settings = openSettings();
-    if (!settings) return;
-    settings->beginGroup(optionsGroup());
-    m_mode->restoreOptions(*settings);
-}
-
-bool MainWindow::fitsAScreen(const QRect& place) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&place](const QScreen* screen) {
-        return screen->availableGeometry().contains(place);
-    });
+    return m_form->restorePlace();
 }
 
 void MainWindow::placeForFirstStart() {
-    // The window that holds this form, with the bars it adds around it.
-    QWidget* top = window();
-    const QSize around = (top->minimumSize() - minimumSize()).expandedTo(QSize(0, 0));
-    const QRect screen = top->screen()->availableGeometry();
-    const int titleBar = top->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize room = (screen.size() - QSize(0, titleBar)).expandedTo(around + QSize(1, 1));
-    // On a screen too low or narrow even for the smallest window (a laptop at 200 %), the
-    // smallest window is what fits there; the settings column scrolls then.
-    setMinimumSize(minimumSize().boundedTo(room - around));
-    top->setMinimumSize(top->minimumSize().boundedTo(room));
-    top->resize(top->size().boundedTo(room).expandedTo(top->minimumSize()));
-    // Centred, with the title bar inside the screen too.
-    QPoint corner = screen.center() - top->rect().center();
-    corner.setY(
-        std::max(screen.top(), std::min(corner.y(), screen.top() + room.height() - top->height())));
-    top->move(corner);
+    m_form->placeForFirstStart();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (m_remembersPlace) {
-        if (const std::unique_ptr<QSettings> settings = openSettings()) {
-            settings->setValue(placeKey(), window()->saveGeometry());
-            settings->beginGroup(optionsGroup());
-            m_mode->saveOptions(*settings);
-        }
+    // The form stops a run and stores its place and options, as it does as a window of its own.
+    QCloseEvent formClose;
+    QCoreApplication::sendEvent(m_form, &formClose);
+    event->setAccepted(formClose.isAccepted());
+}
+
+void MainWindow::updateActions() {
+    const bool idle = !m_form->running();
+    const bool playing = m_form->playing();
+    m_menu.newGame->setEnabled(idle);
+    m_menu.undo->setEnabled(idle && playing && m_form->canUndo());
+    m_menu.redo->setEnabled(idle && playing && m_form->canRedo());
+    m_menu.hint->setEnabled(idle && playing);
+    m_menu.savePicture->setEnabled(idle);
+    m_menu.copyPicture->setEnabled(idle);
+}
+
+void MainWindow::showTextWindow(const char* objectName, const QString& title, const QString& text) {
+    // One of each: asked again, the open one comes to the front.
+    auto* box = findChild<QMessageBox*>(QLatin1String(objectName));
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Close, this);
+        box->setObjectName(QLatin1String(objectName));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::RichText);
+        // Not modal: a run or a game goes on while it is open.
+        box->setWindowModality(Qt::NonModal);
     }
-    if (m_state.run == RunState::Running) {
-        endRun();
-        if (m_state.playing) {
-            m_state.playing = false;
-            m_mode->clearPuzzleCheck();
-        }
-    }
-    event->accept();
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
-void MainWindow::puzzleToggled() {
-    m_hint.reset();
-    m_undo.clear();
-    m_redo.clear();
-    if (!m_mode->puzzleChecked()) {
-        // The last picture stays on screen until the next repaint.
-        m_state.playing = false;
-        showCursor();
-        showStatus({});
-        emit stateChanged();
-        return;
-    }
-    m_state.playing = true;
-    m_mode->startPuzzle();
-    // Fixed at the start: a later change of the options does not change it.
-    const QString instruction = m_mode->puzzleInstruction();
-    showStatus(instruction);
-    emit stateChanged();
-    if (m_quietStart || m_instructionsOff) return;
-    if (showMessage(instruction, tr("Nicht mehr anzeigen"))) {
-        m_instructionsOff = true;
-        if (m_remembersPlace)
-            if (const std::unique_ptr<QSettings> settings = openSettings())
-                settings->setValue(QStringLiteral("instructionsOff"), true);
-    }
-    repaintBoard();
+void MainWindow::showRules() {
+    const bool knight = m_form->mode() == ProgramMode::KnightsTour;
+    // N jumps only where the puzzle names the squares it may take next: the path puzzle.
+    const QString keys =
+        (knight ? tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem "
+                     "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
+                     "dort wie ein Klick, N springt zum nächsten möglichen Feld. %1 zeigt einen "
+                     "Hinweis, %2 nimmt einen Zug zurück, %3 wiederholt ihn, %4 beginnt ein "
+                     "neues Spiel.</p>")
+                : tr("<p><b>Tasten:</b> Tab führt durch die Einstellungen zum Brett. Auf dem "
+                     "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
+                     "dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 "
+                     "wiederholt ihn, %4 beginnt ein neues Spiel.</p>"))
+            .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
+                 keyOf(m_menu.newGame));
+    const QString rules =
+        knight
+            ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
+                 "betreten, Zug um Zug mit Springerzügen (zwei Felder in eine Richtung und eines "
+                 "quer dazu).</p>"
+                 "<p><b>Berechnung</b> sucht einen solchen Weg vom Startfeld aus: mit der "
+                 "Heuristik (zuerst das Feld mit den wenigsten Weiterzügen) höchstens eine "
+                 "Sekunde lang, mit <b>Lückensuche</b> vollständig, wobei jeder Weg verworfen "
+                 "wird, der ein freies Feld unerreichbar macht. <b>Abbruch</b> hält die Suche "
+                 "an. Das Startfeld zählt X als Spalte von links und Y als Reihe von oben: Y = 1 "
+                 "ist die oberste Reihe, die das Brett mit der höchsten Zahl beschriftet.</p>"
+                 "<p><b>Spielmodus:</b> Das erste Feld ist frei wählbar, danach nur ein rot "
+                 "markiertes Feld einen Springerzug weiter; mit <b>Heuristik</b> steht auf jedem "
+                 "die Zahl seiner Weiterzüge. Ein Klick auf ein betretenes Feld nimmt den Weg "
+                 "bis vor dieses Feld zurück. Gelöst ist das Spiel, wenn alle Felder betreten "
+                 "sind.</p>")
+            : tr("<p><b>Acht-Damen-Problem:</b> N Damen sollen so auf einem N x N-Brett stehen, "
+                 "dass keine eine andere schlägt: keine zwei in derselben Reihe, Spalte oder "
+                 "Diagonale. <b>Superdamen</b> ziehen zudem wie ein Springer.</p>"
+                 "<p><b>Simulation</b> sucht alle Belegungen: Sie setzt die Damen Reihe für Reihe "
+                 "und nimmt eine zurück, sobald keine freie Spalte bleibt. Sie zählt die "
+                 "Belegungen und listet sie in der <b>Belegungstabelle</b>; ein Klick auf einen "
+                 "Eintrag zeigt die Belegung. <b>Abbruch</b> hält die Suche an.</p>"
+                 "<p><b>Spielmodus:</b> Ein Klick setzt eine Dame oder nimmt sie weg; jede "
+                 "bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen "
+                 "stehen und keine bedroht ist.</p>");
+    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys);
 }
 
-void MainWindow::newGame() {
-    if (running()) return;
-    m_quietStart = true;
-    if (m_mode->puzzleChecked())
-        puzzleToggled();
-    else
-        m_mode->checkPuzzle();
-    m_quietStart = false;
-}
-
-void MainWindow::restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other) {
-    other.push_back(m_mode->position());
-    m_mode->setPosition(taken);
-    m_hint.reset();
-    repaintBoard();
-    showPositionStatus();
-    emit stateChanged();
-}
-
-void MainWindow::undo() {
-    if (running() || !m_state.playing || m_undo.empty()) return;
-    const PuzzlePosition taken = m_undo.back();
-    m_undo.pop_back();
-    restore(taken, m_redo);
-}
-
-void MainWindow::redo() {
-    if (running() || !m_state.playing || m_redo.empty()) return;
-    const PuzzlePosition taken = m_redo.back();
-    m_redo.pop_back();
-    restore(taken, m_undo);
-}
-
-void MainWindow::showPositionStatus() {
-    if (QString solved = m_mode->solvedMessage(); !solved.isEmpty())
-        showStatus(solved);
-    else
-        showStatus(m_mode->deadEndText());
-}
-
-std::optional<Square> MainWindow::hintSquare() const {
-    if (!m_hint || !m_state.playing || m_hintPosition.cells != m_mode->position().cells)
-        return std::nullopt;
-    return m_hint;
-}
-
-void MainWindow::showHint() {
-    if (running() || !m_state.playing) return;
-    // A solved puzzle needs no hint: the status line says it is solved.
-    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) {
-        m_hint.reset();
-        showStatus(solved);
-        showCursor();
-        return;
-    }
-    const PuzzleHint hint = m_mode->hint();
-    m_hint = hint.square;
-    m_hintPosition = m_mode->position();
-    showStatus(hint.text);
-    showCursor();
-}
-
-BoardOrigin MainWindow::boardOrigin(BoardSize size) const {
-    const QSize area = m_frame.board->areaSize();
-    return boardOriginFor(area.width(), area.height(), size.cols, size.rows);
-}
-
-void MainWindow::onBoardPressed(QPoint pos) {
-    if (!m_state.playing) return;
-    // Every mouse button acts alike, with or without modifier keys.
-    const BoardSize size = m_mode->boardSize();
-    const std::optional<Square> hit =
-        squareAt(pos.x(), pos.y(), boardOrigin(size), size.cols, size.rows);
-    if (!hit) return;
-    m_cursor = *hit;
-    actOnSquare(*hit);
-}
-
-void MainWindow::actOnSquare(Square square) {
-    const PuzzlePosition before = m_mode->position();
-    m_mode->clickSquare(square);
-    repaintBoard();
-    if (before == m_mode->position()) {
-        showStatus(m_mode->wrongMoveText(square));
-        return;
-    }
-    m_undo.push_back(before);
-    m_redo.clear();
-    showPositionStatus();
-    emit stateChanged();
-    // One square changed, so a solved board cannot have been solved before this move.
-    if (const QString solved = m_mode->solvedMessage(); !solved.isEmpty()) showMessage(solved);
-}
-
-bool MainWindow::onBoardKey(const QKeyEvent& key) {
-    if (!m_state.playing) return false;
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const BoardSize size = m_mode->boardSize();
-    const auto moveBy = [&](int dc, int dr) {
-        m_cursor = Square(std::clamp(m_cursor.col + dc, 1, size.cols),
-                          std::clamp(m_cursor.row + dr, 1, size.rows));
+void MainWindow::showShortcuts() {
+    QString rows;
+    const auto row = [&rows](const QString& key, const QString& what) {
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
-    switch (key.key()) {
-    case Qt::Key_Left:
-        moveBy(-1, 0);
-        break;
-    case Qt::Key_Right:
-        moveBy(1, 0);
-        break;
-    case Qt::Key_Up:
-        moveBy(0, -1);
-        break;
-    case Qt::Key_Down:
-        moveBy(0, 1);
-        break;
-    case Qt::Key_N:
-        moveBy(0, 0);
-        if (const std::optional<Square> next = m_mode->nextCandidate(m_cursor)) m_cursor = *next;
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        moveBy(0, 0);
-        actOnSquare(m_cursor);
-        break;
-    default:
-        return false;
-    }
-    showCursor();
-    return true;
+    for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
+                                  m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
+                                  m_menu.rules, m_tempoMenu.nextStep})
+        row(keyOf(action), action->text().remove(u'&'));
+    row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
+    row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));
+    row(tr("Leertaste, Eingabe"), tr("auf dem markierten Feld ziehen wie mit einem Klick"));
+    if (m_form->mode() == ProgramMode::KnightsTour)
+        row(QStringLiteral("N"), tr("zum nächsten möglichen Feld springen"));
+    showTextWindow("shortcutsWindow", tr("Tastenkürzel"),
+                   QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows));
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_frame.board) {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (onBoardKey(*static_cast<QKeyEvent*>(event))) return true;
-            break;
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            showCursor();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::showCursor() {
-    const bool focused = m_frame.board->hasFocus();
-    QRect square;
-    if (focused && m_state.playing) {
-        const BoardSize size = m_mode->boardSize();
-        // A size change since the last key leaves the cursor on the nearest square.
-        m_cursor =
-            Square(std::min<int>(m_cursor.col, size.cols), std::min<int>(m_cursor.row, size.rows));
-        const SquareBox box = squareRect(boardOrigin(size), m_cursor);
-        // Where the board box shows the square at its size now.
-        square = m_frame.board
-                     ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
-                     .toRect();
-    }
-    m_cursorView->showState(focused, square);
-    QRect hint;
-    if (const std::optional<Square> hinted = hintSquare()) {
-        const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), *hinted);
-        hint = m_frame.board
-                   ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
-                   .toRect();
-    }
-    m_cursorView->showHint(hint);
-    const std::optional<Square> cursor = cursorSquare();
-    if (cursor != m_announcedCursor) {
-        m_announcedCursor = cursor;
-        if (cursor) announceCursor(m_frame.board);
-    }
-}
-
-int MainWindow::readCols() const {
-    return m_mode->boardSize().cols;
-}
-
-int MainWindow::readRows() const {
-    return m_mode->boardSize().rows;
-}
-
-QString MainWindow::positionText() const {
-    return m_mode->positionText(bool(m_overlay));
-}
-
-QString MainWindow::squareText(Square square) const {
-    return m_mode->squareText(square, bool(m_overlay));
-}
-
-QRect MainWindow::squareArea(Square square) const {
-    const SquareBox box = squareRect(boardOrigin(m_mode->boardSize()), square);
-    return m_frame.board
-        ->fromArea(QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)))
-        .toRect();
-}
-
-std::optional<Square> MainWindow::cursorSquare() const {
-    if (!m_state.playing || !m_frame.board->hasFocus()) return std::nullopt;
-    return m_cursor;
-}
-
-void MainWindow::repaintBoard() {
-    m_overlay = {};
-    drawBoard();
-}
-
-void MainWindow::setBoardOverlay(std::function<void(Canvas&)> overlay) {
-    m_overlay = std::move(overlay);
-}
-
-QImage MainWindow::paintedBoard(qreal ratio) {
-    const QSize area = m_frame.board->areaSize();
-    QImage picture((QSizeF(area) * ratio).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    {
-        Canvas canvas(&picture);
-        m_mode->paintBoard(canvas, area.width(), area.height());
-    }
-    if (m_overlay) {
-        // A canvas of its own, so the overlay starts from the state a run's canvas starts from.
-        Canvas canvas(&picture);
-        m_overlay(canvas);
-    }
-    return picture;
-}
-
-void MainWindow::drawBoard() {
-    // At the surface's resolution, so that it is copied onto it pixel for pixel.
-    m_frame.board->canvas().drawImage(0, 0,
-                                      paintedBoard(m_frame.board->surface().devicePixelRatio()));
-    // Shown at once: a search may start right after it without letting the event loop run.
-    m_frame.board->present();
-    announcePosition(m_frame.board);
-    // The board's size or place may have changed.
-    showCursor();
-}
-
-void MainWindow::savePicture() {
-    if (running()) return;
-    const QString fileName = askPictureFileName(this, m_mode->pictureFileName());
-    if (fileName.isEmpty()) return;
-    const QString shownName = QDir::toNativeSeparators(fileName);
-    const std::optional<PictureFormat> format = pictureFormatOf(fileName);
-    if (!format) {
-        showMessage(tr("Das Bild kann nicht als „%1“ gespeichert werden: Bilder werden als PNG "
-                       "(.png) oder SVG (.svg) gespeichert.")
-                        .arg(shownName));
-        return;
-    }
-    // The SVG embeds the surface as one picture of its size, so it shows exactly what the
-    // PNG shows, whatever the board holds.
-    const QImage surface = boardPicture();
-    const QString reason =
-        writePicture(fileName, *format, surface.size(), surface.rect(),
-                     [&surface](Canvas& canvas) { canvas.drawImage(0, 0, surface); });
-    if (!reason.isEmpty())
-        showMessage(
-            tr("Das Bild konnte nicht als „%1“ gespeichert werden: %2.").arg(shownName, reason));
-}
-
-void MainWindow::copyPicture() {
-    if (running()) return;
-    QGuiApplication::clipboard()->setImage(boardPicture());
-}
-
-QImage MainWindow::boardPicture() {
-    // A picture has the board area's designed size in pixels at every window size and on every
-    // screen; at that size the surface is that picture.
-    const QImage& surface = m_frame.board->surface();
-    if (surface.devicePixelRatio() == 1.0 && surface.size() == m_frame.board->areaSize())
-        return surface;
-    return paintedBoard(1.0);
+void MainWindow::showAbout() {
+    const QString text =
+        tr("<p><b>Acht-Damen-Problem %1</b></p>"
+           "<p>Das Acht-Damen-Problem und der Rösselsprung: suchen, zählen und selbst "
+           "spielen.</p>"
+           "<p>Lizenz: GNU GPL Version 3 oder später (GPLv3+). Dies ist freie Software: Sie "
+           "dürfen sie ändern und weitergeben. Es gibt keine Garantie, soweit das Gesetz es "
+           "zulässt.</p>"
+           "<p>Gebaut mit Qt %2, läuft mit Qt %3.</p>")
+            .arg(QString::fromLatin1(ProgramVersion), QStringLiteral(QT_VERSION_STR),
+                 QString::fromLatin1(qVersion()));
+    showTextWindow("aboutWindow", tr("Über Acht-Damen-Problem"), text);
 }

@@ -1,164 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "board/BoardView.h"
-#include "window/BoardAccessible.h"
-#include "window/BoardMode.h"
-#include "window/Layout.h"
-#include "window/ModeHost.h"
+#include "window/GameMenu.h"
 #include "window/ProgramMode.h"
-#include "window/Tempo.h"
+#include "window/TempoMenu.h"
 
-#include <QIcon>
-#include <QWidget>
-#include <memory>
-#include <optional>
-#include <vector>
+#include <QMainWindow>
 
-class BoardCursor;
-class ColumnScroller;
-class QKeyEvent;
-class QShortcut;
+class ElidedLabel;
+class GameForm;
 
-// The program's one window: the frame around the board and the settings column, the run/stop
-// protocol and the undo history, around the one mode it shows (the queens or the knight's
-// tour) with its settings panel.
-class MainWindow : public QWidget, private ModeHost, private BoardReading {
+// What a program shows: the menu bar above the form (GameForm at its designed 1008 x 729),
+// the status line below it. The form keeps the game; this window offers its actions, enables
+// them by the form's state and shows the form's status texts.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // The form showing that mode.
     explicit MainWindow(ProgramMode mode, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    ProgramMode mode() const { return m_modeName; }
-    // True from the start of a run until its end steps are done (also while a stopped run
-    // unwinds).
-    bool running() const { return m_state.run != RunState::Idle; }
-    // Whether a puzzle is on.
-    bool playing() const { return m_state.playing; }
-    const BoardImages& boardImages() const override { return m_images; }
-    // How fast the runs' animations go, and their single steps.
-    Tempo& tempo() override { return m_tempo; }
-    // The puzzle's moves that undo() and redo() would take back or make again.
-    bool canUndo() const { return !m_undo.empty(); }
-    bool canRedo() const { return !m_redo.empty(); }
-    // What the status line says now.
-    const QString& statusText() const { return m_statusText; }
-    // The square a hint marks on screen, while it holds for the board.
-    std::optional<Square> hintSquare() const;
-    // The icon of the program in that mode, as its desktop entry installs it.
-    static QIcon programIcon(ProgramMode mode);
-    // The window's own light palette with dark texts, used under a dark desktop palette.
-    static QPalette designedPalette();
+    GameForm& form() const { return *m_form; }
+    const GameMenu& menu() const { return m_menu; }
+    // The status line's text, whole.
+    QString statusText() const;
+
+    // The place and the options the form had when last closed (see GameForm::restorePlace);
+    // false when no place is stored.
+    bool restorePlace();
+    // Without a place to restore: as the form places its window the first time.
+    void placeForFirstStart();
 
 public slots:
-    void repaintBoard() override;
-    // The place the window had when it was last closed, or false when none is stored; from then
-    // on the window stores its place when it closes. Only the programs ask for it, so tests
-    // never meet a place left by another run.
-    bool restorePlace();
-    // Without a place to restore: centred on the window's screen, as large as designed or as
-    // large as fits in the screen's free area with room for a title bar.
-    void placeForFirstStart();
-    // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
-    // Both leave every state alone and do nothing during a run.
-    void savePicture();
-    void copyPicture();
-    // The puzzle of the mode shown afresh (switched on where it is off), without the
-    // instruction box. Nothing during a run.
-    void newGame();
-    // The puzzle's last move taken back, and made again; a new move clears what redo would make.
-    void undo();
-    void redo();
-    // Marks a square that still leads to a solution, and says so in the status line.
-    void showHint();
-    // Ctrl+S and Ctrl+C belong to the program window's menu, which holds this form.
-    void leaveShortcutsToMenu();
-
-signals:
-    // Whether a run lasts, a puzzle is on, or what undo and redo can do has changed.
-    void stateChanged();
-    void statusChanged(const QString& text);
+    void showRules();
+    void showShortcuts();
+    void showAbout();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ModeHost
-    PuzzleState& state() override { return m_state; }
-    BoardSurface& board() override;
-    void startOrStop() override;
-    void endRun() override;
-    void puzzleToggled() override;
-    void setRunning(bool running) override;
-    void setBoardOverlay(std::function<void(Canvas&)> overlay) override;
-    void showStatus(const QString& text) override;
-    // The status line while a run waits for its next single step.
-    static QString singleStepText();
+    // Each action enabled exactly when it can act now.
+    void updateActions();
+    // A window of text next to this one that leaves the game going on.
+    void showTextWindow(const char* objectName, const QString& title, const QString& text);
 
-    void restore(const PuzzlePosition& taken, std::vector<PuzzlePosition>& other);
-    // The status line after the puzzle has changed: solved, a dead end, or nothing to say.
-    void showPositionStatus();
-
-    // BoardReading
-    int readCols() const override;
-    int readRows() const override;
-    QString positionText() const override;
-    QString squareText(Square square) const override;
-    QRect squareArea(Square square) const override;
-    std::optional<Square> cursorSquare() const override;
-
-    void followDesktopPalette();
-    void onBoardPressed(QPoint pos);
-    // The board's keys while a puzzle is on; false for a key the board leaves alone.
-    bool onBoardKey(const QKeyEvent& key);
-    // A click on the square, by the mouse or by Space on the cursor: the puzzle's move, the
-    // board repainted, and the message when that move has solved the puzzle.
-    void actOnSquare(Square square);
-    // Where the board of the mode shown stands in the board area.
-    BoardOrigin boardOrigin(BoardSize size) const;
-    // The focus frame and the cursor square on screen, after a change of either.
-    void showCursor();
-    // The board area as a picture of its designed size, whatever size the window has.
-    QImage boardPicture();
-    // The board from the state with the overlay over it, at that pixel ratio.
-    QImage paintedBoard(qreal ratio);
-    // The whole board onto the surface (a surface made anew, or after a repaint).
-    void drawBoard();
-    // The frame and the settings panel laid out for the window's size.
-    void layOut();
-    QString placeKey() const;
-    // Whether a window at place lies within the free area of one of the screens attached now.
-    static bool fitsAScreen(const QRect& place);
-    QString optionsGroup() const;
-    // The options stored when the window last closed, into the mode's controls.
-    void restoreOptions();
-    // Tests set up states no click sequence reaches.
-    friend struct WindowFixture;
-
-    FrameControls m_frame;
-    BoardCursor* m_cursorView = nullptr;
-    ColumnScroller* m_columnScroller = nullptr;
-    Square m_cursor;                         // the keyboard's square, kept on the board shown
-    std::optional<Square> m_announcedCursor; // the cursor square a screen reader was told of
-    PuzzleState m_state;
-    Tempo m_tempo;
-    BoardImages m_images;
-    std::function<void(Canvas&)> m_overlay;
-    const ProgramMode m_modeName;
-    std::unique_ptr<BoardMode> m_mode;
-    bool m_shown = false;
-    bool m_remembersPlace = false;
-    bool m_quietStart = false;       // the next puzzle start shows no instruction box
-    bool m_instructionsOff = false;  // "Nicht mehr anzeigen" was ticked
-    std::vector<PuzzlePosition> m_undo;
-    std::vector<PuzzlePosition> m_redo;
-    QString m_statusText;
-    // The hint shown, for the puzzle's squares it was given for.
-    std::optional<Square> m_hint;
-    PuzzlePosition m_hintPosition;
-    QShortcut* m_saveKey = nullptr;
-    QShortcut* m_copyKey = nullptr;
+    GameForm* m_form;
+    GameMenu m_menu;
+    TempoMenu m_tempoMenu;
+    ElidedLabel* m_status;
 };

@@ -23,9 +23,9 @@ QString Tempo::name(int pauseMs) {
     case SingleStep:
         return QCoreApplication::translate("Tempo", "Einzelschritt");
     case 1000:
-        return QCoreApplication::translate("Tempo", "1 Schritt je Sekunde");
+        return QCoreApplication::translate("Tempo", "1 Zug je Sekunde");
     default:
-        return QCoreApplication::translate("Tempo", "%1 Schritte je Sekunde").arg(1000 / pauseMs);
+        return QCoreApplication::translate("Tempo", "%1 Züge je Sekunde").arg(1000 / pauseMs);
     }
 }
 
@@ -38,6 +38,17 @@ void Tempo::afterStep(Square square, bool placed, const RunState& run) {
     const auto stopped = [&run] { return run != RunState::Running; };
     if (stopped() || !paced()) return;
     emit stepped(square.col, square.row, placed);
+    pause(run);
+}
+
+void Tempo::afterExplanation(const RunState& run) {
+    if (run != RunState::Running || !paced()) return;
+    emit explained();
+    pause(run);
+}
+
+void Tempo::pause(const RunState& run) {
+    const auto stopped = [&run] { return run != RunState::Running; };
     // A handler run inside the pause cannot start another run, so no pause nests in this one.
     if (m_loop) return;
     QEventLoop loop;

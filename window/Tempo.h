@@ -35,6 +35,9 @@ public:
     // The run has put one step on the screen (square, and whether it was placed or entered):
     // returns when the next may follow, or at once when the run is no longer running.
     void afterStep(Square square, bool placed, const RunState& run);
+    // The run has put on the screen why it does what it does next (a square it passes over, a
+    // branch it leaves): a step of its own, paced as the others.
+    void afterExplanation(const RunState& run);
     // Whether a run waits in afterStep() now.
     bool waiting() const { return m_loop != nullptr; }
 
@@ -48,9 +51,14 @@ public slots:
 signals:
     // One step shown by a paced run, before its pause.
     void stepped(int col, int row, bool placed);
+    // One explanation shown by a paced run, before its pause.
+    void explained();
     void pauseChanged(int pauseMs);
 
 private:
+    // Waits until the next step may follow.
+    void pause(const RunState& run);
+
     int m_pauseMs = Fastest;
     bool m_next = false; // "Nächster Schritt" pressed since the last step
     QEventLoop* m_loop = nullptr;
