@@ -88,7 +88,7 @@ uint64_t estimatedBytes(const TourRequest& request) {
     const bool wide = request.kind == TourKind::Cycles ? lines > 10 : lines > 8;
     const double entry = (plan.maxSlots <= 16 ? 8.0 : 16.0) + (wide ? 16.0 : 8.0);
     const double tables = estimatedStates(request.cols, request.rows, request.kind) * entry * 1.6;
-    const double batches = request.threads * 2048.0 * 32 * (entry + 8);
+    const double batches = request.threads * 2048.0 * 64 * (entry + 8);
     const double bytes =
         tables + batches + static_cast<double>(TourNeeds::bytesFor(plan, request.kind)) +
         static_cast<double>(lines) * 1e3 + 8e6;

@@ -29,18 +29,18 @@ public:
     TourNeeds(const FrontierPlan& plan, TourKind kind, int threads,
               const std::function<bool()>& poll = {});
 
-    // Whether the squares after step can meet the needs of the frontier after it: codes as in
-    // TourCode.h, slotsAfter of them, and the tour's ends still to come.
-    bool meets(size_t step, const uint8_t* codes, int ends) const {
+    // Whether the squares after step can meet the needs of the frontier after it, given as
+    // needsIndex (the sum of each slot's weight times its need) and the tour's ends still to
+    // come.
+    bool meets(size_t step, uint64_t needsIndex, int ends) const {
         if (step < m_firstStep || m_stopped) return true;
-        // The needs as a number to base 3, then the ends still to come.
-        uint64_t index = static_cast<uint64_t>(ends);
-        const int slots = m_plan.steps[step].slotsAfter;
-        for (int slot = 0; slot < slots; ++slot)
-            index += m_weights[static_cast<size_t>(slot)] * need(codes[slot]);
+        const uint64_t index = needsIndex + static_cast<uint64_t>(ends);
         const std::vector<uint64_t>& set = m_sets[step - m_firstStep];
         return (set[index >> 6] >> (index & 63) & 1) != 0;
     }
+
+    // A slot's weight in the index of needs: its need counts to base 3, above the ends.
+    uint64_t weight(int slot) const { return m_weights[static_cast<size_t>(slot)]; }
 
     bool stopped() const { return m_stopped; }
     uint64_t bytes() const;
@@ -49,7 +49,6 @@ public:
     static uint64_t bytesFor(const FrontierPlan& plan, TourKind kind);
 
 private:
-    static uint64_t need(uint8_t code) { return code == 0 ? 2 : code == 1 ? 0 : 1; } // Free, Full
     static size_t firstStepOf(const FrontierPlan& plan, uint64_t endKinds);
     // The needs before step that the choices of its square turn into needs met after it, for
     // the words [from, to) of the set after it; shared, when other threads add to before too.

@@ -63,7 +63,7 @@ public:
     Ending run(size_t& square, Generation<Key, Count>& current, const std::function<void()>& watch);
 
 private:
-    static constexpr size_t BatchSize = 32;
+    static constexpr size_t BatchSize = 64;
     struct Batch {
         Entry entries[BatchSize];
         uint64_t hashes[BatchSize];

@@ -38,6 +38,16 @@ constexpr std::array<Choices, 5> choicesByNeighbours() {
 
 constexpr std::array<Choices, 5> ChoicesOf = choicesByNeighbours();
 
+// The edges a slot's square still needs, by its code: two without one, none with two, else one.
+constexpr std::array<uint64_t, 32> needsByCode() {
+    std::array<uint64_t, 32> needs{};
+    for (size_t code = 0; code < needs.size(); ++code)
+        needs[code] = code == Free ? 2 : code == Full ? 0 : 1;
+    return needs;
+}
+
+constexpr std::array<uint64_t, 32> NeedOf = needsByCode();
+
 } // namespace
 
 // The new square's code goes into slot slotsBefore.
@@ -127,7 +137,9 @@ bool Transition::leave(const FrontierStep& step, Frontier& state, int slot, bool
 // Whether the squares with one neighbour left can still get their edges: in a cycle, each
 // needs an edge already; in an open tour, each without one becomes an end of the tour, which has
 // two ends in all (the start square one of them).
-bool Transition::completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut) const {
+// loose: a slot is Loose; needsIndex: the frontier's needs as TourNeeds numbers them.
+bool Transition::completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut, bool loose,
+                             uint64_t needsIndex) const {
     const FrontierStep& step = m_plan.steps[stepIndex];
     int ends = 0;
     for (uint32_t waiting = step.lastChance; waiting != 0; waiting &= waiting - 1)
@@ -135,14 +147,16 @@ bool Transition::completable(size_t stepIndex, const uint8_t* codes, bool bothEn
     if (m_kind == TourKind::Cycles) {
         if (ends > 0) return false;
     } else {
-        const int out = bothEndsOut ? 2 : slotOf(codes, step.slotsAfter, Loose) >= 0 ? 1 : 0;
+        const int out = bothEndsOut ? 2 : loose ? 1 : 0;
         if (ends + out + (step.startPending ? 1 : 0) > 2) return false;
         ends = 2 - out;
     }
-    return m_needs == nullptr || m_needs->meets(stepIndex, codes, ends);
+    return m_needs == nullptr || m_needs->meets(stepIndex, needsIndex, ends);
 }
 
-template <class Key> void Transition::apply(size_t stepIndex, Key key, Successors<Key>& out) const {
+// Flattened: the steps of one choice are each too small to be worth a call.
+template <class Key>
+[[gnu::flatten]] void Transition::apply(size_t stepIndex, Key key, Successors<Key>& out) const {
     const FrontierStep& step = m_plan.steps[stepIndex];
     const bool last = stepIndex + 1 == m_plan.steps.size();
     const Frontier before = decodeState(key, step.slotsBefore);
@@ -156,6 +170,10 @@ template <class Key> void Transition::apply(size_t stepIndex, Key key, Successor
         if (code == Full || ((step.startSlot >> slot & 1) != 0 && code != Free)) blocked |= 1u << b;
     }
     const Choices& choices = ChoicesOf[step.backCount];
+    std::array<uint64_t, MaxSlots> weights{};
+    if (m_needs != nullptr)
+        for (int slot = 0; slot < step.slotsAfter; ++slot)
+            weights[static_cast<size_t>(slot)] = m_needs->weight(slot);
     for (int c = 0; c < choices.count; ++c) {
         const unsigned choice = choices.masks[static_cast<size_t>(c)];
         if ((choice & blocked) != 0) continue;
@@ -175,9 +193,15 @@ template <class Key> void Transition::apply(size_t stepIndex, Key key, Successor
         }
         uint8_t after[32];
         const int slots = step.slotsAfter;
-        for (int slot = 0; slot < slots; ++slot)
-            after[slot] = state.codes[step.keptFrom[static_cast<size_t>(slot)]];
-        if (!completable(stepIndex, after, state.bothEndsOut)) continue;
+        bool loose = false;
+        uint64_t needs = 0;
+        for (int slot = 0; slot < slots; ++slot) {
+            const uint8_t code = state.codes[step.keptFrom[static_cast<size_t>(slot)]];
+            after[slot] = code;
+            loose |= code == Loose;
+            needs += weights[static_cast<size_t>(slot)] * NeedOf[code];
+        }
+        if (!completable(stepIndex, after, state.bothEndsOut, loose, needs)) continue;
         Key code = encodeState<Key>(after, slots, state.bothEndsOut);
         if (step.mirrored) {
             uint8_t image[32];

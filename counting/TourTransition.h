@@ -37,7 +37,8 @@ private:
     bool choose(const FrontierStep& step, Frontier& state, unsigned choice, bool& completed) const;
     bool leave(const FrontierStep& step, Frontier& state, int slot, bool last,
                bool& completed) const;
-    bool completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut) const;
+    bool completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut, bool loose,
+                     uint64_t needsIndex) const;
 
     const FrontierPlan& m_plan;
     const TourKind m_kind;
