@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // A state of the tour counter: what the squares of the frontier have of the tour so far, in a
 // code of 64 or 128 bits.
 //
@@ -47,6 +51,23 @@ template <class Key> constexpr Key emptyKey() {
 
 template <class Key> Frontier decodeState(Key key, int slots) {
     Frontier state;
+#if defined(__SSE2__)
+    if constexpr (sizeof(Key) == 8) {
+        // The sixteen nibbles spread over sixteen bytes at once.
+        const uint64_t low = static_cast<uint64_t>(key) & 0x0f0f0f0f0f0f0f0full;
+        const uint64_t high = static_cast<uint64_t>(key) >> 4 & 0x0f0f0f0f0f0f0f0full;
+        const __m128i codes = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<int64_t>(low)),
+                                                _mm_cvtsi64_si128(static_cast<int64_t>(high)));
+        const __m128i marked = _mm_cmpeq_epi8(codes, _mm_set1_epi8(Marked));
+        state.bothEndsOut = _mm_movemask_epi8(marked) != 0;
+        // Marked back to the first label: 15 - 12.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(state.codes.data()),
+                         _mm_sub_epi8(codes, _mm_and_si128(marked, _mm_set1_epi8(Marked - FirstLabel))));
+        // The empty slots of a code are 0, as Free.
+        (void)slots;
+        return state;
+    }
+#endif
     for (int slot = 0; slot < slots; ++slot) {
         uint8_t code = static_cast<uint8_t>(key >> (4 * slot)) & 15;
         if (code == Marked) {

@@ -8,10 +8,12 @@
 namespace counting::tours {
 namespace {
 
-// Every slot of the first `slots` that holds from then holds to: the other end of a path.
-void rename(uint8_t* codes, int slots, uint8_t from, uint8_t to) {
-    for (int slot = 0; slot < slots; ++slot)
-        if (codes[slot] == from) codes[slot] = to;
+// Every slot that holds from then holds to: the other end of a path. All 32 codes are renamed,
+// without a branch (the compiler makes two vector operations of it): the codes beyond the
+// frontier are Free, and from is never Free.
+void rename(uint8_t* codes, uint8_t from, uint8_t to) {
+    for (int slot = 0; slot < 32; ++slot)
+        codes[slot] = codes[slot] == from ? to : codes[slot];
 }
 
 int slotOf(const uint8_t* codes, int slots, uint8_t code) {
@@ -96,11 +98,11 @@ bool Transition::choose(const FrontierStep& step, Frontier& state, unsigned choi
                 if (m_kind != TourKind::Cycles && !state.bothEndsOut) return false;
                 completed = true;
             } else if (a == Loose) {
-                rename(codes, slots, b, Loose);
+                rename(codes, b, Loose);
             } else if (b == Loose) {
-                rename(codes, slots, a, Loose);
+                rename(codes, a, Loose);
             } else {
-                rename(codes, slots, b, a);
+                rename(codes, b, a);
             }
         }
     }
@@ -127,9 +129,9 @@ bool Transition::leave(const FrontierStep& step, Frontier& state, int slot, bool
     if (loose >= 0) { // both ends out: the two paths that lead to them are one
         state.bothEndsOut = true;
         codes[loose] = OtherNewLabel;
-        rename(codes, slots, code, OtherNewLabel);
+        rename(codes, code, OtherNewLabel);
     } else {
-        rename(codes, slots, code, Loose);
+        rename(codes, code, Loose);
     }
     return true;
 }
