@@ -8,6 +8,7 @@
 int runQueensCommand(const std::vector<std::string>& args);
 int runTourCommand(const std::vector<std::string>& args);
 int runCountCommand(const std::vector<std::string>& args);
+int runToursCommand(const std::vector<std::string>& args);
 // Creates the GUI application that painting needs (offscreen unless QT_QPA_PLATFORM is set).
 int runRenderCommand(const std::vector<std::string>& args);
 
@@ -15,4 +16,5 @@ int runRenderCommand(const std::vector<std::string>& args);
 std::string queensUsage();
 std::string tourUsage();
 std::string countUsage();
+std::string toursUsage();
 std::string renderUsage();

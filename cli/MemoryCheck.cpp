@@ -84,49 +84,6 @@ std::string figureText(uint64_t bytes, Figure figure) {
     }
 }
 
-// The room a count may take in one place: what --memory allows, or what a limit of this
-// process leaves.
-struct MemoryRoom {
-    enum Kind { Asked, Physical, AddressSpace, ControlGroup } kind;
-    uint64_t room;    // for the count's tables and lists
-    uint64_t limit;   // what the message names: the limit, or what it leaves free
-    std::string file; // of a control group's limit
-};
-
-// Physical memory keeps a tenth for the rest of the system; an address-space limit (ulimit -v)
-// also pays for what addressSpaceOverhead counts.
-std::vector<MemoryRoom> memoryRooms(const counting::CountRequest& request, uint64_t asked) {
-    std::vector<MemoryRoom> rooms;
-    if (asked != 0) rooms.push_back({MemoryRoom::Asked, asked, asked, {}});
-    for (const MemoryLimit& limit : memoryLimits()) {
-        const uint64_t free = limit.limit - std::min(limit.inUse, limit.limit);
-        switch (limit.bound) {
-        case MemoryBound::PhysicalMemory:
-            rooms.push_back({MemoryRoom::Physical, limit.limit / 10 * 9, limit.limit, {}});
-            break;
-        case MemoryBound::AddressSpace: {
-            // The threads allocate from one heap, so that the limit is not spent on the address
-            // space that a heap per thread reserves.
-            shareOneHeap();
-            const uint64_t overhead = addressSpaceOverhead(request);
-            rooms.push_back({MemoryRoom::AddressSpace, free - std::min(overhead, free), free, {}});
-            break;
-        }
-        case MemoryBound::ControlGroup:
-            rooms.push_back({MemoryRoom::ControlGroup, free, free, limit.file});
-            break;
-        }
-    }
-    return rooms;
-}
-
-uint64_t leastRoom(const std::vector<MemoryRoom>& rooms) {
-    uint64_t least = UINT64_MAX;
-    for (const MemoryRoom& room : rooms)
-        least = std::min(least, room.room);
-    return least;
-}
-
 // Says which room the count's needed bytes exceed; returns the text it gave the room's limit.
 std::string reportTooLarge(const counting::CountRequest& request, uint64_t needed,
                            const MemoryRoom& room) {
@@ -209,6 +166,36 @@ int fewestPartsTold(int n, bool superQueens, int threads, uint64_t budget,
 
 } // namespace
 
+std::vector<MemoryRoom> memoryRooms(uint64_t overhead, uint64_t asked) {
+    std::vector<MemoryRoom> rooms;
+    if (asked != 0) rooms.push_back({MemoryRoom::Asked, asked, asked, {}});
+    for (const MemoryLimit& limit : memoryLimits()) {
+        const uint64_t free = limit.limit - std::min(limit.inUse, limit.limit);
+        switch (limit.bound) {
+        case MemoryBound::PhysicalMemory:
+            rooms.push_back({MemoryRoom::Physical, limit.limit / 10 * 9, limit.limit, {}});
+            break;
+        case MemoryBound::AddressSpace:
+            // The threads allocate from one heap, so that the limit is not spent on the address
+            // space that a heap per thread reserves.
+            shareOneHeap();
+            rooms.push_back({MemoryRoom::AddressSpace, free - std::min(overhead, free), free, {}});
+            break;
+        case MemoryBound::ControlGroup:
+            rooms.push_back({MemoryRoom::ControlGroup, free, free, limit.file});
+            break;
+        }
+    }
+    return rooms;
+}
+
+uint64_t leastRoom(const std::vector<MemoryRoom>& rooms) {
+    uint64_t least = UINT64_MAX;
+    for (const MemoryRoom& room : rooms)
+        least = std::min(least, room.room);
+    return least;
+}
+
 std::string sizeText(uint64_t bytes) {
     return figureText(bytes, ownFigure(bytes));
 }
@@ -242,11 +229,11 @@ uint64_t addressSpaceOverhead(const counting::CountRequest& request) {
 }
 
 uint64_t memoryBudget(const counting::CountRequest& request, uint64_t asked) {
-    return leastRoom(memoryRooms(request, asked));
+    return leastRoom(memoryRooms(addressSpaceOverhead(request), asked));
 }
 
 bool fitsInMemory(const counting::CountRequest& request, uint64_t asked) {
-    const std::vector<MemoryRoom> rooms = memoryRooms(request, asked);
+    const std::vector<MemoryRoom> rooms = memoryRooms(addressSpaceOverhead(request), asked);
     // Counted by rows a count needs no memory to speak of, only what the threads take.
     const bool byHalves = counting::countsByHalves(request.n, request.superQueens);
     const uint64_t needed = byHalves ? counting::countMemoryBytes(request) : 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The memory a count may take and what the tool says about it: the sizes in its messages, the
 // room that --memory and each limit of the process leave, the refusal of a count that does not
@@ -20,6 +21,23 @@ std::string sizeText(uint64_t bytes);
 // different; otherwise both in the unit of the larger with the fewest further decimals that
 // tell them apart (at most six), and where even those do not, both in bytes.
 std::pair<std::string, std::string> sizeTexts(uint64_t first, uint64_t second);
+
+// The room a run may take in one place: what --memory allows, or what a limit of this process
+// leaves.
+struct MemoryRoom {
+    enum Kind { Asked, Physical, AddressSpace, ControlGroup } kind;
+    uint64_t room;    // for the run's tables and lists
+    uint64_t limit;   // what the message names: the limit, or what it leaves free
+    std::string file; // of a control group's limit
+};
+
+// The rooms of --memory (asked; 0: no --memory) and of each limit of this process. Physical
+// memory keeps a tenth for the rest of the system; an address-space limit (ulimit -v) also pays
+// for overhead, what the run takes beyond its tables and lists (addressSpaceOverhead for a count).
+std::vector<MemoryRoom> memoryRooms(uint64_t overhead, uint64_t asked);
+
+// The least of the rooms: what the run may take.
+uint64_t leastRoom(const std::vector<MemoryRoom>& rooms);
 
 // The address space a count takes beyond its tables and lists (counting::countMemoryBytes):
 // the threads' stacks, the copies of lists that grow and the heap's slack.

@@ -22,6 +22,7 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
            "  tour     einen Rösselsprung suchen\n"
            "  count    alle und die wesentlich verschiedenen Belegungen zählen,\n"
            "           bis N = 27, auf allen Kernen und auf Rechner verteilbar\n"
+           "  tours    alle offenen oder geschlossenen Rösselsprünge eines Bretts genau zählen\n"
            "  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt\n"
            "Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help\n");
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cli::isHelpOption(command)) {
         return cli::writeOutput(cli::translate("cli", Usage) + '\n' + queensUsage() + '\n' +
-                                tourUsage() + '\n' + countUsage() + '\n' + renderUsage());
+                                tourUsage() + '\n' + countUsage() + '\n' + toursUsage() + '\n' +
+                                renderUsage());
     }
     if (command == "--version")
         return cli::writeOutput(std::string("acht-damen-cli ") + ProgramVersion + '\n' +
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     if (command == "queens") return runQueensCommand(rest);
     if (command == "tour") return runTourCommand(rest);
     if (command == "count") return runCountCommand(rest);
+    if (command == "tours") return runToursCommand(rest);
     if (command == "render") return runRenderCommand(rest);
     return cli::reportArgumentError(cli::ArgumentError(
         cli::fill(cli::translate("cli", "unbekannter Befehl %1"), {cli::quoted(command)})));

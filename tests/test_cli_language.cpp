@@ -120,6 +120,12 @@ private slots:
             << "";
         QTest::newRow("tour") << QStringList{"tour", "5", "5", "--gap"} << 0 << "*"
                               << "";
+        QTest::newRow("tours") << QStringList{"tours", "5", "5", "--directed"} << 0
+                               << "Open tours in both directions: 1728\nSeconds: *" << "";
+        QTest::newRow("tours from a square not on the board")
+            << QStringList{"tours", "5", "5", "--from", "6", "1"} << 2 << ""
+            << "acht-damen-cli: the start square 6 1 is not on the board of 5 columns and 5 "
+               "rows\nHelp: acht-damen-cli tours --help\n";
         QTest::newRow("unknown command")
             << QStringList{"frobnicate"} << 2 << ""
             << "acht-damen-cli: unknown command 'frobnicate'\nHelp: acht-damen-cli --help\n";
@@ -214,7 +220,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("all") << QStringList{"--help"};
         QTest::newRow("no arguments") << QStringList{};
-        for (const char* command : {"queens", "tour", "count", "render"})
+        for (const char* command : {"queens", "tour", "count", "tours", "render"})
             QTest::newRow(command) << QStringList{command, "--help"};
     }
     void helpWhollyEnglish() {
@@ -235,6 +241,7 @@ private slots:
         QTest::newRow("queens") << QStringList{"queens", "6", "--json", "--table"};
         QTest::newRow("tour") << QStringList{"tour", "5", "5", "--json"};
         QTest::newRow("count") << QStringList{"count", "9", "--super", "--json"};
+        QTest::newRow("tours") << QStringList{"tours", "6", "6", "--closed", "--json", "--threads", "1"};
     }
     void jsonTheSameInEveryLanguage() {
         QFETCH(QStringList, args);
@@ -259,6 +266,8 @@ private slots:
         QTest::newRow("queens") << QStringList{"queens", "16"} << "queens 16: ";
         QTest::newRow("tour") << QStringList{"tour", "18", "18", "--gap"} << "tour 18x18: steps: ";
         QTest::newRow("count") << QStringList{"count", "27", "--super"} << "count 27 [";
+        QTest::newRow("tours") << QStringList{"tours", "8", "7", "--closed", "--threads", "2"}
+                               << "tours 8 7 --closed: ";
     }
     void englishProgressOnTerminal() {
         QFETCH(QStringList, args);

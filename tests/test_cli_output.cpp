@@ -108,6 +108,10 @@ private slots:
         QTest::newRow("tour, SIGHUP")
             << QStringList{"tour", "18", "18", "--gap"} << SIGHUP << "SIGHUP";
         QTest::newRow("count, SIGHUP") << QStringList{"count", "27", "--super"} << SIGHUP << "SIGHUP";
+        QTest::newRow("tours") << QStringList{"tours", "8", "7", "--closed", "--threads", "2"}
+                               << SIGINT << "Strg+C";
+        QTest::newRow("tours, SIGTERM")
+            << QStringList{"tours", "8", "7", "--closed", "--threads", "2"} << SIGTERM << "SIGTERM";
         QTest::newRow("picture of a tour search, SIGTERM")
             << QStringList{"render", "tour", "18", "18", "--gap", "-o", "FILE"} << SIGTERM
             << "SIGTERM";

@@ -24,5 +24,19 @@
             <numerusform>%1 Bytes</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</source>
+        <translation>
+            <numerusform>%1 braucht mit %n Thread etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</numerusform>
+            <numerusform>%1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>
+        <translation>
+            <numerusform>%1 bekam nicht genug Speicher (mit %n Thread) und endet ohne Ergebnis</numerusform>
+            <numerusform>%1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

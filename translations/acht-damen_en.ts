@@ -1295,28 +1295,6 @@ Seconds (sum of the parts): %4
 </translation>
     </message>
     <message>
-        <source>Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]
-        acht-damen-cli --version   zeigt die Version
-Befehle:
-  queens   alle Belegungen des Damenproblems suchen und zählen
-  tour     einen Rösselsprung suchen
-  count    alle und die wesentlich verschiedenen Belegungen zählen,
-           bis N = 27, auf allen Kernen und auf Rechner verteilbar
-  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt
-Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help
-</source>
-        <translation>Usage: acht-damen-cli COMMAND [ARGUMENTS]
-       acht-damen-cli --version   shows the version
-Commands:
-  queens   find and count every placement of the queens puzzle
-  tour     search for a knight&apos;s tour
-  count    count every and the essentially different placements,
-           up to N = 27, on every core and spread over machines
-  render   draw a board as a picture (PNG or SVG), as the window shows it
-A command&apos;s arguments are shown by: acht-damen-cli COMMAND --help
-</translation>
-    </message>
-    <message>
         <source>unbekannter Befehl %1</source>
         <translation>unknown command %1</translation>
     </message>
@@ -1888,6 +1866,160 @@ Memory per part: at most %2
     <message>
         <source>Bilddatei %1: unbekannter Dateityp (erlaubt sind .png, .svg und .pdf)</source>
         <translation>picture file %1: unknown file type (.png, .svg and .pdf are allowed)</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli BEFEHL [ARGUMENTE]
+        acht-damen-cli --version   zeigt die Version
+Befehle:
+  queens   alle Belegungen des Damenproblems suchen und zählen
+  tour     einen Rösselsprung suchen
+  count    alle und die wesentlich verschiedenen Belegungen zählen,
+           bis N = 27, auf allen Kernen und auf Rechner verteilbar
+  tours    alle offenen oder geschlossenen Rösselsprünge eines Bretts genau zählen
+  render   ein Brett als Bild zeichnen (PNG oder SVG), wie das Fenster es zeigt
+Die Argumente eines Befehls zeigt: acht-damen-cli BEFEHL --help
+</source>
+        <translation>Usage: acht-damen-cli COMMAND [ARGUMENTS]
+       acht-damen-cli --version   shows the version
+Commands:
+  queens   find and count every placement of the queens puzzle
+  tour     search for a knight&apos;s tour
+  count    count every and the essentially different placements,
+           up to N = 27, on every core and spread over machines
+  tours    count every open or closed knight&apos;s tour of a board exactly
+  render   draw a board as a picture (PNG or SVG), as the window shows it
+A command&apos;s arguments are shown by: acht-damen-cli COMMAND --help
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: acht-damen-cli tours SPALTEN ZEILEN [--closed | --directed | --from C R]
+                             [--threads T] [--memory GRÖSSE] [--json]
+  Zählt die Rösselsprünge des Bretts genau: die Wege des Springers, die jedes Feld
+  genau einmal betreten. Ohne Option jeden offenen Weg einmal, gleich von welchem Ende
+  er ausgeht (auch einen, dessen Enden einen Springerzug auseinanderliegen); dazu die
+  Sekunden. Gezählt wird Feld für Feld, mit allen Zuständen der Felder, die noch Züge
+  erwarten, auf allen Prozessorkernen.
+  SPALTEN, ZEILEN  Brettgröße, je 1 bis 1000 (mehr als 12 Felder auf beiden Seiten
+               braucht mehr Speicher, als ein Rechner hat)
+  --directed   jeden offenen Weg in beiden Richtungen zählen
+  --closed     die geschlossenen Rösselsprünge: jeden Kreis einmal, gleich wo er beginnt
+               und in welche Richtung er läuft
+  --from C R   die Wege, die auf dem Feld C R beginnen, in ihrer Richtung: Spalte von
+               links, Zeile von oben, wie in den Feldern des Fensters
+  --threads T  so viele Threads zählen (1 bis 1024; Vorgabe: einer je Prozessorkern)
+  --memory GRÖSSE  höchstens so viel Arbeitsspeicher nehmen, etwa 8G, 512M oder 16GiB
+               (K, M, G, T: 1000er-Stufen; Ki, Mi, Gi, Ti: 1024er-Stufen). Vorgabe: was
+               der Rechner, ulimit -v und die Kontrollgruppe lassen. Passt die Zählung
+               nach der Schätzung ihrer Zustände nicht hinein, endet sie vor dem Beginn
+               mit Status 2; wächst sie darüber hinaus, endet sie ohne Ergebnis
+  --json       ein JSON-Objekt ausgeben: cols, rows, kind (paths, directed, closed oder
+               from), from ([C, R], nur mit --from), count (eine Zahl, über 2^53 eine
+               Zeichenkette aus Ziffern), seconds, threads, states (die meisten Zustände
+               zugleich) und memory (die meisten Bytes zugleich)
+</source>
+        <translation>Usage: acht-damen-cli tours COLUMNS ROWS [--closed | --directed | --from C R]
+                             [--threads T] [--memory SIZE] [--json]
+  Counts the knight&apos;s tours of the board exactly: the knight&apos;s paths that enter every
+  square exactly once. Without an option each open path once, whichever end it starts
+  from (also one whose ends are a knight&apos;s move apart); with the seconds. It counts
+  square by square, with every state of the squares that still await moves, on every
+  processor core.
+  COLUMNS, ROWS  board size, 1 to 1000 each (more than 12 squares on both sides
+               needs more memory than any machine has)
+  --directed   count each open path in both directions
+  --closed     the closed tours: each cycle once, wherever it starts and whichever way
+               it runs
+  --from C R   the paths that start on square C R, in their direction: column from the
+               left, row from the top, as in the window&apos;s fields
+  --threads T  count with this many threads (1 to 1024; default: one per processor core)
+  --memory SIZE  take at most this much memory, such as 8G, 512M or 16GiB
+               (K, M, G, T: steps of 1000; Ki, Mi, Gi, Ti: steps of 1024). Default: what
+               the machine, ulimit -v and the control group leave. A count that does not
+               fit by the estimate of its states ends before it starts with status 2; one
+               that grows beyond it ends without a result
+  --json       write one JSON object: cols, rows, kind (paths, directed, closed or from),
+               from ([C, R], only with --from), count (a number, above 2^53 a string of
+               digits), seconds, threads, states (the most states at once) and memory
+               (the most bytes at once)
+</translation>
+    </message>
+    <message>
+        <source>&apos;--closed&apos;, &apos;--directed&apos; und &apos;--from&apos; schließen einander aus</source>
+        <translation>&apos;--closed&apos;, &apos;--directed&apos; and &apos;--from&apos; exclude each other</translation>
+    </message>
+    <message>
+        <source>das Startfeld %1 %2 liegt nicht auf dem Brett mit %3 Spalten und %4 Zeilen</source>
+        <translation>the start square %1 %2 is not on the board of %3 columns and %4 rows</translation>
+    </message>
+    <message>
+        <source>%1 braucht mehr Arbeitsspeicher, als ein Rechner hat</source>
+        <translation>%1 needs more memory than any machine has</translation>
+    </message>
+    <message>
+        <source>%1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3</source>
+        <translation>%1 needs about %2 of memory, --memory allows %3</translation>
+    </message>
+    <message>
+        <source>%1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3</source>
+        <translation>%1 needs about %2 of memory, this machine has %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 braucht mit %n Threads etwa %2 Adressraum, das Limit des Adressraums (ulimit -v) lässt %3 frei</source>
+        <translation>
+            <numerusform>%1 needs about %2 of address space with %n thread, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+            <numerusform>%1 needs about %2 of address space with %n threads, the address-space limit (ulimit -v) leaves %3 free</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 braucht etwa %2 Arbeitsspeicher, das Limit der Kontrollgruppe (%4) lässt %3 frei</source>
+        <translation>%1 needs about %2 of memory, the control group&apos;s limit (%4) leaves %3 free</translation>
+    </message>
+    <message>
+        <source>%1: Vorbereitung, %2, %3 vergangen</source>
+        <translation>%1: preparing, %2, %3 gone</translation>
+    </message>
+    <message>
+        <source>%1: Feld %2 von %3 (%4 %), %5 Zustände, %6, %7 vergangen</source>
+        <translation>%1: square %2 of %3 (%4 %), %5 states, %6, %7 gone</translation>
+    </message>
+    <message>
+        <source>Geschlossene Rösselsprünge: %1
+</source>
+        <translation>Closed tours: %1
+</translation>
+    </message>
+    <message>
+        <source>Rösselsprünge ab Spalte %1, Zeile %2: %3
+</source>
+        <translation>Tours from column %1, row %2: %3
+</translation>
+    </message>
+    <message>
+        <source>Offene Rösselsprünge in beiden Richtungen: %1
+</source>
+        <translation>Open tours in both directions: %1
+</translation>
+    </message>
+    <message>
+        <source>Offene Rösselsprünge: %1
+</source>
+        <translation>Open tours: %1
+</translation>
+    </message>
+    <message>
+        <source>Die Zahl der Rösselsprünge von %1 passt nicht in 128 Bit; es gibt kein Ergebnis</source>
+        <translation>The number of tours of %1 does not fit in 128 bits; there is no result</translation>
+    </message>
+    <message>
+        <source>%1 brauchte mehr als die %2 Arbeitsspeicher, die es nehmen darf, und endet ohne Ergebnis</source>
+        <translation>%1 needed more than the %2 of memory it may take and ends without a result</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>
+        <translation>
+            <numerusform>%1 did not get enough memory (with %n thread) and ends without a result</numerusform>
+            <numerusform>%1 did not get enough memory (with %n threads) and ends without a result</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "counting/TourTransition.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace counting::tours {
+namespace {
+
+// Every slot that holds from then holds to: the other end of a path. All 32 codes are renamed,
+// without a branch (the compiler makes two vector operations of it): the codes beyond the
+// frontier are Free, and from is never Free.
+void rename(uint8_t* codes, uint8_t from, uint8_t to) {
+    for (int slot = 0; slot < 32; ++slot)
+        codes[slot] = codes[slot] == from ? to : codes[slot];
+}
+
+int slotOf(const uint8_t* codes, int slots, uint8_t code) {
+    for (int slot = 0; slot < slots; ++slot)
+        if (codes[slot] == code) return slot;
+    return -1;
+}
+
+// The choices of edges to at most four earlier neighbours: none, one or two of them.
+struct Choices {
+    int count = 0;
+    std::array<uint8_t, 11> masks{};
+};
+
+constexpr std::array<Choices, 5> choicesByNeighbours() {
+    std::array<Choices, 5> all{};
+    for (int neighbours = 0; neighbours <= 4; ++neighbours)
+        for (unsigned mask = 0; mask < (1u << neighbours); ++mask)
+            if (std::popcount(mask) <= 2)
+                all[static_cast<size_t>(neighbours)].masks[static_cast<size_t>(
+                    all[static_cast<size_t>(neighbours)].count++)] = static_cast<uint8_t>(mask);
+    return all;
+}
+
+constexpr std::array<Choices, 5> ChoicesOf = choicesByNeighbours();
+
+// The edges a slot's square still needs, by its code: two without one, none with two, else one.
+constexpr std::array<uint64_t, 32> needsByCode() {
+    std::array<uint64_t, 32> needs{};
+    for (size_t code = 0; code < needs.size(); ++code)
+        needs[code] = code == Free ? 2 : code == Full ? 0 : 1;
+    return needs;
+}
+
+constexpr std::array<uint64_t, 32> NeedOf = needsByCode();
+
+} // namespace
+
+// The new square's code goes into slot slotsBefore.
+bool Transition::choose(const FrontierStep& step, Frontier& state, unsigned choice,
+                        bool& completed) const {
+    uint8_t* codes = state.codes.data();
+    const int slots = step.slotsBefore;
+    int chosen[2];
+    int count = 0;
+    for (int b = 0; b < step.backCount; ++b) {
+        if ((choice >> b & 1) == 0) continue;
+        const int slot = step.back[static_cast<size_t>(b)];
+        if (codes[slot] == Full) return false;
+        // The start square of a tour has one edge only.
+        if ((step.startSlot >> slot & 1) != 0 && codes[slot] != Free) return false;
+        chosen[count++] = slot;
+    }
+    if (step.isStart && count > 1) return false;
+    uint8_t square = Free;
+    if (count == 1) {
+        uint8_t& end = codes[chosen[0]];
+        if (end == Free) { // a new path of two squares
+            end = NewLabel;
+            square = NewLabel;
+        } else { // the square is the path's new end
+            square = end;
+            end = Full;
+        }
+    } else if (count == 2) {
+        square = Full;
+        uint8_t& first = codes[chosen[0]];
+        uint8_t& second = codes[chosen[1]];
+        const uint8_t a = first;
+        const uint8_t b = second;
+        if (a == Free && b == Free) {
+            first = second = NewLabel;
+        } else if (a == Free) {
+            first = b;
+            second = Full;
+        } else if (b == Free) {
+            second = a;
+            first = Full;
+        } else {
+            first = second = Full;
+            if (a == b) { // both ends of one path: it closes
+                if (m_kind != TourKind::Cycles && !state.bothEndsOut) return false;
+                completed = true;
+            } else if (a == Loose) {
+                rename(codes, b, Loose);
+            } else if (b == Loose) {
+                rename(codes, a, Loose);
+            } else {
+                rename(codes, b, a);
+            }
+        }
+    }
+    codes[slots] = square;
+    return true;
+}
+
+// A square without neighbours to come leaves the frontier: with two edges, or with one as an
+// end of an open tour. Boards of one square are counted apart.
+bool Transition::leave(const FrontierStep& step, Frontier& state, int slot, bool last,
+                       bool& completed) const {
+    uint8_t* codes = state.codes.data();
+    const int slots = step.slotsBefore + 1;
+    const uint8_t code = codes[slot];
+    if (code == Full) return true;
+    if (code == Free || m_kind == TourKind::Cycles || completed) return false;
+    codes[slot] = Full;
+    if (code == Loose) { // the tour's second end: it is complete
+        completed = true;
+        return last;
+    }
+    if (state.bothEndsOut) return false; // a third end
+    const int loose = slotOf(codes, slots, Loose);
+    if (loose >= 0) { // both ends out: the two paths that lead to them are one
+        state.bothEndsOut = true;
+        codes[loose] = OtherNewLabel;
+        rename(codes, code, OtherNewLabel);
+    } else {
+        rename(codes, code, Loose);
+    }
+    return true;
+}
+
+// Whether the squares with one neighbour left can still get their edges: in a cycle, each
+// needs an edge already; in an open tour, each without one becomes an end of the tour, which has
+// two ends in all (the start square one of them).
+// loose: a slot is Loose; needsIndex: the frontier's needs as TourNeeds numbers them.
+bool Transition::completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut, bool loose,
+                             uint64_t needsIndex) const {
+    const FrontierStep& step = m_plan.steps[stepIndex];
+    int ends = 0;
+    for (uint32_t waiting = step.lastChance; waiting != 0; waiting &= waiting - 1)
+        if (codes[std::countr_zero(waiting)] == Free) ++ends;
+    if (m_kind == TourKind::Cycles) {
+        if (ends > 0) return false;
+    } else {
+        const int out = bothEndsOut ? 2 : loose ? 1 : 0;
+        if (ends + out + (step.startPending ? 1 : 0) > 2) return false;
+        ends = 2 - out;
+    }
+    return m_needs == nullptr || m_needs->meets(stepIndex, needsIndex, ends);
+}
+
+// Flattened: the steps of one choice are each too small to be worth a call.
+template <class Key>
+[[gnu::flatten]] void Transition::apply(size_t stepIndex, Key key, Successors<Key>& out) const {
+    const FrontierStep& step = m_plan.steps[stepIndex];
+    const bool last = stepIndex + 1 == m_plan.steps.size();
+    const Frontier before = decodeState(key, step.slotsBefore);
+    out.count = 0;
+    out.completions = 0;
+    // Neighbours that can take no edge: those with two, and a start square with one.
+    unsigned blocked = 0;
+    for (int b = 0; b < step.backCount; ++b) {
+        const int slot = step.back[static_cast<size_t>(b)];
+        const uint8_t code = before.codes[static_cast<size_t>(slot)];
+        if (code == Full || ((step.startSlot >> slot & 1) != 0 && code != Free)) blocked |= 1u << b;
+    }
+    const Choices& choices = ChoicesOf[step.backCount];
+    std::array<uint64_t, MaxSlots> weights{};
+    if (m_needs != nullptr)
+        for (int slot = 0; slot < step.slotsAfter; ++slot)
+            weights[static_cast<size_t>(slot)] = m_needs->weight(slot);
+    for (int c = 0; c < choices.count; ++c) {
+        const unsigned choice = choices.masks[static_cast<size_t>(c)];
+        if ((choice & blocked) != 0) continue;
+        Frontier state = before;
+        bool completed = false;
+        if (!choose(step, state, choice, completed)) continue;
+        if (completed && !last) continue;
+        bool kept = true;
+        for (uint32_t leaving = step.leaving; kept && leaving != 0; leaving &= leaving - 1)
+            kept = leave(step, state, std::countr_zero(leaving), last, completed);
+        if (kept && !step.keepsSquare)
+            kept = leave(step, state, step.slotsBefore, last, completed);
+        if (!kept) continue;
+        if (last) {
+            if (completed) ++out.completions;
+            continue;
+        }
+        uint8_t after[32];
+        const int slots = step.slotsAfter;
+        bool loose = false;
+        uint64_t needs = 0;
+        for (int slot = 0; slot < slots; ++slot) {
+            const uint8_t code = state.codes[step.keptFrom[static_cast<size_t>(slot)]];
+            after[slot] = code;
+            loose |= code == Loose;
+            needs += weights[static_cast<size_t>(slot)] * NeedOf[code];
+        }
+        if (!completable(stepIndex, after, state.bothEndsOut, loose, needs)) continue;
+        Key code = encodeState<Key>(after, slots, state.bothEndsOut);
+        if (step.mirrored) {
+            uint8_t image[32];
+            for (int slot = 0; slot < slots; ++slot)
+                image[step.mirror[static_cast<size_t>(slot)]] = after[slot];
+            code = std::min(code, encodeState<Key>(image, slots, state.bothEndsOut));
+        }
+        out.keys[static_cast<size_t>(out.count++)] = code;
+    }
+}
+
+template void Transition::apply<uint64_t>(size_t, uint64_t, Successors<uint64_t>&) const;
+template void Transition::apply<Wide>(size_t, Wide, Successors<Wide>&) const;
+
+} // namespace counting::tours
