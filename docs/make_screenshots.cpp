@@ -83,8 +83,9 @@ void clickSquare(GameForm& form, const char* name, int cols, int rows) {
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
     const Square sq(name[0] - 'A' + 1, rows + 1 - std::atoi(name + 1));
     const SquareBox box = squareRect(o, sq);
-    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
-                      board->fromArea(QRectF(box.left + 20, box.top + 20, 1, 1)).topLeft().toPoint());
+    QTest::mouseClick(
+        board, Qt::LeftButton, Qt::NoModifier,
+        board->fromArea(QRectF(box.left + 20, box.top + 20, 1, 1)).topLeft().toPoint());
 }
 
 // The program window with the menu bar's menu open (none: no menu), as one picture.
@@ -201,9 +202,8 @@ bool worksheetShots(const QString& prefix) {
     const bool saved = trigger(window, "saveWorksheetAction");
     setSaveNameSource(previous);
     // At 60 dpi a page stays small (about 500 x 700 pixels) and its text still reads.
-    if (saved && poppler(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
-                          prefix}))
+    if (saved && poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                                      QStringLiteral("-png"), pdf, prefix}))
         return true;
     std::fprintf(stderr, "%s: nicht geschrieben (pdftoppm aus poppler-utils?)\n",
                  qPrintable(prefix));

@@ -192,12 +192,18 @@ private slots:
         QTest::addColumn<QString>("enabled");
         for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             const char* name = mode == ProgramMode::Queens ? "queens" : "knight";
-            QTest::addRow("%s idle", name) << mode << "idle" << "1000111111";
-            QTest::addRow("%s puzzle on", name) << mode << "puzzle" << "1001111111";
-            QTest::addRow("%s after a move", name) << mode << "moved" << "1101111111";
-            QTest::addRow("%s after undo", name) << mode << "undone" << "1011111111";
-            QTest::addRow("%s puzzle off again", name) << mode << "off" << "1000111111";
-            QTest::addRow("%s during a run", name) << mode << "running" << "0000001111";
+            QTest::addRow("%s idle", name) << mode << "idle"
+                                           << "1000111111";
+            QTest::addRow("%s puzzle on", name) << mode << "puzzle"
+                                                << "1001111111";
+            QTest::addRow("%s after a move", name) << mode << "moved"
+                                                   << "1101111111";
+            QTest::addRow("%s after undo", name) << mode << "undone"
+                                                 << "1011111111";
+            QTest::addRow("%s puzzle off again", name) << mode << "off"
+                                                       << "1000111111";
+            QTest::addRow("%s during a run", name) << mode << "running"
+                                                   << "0000001111";
         }
     }
     void actionsFollowTheState() {
@@ -502,9 +508,9 @@ private slots:
         }
         if (status.contains("%T")) {
             const QStringList parts = status.split("%T");
-            const QRegularExpression expected(
-                "^" + QRegularExpression::escape(parts[0]) + "\\d+,\\d (ms|\\d s)" +
-                QRegularExpression::escape(parts[1]) + "$");
+            const QRegularExpression expected("^" + QRegularExpression::escape(parts[0]) +
+                                              "\\d+,\\d (ms|\\d s)" +
+                                              QRegularExpression::escape(parts[1]) + "$");
             QVERIFY2(expected.match(f.window->statusText()).hasMatch(),
                      qPrintable(f.window->statusText()));
             status = f.window->statusText();

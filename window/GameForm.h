@@ -174,11 +174,11 @@ private:
     Puzzle* m_puzzle = nullptr; // the mode's
     bool m_shown = false;
     bool m_remembersPlace = false;
-    bool m_quietStart = false;       // the next puzzle start shows no instruction box
-    bool m_instructionsOff = false;  // "Nicht mehr anzeigen" was ticked
+    bool m_quietStart = false;      // the next puzzle start shows no instruction box
+    bool m_instructionsOff = false; // "Nicht mehr anzeigen" was ticked
     QString m_statusText;
-    QString m_runProgress;   // what the run going on has found so far, as its mode says it
-    QString m_runStatusText; // the status line's text last set from the run's progress
+    QString m_runProgress;        // what the run going on has found so far, as its mode says it
+    QString m_runStatusText;      // the status line's text last set from the run's progress
     bool m_runShowsSteps = false; // the run going on has shown a step at a slower tempo
     QShortcut* m_saveKey = nullptr;
     QShortcut* m_copyKey = nullptr;

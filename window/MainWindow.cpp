@@ -6,8 +6,8 @@
 #include "window/GameForm.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -135,8 +135,7 @@ void MainWindow::showRules() {
                      "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
                      "dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 "
                      "wiederholt ihn, %4 beginnt ein neues Spiel.</p>"))
-            .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
-                 keyOf(m_menu.newGame));
+            .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo), keyOf(m_menu.newGame));
     const QString rules =
         knight
             ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
