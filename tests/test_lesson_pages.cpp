@@ -131,6 +131,18 @@ void LessonPagesTest::worksheetListsThePlacements() {
     for (const char* placement : {"246135", "362514", "415263", "531642"})
         QVERIFY2(words.contains(QLatin1String(placement)), qPrintable(words));
     QVERIFY(words.contains(QChar(u'\f')));
+
+    // Listed one per class, the sheet lists the classes: the 6 x 6 board has one, of four.
+    QVERIFY(f.trigger("classesAction"));
+    setSaveNameSource([&](const QString& suggested) { return dir.filePath(suggested); });
+    QVERIFY(f.trigger("saveWorksheetAction"));
+    setSaveNameSource(previous);
+    QVERIFY(poppler(QStringLiteral("pdftotext"),
+                    {dir.filePath(QStringLiteral("damen-6-arbeitsblatt.pdf")), QStringLiteral("-")},
+                    &words));
+    QVERIFY2(words.contains(QLatin1String("246135")), qPrintable(words));
+    for (const char* placement : {"362514", "415263", "531642"})
+        QVERIFY2(!words.contains(QLatin1String(placement)), qPrintable(words));
 }
 
 QTEST_MAIN(LessonPagesTest)

@@ -170,7 +170,8 @@ QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {
 std::vector<PageContent> QueensMode::worksheetPages() const {
     std::vector<PageContent> pages{emptyQueensSheet(size(), m_tools.images)};
     if (!m_view.table().empty())
-        pages.push_back(placementListSheet(size(), m_view.table(), m_view.classesShown()));
+        pages.push_back(m_view.classesShown() ? placementListSheet(size(), m_view.listed(), true)
+                                              : placementListSheet(size(), m_view.table(), false));
     return pages;
 }
 

@@ -81,6 +81,14 @@ void QueensView::tableMade(std::vector<queens::Placement> table, bool complete, 
     fillList();
 }
 
+std::vector<queens::Placement> QueensView::listed() const {
+    std::vector<queens::Placement> shown;
+    shown.reserve(size_t(m_list.count()));
+    for (int i = 0; i < m_list.count(); ++i)
+        shown.push_back(m_list.placement(i));
+    return shown;
+}
+
 void QueensView::step(int by) {
     const int count = m_list.count();
     if (count == 0) return;

@@ -37,6 +37,8 @@ public:
     // The table of the last run, and whether the list shows one placement per class of it.
     const std::vector<queens::Placement>& table() const { return m_table; }
     bool classesShown() const;
+    // The placements the list shows, in its order: the table, or one placement per class.
+    std::vector<queens::Placement> listed() const;
 
 private:
     void step(int by);
