@@ -21,7 +21,7 @@ struct Measured {
 };
 
 const std::vector<Measured>& measured() {
-    static const std::vector<Measured> table{
+    static const std::vector<Measured> Table{
         {{1}, {1}},
         {{1}, {1}},
         {{1}, {1}},
@@ -37,7 +37,7 @@ const std::vector<Measured>& measured() {
          {14040535, 40185218, 42947088, 66495428}},
         {{73063491}, {}},
     };
-    return table;
+    return Table;
 }
 
 // A table's value for a long side, or its last one beyond it, grown as the line before grew
