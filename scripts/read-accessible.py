@@ -202,14 +202,29 @@ for i in range(t.childCount):
         focused = cell.name
 # What a screen reader heard after the board took the keys: each move changed the board's
 # description, and the cursor's square took the focus.
+# On a loaded machine the events may come late: wait for them up to ten seconds.
+square = "B7:" if mode == "queens" else "C7:"
+
+
+def moves_heard(after):
+    return [e for e in after if e[0] == "object:property-change:accessible-description"
+            and e[1].startswith("Schachbrett")]
+
+
+def focus_heard(after):
+    return any(e[0] == "object:state-changed:focused" and e[1].startswith(square) for e in after)
+
+
 pump(0.5)
+for _ in range(95):
+    if len(moves_heard(heard[mark:])) >= 2 and focus_heard(heard[mark:]):
+        break
+    pump(0.1)
 after = heard[mark:]
-moves = [e for e in after
-         if e[0] == "object:property-change:accessible-description" and e[1].startswith("Schachbrett")]
+moves = moves_heard(after)
 if len(moves) < 2:
     fail("%d Meldungen der Stellung nach zwei Zügen: %r" % (len(moves), after))
-square = "B7:" if mode == "queens" else "C7:"
-if not any(e[0] == "object:state-changed:focused" and e[1].startswith(square) for e in after):
+if not focus_heard(after):
     fail("keine Meldung des Fokus auf %s: %r" % (square, after))
 want = "B7: Dame, bedroht" if mode == "queens" else "C7: Zug 2"
 if focused != want:
