@@ -109,9 +109,9 @@ std::pair<double, int64_t> runReference(const std::string& folder, int n) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const double seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) *
-                               1e-6;
+    const double seconds =
+        static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     long long total = -1;
     if (FILE* file = std::fopen(output.c_str(), "r")) {
         if (std::fscanf(file, "Result: %lld", &total) != 1) total = -1;

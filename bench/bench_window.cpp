@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own runs, offscreen, against the same searches without a window (as the
-// command-line tool runs them). Run: build/bench/bench_window
+// command-line tool runs them), and the filling of the table's list.
+// Run: build/bench/bench_window
 #include "TourBenchCase.h"
 #include "knight/TourSearch.h"
 #include "queens/QueensSearch.h"
@@ -8,6 +9,7 @@
 #include "util/Ticks.h"
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
+#include "widgets/PlacementList.h"
 #include "window/GameForm.h"
 
 #include <QApplication>
@@ -117,6 +119,30 @@ BENCHMARK(gapSearchWindowRun)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The end of a run as the list sees it: the search's table copied into the list in one call
+// (the window keeps the table for its view menu) and the list laid out and painted with it.
+// n = 12 lists all 14200 placements, n = 16 the first 100000.
+void listFill(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    PlainQueensHost host;
+    const auto table = queens::runQueens(n, false, host).table;
+    PlacementList list;
+    list.resize(174, 500);
+    list.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        list.setItems(table);
+        list.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["entries"] = static_cast<double>(list.count());
+}
+BENCHMARK(listFill)->ArgName("n")->Arg(12)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

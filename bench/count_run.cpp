@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     }
     int part = 1;
     int parts = 1;
-    if (argc > 4 && (std::sscanf(argv[4], "%d/%d", &part, &parts) != 2 || part < 1 ||
-                     parts < part)) {
+    if (argc > 4 &&
+        (std::sscanf(argv[4], "%d/%d", &part, &parts) != 2 || part < 1 || parts < part)) {
         std::fprintf(stderr, "count_run: the part is K/M with 1 <= K <= M\n");
         return 2;
     }

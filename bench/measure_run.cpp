@@ -30,16 +30,13 @@ bool readCores(const char* list, cpu_set_t& cores) {
         char* end = nullptr;
         const long first = std::strtol(at, &end, 10);
         long last = first;
-        if (end == at || first < 0)
-            return false;
+        if (end == at || first < 0) return false;
         if (*end == '-') {
             at = end + 1;
             last = std::strtol(at, &end, 10);
-            if (end == at || last < first)
-                return false;
+            if (end == at || last < first) return false;
         }
-        if (last >= CPU_SETSIZE)
-            return false;
+        if (last >= CPU_SETSIZE) return false;
         for (long core = first; core <= last; ++core)
             CPU_SET(static_cast<int>(core), &cores);
         if (*end == ',')
@@ -63,8 +60,7 @@ bool readCores(const char* list, cpu_set_t& cores) {
             _exit(126);
         }
     }
-    if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0)
-        _exit(126);
+    if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0) _exit(126);
     close(output);
     execvp(command[0], command);
     std::fprintf(stderr, "measure_run: %s: %s\n", command[0], std::strerror(errno));
@@ -92,8 +88,7 @@ int main(int argc, char** argv) {
         std::perror("measure_run: fork");
         return 2;
     }
-    if (child == 0)
-        runChild(cores, static_cast<rlim_t>(bytes), output, argv + 4);
+    if (child == 0) runChild(cores, static_cast<rlim_t>(bytes), output, argv + 4);
     close(output);
     int status = 0;
     rusage usage{};
@@ -103,8 +98,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const double seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    const double seconds =
+        static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::printf("%.4f %ld %d\n", seconds, usage.ru_maxrss, code);
     return 0;

@@ -14,10 +14,8 @@
 void REFERENCE_COUNT(int rows, int cols);
 int tableMain();
 
-int main(int argc, char* argv[])
-{
-    if (argc == 1)
-        return tableMain();
+int main(int argc, char* argv[]) {
+    if (argc == 1) return tableMain();
     if (argc % 2 == 0) {
         std::cerr << "usage: " << argv[0] << " [COLS ROWS]...\n";
         return 2;

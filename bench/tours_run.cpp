@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     using namespace counting::tours;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: tours_run COLS ROWS [paths|directed|cycles|from C R] [THREADS [MB]]\n");
+        std::fprintf(
+            stderr, "usage: tours_run COLS ROWS [paths|directed|cycles|from C R] [THREADS [MB]]\n");
         return 2;
     }
     TourRequest request;
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     }
     request.threads = argc > next ? std::atoi(argv[next++]) : 1;
     // The tables' bound in megabytes (default 9000, as the machine is shared).
-    request.memoryLimit = static_cast<uint64_t>(argc > next ? std::atoll(argv[next]) : 9000) * 1000000;
+    request.memoryLimit =
+        static_cast<uint64_t>(argc > next ? std::atoll(argv[next]) : 9000) * 1000000;
     const auto begin = std::chrono::steady_clock::now();
     const TourOutcome outcome = countTours(request);
     const double seconds =

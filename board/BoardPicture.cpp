@@ -5,7 +5,6 @@
 #include "board/KnightBoard.h"
 #include "board/QueensBoard.h"
 #include "board/TourDisplay.h"
-#include "queens/PlacementText.h"
 #include "util/Ticks.h"
 
 void prepareBoardCanvas(Canvas& canvas) {
@@ -23,13 +22,11 @@ void paintKnightArea(Canvas& canvas, int width, int height, const BoardView& vie
     paintKnightBoard(canvas, width, height, view);
 }
 
-void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
-                   const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite) {
-    for (int r = 0; r < n && r < placement.size(); ++r) {
-        const int col = columnOfChar(placement.at(r).toLatin1());
-        if (col == 0 || col > n) continue;
-        drawQueenToken(canvas, origin, Square(col, r + 1), n, tokenSilver, tokenWhite);
-    }
+void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n,
+                   const queens::Placement& placement, const ScalablePicture& tokenSilver,
+                   const ScalablePicture& tokenWhite) {
+    for (const Square sq : placement.squaresOn(n))
+        drawQueenToken(canvas, origin, sq, n, tokenSilver, tokenWhite);
 }
 
 void drawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapSearch) {
@@ -44,7 +41,7 @@ void drawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapS
 }
 
 void paintReplayedPlacement(Canvas& canvas, int width, int height, const BoardView& view,
-                            const QString& placement) {
+                            const queens::Placement& placement) {
     paintQueensArea(canvas, width, height, view);
     const int n = view.boardCols;
     drawPlacement(canvas, boardOriginFor(width, height, n, n), n, placement, *view.tokenSilver,

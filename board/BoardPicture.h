@@ -3,6 +3,7 @@
 #include "board/BoardView.h"
 #include "board/Geometry.h"
 #include "painting/Canvas.h"
+#include "queens/Placement.h"
 
 #include <QRect>
 #include <QString>
@@ -23,10 +24,11 @@ void paintQueensArea(Canvas& canvas, int width, int height, const BoardView& vie
 void paintKnightArea(Canvas& canvas, int width, int height, const BoardView& view);
 
 // A listed placement replayed over the n x n queens board: for each row, top row first, the
-// token in the column its character stands for; a character that stands for no column of the
-// board (and rows beyond the text) leave the row empty.
-void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n, const QString& placement,
-                   const ScalablePicture& tokenSilver, const ScalablePicture& tokenWhite);
+// token in its queen's column; a queen beyond the board's columns (and rows beyond the
+// placement) leave the row empty.
+void drawPlacement(Canvas& canvas, const BoardOrigin& origin, int n,
+                   const queens::Placement& placement, const ScalablePicture& tokenSilver,
+                   const ScalablePicture& tokenWhite);
 
 // Over the freshly repainted board a tour run has ended on: its result and, after a gap search,
 // the statistics line with the time until now.
@@ -38,7 +40,7 @@ void drawTourOutcome(TourDisplay& display, const knight::TourRun& run, bool gapS
 // Whole pictures: the queens board with a replayed placement, and the tour board after a run
 // that started at runTick (the board of view.boardCols x view.boardRows is the run's).
 void paintReplayedPlacement(Canvas& canvas, int width, int height, const BoardView& view,
-                            const QString& placement);
+                            const queens::Placement& placement);
 void paintTourAfterRun(Canvas& canvas, int width, int height, const BoardView& view,
                        const knight::TourRun& run, bool gapSearch, uint32_t runTick);
 

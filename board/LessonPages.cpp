@@ -5,6 +5,7 @@
 #include "board/BoardText.h"
 #include "board/Geometry.h"
 #include "board/TourDisplay.h"
+#include "queens/PlacementText.h"
 
 #include <QCoreApplication>
 
@@ -14,19 +15,23 @@ QString size(int cols, int rows) {
     return QString::number(cols) + QStringLiteral(" × ") + QString::number(rows);
 }
 
+QString text(const queens::Placement& placement) {
+    return QString::fromStdString(queens::placementText(placement));
+}
+
 } // namespace
 
 QString lessonTitle(const QString& what) {
     return QCoreApplication::translate("LessonPages", "Acht-Damen-Problem – %1").arg(what);
 }
 
-QString queensBoardText(int n, const QString& placement, bool position) {
-    if (placement.isEmpty())
+QString queensBoardText(int n, const queens::Placement& placement, bool position) {
+    if (placement.empty())
         return QCoreApplication::translate("LessonPages", "Damen auf dem %1-Brett").arg(size(n, n));
     return (position
                 ? QCoreApplication::translate("LessonPages", "Damen auf dem %1-Brett, Stellung %2")
                 : QCoreApplication::translate("LessonPages", "Damen auf dem %1-Brett, Belegung %2"))
-        .arg(size(n, n), placement);
+        .arg(size(n, n), text(placement));
 }
 
 QString tourBoardText(int cols, int rows, const Square* start) {
@@ -69,7 +74,7 @@ PageContent boardPage(const QString& what, const QString& text, std::function<vo
                        labelledBoardRect(BoardAreaWidth, BoardAreaHeight, cols, rows));
 }
 
-PageContent queensPicturePage(int n, const QString& placement, bool position,
+PageContent queensPicturePage(int n, const queens::Placement& placement, bool position,
                               std::function<void(Canvas&)> paint) {
     return boardPage(queensBoardText(n, placement, position), QString(), std::move(paint), n, n);
 }
@@ -84,7 +89,7 @@ PageContent tourPicturePage(const knight::TourRun& run, std::function<void(Canva
 
 PageContent emptyQueensSheet(int n, const BoardImages& images) {
     return boardPage(
-        queensBoardText(n, QString()),
+        queensBoardText(n, queens::Placement()),
         QCoreApplication::translate(
             "LessonPages", "Stelle %1 Damen so auf das Brett, dass keine eine andere "
                            "schlägt: keine zwei in derselben Reihe, Spalte oder Diagonale.")
@@ -119,7 +124,7 @@ PageContent pathStartSheet(int cols, int rows, Square start, const BoardImages& 
         cols, rows);
 }
 
-PageContent placementListSheet(int n, const std::vector<std::string>& placements,
+PageContent placementListSheet(int n, const std::vector<queens::Placement>& placements,
                                bool onePerClass) {
     PageContent page;
     const QString count = QString::number(placements.size());
@@ -140,8 +145,6 @@ PageContent placementListSheet(int n, const std::vector<std::string>& placements
                                "Spiegeln des Bretts aus ihr entstehen.");
     const int width = int(count.size());
     for (size_t i = 0; i < placements.size(); ++i)
-        page.entries << QStringLiteral("%1. %2")
-                            .arg(i + 1, width)
-                            .arg(QString::fromStdString(placements[i]));
+        page.entries << QStringLiteral("%1. %2").arg(i + 1, width).arg(text(placements[i]));
     return page;
 }

@@ -3,10 +3,10 @@
 #include "board/BoardView.h"
 #include "knight/TourPath.h"
 #include "painting/Pages.h"
+#include "queens/Placement.h"
 #include "util/Square.h"
 
 #include <QString>
-#include <string>
 #include <vector>
 
 // The pages of a lesson on paper (painting/Pages.h draws them): the boards as the window shows
@@ -17,8 +17,8 @@
 QString lessonTitle(const QString& what);
 
 // What a page of the queens board shows: the n x n board, with the placement (or, for a
-// puzzle's position, the position) when one is given.
-QString queensBoardText(int n, const QString& placement, bool position = false);
+// puzzle's position, the position) when one is given (not empty).
+QString queensBoardText(int n, const queens::Placement& placement, bool position = false);
 // What a page of the knight board shows: its size and, when given, the start square.
 QString tourBoardText(int cols, int rows, const Square* start = nullptr);
 // The squares of a path as the labels name them, and whether it is a closed tour; for a tour
@@ -35,13 +35,14 @@ PageContent boardPage(const QString& what, const QString& text, std::function<vo
 // The page of a queens board's picture with its placement (or position), and the page of the
 // board after a tour run, named by its size and start, with the path it found as text; paint
 // draws the window's board area, of which the pages show the labelled board.
-PageContent queensPicturePage(int n, const QString& placement, bool position,
+PageContent queensPicturePage(int n, const queens::Placement& placement, bool position,
                               std::function<void(Canvas&)> paint);
 PageContent tourPicturePage(const knight::TourRun& run, std::function<void(Canvas&)> paint);
 
 // Worksheets: the empty n x n queens board, with the task; the knight board with only the start
 // square taken (move 1, as the path puzzle shows it), with the task; and a list of placements
-// (texts as the table lists them) numbered in columns, all of them or one for each class.
+// (their texts as the table lists them) numbered in columns, all of them or one for each class.
 PageContent emptyQueensSheet(int n, const BoardImages& images);
 PageContent pathStartSheet(int cols, int rows, Square start, const BoardImages& images);
-PageContent placementListSheet(int n, const std::vector<std::string>& placements, bool onePerClass);
+PageContent placementListSheet(int n, const std::vector<queens::Placement>& placements,
+                               bool onePerClass);

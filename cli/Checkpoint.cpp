@@ -127,6 +127,83 @@ std::optional<QByteArray> readCheckpointFile(const std::string& file, const Read
     }
 }
 
+// What a checkpoint file holds, read strictly as the tool writes it; each value is also kept as
+// JSON for the checksum.
+struct CheckpointContent {
+    CountCheckpoint checkpoint;
+    QJsonObject json;
+    // A key the tool does not write: no checksum of the tool's covers it.
+    bool foreignKey = false;
+};
+
+// Reads the value of one of the keys the tool writes into content.
+void readValue(StrictJsonReader& reader, const std::string& key, CheckpointContent& content) {
+    CountCheckpoint& checkpoint = content.checkpoint;
+    QJsonObject& json = content.json;
+    const QString name = QString::fromStdString(key);
+    const auto whole = [&](int64_t min, int64_t max) {
+        const int64_t value = reader.whole(key, min, max);
+        json.insert(name, qint64(value));
+        return value;
+    };
+    if (key == "checkpoint" || key == "countedTasks" || key == ChecksumKey) {
+        const std::string text = reader.text(key);
+        if (key == "checkpoint" && text != Kind) reader.fail();
+        json.insert(name, QString::fromStdString(text));
+    } else if (key == "counter") {
+        checkpoint.counter = int(whole(0, Int32Max));
+    } else if (key == "n") {
+        checkpoint.n = int(whole(counting::MinCountSize, counting::MaxCountSize));
+    } else if (key == "super") {
+        checkpoint.superQueens = reader.boolean(key);
+        json.insert(name, checkpoint.superQueens);
+    } else if (key == "part") {
+        const auto [part, parts] = reader.pair(key, 1, Int32Max);
+        if (part > parts) reader.fail();
+        checkpoint.part = int(part);
+        checkpoint.parts = int(parts);
+        json.insert(name, QJsonArray{checkpoint.part, checkpoint.parts});
+    } else if (key == "tasks") {
+        checkpoint.tasks = size_t(whole(0, Int32Max));
+    } else if (key == "counted") {
+        whole(0, Int32Max);
+    } else if (key == "total") {
+        checkpoint.tally.total = whole(0, Int64Max);
+    } else if (key == "unique") {
+        checkpoint.tally.unique = whole(0, Int64Max);
+    } else if (key == "uniqueEighths") {
+        checkpoint.tally.uniqueEighths = whole(0, 7);
+    } else { // seconds
+        checkpoint.seconds = reader.seconds(key, MaxCheckpointSeconds);
+        json.insert(name, checkpoint.seconds);
+    }
+}
+
+// The content of a checkpoint file; throws JsonContentError when it is no such object.
+CheckpointContent readContent(std::string_view text) {
+    CheckpointContent content;
+    StrictJsonReader reader(text);
+    reader.readObject(
+        {"checkpoint", "counter", "n", "super", "part", "tasks", "counted", "total", "unique",
+         "seconds"},
+        {"uniqueEighths", "countedTasks", ChecksumKey},
+        [&](const std::string& key) { readValue(reader, key, content); },
+        [&](const std::string&) {
+            reader.skipValue();
+            content.foreignKey = true;
+        });
+    return content;
+}
+
+// What every count keeps: counted by rows, each placement adds one essentially different one
+// and at least one to all, without eighths; a whole count ends with whole ones, at most all.
+bool possibleTally(const CountCheckpoint& checkpoint) {
+    const counting::CountTally& tally = checkpoint.tally;
+    const bool byRows = !counting::countsByHalves(checkpoint.n, checkpoint.superQueens);
+    const bool complete = checkpoint.parts == 1 && checkpoint.countedTasks() == checkpoint.tasks;
+    return !((byRows || complete) && (tally.uniqueEighths != 0 || tally.unique > tally.total));
+}
+
 } // namespace
 
 std::vector<size_t> CountCheckpoint::partTasks() const {
@@ -169,67 +246,19 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file, const Rea
                  {cli::quoted(file)});
         return CheckpointError(why.empty() ? text : text + ": " + why);
     };
-    // Read strictly, as the tool writes it; each value is also kept as JSON for the checksum.
-    CountCheckpoint checkpoint;
-    QJsonObject json;
-    // A key the tool does not write: no checksum of the tool's covers it.
-    bool foreignKey = false;
-    StrictJsonReader reader(std::string_view(bytes->constData(), size_t(bytes->size())));
+    CheckpointContent content;
     try {
-        reader.readObject(
-            {"checkpoint", "counter", "n", "super", "part", "tasks", "counted", "total", "unique",
-             "seconds"},
-            {"uniqueEighths", "countedTasks", ChecksumKey}, [&](const std::string& key) {
-                const QString name = QString::fromStdString(key);
-                const auto whole = [&](int64_t min, int64_t max) {
-                    const int64_t value = reader.whole(key, min, max);
-                    json.insert(name, qint64(value));
-                    return value;
-                };
-                if (key == "checkpoint" || key == "countedTasks" || key == ChecksumKey) {
-                    const std::string text = reader.text(key);
-                    if (key == "checkpoint" && text != Kind) reader.fail();
-                    json.insert(name, QString::fromStdString(text));
-                } else if (key == "counter") {
-                    checkpoint.counter = int(whole(0, Int32Max));
-                } else if (key == "n") {
-                    checkpoint.n = int(whole(counting::MinCountSize, counting::MaxCountSize));
-                } else if (key == "super") {
-                    checkpoint.superQueens = reader.boolean(key);
-                    json.insert(name, checkpoint.superQueens);
-                } else if (key == "part") {
-                    const auto [part, parts] = reader.pair(key, 1, Int32Max);
-                    if (part > parts) reader.fail();
-                    checkpoint.part = int(part);
-                    checkpoint.parts = int(parts);
-                    json.insert(name, QJsonArray{checkpoint.part, checkpoint.parts});
-                } else if (key == "tasks") {
-                    checkpoint.tasks = size_t(whole(0, Int32Max));
-                } else if (key == "counted") {
-                    whole(0, Int32Max);
-                } else if (key == "total") {
-                    checkpoint.tally.total = whole(0, Int64Max);
-                } else if (key == "unique") {
-                    checkpoint.tally.unique = whole(0, Int64Max);
-                } else if (key == "uniqueEighths") {
-                    checkpoint.tally.uniqueEighths = whole(0, 7);
-                } else { // seconds
-                    checkpoint.seconds = reader.seconds(key, MaxCheckpointSeconds);
-                    json.insert(name, checkpoint.seconds);
-                }
-            },
-            [&](const std::string&) {
-                reader.skipValue();
-                foreignKey = true;
-            });
+        content = readContent(std::string_view(bytes->constData(), size_t(bytes->size())));
     } catch (const JsonContentError&) {
         throw notACheckpoint();
     }
+    CountCheckpoint& checkpoint = content.checkpoint;
+    const QJsonObject& json = content.json;
     // Another version's checkpoint is refused as such (checkSameCount); it may have no checksum.
     if (checkpoint.counter != counting::CounterVersion) return checkpoint;
     // One changed digit of the tally or one changed character of the bit map would give a wrong
     // total that looks exact: the checksum covers every value.
-    if (foreignKey || json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
+    if (content.foreignKey || json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
         throw notACheckpoint(translate(
             "cli", "seine Prüfsumme passt nicht zu seinem Inhalt (verändert oder beschädigt)"));
     // The number of counted tasks is saved twice, as a number and in the bit map: a bit map
@@ -237,13 +266,7 @@ std::optional<CountCheckpoint> readCheckpoint(const std::string& file, const Rea
     if (!readCountedBits(json.value("countedTasks"), checkpoint) ||
         checkpoint.countedTasks() != size_t(json.value(QLatin1String("counted")).toInteger()))
         throw notACheckpoint();
-    // What every count keeps: counted by rows, each placement adds one essentially different one
-    // and at least one to all, without eighths; a whole count ends with whole ones, at most all.
-    const counting::CountTally& tally = checkpoint.tally;
-    const bool byRows = !counting::countsByHalves(checkpoint.n, checkpoint.superQueens);
-    const bool complete = checkpoint.parts == 1 && checkpoint.countedTasks() == checkpoint.tasks;
-    if ((byRows || complete) && (tally.uniqueEighths != 0 || tally.unique > tally.total))
-        throw notACheckpoint();
+    if (!possibleTally(checkpoint)) throw notACheckpoint();
     return checkpoint;
 }
 
@@ -286,17 +309,17 @@ void checkSameCount(const CountCheckpoint& saved, const CountCheckpoint& wanted,
 
 void writeCheckpoint(const std::string& file, const CountCheckpoint& checkpoint) {
     QJsonObject json{{"checkpoint", Kind},
-                           {"counter", checkpoint.counter},
-                           {"n", checkpoint.n},
-                           {"super", checkpoint.superQueens},
-                           {"part", QJsonArray{checkpoint.part, checkpoint.parts}},
-                           {"tasks", qint64(checkpoint.tasks)},
-                           {"counted", qint64(checkpoint.countedTasks())},
-                           {"countedTasks", QString::fromLatin1(countedBits(checkpoint))},
-                           {"total", qint64(checkpoint.tally.total)},
-                           {"unique", qint64(checkpoint.tally.unique)},
-                           {"uniqueEighths", qint64(checkpoint.tally.uniqueEighths)},
-                           {"seconds", jsonSeconds(checkpoint.seconds)}};
+                     {"counter", checkpoint.counter},
+                     {"n", checkpoint.n},
+                     {"super", checkpoint.superQueens},
+                     {"part", QJsonArray{checkpoint.part, checkpoint.parts}},
+                     {"tasks", qint64(checkpoint.tasks)},
+                     {"counted", qint64(checkpoint.countedTasks())},
+                     {"countedTasks", QString::fromLatin1(countedBits(checkpoint))},
+                     {"total", qint64(checkpoint.tally.total)},
+                     {"unique", qint64(checkpoint.tally.unique)},
+                     {"uniqueEighths", qint64(checkpoint.tally.uniqueEighths)},
+                     {"seconds", jsonSeconds(checkpoint.seconds)}};
     json.insert(ChecksumKey, checksumOf(json));
     const QByteArray data = QJsonDocument(json).toJson(QJsonDocument::Indented);
     // Written like a picture: the old checkpoint stays until the new one is whole on the disk.

@@ -23,10 +23,10 @@ struct CountCheckpoint {
     bool superQueens = false;
     int part = 1;
     int parts = 1;
-    size_t tasks = 0;          // all tasks of the count, of every part (countTasks)
-    std::vector<bool> counted; // by index in countTasks, tasks.size() entries
-    counting::CountTally tally;  // of the counted tasks
-    double seconds = 0;        // spent counting, all runs together
+    size_t tasks = 0;           // all tasks of the count, of every part (countTasks)
+    std::vector<bool> counted;  // by index in countTasks, tasks.size() entries
+    counting::CountTally tally; // of the counted tasks
+    double seconds = 0;         // spent counting, all runs together
 
     // The tasks of the part (indices in countTasks, in their order), and how many are counted.
     std::vector<size_t> partTasks() const;

@@ -93,7 +93,7 @@ std::string reportTooLarge(const counting::CountRequest& request, uint64_t neede
         const std::string counted =
             request.parts == 1 ? count
                                : fill("%1 --part %2/%3", {count, std::to_string(request.part),
-                                                         std::to_string(request.parts)});
+                                                          std::to_string(request.parts)});
         printError(fill(translate("cli", "count %1 braucht in einem Stück Tabellen mit mehr "
                                          "Einträgen, als ihre 32-Bit-Indizes erreichen"),
                         {counted}));
@@ -102,9 +102,9 @@ std::string reportTooLarge(const counting::CountRequest& request, uint64_t neede
     switch (room.kind) {
     case MemoryRoom::Asked: {
         const auto [need, allowed] = sizeTexts(needed, room.limit);
-        printError(fill(
-            translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
-            {count, need, allowed}));
+        printError(
+            fill(translate("cli", "count %1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
+                 {count, need, allowed}));
         return allowed;
     }
     case MemoryRoom::Physical: {

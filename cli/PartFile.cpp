@@ -31,38 +31,38 @@ PartResult readContent(std::string_view text, QJsonObject& json) {
     };
     // uniqueEighths is written only when the part's share of the essentially different
     // placements is not whole; the checksum only from the version that added it on.
-    reader.readObject(
-        {"n", "super", "total", "unique", "seconds", "threads", "part"},
-        {"uniqueEighths", ChecksumKey}, [&](const std::string& key) {
-            if (key == "uniqueEighths") {
-                result.uniqueEighths = whole(key, 1, 7);
-            } else if (key == "n") {
-                result.n = int(whole(key, counting::MinCountSize, counting::MaxCountSize));
-            } else if (key == "super") {
-                result.superQueens = reader.boolean(key);
-                json.insert("super", result.superQueens);
-            } else if (key == "total") {
-                result.total = whole(key, 0, Int64Max);
-            } else if (key == "unique") {
-                result.unique = whole(key, 0, Int64Max);
-            } else if (key == "seconds") {
-                result.seconds = reader.seconds(key, MaxPartSeconds);
-                json.insert("seconds", result.seconds);
-            } else if (key == "threads") {
-                result.threads = int(whole(key, 1, Int32Max));
-            } else if (key == ChecksumKey) {
-                json.insert(ChecksumKey, QString::fromStdString(reader.text(key)));
-            } else { // part: [K, M]
-                const auto [part, parts] = reader.pair(key, 1, Int32Max);
-                result.part = int(part);
-                result.parts = int(parts);
-                if (result.part > result.parts)
-                    throw JsonContentError(
-                        fill(translate("cli", "Teil %1 von %2: K ist größer als M"),
-                             {std::to_string(result.part), std::to_string(result.parts)}));
-                json.insert("part", QJsonArray{result.part, result.parts});
-            }
-        });
+    reader.readObject({"n", "super", "total", "unique", "seconds", "threads", "part"},
+                      {"uniqueEighths", ChecksumKey}, [&](const std::string& key) {
+                          if (key == "uniqueEighths") {
+                              result.uniqueEighths = whole(key, 1, 7);
+                          } else if (key == "n") {
+                              result.n =
+                                  int(whole(key, counting::MinCountSize, counting::MaxCountSize));
+                          } else if (key == "super") {
+                              result.superQueens = reader.boolean(key);
+                              json.insert("super", result.superQueens);
+                          } else if (key == "total") {
+                              result.total = whole(key, 0, Int64Max);
+                          } else if (key == "unique") {
+                              result.unique = whole(key, 0, Int64Max);
+                          } else if (key == "seconds") {
+                              result.seconds = reader.seconds(key, MaxPartSeconds);
+                              json.insert("seconds", result.seconds);
+                          } else if (key == "threads") {
+                              result.threads = int(whole(key, 1, Int32Max));
+                          } else if (key == ChecksumKey) {
+                              json.insert(ChecksumKey, QString::fromStdString(reader.text(key)));
+                          } else { // part: [K, M]
+                              const auto [part, parts] = reader.pair(key, 1, Int32Max);
+                              result.part = int(part);
+                              result.parts = int(parts);
+                              if (result.part > result.parts)
+                                  throw JsonContentError(fill(
+                                      translate("cli", "Teil %1 von %2: K ist größer als M"),
+                                      {std::to_string(result.part), std::to_string(result.parts)}));
+                              json.insert("part", QJsonArray{result.part, result.parts});
+                          }
+                      });
     // Counted by rows, every essentially different placement of a part is also one of its
     // placements. Counted by halves, part 1 also carries the placements unchanged by turns, which
     // add to its essentially different ones only: with many parts they exceed its total.
@@ -90,8 +90,7 @@ PartResult readPartFile(const std::string& file) {
                             {quoted(file), error.what()}));
     }
     // One changed digit, or a part relabelled as another, would spoil a sum that looks exact.
-    if (result.checksummed &&
-        json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
+    if (result.checksummed && json.value(QLatin1String(ChecksumKey)).toString() != checksumOf(json))
         throw SumError(fill(translate("cli", "Die Prüfsumme der Datei %1 passt nicht zu ihrem "
                                              "Inhalt: das Ergebnis wurde verändert oder ist "
                                              "beschädigt"),
@@ -173,10 +172,9 @@ PartSum sumParts(const std::vector<PartResult>& results) {
                                         "verschiedener Belegungen: sie stammen nicht aus "
                                         "derselben Zählung"));
     if (sum.unique > Int64Max - eighths / 8)
-        throw SumError(
-            fill(translate("cli",
-                           "die Summe der Teile passt nicht in 64 Bit: mehr als %1 Belegungen"),
-                 {std::to_string(Int64Max)}));
+        throw SumError(fill(
+            translate("cli", "die Summe der Teile passt nicht in 64 Bit: mehr als %1 Belegungen"),
+            {std::to_string(Int64Max)}));
     sum.unique += eighths / 8;
     // Of a whole count, every essentially different placement is also one of all the placements.
     if (sum.unique > sum.total)

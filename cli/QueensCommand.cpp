@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
+#include "cli/BoardSizes.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
+#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "util/Ticks.h"
 
@@ -38,20 +40,10 @@ QueensOptions parseOptions(cli::Arguments& arguments) {
     options.superQueens = arguments.isSet("super");
     options.table = arguments.isSet("table");
     options.json = arguments.isSet("json");
-    const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
-    if (sizes.empty())
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError(cli::translate("cli", "Brettgröße N fehlt")));
-    if (sizes.size() >= 1)
-        arguments.check(sizes[0].index, [&] {
-            options.n =
-                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Brettgröße"),
-                                           queens::MinBoardSize, queens::MaxBoardSize);
-        });
-    if (sizes.size() >= 2)
-        arguments.fail(sizes[1].index, cli::ArgumentError(cli::fill(
-                                           cli::translate("cli", "überzähliges Argument %1"),
-                                           {cli::quoted(sizes[1].text)})));
+    options.n =
+        cli::readBoardSizes(arguments, arguments.positionals(),
+                            cli::squareBoardSize(queens::MinBoardSize, queens::MaxBoardSize))
+            .front();
     arguments.throwFirstError();
     return options;
 }
@@ -120,8 +112,8 @@ int runQueensCommand(const std::vector<std::string>& args) {
         object.insert("progress", progress);
         if (options.table) {
             QJsonArray table;
-            for (const std::string& text : outcome.table)
-                table.append(QString::fromStdString(text));
+            for (const queens::Placement& placement : outcome.table)
+                table.append(QString::fromStdString(queens::placementText(placement)));
             object.insert("table", table);
         }
         out = cli::jsonLine(object);
@@ -129,8 +121,8 @@ int runQueensCommand(const std::vector<std::string>& args) {
         out = cli::fill(cli::translate("cli", "Belegungen: %1\nSekunden: %2\n"),
                         {std::to_string(outcome.solutionCount), cli::secondsText(seconds)});
         if (options.table) {
-            for (const std::string& text : outcome.table) {
-                out += text;
+            for (const queens::Placement& placement : outcome.table) {
+                out += queens::placementText(placement);
                 out += '\n';
             }
         }

@@ -149,10 +149,9 @@ double StrictJsonReader::seconds(const std::string& key, double max) {
         if (error != std::errc() || end != text.data() + text.size()) value = -1;
     }
     if (!(value >= 0 && value <= max))
-        throw JsonContentError(
-            fill(translate("cli", "%1 ist keine Sekundenzahl von 0 bis %2: %3"),
-                 {quoted(key), std::to_string(static_cast<int64_t>(max)),
-                  quoted(text.empty() ? word() : text)}));
+        throw JsonContentError(fill(translate("cli", "%1 ist keine Sekundenzahl von 0 bis %2: %3"),
+                                    {quoted(key), std::to_string(static_cast<int64_t>(max)),
+                                     quoted(text.empty() ? word() : text)}));
     return value;
 }
 

@@ -105,8 +105,7 @@ std::string translate(const char* context, const char* source) {
     return translations().text(context, source).toStdString();
 }
 
-std::string translate(const char* context, const char* source, const char* disambiguation,
-                      int n) {
+std::string translate(const char* context, const char* source, const char* disambiguation, int n) {
     return translations().text(context, source, disambiguation, n).toStdString();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
+#include "cli/BoardSizes.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
@@ -52,35 +53,12 @@ TourOptions parseOptions(cli::Arguments& arguments) {
         options.startCol = start[start.size() - 2].text;
         options.startRow = start.back().text;
     }
-    for (const cli::Arguments::Value& budget : arguments.values("budget"))
-        arguments.check(budget.index, [&] {
-            options.budget = static_cast<uint32_t>(
-                cli::wholeNumberArgumentIn(budget.text, cli::translate("cli", "Zeitbudget"), 0,
-                                        std::numeric_limits<int32_t>::max()));
-        });
-    const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
-    if (sizes.size() == 0)
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError(cli::translate("cli", "Spaltenzahl SPALTEN fehlt")));
-    if (sizes.size() == 1)
-        arguments.fail(arguments.end(),
-                       cli::ArgumentError(cli::translate("cli", "Zeilenzahl ZEILEN fehlt")));
-    if (sizes.size() >= 1)
-        arguments.check(sizes[0].index, [&] {
-            options.cols =
-                cli::wholeNumberArgumentIn(sizes[0].text, cli::translate("cli", "Spaltenzahl"),
-                                        knight::MinSide, knight::MaxSide);
-        });
-    if (sizes.size() >= 2)
-        arguments.check(sizes[1].index, [&] {
-            options.rows =
-                cli::wholeNumberArgumentIn(sizes[1].text, cli::translate("cli", "Zeilenzahl"),
-                                        knight::MinSide, knight::MaxSide);
-        });
-    if (sizes.size() >= 3)
-        arguments.fail(sizes[2].index, cli::ArgumentError(cli::fill(
-                                           cli::translate("cli", "überzähliges Argument %1"),
-                                           {cli::quoted(sizes[2].text)})));
+    options.budget = cli::readBudget(arguments, options.budget);
+    const std::vector<int32_t> sizes =
+        cli::readBoardSizes(arguments, arguments.positionals(),
+                            cli::rectangleBoardSize(knight::MinSide, knight::MaxSide));
+    options.cols = sizes[0];
+    options.rows = sizes[1];
     arguments.throwFirstError();
     return options;
 }

@@ -113,12 +113,15 @@ ToursOptions parseOptions(cli::Arguments& arguments) {
                 threads.text, cli::translate("cli", "Threadanzahl"), 1, MaxThreads);
         });
     for (const cli::Arguments::Value& memory : arguments.values("memory"))
-        arguments.check(memory.index, [&] { options.memory = cli::memorySizeArgument(memory.text); });
+        arguments.check(memory.index,
+                        [&] { options.memory = cli::memorySizeArgument(memory.text); });
     const std::vector<cli::Arguments::Value> sizes = arguments.positionals();
-    options.cols = sideArgument(arguments, sizes, 0, QT_TRANSLATE_NOOP("cli", "Spaltenzahl SPALTEN fehlt"),
-                                cli::translate("cli", "Spaltenzahl"));
-    options.rows = sideArgument(arguments, sizes, 1, QT_TRANSLATE_NOOP("cli", "Zeilenzahl ZEILEN fehlt"),
-                                cli::translate("cli", "Zeilenzahl"));
+    options.cols =
+        sideArgument(arguments, sizes, 0, QT_TRANSLATE_NOOP("cli", "Spaltenzahl SPALTEN fehlt"),
+                     cli::translate("cli", "Spaltenzahl"));
+    options.rows =
+        sideArgument(arguments, sizes, 1, QT_TRANSLATE_NOOP("cli", "Zeilenzahl ZEILEN fehlt"),
+                     cli::translate("cli", "Zeilenzahl"));
     if (sizes.size() >= 3)
         arguments.fail(sizes[2].index, cli::ArgumentError(cli::fill(
                                            cli::translate("cli", "überzähliges Argument %1"),
@@ -144,12 +147,13 @@ std::string countName(const ToursOptions& options) {
     if (options.kind == TourKind::Cycles) name += " --closed";
     if (options.directed) name += " --directed";
     if (options.kind == TourKind::FromSquare)
-        name += " --from " + std::to_string(options.fromCol) + " " + std::to_string(options.fromRow);
+        name +=
+            " --from " + std::to_string(options.fromCol) + " " + std::to_string(options.fromRow);
     return name;
 }
 
 counting::tours::TourRequest requestOf(const ToursOptions& options, int threads,
-                                        uint64_t memoryLimit) {
+                                       uint64_t memoryLimit) {
     counting::tours::TourRequest request;
     request.cols = options.cols;
     request.rows = options.rows;
@@ -176,14 +180,17 @@ std::vector<cli::MemoryRoom> roomsFor(const ToursOptions& options, int threads) 
 // True when the count's estimated peak fits in every room; otherwise says which one it exceeds.
 bool fitsInMemory(const ToursOptions& options, int threads, uint64_t needed) {
     const std::vector<cli::MemoryRoom> rooms = roomsFor(options, threads);
-    const auto tooLarge = std::find_if(rooms.begin(), rooms.end(), [&](const cli::MemoryRoom& room) {
-        return needed > room.room || (room.kind == cli::MemoryRoom::AddressSpace && room.room == 0);
-    });
+    const auto tooLarge =
+        std::find_if(rooms.begin(), rooms.end(), [&](const cli::MemoryRoom& room) {
+            return needed > room.room ||
+                   (room.kind == cli::MemoryRoom::AddressSpace && room.room == 0);
+        });
     if (tooLarge == rooms.end()) return true;
     const std::string count = countName(options);
     if (needed == UINT64_MAX) {
-        cli::printError(cli::fill(
-            cli::translate("cli", "%1 braucht mehr Arbeitsspeicher, als ein Rechner hat"), {count}));
+        cli::printError(
+            cli::fill(cli::translate("cli", "%1 braucht mehr Arbeitsspeicher, als ein Rechner hat"),
+                      {count}));
         return false;
     }
     switch (tooLarge->kind) {
@@ -254,10 +261,10 @@ void showProgress(cli::ProgressLine& line, const std::string& count,
                                               : static_cast<double>(progress.statesDone) /
                                                     static_cast<double>(progress.states);
     std::snprintf(percent, sizeof percent, "%.0f", std::min(share, 1.0) * 100.0);
-    line.update(cli::fill(
-        cli::translate("cli", "%1: Feld %2 von %3 (%4 %), %5 Zustände, %6, %7 vergangen"),
-        {count, std::to_string(progress.square + 1), std::to_string(progress.squares), percent,
-         std::to_string(progress.states), memory, gone}));
+    line.update(
+        cli::fill(cli::translate("cli", "%1: Feld %2 von %3 (%4 %), %5 Zustände, %6, %7 vergangen"),
+                  {count, std::to_string(progress.square + 1), std::to_string(progress.squares),
+                   percent, std::to_string(progress.states), memory, gone}));
 }
 
 // The count as JSON gives it: a number where a double holds it exactly, else its digits.
@@ -356,7 +363,8 @@ int runTours(const ToursOptions& options) {
         if (cli::InterruptWatch::interrupted()) outcome.end = counting::tours::TourEnd::Stopped;
         if (outcome.end == counting::tours::TourEnd::Stopped) return cli::reportInterrupted();
     }
-    if (outcome.end != counting::tours::TourEnd::Counted) return reportEnd(options, outcome, budget);
+    if (outcome.end != counting::tours::TourEnd::Counted)
+        return reportEnd(options, outcome, budget);
     return cli::writeOutput(resultText(options, outcome, seconds, outcome.threads));
 }
 

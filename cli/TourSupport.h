@@ -9,14 +9,15 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// What the commands tour and render share: the start square and a search that Ctrl+C ends, with
-// its progress line.
+// What the commands tour and render share: the start square, the time budget and a search that
+// Ctrl+C ends, with its progress line.
 namespace cli {
 
 // A start value converted as the window converts the text of a start field, then clamped to the
@@ -27,6 +28,18 @@ inline int startValue(const std::string& text, std::string_view what, int side) 
         throw ArgumentError(
             fill(translate("cli", "%1 %2 ist keine gültige ganze Zahl"), {what, quoted(text)}));
     return knight::clampStart(*value, side);
+}
+
+// The time budget of the last --budget MS (0 and up), or budget without one; a bad value is kept
+// in arguments.
+inline uint32_t readBudget(Arguments& arguments, uint32_t budget) {
+    for (const Arguments::Value& value : arguments.values("budget"))
+        arguments.check(value.index, [&] {
+            budget = static_cast<uint32_t>(
+                wholeNumberArgumentIn(value.text, translate("cli", "Zeitbudget"), 0,
+                                      std::numeric_limits<int32_t>::max()));
+        });
+    return budget;
 }
 
 // The hooks of a search without drawing, under an InterruptWatch. The heuristic search asks

@@ -113,8 +113,7 @@ constexpr int SlowPlanSize = 25;
 // given threads (as countMemoryBytes tells), or 0 if no m does. The placements of every row of
 // the quarters are counted once, a thread per core: 4 processor seconds at n = 25, 40 at 27.
 // watch, if given, is called first with 0 once that work begins, and then as it goes.
-int fewestParts(int n, bool superQueens, int threads, uint64_t budget,
-                const PlanWatch& watch = {});
+int fewestParts(int n, bool superQueens, int threads, uint64_t budget, const PlanWatch& watch = {});
 
 struct CountOutcome {
     CountTally tally;

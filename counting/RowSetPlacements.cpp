@@ -58,9 +58,7 @@ public:
     }
 
 private:
-    bool isBegun(int row, uint32_t rows) const {
-        return m_begun[(size_t{1} << row) | rows] != 0;
-    }
+    bool isBegun(int row, uint32_t rows) const { return m_begun[(size_t{1} << row) | rows] != 0; }
     void add(std::vector<uint64_t>& into, uint32_t rows, uint64_t count) const {
         if (isBegun(m_height, rows)) into[rows] += count;
     }
@@ -117,7 +115,8 @@ std::vector<uint64_t> placementsByRows(int height, int width, const RowSets& wan
     for (int branch = 0; branch < choices * choices; ++branch)
         if (mirrored(branch) >= branch) branches.push_back(branch);
     const size_t workers = std::min(coreCount(), branches.size());
-    std::vector<std::vector<uint64_t>> parts(workers, std::vector<uint64_t>(size_t{1} << height, 0));
+    std::vector<std::vector<uint64_t>> parts(workers,
+                                             std::vector<uint64_t>(size_t{1} << height, 0));
     const auto work = [&](size_t item, size_t worker) {
         const int branch = branches[item];
         uint32_t rows = 0, cols = 0, sums = 0, diffs = 0;

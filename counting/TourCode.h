@@ -61,8 +61,9 @@ template <class Key> Frontier decodeState(Key key, int slots) {
         const __m128i marked = _mm_cmpeq_epi8(codes, _mm_set1_epi8(Marked));
         state.bothEndsOut = _mm_movemask_epi8(marked) != 0;
         // Marked back to the first label: 15 - 12.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(state.codes.data()),
-                         _mm_sub_epi8(codes, _mm_and_si128(marked, _mm_set1_epi8(Marked - FirstLabel))));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(state.codes.data()),
+            _mm_sub_epi8(codes, _mm_and_si128(marked, _mm_set1_epi8(Marked - FirstLabel))));
         // The empty slots of a code are 0, as Free.
         (void)slots;
         return state;

@@ -76,9 +76,8 @@ TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request,
     size_t square = 0;
     using Narrow = typename Stepper<Key, uint64_t>::Ending;
     Generation<Key, uint64_t> narrow = firstGeneration<Key, uint64_t>(tableBits, shared.gauge);
-    const Narrow ending =
-        Stepper<Key, uint64_t>(plan, transition, shared, request.threads)
-            .run(square, narrow, watchRun);
+    const Narrow ending = Stepper<Key, uint64_t>(plan, transition, shared, request.threads)
+                              .run(square, narrow, watchRun);
     const bool widened = ending == Narrow::Widen;
     if (widened) { // the counts outgrow 64 bits: they go on in 128
         Generation<Key, Wide> wide;
@@ -96,9 +95,12 @@ TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request,
     outcome.peakBytes = shared.gauge.peak;
     outcome.statesPerLine = shared.statesPerLine;
     outcome.wideCounts = widened;
-    if (shared.tooLarge) outcome.end = TourEnd::TooLarge;
-    else if (shared.outOfMemory) outcome.end = TourEnd::OutOfMemory;
-    else if (shared.stop) outcome.end = TourEnd::Stopped;
+    if (shared.tooLarge)
+        outcome.end = TourEnd::TooLarge;
+    else if (shared.outOfMemory)
+        outcome.end = TourEnd::OutOfMemory;
+    else if (shared.stop)
+        outcome.end = TourEnd::Stopped;
     return outcome;
 }
 
@@ -122,15 +124,16 @@ TourOutcome countTours(const TourRequest& request, const TourWatch& watch) {
     }
     // A knight's move changes the colour of its square: a cycle has as many squares of each.
     if (request.kind == TourKind::Cycles && squares % 2 == 1) return outcome;
-    const LineSquare start = request.kind == TourKind::FromSquare ? startPlace(request)
-                                                                  : LineSquare{};
+    const LineSquare start =
+        request.kind == TourKind::FromSquare ? startPlace(request) : LineSquare{};
     const FrontierPlan plan = makePlan(request.cols, request.rows, request.kind, start);
     if (plan.maxSlots > MaxSlots)
         throw std::invalid_argument("tour count: the frontier outgrows the states' code");
     // About one thread for each 20000 states at the peak.
     TourRequest used = request;
     const double states = estimatedStates(request.cols, request.rows, request.kind);
-    used.threads = static_cast<int>(std::clamp(states / 20000, 1.0, double(std::max(1, request.threads))));
+    used.threads =
+        static_cast<int>(std::clamp(states / 20000, 1.0, double(std::max(1, request.threads))));
     outcome = plan.maxSlots <= 16 ? countWith<uint64_t>(plan, used, watch)
                                   : countWith<Wide>(plan, used, watch);
     outcome.threads = used.threads;

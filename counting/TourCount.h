@@ -36,12 +36,12 @@ struct TourRequest {
 
 // How far a count is, for its progress line.
 struct TourProgress {
-    bool preparing = false; // the sets of what the squares to come can give are being built
-    size_t square = 0;      // squares taken
-    size_t squares = 0;     // of the board
-    uint64_t states = 0;    // before the square being taken
+    bool preparing = false;  // the sets of what the squares to come can give are being built
+    size_t square = 0;       // squares taken
+    size_t squares = 0;      // of the board
+    uint64_t states = 0;     // before the square being taken
     uint64_t statesDone = 0; // of them, those taken on so far
-    uint64_t bytes = 0;     // what the tables hold now
+    uint64_t bytes = 0;      // what the tables hold now
 };
 
 // Called on the calling thread about ten times a second while the count runs; returning true
@@ -58,7 +58,7 @@ enum class TourEnd {
 struct TourOutcome {
     Wide count = 0;
     TourEnd end = TourEnd::Counted;
-    int threads = 1; // the threads that counted: no more than the states keep busy
+    int threads = 1;         // the threads that counted: no more than the states keep busy
     bool wideCounts = false; // the counts of the states outgrew 64 bits on the way
     uint64_t peakStates = 0;
     uint64_t peakBytes = 0;
@@ -66,8 +66,9 @@ struct TourOutcome {
 };
 
 // Counts what the request asks for with up to request.threads worker threads (fewer where the
-// board has few states: threads waiting for each other at every square would cost more). What fails on a worker
-// (std::bad_alloc) or in starting one (std::system_error) stops the others and is thrown here.
+// board has few states: threads waiting for each other at every square would cost more). What fails
+// on a worker (std::bad_alloc) or in starting one (std::system_error) stops the others and is
+// thrown here.
 TourOutcome countTours(const TourRequest& request, const TourWatch& watch = {});
 
 // The count in decimal digits.

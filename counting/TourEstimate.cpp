@@ -21,7 +21,7 @@ struct Measured {
 };
 
 const std::vector<Measured>& measured() {
-    static const std::vector<Measured> table{
+    static const std::vector<Measured> Table{
         {{1}, {1}},
         {{1}, {1}},
         {{1}, {1}},
@@ -30,15 +30,14 @@ const std::vector<Measured>& measured() {
         {{15, 21, 21, 21, 29, 50, 59, 61},
          {329, 502, 502, 812, 1464, 1969, 2245, 2378, 2517, 2527, 2541}},
         {{95, 95, 2644, 2644, 9899, 9899, 13738, 13738, 13958},
-         {3013, 5227, 16062, 53983, 76356, 111625, 111625, 130203, 130203, 130715, 130715,
-          130735}},
+         {3013, 5227, 16062, 53983, 76356, 111625, 111625, 130203, 130203, 130715, 130715, 130735}},
         {{4633, 46254, 111852, 249768, 325321, 358350, 362511, 363084, 363363, 363417},
          {192965, 916211, 1814433, 2850458, 3240999, 3478340, 3509733}},
         {{2570653, 2570653, 6916301, 6916301, 7325681, 7325681, 7325739},
          {14040535, 40185218, 42947088, 66495428}},
         {{73063491, 144227666, 187149251}, {}},
     };
-    return table;
+    return Table;
 }
 
 // A table's value for a long side, or its last one beyond it, grown as the line before grew
@@ -89,9 +88,9 @@ uint64_t estimatedBytes(const TourRequest& request) {
     const double entry = (plan.maxSlots <= 16 ? 8.0 : 16.0) + (wide ? 16.0 : 8.0);
     const double tables = estimatedStates(request.cols, request.rows, request.kind) * entry * 1.6;
     const double batches = request.threads * 2048.0 * 64 * (entry + 8);
-    const double bytes =
-        tables + batches + static_cast<double>(TourNeeds::bytesFor(plan, request.kind)) +
-        static_cast<double>(lines) * 1e3 + 8e6;
+    const double bytes = tables + batches +
+                         static_cast<double>(TourNeeds::bytesFor(plan, request.kind)) +
+                         static_cast<double>(lines) * 1e3 + 8e6;
     return bytes >= 1.8e19 ? UINT64_MAX : static_cast<uint64_t>(bytes);
 }
 

@@ -72,8 +72,8 @@ void TourNeeds::buildStep(size_t step, int threads, const std::function<bool()>&
     const auto work = [&](bool polling) {
         auto polled = std::chrono::steady_clock::now();
         for (size_t run = next++; run < runs && !stop; run = next++) {
-            stepBack(step, after, run * runWords, std::min(after.size(), (run + 1) * runWords), before,
-                     helpers > 0);
+            stepBack(step, after, run * runWords, std::min(after.size(), (run + 1) * runWords),
+                     before, helpers > 0);
             if (!polling || !poll) continue;
             const auto now = std::chrono::steady_clock::now();
             if (now - polled < std::chrono::milliseconds(100)) continue;

@@ -85,7 +85,7 @@ NumberedBoard numberBoard(int length, int lines, const std::vector<int>& order) 
     board.rankOf = rank;
     board.neighbours.resize(static_cast<size_t>(board.count));
     board.lastNeighbour.resize(static_cast<size_t>(board.count));
-    static constexpr int Moves[8][2] = {{1, 2}, {1, -2}, {2, 1}, {2, -1},
+    static constexpr int Moves[8][2] = {{1, 2},  {1, -2},  {2, 1},  {2, -1},
                                         {-1, 2}, {-1, -2}, {-2, 1}, {-2, -1}};
     for (int line = 0; line < lines; ++line)
         for (int place = 0; place < length; ++place) {
@@ -161,8 +161,8 @@ FrontierPlan makePlan(int cols, int rows, TourKind kind, LineSquare start) {
     int startSquare = -1;
     if (kind == TourKind::FromSquare) {
         const auto place = std::find(plan.lineOrder.begin(), plan.lineOrder.end(), start.place);
-        startSquare = start.line * plan.lineLength +
-                      static_cast<int>(place - plan.lineOrder.begin());
+        startSquare =
+            start.line * plan.lineLength + static_cast<int>(place - plan.lineOrder.begin());
     }
     std::vector<int> frontier; // the squares of the slots, in the order taken
     for (int square = 0; square < board.count; ++square) {
@@ -178,7 +178,8 @@ FrontierPlan makePlan(int cols, int rows, TourKind kind, LineSquare start) {
             if (board.lastNeighbour[static_cast<size_t>(other)] == square) {
                 step.leaving |= 1u << slot;
             } else {
-                if (after.size() < MaxSlots) step.keptFrom[after.size()] = static_cast<uint8_t>(slot);
+                if (after.size() < MaxSlots)
+                    step.keptFrom[after.size()] = static_cast<uint8_t>(slot);
                 after.push_back(other);
             }
         }
@@ -189,7 +190,8 @@ FrontierPlan makePlan(int cols, int rows, TourKind kind, LineSquare start) {
         }
         step.isStart = square == startSquare;
         for (size_t slot = 0; slot < after.size(); ++slot) {
-            if (after[slot] == startSquare) step.startPending = true;
+            if (after[slot] == startSquare)
+                step.startPending = true;
             else if (laterNeighbours(board, after[slot], square) == 1)
                 step.lastChance |= 1u << slot;
         }

@@ -35,10 +35,10 @@ struct FrontierStep {
     bool keepsSquare = false;      // the square has neighbours to come: it takes the last slot
     // For each slot after the step, the slot before it (slotsBefore: the square's own).
     std::array<uint8_t, MaxSlots> keptFrom{};
-    uint32_t lastChance = 0;       // slots after whose squares have one neighbour left to come
-    bool isStart = false;          // the square is the start square of a FromSquare count
-    uint32_t startSlot = 0;        // before the step, the slot of the start square (or 0)
-    bool startPending = false;     // after the step, the start square is still to leave
+    uint32_t lastChance = 0;   // slots after whose squares have one neighbour left to come
+    bool isStart = false;      // the square is the start square of a FromSquare count
+    uint32_t startSlot = 0;    // before the step, the slot of the start square (or 0)
+    bool startPending = false; // after the step, the start square is still to leave
     // At the end of a line the frontier is two whole lines, and the board's mirror image across
     // its long axis takes the rest of the board onto itself: a state and its mirror image have
     // as many ways to become a tour, and the counter keeps the smaller code for both.

@@ -100,9 +100,9 @@ private:
 };
 
 template <class Key, class Count>
-typename Stepper<Key, Count>::Ending
-Stepper<Key, Count>::run(size_t& square, Generation<Key, Count>& current,
-                         const std::function<void()>& watch) {
+typename Stepper<Key, Count>::Ending Stepper<Key, Count>::run(size_t& square,
+                                                              Generation<Key, Count>& current,
+                                                              const std::function<void()>& watch) {
     m_square = square;
     m_current = &current;
     m_tableBits = std::countr_zero(current.size());

@@ -33,8 +33,9 @@ constexpr std::array<Choices, 5> choicesByNeighbours() {
     for (int neighbours = 0; neighbours <= 4; ++neighbours)
         for (unsigned mask = 0; mask < (1u << neighbours); ++mask)
             if (std::popcount(mask) <= 2)
-                all[static_cast<size_t>(neighbours)].masks[static_cast<size_t>(
-                    all[static_cast<size_t>(neighbours)].count++)] = static_cast<uint8_t>(mask);
+                all[static_cast<size_t>(neighbours)]
+                    .masks[static_cast<size_t>(all[static_cast<size_t>(neighbours)].count++)] =
+                    static_cast<uint8_t>(mask);
     return all;
 }
 
@@ -186,8 +187,7 @@ template <class Key>
         bool kept = true;
         for (uint32_t leaving = step.leaving; kept && leaving != 0; leaving &= leaving - 1)
             kept = leave(step, state, std::countr_zero(leaving), last, completed);
-        if (kept && !step.keepsSquare)
-            kept = leave(step, state, step.slotsBefore, last, completed);
+        if (kept && !step.keepsSquare) kept = leave(step, state, step.slotsBefore, last, completed);
         if (!kept) continue;
         if (last) {
             if (completed) ++out.completions;

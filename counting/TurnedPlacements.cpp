@@ -47,8 +47,8 @@ private:
             const uint64_t diff2 = uint64_t{1} << (ic - image + n - 1);
             if ((sums & sum1) || (diffs & diff1)) continue;
             // The image shares the queen's column or a diagonal with it, or a taken one.
-            if (ic == c || sum1 == sum2 || diff1 == diff2 || !(columns >> ic & 1u) || (sums & sum2) ||
-                (diffs & diff2))
+            if (ic == c || sum1 == sum2 || diff1 == diff2 || !(columns >> ic & 1u) ||
+                (sums & sum2) || (diffs & diff2))
                 continue;
             count += place(r + 1, columns & ~(1u << c) & ~(1u << ic), sums | sum1 | sum2,
                            diffs | diff1 | diff2);

@@ -5,16 +5,21 @@
 //   make-screenshots DIR [SUFFIX] [--dark]
 //
 // writes DIR/screenshot-queens SUFFIX.png and …-springer…, without a suffix also the English
-// windows (…-en.png), the larger windows (…-resized.png) and the smaller ones (…-small.png);
+// windows (…-en.png), the larger windows (…-resized.png), the smaller ones (…-small.png), the
+// lessons of the "Ansicht" menu (…-springer-weg.png, …-queens-klassen.png) and the queens
+// worksheet's pages as pdftoppm renders them (arbeitsblatt-damen-8-1.png, …-2.png);
 // --dark runs the windows under the Fusion style with a dark desktop palette.
 #include "DarkPalette.h"
+#include "Poppler.h"
 #include "board/Geometry.h"
 #include "widgets/BoardSurface.h"
+#include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 #include "widgets/PlacementList.h"
 #include "window/GameForm.h"
 #include "window/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <cstdio>
@@ -77,8 +83,9 @@ void clickSquare(GameForm& form, const char* name, int cols, int rows) {
     const BoardOrigin o = boardOriginFor(area.width(), area.height(), cols, rows);
     const Square sq(name[0] - 'A' + 1, rows + 1 - std::atoi(name + 1));
     const SquareBox box = squareRect(o, sq);
-    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier,
-                      board->fromArea(QRectF(box.left + 20, box.top + 20, 1, 1)).topLeft().toPoint());
+    QTest::mouseClick(
+        board, Qt::LeftButton, Qt::NoModifier,
+        board->fromArea(QRectF(box.left + 20, box.top + 20, 1, 1)).topLeft().toPoint());
 }
 
 // The program window with the menu bar's menu open (none: no menu), as one picture.
@@ -129,6 +136,80 @@ bool statusShot(const QString& path) {
     return saveWithMenu(window, nullptr, path);
 }
 
+// The window's action of that objectName, triggered as its menu entry triggers it.
+bool trigger(MainWindow& window, const char* name) {
+    auto* action = window.findChild<QAction*>(QLatin1String(name));
+    if (!action || !action->isEnabled()) {
+        std::fprintf(stderr, "%s: nicht auszulösen\n", name);
+        return false;
+    }
+    action->trigger();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool openWindow(MainWindow& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// A click on "Simulation" or "Berechnung", and the run to its end.
+void runToEnd(GameForm& form) {
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("startButton")), Qt::LeftButton);
+    while (form.running())
+        QTest::qWait(10);
+}
+
+// The 8 x 8 board's table after a run without animation.
+void runQueens(GameForm& form) {
+    form.findChild<NumberField*>(QStringLiteral("sizeSpin"))->setText(QStringLiteral("8"));
+    form.findChild<QCheckBox*>(QStringLiteral("animationCheck"))->setChecked(false);
+    runToEnd(form);
+}
+
+// The tour of the 8 x 8 board the gap search finds from A8, drawn as its path: "Weg zeigen"
+// on, then "Zum Ende" of the replay, which shows the whole path.
+bool pathShot(const QString& path) {
+    MainWindow window(ProgramMode::KnightsTour);
+    if (!openWindow(window)) return false;
+    window.form().findChild<QCheckBox*>(QStringLiteral("gapSearchCheck"))->setChecked(true);
+    runToEnd(window.form());
+    return trigger(window, "showPathAction") && trigger(window, "replayLastAction") &&
+           saveWithMenu(window, nullptr, path);
+}
+
+// The 12 classes of the 92 placements, each with its size, the first one shown on the board.
+bool classesShot(const QString& path) {
+    MainWindow window(ProgramMode::Queens);
+    if (!openWindow(window)) return false;
+    runQueens(window.form());
+    if (!trigger(window, "classesAction")) return false;
+    auto* list = window.form().findChild<PlacementList*>(QStringLiteral("placementList"));
+    list->setItemIndex(0);
+    emit list->itemChosen();
+    return saveWithMenu(window, nullptr, path);
+}
+
+// The queens worksheet of the 8 x 8 board after a run, saved from the window as a PDF, its
+// pages rendered by pdftoppm into prefix-1.png (the empty board) and prefix-2.png (the list).
+bool worksheetShots(const QString& prefix) {
+    QTemporaryDir dir;
+    MainWindow window(ProgramMode::Queens);
+    if (!dir.isValid() || !openWindow(window)) return false;
+    runQueens(window.form());
+    const QString pdf = dir.filePath(QStringLiteral("arbeitsblatt.pdf"));
+    const SaveNameSource previous = setSaveNameSource([&pdf](const QString&) { return pdf; });
+    const bool saved = trigger(window, "saveWorksheetAction");
+    setSaveNameSource(previous);
+    // At 60 dpi a page stays small (about 500 x 700 pixels) and its text still reads.
+    if (saved && poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"),
+                                                      QStringLiteral("-png"), pdf, prefix}))
+        return true;
+    std::fprintf(stderr, "%s: nicht geschrieben (pdftoppm aus poppler-utils?)\n",
+                 qPrintable(prefix));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -155,6 +236,11 @@ int main(int argc, char* argv[]) {
     if (suffix.isEmpty())
         ok = ok && menuShot(QDir(dir).filePath("screenshot-menu.png")) &&
              statusShot(QDir(dir).filePath("screenshot-status.png"));
+    // The lessons: a tour drawn as its path, the classes of the placements, a worksheet.
+    if (suffix.isEmpty())
+        ok = ok && pathShot(QDir(dir).filePath("screenshot-springer-weg.png")) &&
+             classesShot(QDir(dir).filePath("screenshot-queens-klassen.png")) &&
+             worksheetShots(QDir(dir).filePath("arbeitsblatt-damen-8"));
     // The same under the English translation the programs load for an English user.
     if (suffix.isEmpty()) {
         QTranslator english;

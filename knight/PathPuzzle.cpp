@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "knight/PathPuzzle.h"
 
+#include "knight/TourPath.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -63,6 +65,10 @@ bool PathPuzzle::isCandidate(Square sq) const {
     if (!m_lastSquare) return false;
     const int dc = std::abs(sq.col - m_lastSquare->col), dr = std::abs(sq.row - m_lastSquare->row);
     return (dc == 1 && dr == 2) || (dc == 2 && dr == 1);
+}
+
+bool PathPuzzle::closedTour() const {
+    return isClosedTour(path(), m_cols, m_rows);
 }
 
 std::vector<Square> PathPuzzle::candidates() const {

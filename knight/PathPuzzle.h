@@ -79,6 +79,8 @@ public:
     // The squares of the path by move number, from the first.
     std::vector<Square> path() const;
     bool complete() const { return lastMove() == m_cols * m_rows; }
+    // Complete, and its last square a knight's move from its first: a tour that can go round.
+    bool closedTour() const;
     bool deadEnd() const;
     // The board's squares the path has not taken.
     int freeSquares() const { return m_cols * m_rows - lastMove(); }

@@ -76,7 +76,8 @@ int clampStart(int value, int side);
 // since a TourPos holds only small values. Leaves timeBudget alone.
 void prepareRun(TourRun& run, int cols, int rows, TourPos start, uint32_t now);
 
-// The search of a prepared run from run.startPos: gapSearch() when gapSearch, else heuristicSearch().
+// The search of a prepared run from run.startPos: gapSearch() when gapSearch, else
+// heuristicSearch().
 void searchTour(TourRun& run, bool gapSearch, TourHooks& hooks);
 
 } // namespace knight

@@ -21,10 +21,10 @@ QByteArray encodePicture(PictureFormat format, QSize size, const QRect& area,
                          const std::function<void(Canvas&)>& paint);
 
 // Paints a picture of the given size (paint draws on a fresh canvas over a white area; what lies
-// wholly outside area is left out) and writes its rectangle area into fileName in format, through QSaveFile: a failed write (a full disk
-// included) leaves the old file as it was and no new or temporary file behind. cancelled, when
-// given, is asked last and drops the file when it says true.
+// wholly outside area is left out) and writes its rectangle area into fileName in format, through
+// QSaveFile: a failed write (a full disk included) leaves the old file as it was and no new or
+// temporary file behind. cancelled, when given, is asked last and drops the file when it says true.
 // Returns an empty text, or why the file could not be written (German, for a message).
 QString writePicture(const QString& fileName, PictureFormat format, QSize size, const QRect& area,
-                      const std::function<void(Canvas&)>& paint,
-                      const std::function<bool()>& cancelled = {});
+                     const std::function<void(Canvas&)>& paint,
+                     const std::function<bool()>& cancelled = {});

@@ -18,7 +18,7 @@ namespace {
 class RepresentativeSearch {
 public:
     RepresentativeSearch(int n, bool superQueens, const std::function<bool(const Placement&)>& take)
-        : m_n(n), m_superQueens(superQueens), m_take(take), m_columns(size_t(n), 0) {}
+        : m_n(n), m_superQueens(superQueens), m_take(take), m_columns(Placement::ofKey(0, n)) {}
 
     void run() {
         for (int first = 1; first <= (m_n + 1) / 2 && !m_stopped; ++first) {
@@ -52,7 +52,7 @@ private:
         if (m_superQueens) free &= ~knightReach(k1, k2);
         for (; free != 0 && !m_stopped; free &= free - 1) {
             const uint32_t bit = free & (~free + 1u);
-            m_columns[size_t(row - 1)] = std::countr_zero(bit) + 1;
+            m_columns.setColumn(row, std::countr_zero(bit) + 1);
             if (row == m_n) {
                 if (isCanonical(m_columns) && !m_take(m_columns)) m_stopped = true;
             } else {

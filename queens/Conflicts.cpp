@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "queens/Conflicts.h"
 
-#include "queens/PlacementText.h"
-
 #include <array>
 
 namespace queens {
@@ -100,15 +98,14 @@ std::vector<Square> conflictCrosses(const QueenSet& queens, int n, bool superQue
     return crosses;
 }
 
-std::string solvedPlacement(const QueenSet& queens, int n, bool superQueens) {
+std::optional<Placement> solvedPlacement(const QueenSet& queens, int n, bool superQueens) {
     // n queens with no two in one row stand one in each row.
-    // The table's form: one character per row, top row first, the column of the row's queen.
-    std::string text;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            if (queens.has(Square(c, r))) text += columnChar(c);
-    if (int(text.size()) != n || !conflictCrosses(queens, n, superQueens).empty()) return {};
-    return text;
+    const std::vector<Square> squares = queens.squares(n);
+    if (int(squares.size()) != n || !conflictCrosses(queens, n, superQueens).empty()) return {};
+    Placement placement;
+    for (const Square sq : squares)
+        placement.append(sq.col);
+    return placement;
 }
 
 } // namespace queens

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "queens/Placement.h"
 #include "queens/QueenSet.h"
 #include "util/Square.h"
 
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace queens {
@@ -16,7 +17,7 @@ namespace queens {
 std::vector<Square> conflictCrosses(const QueenSet& queens, int n, bool superQueens);
 
 // The placing puzzle is solved when the board holds n queens and none of them is crossed out:
-// then the placement's text as the table lists it (PlacementText), else an empty text.
-std::string solvedPlacement(const QueenSet& queens, int n, bool superQueens);
+// then the placement they form, else none.
+std::optional<Placement> solvedPlacement(const QueenSet& queens, int n, bool superQueens);
 
 } // namespace queens

@@ -33,7 +33,7 @@ std::vector<Square> PlacingPuzzle::attacked() const {
     return attacked;
 }
 
-std::string PlacingPuzzle::solvedPlacement() const {
+std::optional<Placement> PlacingPuzzle::solvedPlacement() const {
     return queens::solvedPlacement(m_queens, m_n, m_superQueens);
 }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "queens/Placement.h"
 #include "queens/QueenSet.h"
 #include "util/PuzzleHistory.h"
 #include "util/Square.h"
 
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace queens {
@@ -42,8 +42,9 @@ public:
     std::vector<Square> crosses() const;
     // The attacked queens in reading order (rows from the top, each from the left), each once.
     std::vector<Square> attacked() const;
-    // Solved: the placement's text as the table of a run lists it; empty while not solved.
-    std::string solvedPlacement() const;
+    // Solved: the placement the queens form, as the table of a run lists it; none while not
+    // solved.
+    std::optional<Placement> solvedPlacement() const;
     // A square where a queen leads on to a complete placement (see completingSquare), none when
     // nothing does; kept as the hint of the position as it stands.
     std::optional<Square> hint();

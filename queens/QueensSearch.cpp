@@ -2,7 +2,6 @@
 #include "queens/QueensSearch.h"
 
 #include "queens/Attack.h"
-#include "queens/PlacementText.h"
 #include "util/KnightReach.h"
 
 #include <algorithm>
@@ -14,7 +13,7 @@
 namespace queens {
 namespace {
 
-using PlacementKey = uint64_t;
+using PlacementKey = Placement::Key;
 
 // The row search over bit masks: bit c - 1 stands for column c, so taking the lowest free bit
 // first tries the columns in ascending order. The masks of the two diagonal families are shifted
@@ -26,7 +25,7 @@ public:
           m_startTick(host.ticks()), m_countsEach(host.countsEachPlacement()) {
         // Every row's four bits hold n - 1, so subtracting a key mirrors each row without borrow.
         for (int row = 1; row <= n; ++row)
-            m_mirrorBase |= PlacementKey(n - 1) << keyShift(row);
+            m_mirrorBase |= Placement::keyBits(row, n);
     }
 
     QueensOutcome run() {
@@ -149,39 +148,28 @@ private:
         }
     }
 
-    // The placement as one number, row 1 in the highest four bits, column - 1 in each four bits.
-    // Comparing keys compares the placements' texts, because the characters of the texts follow
-    // the order of the columns.
+    // The placement's key (Placement): comparing keys of one size compares the placements.
     PlacementKey placementKey() const {
         PlacementKey key = 0;
         for (int row = 1; row <= m_n; ++row)
-            key |= PlacementKey(std::countr_zero(m_rowBit[row])) << keyShift(row);
+            key |= Placement::keyBits(row, std::countr_zero(m_rowBit[row]) + 1);
         return key;
     }
 
-    static int keyShift(int row) { return 4 * (MaxBoardSize - row); }
-
-    // The search meets the placements in ascending order of their texts, so the texts are
-    // ascending and their mirror texts descending: one merge sorts the table.
-    std::vector<std::string> sortedTable() const {
-        std::vector<std::string> table;
+    // The search meets the placements in the table's order, so their keys are ascending and
+    // their mirror images' descending: one merge sorts the table.
+    std::vector<Placement> sortedTable() const {
+        std::vector<Placement> table;
         table.reserve(m_keys.size() + m_mirrorKeys.size());
         auto key = m_keys.begin();
         auto mirrorKey = m_mirrorKeys.rbegin();
         while (key != m_keys.end() || mirrorKey != m_mirrorKeys.rend()) {
             const bool takeMirror =
                 key == m_keys.end() || (mirrorKey != m_mirrorKeys.rend() && *mirrorKey < *key);
-            appendKeyText(takeMirror ? *mirrorKey++ : *key++, table);
+            table.push_back(Placement::ofKey(takeMirror ? *mirrorKey++ : *key++, m_n));
         }
         assert(std::is_sorted(table.begin(), table.end()));
         return table;
-    }
-
-    void appendKeyText(PlacementKey key, std::vector<std::string>& table) const {
-        char text[MaxBoardSize];
-        for (int row = 1; row <= MaxBoardSize; ++row)
-            text[row - 1] = columnChar(int(key >> keyShift(row) & 15) + 1);
-        table.emplace_back(text, static_cast<size_t>(m_n));
     }
 
     // Redraws only the rows whose column changed since the last drawn placement.

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "queens/Placement.h"
 #include "util/Square.h"
 
 #include <bit>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace queens {
 
 constexpr int MinBoardSize = 4;
 constexpr int MaxBoardSize = 16;
+static_assert(MaxBoardSize <= Placement::MaxRows);
 // The table takes a placement only while the count, raised for it, stays at or below this.
 constexpr int32_t TableLimit = 100000;
 
@@ -74,8 +75,8 @@ public:
 
 struct QueensOutcome {
     int32_t solutionCount = 0;
-    // The placements' texts, sorted, at most TableLimit of them.
-    std::vector<std::string> table;
+    // The placements in the table's order, at most TableLimit of them.
+    std::vector<Placement> table;
 };
 
 // One run on the n by n board (1 <= n <= MaxBoardSize): finds the placements with the first queen

@@ -30,14 +30,17 @@ constexpr std::array<Steps, 8> StepsOf{{{false, false, false},
 
 Placement transformed(const Placement& placement, Symmetry symmetry) {
     const Steps steps = StepsOf[size_t(symmetry)];
-    const int n = int(placement.size());
-    Placement result(placement.size(), 0);
+    const int n = placement.size();
+    // Where the columns are not 1..n each once, a queen may leave the board, and a row that no
+    // queen reaches keeps column 1.
+    Placement result = Placement::ofKey(0, n);
     for (int row = 1; row <= n; ++row) {
-        int col = placement[size_t(row - 1)], toRow = row;
+        int col = placement.column(row), toRow = row;
         if (steps.exchange) std::swap(col, toRow);
         if (steps.mirrorColumns) col = n + 1 - col;
         if (steps.mirrorRows) toRow = n + 1 - toRow;
-        if (toRow >= 1 && toRow <= n) result[size_t(toRow - 1)] = col;
+        if (toRow >= 1 && toRow <= n && col >= 1 && col <= Placement::MaxRows)
+            result.setColumn(toRow, col);
     }
     return result;
 }
@@ -71,16 +74,6 @@ std::vector<Placement> onePerClass(const std::vector<Placement>& placements) {
     std::vector<Placement> result;
     for (const Placement& placement : placements)
         if (seen.insert(canonical(placement)).second) result.push_back(placement);
-    return result;
-}
-
-std::vector<std::string> onePerClass(const std::vector<std::string>& texts) {
-    std::set<Placement> seen;
-    std::vector<std::string> result;
-    for (const std::string& text : texts) {
-        const Placement placement = placementOfText(text);
-        if (!placement.empty() && seen.insert(canonical(placement)).second) result.push_back(text);
-    }
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include "queens/Placement.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace queens {
@@ -45,7 +44,5 @@ int classSize(const Placement& placement);
 // One placement per class: of the placements given, the first of each class, in their order.
 // From the complete sorted table that is each class's representative.
 std::vector<Placement> onePerClass(const std::vector<Placement>& placements);
-// The same over placement texts.
-std::vector<std::string> onePerClass(const std::vector<std::string>& texts);
 
 } // namespace queens

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Remakes the README's pictures in docs/: the two window screenshots, grabbed offscreen from the
-# real windows, and the board pictures made by acht-damen-cli render.
+# Remakes the README's pictures in docs/: the window screenshots, grabbed offscreen from the real
+# windows (the lessons of their "Ansicht" menu too), the queens worksheet the window saves as a
+# PDF, its pages rendered by pdftoppm, and the board pictures made by acht-damen-cli render.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v pdftoppm >/dev/null || { echo "pdftoppm not found (poppler-utils): run scripts/setup.sh test" >&2; exit 1; }
 scripts/build.sh
 cmake --build build --target make-screenshots
 export QT_QPA_PLATFORM=offscreen

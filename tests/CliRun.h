@@ -98,9 +98,10 @@ inline CliResult runCli(const QStringList& args, const CliOptions& options = {})
     if (master >= 0) {
         ::close(slave);
         // Until the run shows it is under way.
-        readTerminal(master, shown, 30000, 50,
-                     options.shownEnough ? options.shownEnough
-                                         : [](const QByteArray& text) { return !text.isEmpty(); });
+        readTerminal(
+            master, shown, 30000, 50,
+            options.shownEnough ? options.shownEnough
+                                : [](const QByteArray& text) { return !text.isEmpty(); });
         shownBeforeStop = shown.size();
         if (options.stopSignal != 0)
             ::kill(static_cast<pid_t>(process.processId()), options.stopSignal);

@@ -151,8 +151,8 @@ struct WindowFixture {
     }
     QRgb pixel(QPoint p) const { return pixel(p.x(), p.y()); }
 
-    // Where the board surface's area puts a board of cols x rows squares, and the squares with their
-    // outline (in the area's coordinates, the surface's at the designed size).
+    // Where the board surface's area puts a board of cols x rows squares, and the squares with
+    // their outline (in the area's coordinates, the surface's at the designed size).
     BoardOrigin origin(int cols, int rows) const {
         const QSize area = findBoardSurface(*window, "board")->areaSize();
         return boardOriginFor(area.width(), area.height(), cols, rows);

@@ -32,24 +32,28 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM for the run; empty: unset
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("out");      // the start of stdout; empty: nothing
-        QTest::addColumn<QString>("err");      // all of stderr
+        QTest::addColumn<QString>("out"); // the start of stdout; empty: nothing
+        QTest::addColumn<QString>("err"); // all of stderr
 
         // (The tests run in a German environment.)
         const QString version = QString::fromLatin1(ProgramVersion) + "\n" + GermanLicense;
         // "none" is no platform at all: building a window there ends the program with a crash.
         QTest::newRow("queens --version") << "acht-damen" << QStringList{"--version"} << "none" << 0
-                                          << "acht-damen " + version + "\n" << "";
+                                          << "acht-damen " + version + "\n"
+                                          << "";
         QTest::newRow("tour -v") << "springer" << QStringList{"-v"} << "none" << 0
-                                 << "springer " + version + "\n" << "";
+                                 << "springer " + version + "\n"
+                                 << "";
         QTest::newRow("queens --help") << "acht-damen" << QStringList{"--help"} << "none" << 0
                                        << "Aufruf: acht-damen [OPTION]\nSucht, zählt und zeigt"
                                        << "";
         QTest::newRow("tour -h") << "springer" << QStringList{"-h"} << "none" << 0
-                                 << "Aufruf: springer [OPTION]\nSucht einen Rösselsprung" << "";
+                                 << "Aufruf: springer [OPTION]\nSucht einen Rösselsprung"
+                                 << "";
         QTest::newRow("Qt's option before --version")
             << "acht-damen" << QStringList{"-platform", "offscreen", "--version"} << "none" << 0
-            << "acht-damen " + version + "\n" << "";
+            << "acht-damen " + version + "\n"
+            << "";
         // -platform reaches Qt: without it the program could not start on "none".
         QTest::newRow("Qt's option taken, unknown one refused")
             << "springer" << QStringList{"-platform", "offscreen", "-x"} << "none" << 2 << ""
@@ -73,11 +77,13 @@ private slots:
             << "springer"
             << QStringList{"-style", "Fusion", "--display", ":7", "-reverse", "-stylesheet=a.qss",
                            "-y"}
-            << "" << 2 << "" << "springer: unbekannte Option '-y'\nHilfe: springer --help\n";
+            << "" << 2 << ""
+            << "springer: unbekannte Option '-y'\nHilfe: springer --help\n";
         // A Qt option's value is not an argument, even where it looks like an option.
         QTest::newRow("no display, argument after Qt's option and value")
             << "acht-damen" << QStringList{"-qwindowtitle", "-x", "-geometry", "9x9", "brett"} << ""
-            << 2 << "" << "acht-damen: unerwartetes Argument 'brett'\nHilfe: acht-damen --help\n";
+            << 2 << ""
+            << "acht-damen: unerwartetes Argument 'brett'\nHilfe: acht-damen --help\n";
         QTest::newRow("no display, --version")
             << "springer" << QStringList{"--version"} << "" << 0 << "springer " + version + "\n"
             << "";

@@ -55,8 +55,8 @@ QImage expectedNumberSquare(QSize area, const BoardOrigin& o, Square sq, int col
 QString numberDifference(const QImage& board, const BoardOrigin& o, Square sq, int cols,
                          int number) {
     const QImage expected = expectedNumberSquare(board.size(), o, sq, cols, number);
-    const QString where = firstDifference(board.convertToFormat(QImage::Format_RGB32), expected,
-                                          squareInside(o, sq));
+    const QString where =
+        firstDifference(board.convertToFormat(QImage::Format_RGB32), expected, squareInside(o, sq));
     if (where.isEmpty()) return where;
     return QStringLiteral("%1 on square %2,%3 differs at %4")
         .arg(number)
@@ -223,8 +223,8 @@ private slots:
         const QString path12 = FullTour5.section(QLatin1Char(' '), 0, 11);
         QTest::newRow("a path of 12 on 5 x 5") << 5 << 5 << path12 << "" << false;
         QTest::newRow("with the onward counts") << 5 << 5 << path12 << "" << true;
-        QTest::newRow("three digits on 18 x 18")
-            << 18 << 18 << "1,1 3,2" << "18,18,324 9,10,100 10,10,217" << false;
+        QTest::newRow("three digits on 18 x 18") << 18 << 18 << "1,1 3,2"
+                                                 << "18,18,324 9,10,100 10,10,217" << false;
     }
     void knightPuzzleNumbersAreBold() {
         QFETCH(int, cols);

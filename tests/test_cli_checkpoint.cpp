@@ -68,8 +68,8 @@ Saved readSaved(const QString& path) {
     // From N = 16 on, without Superdamen, a part is a run of neighbouring tasks; otherwise every
     // m-th task.
     const bool runs = json.value("n").toInteger() >= 16 && !json.value("super").toBool();
-    saved.partTasks = runs ? tasks * k / m - tasks * (k - 1) / m
-                           : tasks / m + (k <= tasks % m ? 1 : 0);
+    saved.partTasks =
+        runs ? tasks * k / m - tasks * (k - 1) / m : tasks / m + (k <= tasks % m ? 1 : 0);
     saved.counted = json.value("counted").toInteger();
     saved.bits = QByteArray::fromBase64(json.value("countedTasks").toString().toLatin1());
     return saved;
@@ -288,14 +288,18 @@ void TestCliCheckpoint::refusesAChangedCheckpoint_data() {
                             "passt nicht zu seinem Inhalt (verändert oder beschädigt)";
     QTest::newRow("a digit of the total") << "digit" << changed;
     QTest::newRow("a character of the bit map, as many tasks") << "map" << changed;
-    QTest::newRow("cut") << "cut" << "ist kein Prüfpunkt von 'acht-damen-cli count'";
+    QTest::newRow("cut") << "cut"
+                         << "ist kein Prüfpunkt von 'acht-damen-cli count'";
     QTest::newRow("a total that overflows, with its checksum")
-        << "overflow" << "passt nicht in 64 Bit (mehr als 9223372036854775807 Belegungen";
+        << "overflow"
+        << "passt nicht in 64 Bit (mehr als 9223372036854775807 Belegungen";
     // Read as a JSON library reads it, the checksum would still fit: the tool reads strictly.
-    QTest::newRow("the size written as a fraction") << "fraction" << "ist kein Prüfpunkt von "
-                                                                     "'acht-damen-cli count'\n";
+    QTest::newRow("the size written as a fraction") << "fraction"
+                                                    << "ist kein Prüfpunkt von "
+                                                       "'acht-damen-cli count'\n";
     QTest::newRow("without a checksum, of the version before")
-        << "old" << "stammt von einer anderen Version des Zählers (Version 2 mit 3219 Aufgaben";
+        << "old"
+        << "stammt von einer anderen Version des Zählers (Version 2 mit 3219 Aufgaben";
 }
 
 // A changed checkpoint would resume to a wrong total that looks exact: it is refused with
@@ -379,12 +383,16 @@ void TestCliCheckpoint::refusesWhatIsNoRegularFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("an endless device") << "/dev/zero" << "keine gewöhnliche Datei, sondern ein Gerät";
+    QTest::newRow("an endless device") << "/dev/zero"
+                                       << "keine gewöhnliche Datei, sondern ein Gerät";
     QTest::newRow("a FIFO without a writer")
-        << "fifo" << "keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)";
-    QTest::newRow("a folder") << "folder" << "keine gewöhnliche Datei, sondern ein Ordner";
+        << "fifo"
+        << "keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)";
+    QTest::newRow("a folder") << "folder"
+                              << "keine gewöhnliche Datei, sondern ein Ordner";
     QTest::newRow("a large file")
-        << "large" << "ist größer als 256 KiB und damit kein Prüfpunkt von 'acht-damen-cli count'";
+        << "large"
+        << "ist größer als 256 KiB und damit kein Prüfpunkt von 'acht-damen-cli count'";
 }
 
 // Refused at once with status 2, read no further and left as it is: /dev/zero is not read

@@ -189,11 +189,10 @@ void TestCliCount::jsonHasTheCountsThreadsAndPart() {
                                        "total", "unique"}));
     // The keys in the order they always had, the checksum after them.
     const QRegularExpression line(
-        QRegularExpression::escape(
-            QStringLiteral("{\"n\":%1,\"part\":[%2,%3],\"seconds\":")
-                .arg(n)
-                .arg(part[0].toInt())
-                .arg(part[1].toInt())) +
+        QRegularExpression::escape(QStringLiteral("{\"n\":%1,\"part\":[%2,%3],\"seconds\":")
+                                       .arg(n)
+                                       .arg(part[0].toInt())
+                                       .arg(part[1].toInt())) +
         "[0-9.e-]+" +
         QRegularExpression::escape(
             QStringLiteral(",\"super\":%1,\"threads\":%2,\"total\":%3,\"unique\":%4,")
@@ -290,12 +289,18 @@ void TestCliCount::sumRefusesAChangedPart_data() {
     QTest::addColumn<QString>("to");
     QTest::addColumn<int>("relabelledOf"); // > 0: part 2 of that many parts, relabelled 2/3
 
-    QTest::newRow("one placement more") << "\"total\":(\\d+)" << "TOTAL+1" << 0;
-    QTest::newRow("one essentially different less") << "\"unique\":(\\d+)" << "UNIQUE-1" << 0;
-    QTest::newRow("other seconds") << "\"seconds\":[0-9.e-]+" << "\"seconds\":1234.5" << 0;
-    QTest::newRow("another kind of count") << "\"super\":false" << "\"super\":true" << 0;
-    QTest::newRow("a checksum digit changed") << "\"sha256\":\"(.)" << "\"sha256\":\"X" << 0;
-    QTest::newRow("a part of 7 relabelled") << "\"part\":\\[2,7\\]" << "\"part\":[2,3]" << 7;
+    QTest::newRow("one placement more") << "\"total\":(\\d+)"
+                                        << "TOTAL+1" << 0;
+    QTest::newRow("one essentially different less") << "\"unique\":(\\d+)"
+                                                    << "UNIQUE-1" << 0;
+    QTest::newRow("other seconds") << "\"seconds\":[0-9.e-]+"
+                                   << "\"seconds\":1234.5" << 0;
+    QTest::newRow("another kind of count") << "\"super\":false"
+                                           << "\"super\":true" << 0;
+    QTest::newRow("a checksum digit changed") << "\"sha256\":\"(.)"
+                                              << "\"sha256\":\"X" << 0;
+    QTest::newRow("a part of 7 relabelled") << "\"part\":\\[2,7\\]"
+                                            << "\"part\":[2,3]" << 7;
 }
 
 // A part whose checksum does not match its content is refused by name before anything is added:
@@ -329,14 +334,14 @@ void TestCliCount::sumRefusesAChangedPart() {
 }
 
 void TestCliCount::sumAddsOlderAndReformattedParts_data() {
-    QTest::addColumn<int>("parts"); // of count 10
+    QTest::addColumn<int>("parts");        // of count 10
     QTest::addColumn<QList<int>>("older"); // the parts written without a checksum
-    QTest::addColumn<bool>("indented"); // every part reformatted, its checksum kept
-    QTest::addColumn<QString>("named"); // the older parts in the warning, as "1, 3"
+    QTest::addColumn<bool>("indented");    // every part reformatted, its checksum kept
+    QTest::addColumn<QString>("named");    // the older parts in the warning, as "1, 3"
 
     QTest::newRow("one older part") << 3 << QList<int>{2} << false << "2";
-    QTest::newRow("older parts only") << 9 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << false
-                                      << "1, 2, 3, 4, 5 und 4 weitere";
+    QTest::newRow("older parts only")
+        << 9 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << false << "1, 2, 3, 4, 5 und 4 weitere";
     QTest::newRow("indented") << 3 << QList<int>{} << true << "";
     QTest::newRow("indented, one older") << 3 << QList<int>{3} << true << "3";
 }
@@ -372,9 +377,9 @@ void TestCliCount::sumAddsOlderAndReformattedParts() {
     const CliResult result = runCli(QStringList{"count", "--sum"} + files);
     QCOMPARE(result.err, warning);
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.out.section("Sekunden", 0, 0),
-             QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: %1\n")
-                 .arg(parts));
+    QCOMPARE(
+        result.out.section("Sekunden", 0, 0),
+        QStringLiteral("Belegungen: 724\nWesentlich verschiedene: 92\nTeile: %1\n").arg(parts));
 }
 
 // A folder's .json entries that are no regular files are no parts: named, left out, and the rest
@@ -391,7 +396,8 @@ void TestCliCount::sumLeavesOutWhatIsNoFileInAFolder() {
     QCOMPARE(result.err, "acht-damen-cli: '" + folder +
                              "/older.json' ist keine gewöhnliche Datei, sondern ein Ordner: kein "
                              "Teil, übergangen\n"
-                             "acht-damen-cli: '" + folder +
+                             "acht-damen-cli: '" +
+                             folder +
                              "/part-4.json' ist keine gewöhnliche Datei, sondern eine benannte "
                              "Pipe (FIFO): kein Teil, übergangen\n");
     QCOMPARE(result.exitCode, 0);
@@ -486,8 +492,8 @@ void TestCliCount::manyPartsSumToThePublishedCounts() {
     QStringList budget;
     if (!memory.isEmpty()) {
         budget = QStringList{"--memory", memory};
-        const CliResult whole = runCli(QStringList{"count", QString::number(n), "--threads", "1"} +
-                                       budget);
+        const CliResult whole =
+            runCli(QStringList{"count", QString::number(n), "--threads", "1"} + budget);
         QCOMPARE(whole.exitCode, 2);
         QCOMPARE(whole.out, QString());
         const QRegularExpression fewest(
@@ -501,9 +507,9 @@ void TestCliCount::manyPartsSumToThePublishedCounts() {
         parts = told.captured(1).toInt();
         QVERIFY(parts > 1);
         // --plan tells the same, and counts nothing.
-        const CliResult plan = runCli(QStringList{"count", QString::number(n), "--threads", "1",
-                                                  "--plan", "--json"} +
-                                      budget);
+        const CliResult plan =
+            runCli(QStringList{"count", QString::number(n), "--threads", "1", "--plan", "--json"} +
+                   budget);
         QCOMPARE(plan.exitCode, 0);
         QCOMPARE(plan.out, QStringLiteral("{\"memory\":19000000,\"n\":%1,\"parts\":%2,"
                                           "\"super\":false,\"threads\":1}\n")
@@ -643,10 +649,10 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
     QTest::newRow("seconds beyond any count")
         << QStringList{part("92", "12", "1e308", "[1,1]")}
         << "'seconds' ist keine Sekundenzahl von 0 bis 10000000000: '1e308'";
-    QTest::newRow("negative seconds") << QStringList{part("92", "12", "-1", "[1,1]")}
-                                      << "'seconds' ist keine Sekundenzahl";
-    QTest::newRow("seconds not a number") << QStringList{part("92", "12", "null", "[1,1]")}
-                                          << "'seconds' ist keine Sekundenzahl";
+    QTest::newRow("negative seconds")
+        << QStringList{part("92", "12", "-1", "[1,1]")} << "'seconds' ist keine Sekundenzahl";
+    QTest::newRow("seconds not a number")
+        << QStringList{part("92", "12", "null", "[1,1]")} << "'seconds' ist keine Sekundenzahl";
     QTest::newRow("something after the object")
         << QStringList{part("724", "92", "0.5", "[1,1]") + "{}"} << "kein JSON-Objekt";
 #if defined(Q_OS_UNIX)
@@ -664,8 +670,8 @@ void TestCliCount::sumRefusesFilesThatDoNotMakeOneCount_data() {
     QTest::newRow("links in a loop")
         << QStringList{"loop"}
         << "lässt sich nicht lesen: die Verweise des Pfads bilden eine Schleife";
-    QTest::newRow("no permission to read") << QStringList{"unreadable"}
-                                           << "lässt sich nicht lesen: keine Berechtigung";
+    QTest::newRow("no permission to read")
+        << QStringList{"unreadable"} << "lässt sich nicht lesen: keine Berechtigung";
 #endif
 }
 
@@ -764,7 +770,8 @@ void TestCliCount::badArgumentNamedWithStatus2_data() {
     QTest::newRow("plan of a part")
         << QStringList{"count", "20", "--plan", "--part", "1/2"}
         << "'--plan' zählt nichts und nimmt weder '--part' noch '--checkpoint'";
-    QTest::newRow("sum with a plan") << QStringList{"count", "--sum", "a.json", "--plan"} << "'--sum'";
+    QTest::newRow("sum with a plan")
+        << QStringList{"count", "--sum", "a.json", "--plan"} << "'--sum'";
     QTest::newRow("sum with a memory budget")
         << QStringList{"count", "--sum", "a.json", "--memory", "8G"} << "'--sum'";
     QTest::newRow("threads 0") << QStringList{"count", "8", "--threads", "0"} << "'0'";
@@ -906,8 +913,7 @@ void TestCliCount::refusesACountBeyondItsAddressSpace_data() {
     QTest::addColumn<QString>("message");
 
     QTest::newRow("count 22 in 600 MB")
-        << QStringList{"count", "22"} << qint64(600'000'000)
-        << "count 22 braucht mit %1 etwa ";
+        << QStringList{"count", "22"} << qint64(600'000'000) << "count 22 braucht mit %1 etwa ";
     QTest::newRow("count 20, 64 threads in 400 MB")
         << QStringList{"count", "20", "--threads", "64"} << qint64(400'000'000)
         << "count 20 braucht mit 64 Threads etwa ";

@@ -121,7 +121,8 @@ private slots:
         QTest::newRow("tour") << QStringList{"tour", "5", "5", "--gap"} << 0 << "*"
                               << "";
         QTest::newRow("tours") << QStringList{"tours", "5", "5", "--directed"} << 0
-                               << "Open tours in both directions: 1728\nSeconds: *" << "";
+                               << "Open tours in both directions: 1728\nSeconds: *"
+                               << "";
         QTest::newRow("tours from a square not on the board")
             << QStringList{"tours", "5", "5", "--from", "6", "1"} << 2 << ""
             << "acht-damen-cli: the start square 6 1 is not on the board of 5 columns and 5 "
@@ -241,7 +242,8 @@ private slots:
         QTest::newRow("queens") << QStringList{"queens", "6", "--json", "--table"};
         QTest::newRow("tour") << QStringList{"tour", "5", "5", "--json"};
         QTest::newRow("count") << QStringList{"count", "9", "--super", "--json"};
-        QTest::newRow("tours") << QStringList{"tours", "6", "6", "--closed", "--json", "--threads", "1"};
+        QTest::newRow("tours") << QStringList{"tours",  "6",         "6", "--closed",
+                                              "--json", "--threads", "1"};
     }
     void jsonTheSameInEveryLanguage() {
         QFETCH(QStringList, args);
@@ -252,7 +254,7 @@ private slots:
             QCOMPARE(outcome.exitCode, 0);
             objects[i] = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
             QVERIFY(!objects[i].isEmpty());
-            objects[i].remove(QStringLiteral("seconds")); // a measurement
+            objects[i].remove(QStringLiteral("seconds"));  // a measurement
             objects[i++].remove(QStringLiteral("sha256")); // over the seconds too
         }
         QCOMPARE(objects[0], objects[1]);

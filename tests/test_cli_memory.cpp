@@ -93,8 +93,8 @@ void TestCliMemory::refusalsTellTheirFiguresApart_data() {
                            << needs + "999 Bytes\n" + none;
     QTest::newRow("kilobytes") << count20 + QStringList{"1.5K"} << QStringList{}
                                << needs + "1,5 kB\n" + none;
-    QTest::newRow("tens of kilobytes") << count20 + QStringList{"12345"} << QStringList{}
-                                       << needs + "12 kB\n" + none;
+    QTest::newRow("tens of kilobytes")
+        << count20 + QStringList{"12345"} << QStringList{} << needs + "12 kB\n" + none;
     QTest::newRow("megabytes") << count20 + QStringList{"5M"} << QStringList{}
                                << needs + "5,0 MB\n" + none;
     QTest::newRow("megabytes, English")
@@ -132,13 +132,20 @@ void TestCliMemory::refusalsTellTheirFiguresApart() {
 void TestCliMemory::planNamesSmallBudgetsInTheirUnits_data() {
     QTest::addColumn<QString>("memory");
     QTest::addColumn<QString>("budget");
-    QTest::newRow("a byte") << "1" << "1 Byte";
-    QTest::newRow("bytes") << "999" << "999 Bytes";
-    QTest::newRow("a kilobyte") << "1K" << "1,0 kB";
-    QTest::newRow("kilobytes") << "640K" << "640 kB";
-    QTest::newRow("megabytes") << "9.9M" << "9,9 MB";
-    QTest::newRow("tens of megabytes") << "19M" << "0,019 GB";
-    QTest::newRow("gigabytes") << "16GiB" << "17,2 GB";
+    QTest::newRow("a byte") << "1"
+                            << "1 Byte";
+    QTest::newRow("bytes") << "999"
+                           << "999 Bytes";
+    QTest::newRow("a kilobyte") << "1K"
+                                << "1,0 kB";
+    QTest::newRow("kilobytes") << "640K"
+                               << "640 kB";
+    QTest::newRow("megabytes") << "9.9M"
+                               << "9,9 MB";
+    QTest::newRow("tens of megabytes") << "19M"
+                                       << "0,019 GB";
+    QTest::newRow("gigabytes") << "16GiB"
+                               << "17,2 GB";
 }
 
 // By rows a count needs no memory to speak of: any budget takes it in one part, named as the
@@ -251,10 +258,11 @@ void TestCliMemory::limitedAddressSpaceRefusedOrCounted() {
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 2);
-        QVERIFY2(err.startsWith(QStringLiteral("acht-damen-cli: count 20 braucht mit %1 Thread")
-                                    .arg(threads)) &&
-                     err.contains(" Adressraum, das Limit des Adressraums (ulimit -v) lässt "),
-                 qPrintable(err));
+        QVERIFY2(
+            err.startsWith(
+                QStringLiteral("acht-damen-cli: count 20 braucht mit %1 Thread").arg(threads)) &&
+                err.contains(" Adressraum, das Limit des Adressraums (ulimit -v) lässt "),
+            qPrintable(err));
         return;
     }
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
@@ -294,9 +302,8 @@ void TestCliMemory::fewestPartsToldAsTheyAreWorkedOut() {
         QStringLiteral("^(\\rTeile für count 25 \\[[#.]{24}\\] +\\d+ %, \\d+\\.\\d s vergangen"
                        "\\x1b\\[K)+\\r\\x1b\\[K$"));
     QVERIFY2(shown.startsWith(refused + begun) && shown.endsWith(parts), qPrintable(shown));
-    const QString between =
-        shown.mid(refused.size() + begun.size(), shown.size() - refused.size() - begun.size() -
-                                                     parts.size());
+    const QString between = shown.mid(refused.size() + begun.size(),
+                                      shown.size() - refused.size() - begun.size() - parts.size());
     QVERIFY2(Progress.match(between).hasMatch(), qPrintable(between));
 #endif
 }

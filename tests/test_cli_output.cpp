@@ -43,8 +43,9 @@ private slots:
 
         QTest::newRow("queens, disk full") << QStringList{"queens", "8"} << "full"
                                            << "kein Platz mehr auf dem Gerät";
-        QTest::newRow("queens json, disk full") << QStringList{"queens", "6", "--json", "--table"}
-                                                << "full" << "kein Platz mehr auf dem Gerät";
+        QTest::newRow("queens json, disk full")
+            << QStringList{"queens", "6", "--json", "--table"} << "full"
+            << "kein Platz mehr auf dem Gerät";
         QTest::newRow("tour, disk full") << QStringList{"tour", "5", "5"} << "full"
                                          << "kein Platz mehr auf dem Gerät";
         QTest::newRow("count json, disk full") << QStringList{"count", "8", "--json"} << "full"
@@ -99,15 +100,18 @@ private slots:
         QTest::newRow("exhaustive tour search")
             << QStringList{"tour", "18", "18", "--gap"} << SIGINT << "Strg+C";
         QTest::newRow("queens") << QStringList{"queens", "16"} << SIGINT << "Strg+C";
-        QTest::newRow("count on every core") << QStringList{"count", "27", "--super"} << SIGINT << "Strg+C";
+        QTest::newRow("count on every core")
+            << QStringList{"count", "27", "--super"} << SIGINT << "Strg+C";
         QTest::newRow("picture of an exhaustive tour search")
             << QStringList{"render", "tour", "18", "18", "--gap", "-o", "FILE"} << SIGINT
             << "Strg+C";
         QTest::newRow("queens, SIGTERM") << QStringList{"queens", "16"} << SIGTERM << "SIGTERM";
-        QTest::newRow("count, SIGTERM") << QStringList{"count", "27", "--super"} << SIGTERM << "SIGTERM";
+        QTest::newRow("count, SIGTERM")
+            << QStringList{"count", "27", "--super"} << SIGTERM << "SIGTERM";
         QTest::newRow("tour, SIGHUP")
             << QStringList{"tour", "18", "18", "--gap"} << SIGHUP << "SIGHUP";
-        QTest::newRow("count, SIGHUP") << QStringList{"count", "27", "--super"} << SIGHUP << "SIGHUP";
+        QTest::newRow("count, SIGHUP")
+            << QStringList{"count", "27", "--super"} << SIGHUP << "SIGHUP";
         QTest::newRow("tours") << QStringList{"tours", "8", "7", "--closed", "--threads", "2"}
                                << SIGINT << "Strg+C";
         QTest::newRow("tours, SIGTERM")
@@ -311,8 +315,8 @@ private slots:
         } else { // read-only
             if (geteuid() != 0) QSKIP("only root mounts a file system");
             QVERIFY(QDir().mkpath(dir.filePath("ro")));
-            mounted = ::mount("tmpfs", readOnlyFolder.constData(), "tmpfs", MS_RDONLY,
-                              "size=64k") == 0;
+            mounted =
+                ::mount("tmpfs", readOnlyFolder.constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
             if (!mounted) QSKIP("no tmpfs can be mounted here");
             path = dir.filePath("ro/bild.png");
         }

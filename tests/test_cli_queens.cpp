@@ -36,7 +36,8 @@ void TestCliQueens::printsCountAndSeconds_data() {
     QTest::newRow("n=12 super, option first")
         << QStringList{"queens", "--super", "12"} << "Belegungen: 156";
     QTest::newRow("n=13") << QStringList{"queens", "13"} << "Belegungen: 73712";
-    QTest::newRow("n with a plus sign and zeros") << QStringList{"queens", "+08"} << "Belegungen: 92";
+    QTest::newRow("n with a plus sign and zeros")
+        << QStringList{"queens", "+08"} << "Belegungen: 92";
 }
 
 // Without a terminal, stderr stays empty: no progress line.
@@ -169,7 +170,8 @@ void TestCliQueens::argumentsShownEscaped_data() {
     QTest::newRow("a line break in a command")
         << QByteArrayList{"da\nmen"} << "acht-damen-cli: unbekannter Befehl 'da\\x0amen'";
     QTest::newRow("a C1 control character")
-        << QByteArrayList{"queens", "\xc2\x9b" "2J"}
+        << QByteArrayList{"queens", "\xc2\x9b"
+                                    "2J"}
         << "acht-damen-cli: Brettgröße '\\u009b2J' ist keine ganze Zahl";
     QTest::newRow("a direction mark in an option")
         << QByteArrayList{"queens", "8", "--\xe2\x80\xaejson"}
@@ -178,8 +180,14 @@ void TestCliQueens::argumentsShownEscaped_data() {
         << QByteArrayList{"queens", "acht-\xc3\xa4"}
         << "acht-damen-cli: Brettgröße 'acht-ä' ist keine ganze Zahl";
     QTest::newRow("a byte-order mark before a placement")
-        << QByteArrayList{"render", "queens", "8", "--placement", "\xef\xbb\xbf" "15863724",
-                          "-o", "b.png"}
+        << QByteArrayList{"render",
+                          "queens",
+                          "8",
+                          "--placement",
+                          "\xef\xbb\xbf"
+                          "15863724",
+                          "-o",
+                          "b.png"}
         << "acht-damen-cli: Belegung '\\ufeff15863724': '\\ufeff' steht für keine Spalte "
            "(erlaubt sind 1 bis 9 und A bis G)";
     QTest::newRow("a byte that is no UTF-8 in a placement")

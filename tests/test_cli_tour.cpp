@@ -147,8 +147,8 @@ private slots:
             << QStringList{"tour", "5", "5", "--start", "1"} << "'--start'";
         QTest::newRow("budget not a number")
             << QStringList{"tour", "5", "5", "--budget", "x"} << "'x'";
-        QTest::newRow("budget without a value") << QStringList{"tour", "5", "5", "--budget"}
-                                                << "'--budget'";
+        QTest::newRow("budget without a value")
+            << QStringList{"tour", "5", "5", "--budget"} << "'--budget'";
         QTest::newRow("size with decimals") << QStringList{"tour", "4.5", "5"} << "'4.5'";
         QTest::newRow("size empty") << QStringList{"tour", "5", ""} << "''";
         QTest::newRow("start followed by an option")

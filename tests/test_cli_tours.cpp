@@ -51,13 +51,13 @@ void TestCliTours::printsCounts_data() {
     QTest::addColumn<QString>("line"); // the first line; the seconds follow
     // Published counts (OEIS A390833, A165134, A001230).
     QTest::newRow("open") << QStringList{"tours", "5", "5"} << "Offene Rösselsprünge: 864";
-    QTest::newRow("open, both directions")
-        << QStringList{"tours", "5", "5", "--directed"}
-        << "Offene Rösselsprünge in beiden Richtungen: 1728";
-    QTest::newRow("closed, one thread") << QStringList{"tours", "6", "6", "--closed", "--threads", "1"}
-                                        << "Geschlossene Rösselsprünge: 9862";
-    QTest::newRow("closed, odd board") << QStringList{"tours", "5", "5", "--closed"}
-                                       << "Geschlossene Rösselsprünge: 0";
+    QTest::newRow("open, both directions") << QStringList{"tours", "5", "5", "--directed"}
+                                           << "Offene Rösselsprünge in beiden Richtungen: 1728";
+    QTest::newRow("closed, one thread")
+        << QStringList{"tours", "6", "6", "--closed", "--threads", "1"}
+        << "Geschlossene Rösselsprünge: 9862";
+    QTest::newRow("closed, odd board")
+        << QStringList{"tours", "5", "5", "--closed"} << "Geschlossene Rösselsprünge: 0";
     QTest::newRow("from the centre") << QStringList{"tours", "5", "5", "--from", "3", "3"}
                                      << "Rösselsprünge ab Spalte 3, Zeile 3: 64";
     QTest::newRow("from the middle of an edge, options first")
@@ -150,8 +150,8 @@ void TestCliTours::badArgumentNamedWithStatus2_data() {
         << QStringList{"tours", "5", "6", "--from", "5", "7"} << "das Startfeld 5 7 liegt nicht";
     QTest::newRow("from not a number")
         << QStringList{"tours", "5", "5", "--from", "a", "1"} << "Startspalte 'a'";
-    QTest::newRow("from without its values") << QStringList{"tours", "5", "5", "--from", "1"}
-                                             << "'--from'";
+    QTest::newRow("from without its values")
+        << QStringList{"tours", "5", "5", "--from", "1"} << "'--from'";
     QTest::newRow("closed and from")
         << QStringList{"tours", "6", "6", "--closed", "--from", "1", "1"}
         << "'--closed', '--directed' und '--from' schließen einander aus";
@@ -211,8 +211,7 @@ void TestCliTours::refusesACountBeyondItsAddressSpace() {
         rlimit addressSpace{400'000'000, 400'000'000};
         setrlimit(RLIMIT_AS, &addressSpace);
     };
-    const CliResult result =
-        runCli({"tours", "8", "8", "--closed", "--threads", "2"}, options);
+    const CliResult result = runCli({"tours", "8", "8", "--closed", "--threads", "2"}, options);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.startsWith("acht-damen-cli: tours 8 8 --closed braucht mit 2 Threads "
                                    "etwa ") &&

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "PlacementText.h"
 #include "queens/Conflicts.h"
 
 #include <QTest>
@@ -163,7 +164,8 @@ void TestConflicts::solvedPlacementNamesTheTableEntry() {
     QFETCH(QString, solved);
 
     const int n = int(board.split('/').size());
-    QCOMPARE(QString::fromStdString(solvedPlacement(queensOf(board), n, superQueens)), solved);
+    QCOMPARE(QString::fromStdString(solvedText(solvedPlacement(queensOf(board), n, superQueens))),
+             solved);
 }
 
 QTEST_APPLESS_MAIN(TestConflicts)

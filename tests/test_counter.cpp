@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The counter of all and essentially different placements: against the published numbers, the
 // window's ordered search and its table, across threads and parts, and stopped.
+#include "PlacementText.h"
+#include "PublishedCounts.h"
 #include "counting/Counter.h"
 #include "counting/HalfBoards.h"
 #include "counting/TurnedPlacements.h"
-#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
-#include "PublishedCounts.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -68,7 +68,8 @@ int64_t classesOf(const std::vector<std::string>& table) {
 class KernelChoice {
 public:
     explicit KernelChoice(counting::halves::MatchKernel kernel)
-        : m_before(counting::halves::matchKernel()), m_chosen(counting::halves::useMatchKernel(kernel)) {}
+        : m_before(counting::halves::matchKernel()),
+          m_chosen(counting::halves::useMatchKernel(kernel)) {}
     ~KernelChoice() { counting::halves::useMatchKernel(m_before); }
     KernelChoice(const KernelChoice&) = delete;
     KernelChoice& operator=(const KernelChoice&) = delete;
@@ -206,7 +207,8 @@ void TestCounter::matchingKernelsAgreeWithAPlainLoop() {
     QVERIFY(expected > 0);
 
     int kernelsRun = 0;
-    for (const halves::MatchKernel kernel : {halves::MatchKernel::Portable, halves::MatchKernel::Avx2}) {
+    for (const halves::MatchKernel kernel :
+         {halves::MatchKernel::Portable, halves::MatchKernel::Avx2}) {
         const KernelChoice choice(kernel);
         QCOMPARE(choice.chosen(), halves::kernelRuns(kernel));
         if (!choice.chosen()) continue;
@@ -261,7 +263,7 @@ void TestCounter::turnedPlacementsAgreeWithTheWindowsTable() {
     QVERIFY(window.solutionCount <= queens::TableLimit);
     int64_t quarterTurn = 0;
     int64_t halfTurn = 0;
-    for (const std::string& text : window.table) {
+    for (const std::string& text : tableTexts(window.table)) {
         // Top and bottom swapped, then mirrored at the falling diagonal: a quarter turn.
         quarterTurn += imageText(text, 2 | 4) == text;
         halfTurn += imageText(text, 1 | 2) == text;
@@ -295,7 +297,7 @@ void TestCounter::superQueensAgreeWithTheWindow() {
     const CountTally counted = count(n, true);
     QCOMPARE(counted.total, int64_t(window.solutionCount));
     if (window.solutionCount <= queens::TableLimit)
-        QCOMPARE(counted.unique, classesOf(window.table));
+        QCOMPARE(counted.unique, classesOf(tableTexts(window.table)));
 }
 
 void TestCounter::threadCountsAgree_data() {
@@ -370,7 +372,8 @@ void TestCounter::partsWithinASmallBudgetAddUpToTheWhole_data() {
     QTest::addColumn<qint64>("total");
     QTest::addColumn<qint64>("unique");
 
-    QTest::newRow("n=16") << 16 << 1 << qint64(QueensPlacements[16]) << qint64(UniquePlacements[16]);
+    QTest::newRow("n=16") << 16 << 1 << qint64(QueensPlacements[16])
+                          << qint64(UniquePlacements[16]);
     QTest::newRow("n=17, two threads") << 17 << 2 << qint64(95815104) << qint64(11977939);
 }
 
@@ -422,7 +425,8 @@ void TestCounter::partsAddUpToTheWhole() {
         const std::vector<size_t> own = counting::partTasks(n, superQueens, part, parts);
         QCOMPARE(own.size(), outcome.tasks);
         for (size_t i = 1; i < own.size(); ++i)
-            QCOMPARE(own[i] - own[i - 1], counting::countsByHalves(n, superQueens) ? 1 : size_t(parts));
+            QCOMPARE(own[i] - own[i - 1],
+                     counting::countsByHalves(n, superQueens) ? 1 : size_t(parts));
         sum += outcome.tally;
         partTasks += outcome.tasks;
     }

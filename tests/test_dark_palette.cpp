@@ -30,7 +30,8 @@ double contrast(QRgb a, QRgb b) {
 QRgb mostCommon(const QImage& image) {
     std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
     return std::max_element(counts.begin(), counts.end(),
                             [](const auto& a, const auto& b) { return a.second < b.second; })
         ->first;
@@ -86,8 +87,8 @@ private slots:
             const QImage painted = textArea(w);
             const QRgb background = mostCommon(painted);
             const QRgb text = w->palette().color(textRole(w)).rgb();
-            const QString what = w->objectName().isEmpty() ? w->parentWidget()->objectName()
-                                                           : w->objectName();
+            const QString what =
+                w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
             QVERIFY2(contrast(text, background) >= 4.5,
                      qPrintable(QStringLiteral("%1: text %2 on %3")
                                     .arg(what, QColor(text).name(), QColor(background).name())));

@@ -55,20 +55,15 @@ bool namesKey(const QString& text, const QString& key) {
     return alone.match(text).hasMatch();
 }
 
-// The keys of the queens window as its table lists them, in German and in English.
-QStringList queensKeys(bool english) {
-    return {"Ctrl+N",
-            "Ctrl+Z",
-            "Ctrl+Shift+Z",
-            "H",
-            "Ctrl+S",
-            "Ctrl+C",
-            "Ctrl+Q",
-            "F1",
-            "F8",
-            "Tab",
-            english ? "Arrow keys" : "Pfeiltasten",
-            english ? "Space, Enter" : "Leertaste, Eingabe"};
+// The keys both windows' tables list, in German and in English, with the window's own keys of
+// its menus (own) after those of the menus both have.
+QStringList tableKeys(bool english, const QStringList& own = {}) {
+    return QStringList{"Ctrl+N", "Ctrl+Z", "Ctrl+Shift+Z", "H",          "Ctrl+L", "Ctrl+S",
+                       "Ctrl+C", "Ctrl+P", "Ctrl+Shift+P", "Ctrl+Alt+P", "Ctrl+Q", "F1",
+                       "F8"} +
+           own +
+           QStringList{"Tab", english ? "Arrow keys" : "Pfeiltasten",
+                       english ? "Space, Enter" : "Leertaste, Eingabe"};
 }
 
 } // namespace
@@ -85,14 +80,18 @@ private slots:
                                       "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+N",    "H"};
         const QStringList rulesEnglish{"Tab",    "arrow keys",   "Space",  "Enter",
                                        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+N", "H"};
-        QTest::newRow("queens") << ProgramMode::Queens << false << queensKeys(false) << rulesGerman;
+        // The queens window's own: its entries of "Ansicht", after the keys both windows have.
+        const QStringList viewKeys{"Alt+Down", "Alt+Up", "R", "M", "W"};
+        const QStringList replayKeys{"Alt+Home", "Alt+Left", "Alt+Right", "Alt+End", "P", "W"};
+        QTest::newRow("queens") << ProgramMode::Queens << false << tableKeys(false, viewKeys)
+                                << rulesGerman;
         QTest::newRow("knight") << ProgramMode::KnightsTour << false
-                                << queensKeys(false) + QStringList{"N"}
+                                << tableKeys(false, replayKeys) + QStringList{"N"}
                                 << rulesGerman + QStringList{"N"};
         QTest::newRow("queens, English")
-            << ProgramMode::Queens << true << queensKeys(true) << rulesEnglish;
+            << ProgramMode::Queens << true << tableKeys(true, viewKeys) << rulesEnglish;
         QTest::newRow("knight, English")
-            << ProgramMode::KnightsTour << true << queensKeys(true) + QStringList{"N"}
+            << ProgramMode::KnightsTour << true << tableKeys(true, replayKeys) + QStringList{"N"}
             << rulesEnglish + QStringList{"N"};
     }
     void helpNamesTheWindowsOwnKeys() {

@@ -60,8 +60,8 @@ private slots:
             const int y = devicePos(squareY(o, i) + SquareSize / 2, m_ratio);
             for (int x = left; x <= right; ++x)
                 QVERIFY2(surface.pixel(x, y) == model.pixel(x, y),
-                         qPrintable(QStringLiteral("row %1, device pixel (%2, %3)")
-                                        .arg(i).arg(x).arg(y)));
+                         qPrintable(
+                             QStringLiteral("row %1, device pixel (%2, %3)").arg(i).arg(x).arg(y)));
             const int x = devicePos(squareX(o, i) + SquareSize / 2, m_ratio);
             for (int y2 = top; y2 <= bottom; ++y2)
                 QVERIFY2(

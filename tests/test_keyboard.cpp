@@ -176,7 +176,9 @@ private slots:
         QCOMPARE(shownPuzzle(w).lastMove, 25);
         QCOMPARE(f.messages, (QStringList{"Markieren Sie einen vollständigen Springerzug!",
                                           "Gelöst! Ihr Springerzug ist vollständig: Er betritt "
-                                          "alle 25 Felder genau einmal."}));
+                                          "alle 25 Felder genau einmal. Es ist ein offener "
+                                          "Springerweg: Vom letzten Feld führt kein "
+                                          "Springerzug zurück zum ersten."}));
         // Space on a taken square takes the path back, as a click does: no longer solved.
         press(Qt::Key_Space);
         QCOMPARE(shownPuzzle(w).lastMove, 24);

@@ -4,7 +4,7 @@
 // remembered, and the form unchanged below the menu bar.
 #include "WindowFixture.h"
 #include "knight/TourSearch.h"
-#include "queens/PlacementText.h"
+#include "queens/Placement.h"
 #include "queens/QueensSearch.h"
 #include "window/BoardCursor.h"
 #include "window/MainWindow.h"
@@ -120,12 +120,12 @@ bool queensComplete(const WindowFixture::Shown& shown, int n, Square hint) {
         void drawPlacement(const uint32_t*, const uint32_t*, int, int) override {}
     } host;
     const queens::QueensOutcome outcome = queens::runQueens(n, false, host);
-    for (const std::string& text : outcome.table) {
+    for (const queens::Placement& placement : outcome.table) {
         bool holds = true;
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
                 if ((shown.queenAt(Square(c, r)) || Square(c, r) == hint) &&
-                    text[static_cast<size_t>(r - 1)] != columnChar(c))
+                    placement.column(r) != c)
                     holds = false;
         if (holds) return true;
     }
@@ -192,12 +192,18 @@ private slots:
         QTest::addColumn<QString>("enabled");
         for (const ProgramMode mode : {ProgramMode::Queens, ProgramMode::KnightsTour}) {
             const char* name = mode == ProgramMode::Queens ? "queens" : "knight";
-            QTest::addRow("%s idle", name) << mode << "idle" << "1000111111";
-            QTest::addRow("%s puzzle on", name) << mode << "puzzle" << "1001111111";
-            QTest::addRow("%s after a move", name) << mode << "moved" << "1101111111";
-            QTest::addRow("%s after undo", name) << mode << "undone" << "1011111111";
-            QTest::addRow("%s puzzle off again", name) << mode << "off" << "1000111111";
-            QTest::addRow("%s during a run", name) << mode << "running" << "0000001111";
+            QTest::addRow("%s idle", name) << mode << "idle"
+                                           << "1000111111";
+            QTest::addRow("%s puzzle on", name) << mode << "puzzle"
+                                                << "1001111111";
+            QTest::addRow("%s after a move", name) << mode << "moved"
+                                                   << "1101111111";
+            QTest::addRow("%s after undo", name) << mode << "undone"
+                                                 << "1011111111";
+            QTest::addRow("%s puzzle off again", name) << mode << "off"
+                                                       << "1000111111";
+            QTest::addRow("%s during a run", name) << mode << "running"
+                                                   << "0000001111";
         }
     }
     void actionsFollowTheState() {
@@ -373,7 +379,9 @@ private slots:
         QTest::newRow("knight 5 x 5, solved")
             << ProgramMode::KnightsTour << 5
             << "A5 B3 A1 C2 E1 D3 E5 C4 A3 B5 D4 E2 C1 A2 B4 D5 E3 D1 B2 A4 C5 E4 C3 B1 D2"
-            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal. "
+               "Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück "
+               "zum ersten.";
         QTest::newRow("knight 4 x 4")
             << ProgramMode::KnightsTour << 4 << ""
             << "Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.";
@@ -434,7 +442,9 @@ private slots:
                                                 << "";
         QTest::newRow("knight solved")
             << ProgramMode::KnightsTour << "solve"
-            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal.";
+            << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal. "
+               "Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück "
+               "zum ersten.";
         QTest::newRow("knight tour found") << ProgramMode::KnightsTour << "run"
                                            << "Rösselsprung von A8 aus gefunden.";
         QTest::newRow("knight no tour") << ProgramMode::KnightsTour << "noTour"
@@ -498,9 +508,9 @@ private slots:
         }
         if (status.contains("%T")) {
             const QStringList parts = status.split("%T");
-            const QRegularExpression expected(
-                "^" + QRegularExpression::escape(parts[0]) + "\\d+,\\d (ms|\\d s)" +
-                QRegularExpression::escape(parts[1]) + "$");
+            const QRegularExpression expected("^" + QRegularExpression::escape(parts[0]) +
+                                              "\\d+,\\d (ms|\\d s)" +
+                                              QRegularExpression::escape(parts[1]) + "$");
             QVERIFY2(expected.match(f.window->statusText()).hasMatch(),
                      qPrintable(f.window->statusText()));
             status = f.window->statusText();

@@ -104,9 +104,8 @@ void TestMemoryEstimates::threadListsTakeTheirKnownBytes_data() {
     QTest::addColumn<qulonglong>("bytes");
 
     // Every size, each pair of sizes from its own measured lists, odd ones with a third list.
-    const qulonglong known[] = {17304048,  17351344,  19521800,   20205424,
-                                35296400,  37122672,  105535712,  127447216,
-                                574675968, 669075968, 1652207616, 2260207616};
+    const qulonglong known[] = {17304048,  17351344,  19521800,  20205424,  35296400,   37122672,
+                                105535712, 127447216, 574675968, 669075968, 1652207616, 2260207616};
     for (int n = 16; n <= 27; ++n)
         QTest::addRow("n=%d", n) << n << known[n - 16];
 }

@@ -72,13 +72,16 @@ void TestMemoryLimit::controlGroupLimit_data() {
     const QStringList hybrid{"job/cgroup.procs=1", "memory/job/cgroup.procs=1"};
     QTest::newRow("v1 and v2, v1's the smaller")
         << "4:memory:/job\n0::/job"
-        << hybrid + QStringList{"job/memory.max=3000000", "memory/job/memory.limit_in_bytes=2000000"}
+        << hybrid +
+               QStringList{"job/memory.max=3000000", "memory/job/memory.limit_in_bytes=2000000"}
         << qint64(2000000) << qint64(0) << QString("memory.limit_in_bytes");
     QTest::newRow("v1 and v2, v2's the smaller")
         << "4:memory:/job\n0::/job"
-        << hybrid + QStringList{"job/memory.max=1000000", "memory/job/memory.limit_in_bytes=2000000"}
+        << hybrid +
+               QStringList{"job/memory.max=1000000", "memory/job/memory.limit_in_bytes=2000000"}
         << qint64(1000000) << qint64(0) << QString("memory.max");
-    QTest::newRow("no control groups") << "" << QStringList{} << qint64(-1) << qint64(0) << QString();
+    QTest::newRow("no control groups")
+        << "" << QStringList{} << qint64(-1) << qint64(0) << QString();
 }
 
 void TestMemoryLimit::controlGroupLimit() {

@@ -48,10 +48,13 @@ void TestMemoryTexts::sizesSideBySide_data() {
     QTest::addColumn<QString>("firstText");
     QTest::addColumn<QString>("secondText");
 
-    QTest::newRow("far apart") << 656'783'092ull << 600'000'000ull << "0,66 GB" << "0,60 GB";
-    QTest::newRow("apart in their own units") << 99'779'804ull << 1ull << "0,100 GB" << "1 Byte";
+    QTest::newRow("far apart") << 656'783'092ull << 600'000'000ull << "0,66 GB"
+                               << "0,60 GB";
+    QTest::newRow("apart in their own units") << 99'779'804ull << 1ull << "0,100 GB"
+                                              << "1 Byte";
     QTest::newRow("rounded apart across a gigabyte")
-        << 1'050'000'000ull << 1'049'999'999ull << "1,1 GB" << "1,0 GB";
+        << 1'050'000'000ull << 1'049'999'999ull << "1,1 GB"
+        << "1,0 GB";
     QTest::newRow("a decimal more") << 1'040'000'000ull << 999'000'000ull << "1,04 GB"
                                     << "1,00 GB";
     QTest::newRow("a megabyte apart") << 656'783'092ull << 655'800'000ull << "0,657 GB"
@@ -62,9 +65,12 @@ void TestMemoryTexts::sizesSideBySide_data() {
     QTest::newRow("one byte apart") << 656'783'092ull << 656'783'091ull << "656783092 Bytes"
                                     << "656783091 Bytes";
     QTest::newRow("one byte apart across units")
-        << 10'000'001ull << 9'999'999ull << "10000001 Bytes" << "9999999 Bytes";
-    QTest::newRow("kilobytes to the byte") << 1500ull << 1499ull << "1,500 kB" << "1,499 kB";
-    QTest::newRow("the same") << 8'000'000'000ull << 8'000'000'000ull << "8,0 GB" << "8,0 GB";
+        << 10'000'001ull << 9'999'999ull << "10000001 Bytes"
+        << "9999999 Bytes";
+    QTest::newRow("kilobytes to the byte") << 1500ull << 1499ull << "1,500 kB"
+                                           << "1,499 kB";
+    QTest::newRow("the same") << 8'000'000'000ull << 8'000'000'000ull << "8,0 GB"
+                              << "8,0 GB";
 }
 
 void TestMemoryTexts::sizesSideBySide() {

@@ -118,7 +118,13 @@ private:
         std::string columns;
         placements(9, 0, columns, all);
         QCOMPARE(all.size(), size_t(352)); // the published count for n = 9
-        const std::vector<PageContent> pages{placementListSheet(9, all, false)};
+        std::vector<queens::Placement> listed;
+        for (const std::string& text : all) {
+            listed.emplace_back();
+            for (const char column : text)
+                listed.back().append(column - '0');
+        }
+        const std::vector<PageContent> pages{placementListSheet(9, listed, false)};
         const QString pdf = m_dir.filePath(QStringLiteral("list.pdf"));
         if (printer) {
             QPrinter device(QPrinter::HighResolution);
@@ -185,10 +191,12 @@ private slots:
 
     // The texts that name a board, a placement and a path.
     void boardTexts() {
-        QCOMPARE(queensBoardText(8, QStringLiteral("15863724")),
+        QCOMPARE(queensBoardText(8, {1, 5, 8, 6, 3, 7, 2, 4}),
                  QStringLiteral("Damen auf dem 8 × 8-Brett, Belegung 15863724"));
-        QCOMPARE(queensBoardText(8, QStringLiteral("15863742"), true),
+        QCOMPARE(queensBoardText(8, {1, 5, 8, 6, 3, 7, 4, 2}, true),
                  QStringLiteral("Damen auf dem 8 × 8-Brett, Stellung 15863742"));
+        QCOMPARE(queensBoardText(10, {3, 6, 9, 1, 4, 7, 10, 2, 5, 8}),
+                 QStringLiteral("Damen auf dem 10 × 10-Brett, Belegung 369147A258"));
         const Square start(1, 1);
         QCOMPARE(tourBoardText(6, 5, &start),
                  QStringLiteral("Rösselsprung auf 6 × 5 Feldern ab A5"));

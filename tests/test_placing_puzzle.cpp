@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The placing puzzle's model: queens put on and taken away, undo and redo, what it answers of
 // the queens (attacked, solved) and its hint.
+#include "PlacementText.h"
 #include "PuzzleSteps.h"
 #include "queens/PlacingPuzzle.h"
 
@@ -140,19 +141,19 @@ private slots:
         QFETCH(QString, attacked);
         const PlacingPuzzle puzzle =
             played(int(board.split('/').size()), stepsOf(board), superQueens);
-        QCOMPARE(QString::fromStdString(puzzle.solvedPlacement()), placement);
+        QCOMPARE(QString::fromStdString(solvedText(puzzle.solvedPlacement())), placement);
         QCOMPARE(squaresText(puzzle.attacked()), attacked);
     }
 
     // "Superdamen" switched on and off over the same queens changes only the answers.
     void superQueensChangeTheAnswersOnly() {
         PlacingPuzzle puzzle = played(8, stepsOf(EightQueens));
-        QCOMPARE(puzzle.solvedPlacement(), std::string("15863724"));
+        QCOMPARE(solvedText(puzzle.solvedPlacement()), std::string("15863724"));
         puzzle.setSuperQueens(true);
-        QCOMPARE(puzzle.solvedPlacement(), std::string());
+        QCOMPARE(solvedText(puzzle.solvedPlacement()), std::string());
         QCOMPARE(puzzle.crosses().size(), size_t(7));
         puzzle.setSuperQueens(false);
-        QCOMPARE(puzzle.solvedPlacement(), std::string("15863724"));
+        QCOMPARE(solvedText(puzzle.solvedPlacement()), std::string("15863724"));
         QCOMPARE(puzzle.queens().squares(8).size(), size_t(8));
     }
 

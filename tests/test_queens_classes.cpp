@@ -2,6 +2,7 @@
 // The queens' placements by the board's eight symmetries: the images of a placement, its class's
 // representative and size, the filter that keeps one placement per class, and the search that
 // finds the representatives directly, against the published counts.
+#include "PlacementText.h"
 #include "PublishedCounts.h"
 #include "queens/ClassSearch.h"
 #include "queens/QueensSearch.h"
@@ -20,7 +21,7 @@ using queens::Symmetry;
 namespace {
 
 Placement fromText(const QString& text) {
-    return queens::placementOfText(text.toStdString());
+    return placementOf(text.toStdString());
 }
 
 QString toText(const Placement& placement) {
@@ -30,11 +31,11 @@ QString toText(const Placement& placement) {
 // Whether the columns are a placement of non-attacking queens (and, for super queens, none a
 // knight's move from another), checked pair by pair.
 bool attackFree(const Placement& p, bool superQueens = false) {
-    const int n = int(p.size());
-    for (int i = 0; i < n; ++i) {
-        if (p[size_t(i)] < 1 || p[size_t(i)] > n) return false;
-        for (int j = i + 1; j < n; ++j) {
-            const int across = std::abs(p[size_t(i)] - p[size_t(j)]), down = j - i;
+    const int n = p.size();
+    for (int i = 1; i <= n; ++i) {
+        if (p.column(i) > n) return false;
+        for (int j = i + 1; j <= n; ++j) {
+            const int across = std::abs(p.column(i) - p.column(j)), down = j - i;
             if (across == 0 || across == down) return false;
             if (superQueens && ((across == 1 && down == 2) || (across == 2 && down == 1)))
                 return false;
@@ -43,8 +44,9 @@ bool attackFree(const Placement& p, bool superQueens = false) {
     return true;
 }
 
-// The first placement in the table's order, by a plain search of the test's own.
-bool firstPlacement(Placement& p, int row = 0) {
+// The first placement in the table's order, by a plain search of the test's own: the column of
+// each row from the top.
+bool firstPlacement(std::vector<int>& p, int row = 0) {
     const int n = int(p.size());
     if (row == n) return true;
     for (int col = 1; col <= n; ++col) {
@@ -82,8 +84,8 @@ QString brokenLaw(const Placement& p, bool superQueens) {
     return {};
 }
 
-// Every placement of the n x n board, as the window's search lists them (sorted texts).
-std::vector<std::string> allTexts(int n, bool superQueens) {
+// Every placement of the n x n board, as the window's search lists them (sorted).
+std::vector<Placement> allPlacements(int n, bool superQueens) {
     class Host : public queens::QueensHost {
         uint32_t ticks() override { return 0; }
     } host;
@@ -133,7 +135,7 @@ private slots:
                                Row{"3142", "2413", 2, "the quarter turn keeps it"},
                                Row{"41352", "25314", 2, "the quarter turn keeps it"},
                                Row{"1", "1", 1, "a single queen"}}) {
-            const Placement p = queens::placementOfText(row.placement);
+            const Placement p = placementOf(row.placement);
             QVERIFY2(queens::placementText(queens::canonical(p)) == row.representative, row.why);
             QCOMPARE(queens::isCanonical(p), std::string(row.placement) == row.representative);
             QVERIFY2(queens::classSize(p) == row.size, row.why);
@@ -164,13 +166,10 @@ private slots:
         QVERIFY(std::is_sorted(found.begin(), found.end()));
         // The table is whole up to 13 (from 14 on the window cuts it).
         if (QueensPlacements[size_t(n)] <= queens::TableLimit) {
-            std::vector<std::string> texts;
-            for (const Placement& p : found)
-                texts.push_back(queens::placementText(p));
-            const std::vector<std::string> all = allTexts(n, false);
-            QCOMPARE(queens::onePerClass(all), texts);
-            for (const std::string& text : all)
-                QVERIFY2(brokenLaw(queens::placementOfText(text), false).isEmpty(), text.c_str());
+            const std::vector<Placement> all = allPlacements(n, false);
+            QCOMPARE(queens::onePerClass(all), found);
+            for (const Placement& p : all)
+                QVERIFY2(brokenLaw(p, false).isEmpty(), qPrintable(toText(p)));
         }
     }
 
@@ -189,26 +188,25 @@ private slots:
             placements += queens::classSize(p);
         }
         QCOMPARE(placements, SuperQueensPlacements[size_t(n)]);
-        std::vector<Placement> filtered;
-        for (const std::string& text : allTexts(n, true)) {
-            filtered.push_back(queens::placementOfText(text));
-            QVERIFY2(brokenLaw(filtered.back(), true).isEmpty(), text.c_str());
-        }
-        QCOMPARE(queens::onePerClass(filtered), found);
+        const std::vector<Placement> all = allPlacements(n, true);
+        for (const Placement& p : all)
+            QVERIFY2(brokenLaw(p, true).isEmpty(), qPrintable(toText(p)));
+        QCOMPARE(queens::onePerClass(all), found);
     }
 
     // The filter keeps the first placement of each class in the order given, whatever that is.
     void filterKeepsTheFirstOfEachClass() {
-        std::vector<std::string> texts = allTexts(8, false);
-        std::reverse(texts.begin(), texts.end());
-        const std::vector<std::string> kept = queens::onePerClass(texts);
+        std::vector<Placement> all = allPlacements(8, false);
+        std::reverse(all.begin(), all.end());
+        const std::vector<Placement> kept = queens::onePerClass(all);
         QCOMPARE(int64_t(kept.size()), UniquePlacements[8]);
         // From the end of the table the first of each class is the one it lists last.
-        QCOMPARE(kept.front(), std::string("84136275"));
-        for (const std::string& text : kept)
-            QVERIFY(std::find(texts.begin(), texts.end(), text) != texts.end());
-        QCOMPARE(queens::onePerClass(std::vector<std::string>{"15863724", "8413627", "84136275"}),
-                 (std::vector<std::string>{"15863724", "8413627"}));
+        QCOMPARE(toText(kept.front()), QStringLiteral("84136275"));
+        for (const Placement& p : kept)
+            QVERIFY(std::find(all.begin(), all.end(), p) != all.end());
+        QCOMPARE(queens::onePerClass(
+                     {placementOf("15863724"), placementOf("8413627"), placementOf("84136275")}),
+                 (std::vector<Placement>{placementOf("15863724"), placementOf("8413627")}));
     }
 
     // Where the classes are more than the list takes (15 and 16), the search yields the first
@@ -225,9 +223,12 @@ private slots:
         QFETCH(int, limit);
         const std::vector<Placement> found = queens::classRepresentatives(n, false, size_t(limit));
         QCOMPARE(int(found.size()), limit);
-        Placement first(size_t(n), 0);
+        std::vector<int> first(size_t(n), 0);
         QVERIFY(firstPlacement(first));
-        QCOMPARE(found.front(), first);
+        Placement firstFound;
+        for (const int column : first)
+            firstFound.append(column);
+        QCOMPARE(found.front(), firstFound);
         QVERIFY(std::adjacent_find(found.begin(), found.end(), [](const auto& a, const auto& b) {
                     return !(a < b);
                 }) == found.end());

@@ -26,6 +26,9 @@ QStringList toQt(const Texts& texts) {
         list << QString::fromStdString(text);
     return list;
 }
+QStringList toQt(const std::vector<queens::Placement>& table) {
+    return toQt(tableTexts(table));
+}
 
 // The row search written the plain way: flag arrays, columns in ascending order, the knight
 // test only on complete placements, the yield check on entering every row. The fast search has
@@ -253,10 +256,10 @@ void TestQueensSearch::completeRunCountsEveryPlacement() {
     QCOMPARE(int(outcome.table.size()), count);
     QVERIFY(std::adjacent_find(outcome.table.begin(), outcome.table.end(),
                                std::greater_equal<>()) == outcome.table.end());
-    for (const std::string& text : outcome.table) {
+    const Texts table = tableTexts(outcome.table);
+    for (const std::string& text : table) {
         QVERIFY2(isValidPlacement(text, n, superQueens), text.c_str());
-        QVERIFY2(std::binary_search(outcome.table.begin(), outcome.table.end(), mirrorOf(text)),
-                 text.c_str());
+        QVERIFY2(std::binary_search(table.begin(), table.end(), mirrorOf(text)), text.c_str());
     }
 }
 
@@ -287,7 +290,7 @@ void TestQueensSearch::tablesOfSmallBoards() {
 
 void TestQueensSearch::table8x8RunsFromFirstPlacementToItsMirror() {
     RecordingHost host;
-    const Texts table = runQueens(8, false, host).table;
+    const Texts table = tableTexts(runQueens(8, false, host).table);
     QCOMPARE(int(table.size()), 92);
     QCOMPARE(QString::fromStdString(table.front()), "15863724");
     QCOMPARE(QString::fromStdString(table.back()), "84136275");

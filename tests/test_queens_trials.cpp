@@ -181,7 +181,8 @@ private slots:
         if (pause == Tempo::SingleStep) presser.start();
         findButton(w, "startButton")->click();
         QCOMPARE(stepsText(shown), stepsText(literal.steps));
-        QCOMPARE(read, QStringLiteral("%1 Damen auf %2.").arg(standing.size()).arg(standing.join(", ")));
+        QCOMPARE(read,
+                 QStringLiteral("%1 Damen auf %2.").arg(standing.size()).arg(standing.join(", ")));
         QCOMPARE(findLabel(w, "placementCount")->text(),
                  findLabel(*fastest.window, "placementCount")->text());
         QCOMPARE(findList(w, "placementList")->count(),

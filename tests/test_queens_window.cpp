@@ -242,7 +242,9 @@ private slots:
         WindowFixture f(ProgramMode::Queens);
         GameForm& w = *f.window;
         findNumberField(w, "sizeSpin")->setText(QString::number(n));
-        findList(w, "placementList")->setItems({text.toStdString()});
+        findList(w, "placementList")
+            ->setItems({queens::readPlacement(text.toStdString(), int(text.size())).placement});
+        QCOMPARE(findList(w, "placementList")->item(0), text);
         QImage expected = findBoardSurface(w, "board")->surface().copy();
         QTest::mouseClick(findList(w, "placementList")->viewport(), Qt::LeftButton, {},
                           findList(w, "placementList")->itemRect(0).center());

@@ -727,9 +727,27 @@ private:
         if (m_mode == ProgramMode::KnightsTour) {
             const int squares = state.boardCols * state.boardRows;
             if (state.lastMove != squares) return {};
+            // Closed: the last square a knight's move from the first.
+            bool closed = false;
+            for (int c = 1; c <= state.boardCols; ++c)
+                for (int r = 1; r <= state.boardRows; ++r)
+                    if (state.moveAt(Square(c, r)) == squares)
+                        for (const auto& [dc, dr] : {std::pair{1, 2},
+                                                     {2, 1},
+                                                     {-1, 2},
+                                                     {-2, 1},
+                                                     {1, -2},
+                                                     {2, -1},
+                                                     {-1, -2},
+                                                     {-2, -1}})
+                            if (state.moveAt(Square(c + dc, r + dr)) == 1) closed = true;
             return QStringLiteral("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 "
-                                  "Felder genau einmal.")
-                .arg(squares);
+                                  "Felder genau einmal. %2")
+                .arg(squares)
+                .arg(closed ? QStringLiteral("Es ist ein geschlossener Springerweg: Vom letzten "
+                                             "Feld führt ein Springerzug zurück zum ersten.")
+                            : QStringLiteral("Es ist ein offener Springerweg: Vom letzten Feld "
+                                             "führt kein Springerzug zurück zum ersten."));
         }
         const int n = state.boardCols;
         const bool superQueens = findCheckBox(f, "superQueensCheck")->isChecked();

@@ -267,8 +267,7 @@ private slots:
             << QStringList{"Zeit: ", "Schritte: ", "Tiefe: "};
         QTest::newRow("tour 5 x 17, gap search: the line reaches down into the crop")
             << QStringList{"tour", "5", "17", "--gap"}
-            << QStringList{">Schritte: 340</text>", ">Tiefe: 85</text>"}
-            << QStringList{"Zeit: "};
+            << QStringList{">Schritte: 340</text>", ">Tiefe: 85</text>"} << QStringList{"Zeit: "};
     }
     void cropLeavesOutWhatItDoesNotShow() {
         QFETCH(QStringList, args);
@@ -283,10 +282,13 @@ private slots:
             return svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
         };
         const QString whole = svgText(args);
-        for (const QString& text : shown + leftOut) QVERIFY2(whole.contains(text), qPrintable(text));
+        for (const QString& text : shown + leftOut)
+            QVERIFY2(whole.contains(text), qPrintable(text));
         const QString cropped = svgText(QStringList(args) << QStringLiteral("--crop"));
-        for (const QString& text : shown) QVERIFY2(cropped.contains(text), qPrintable(text));
-        for (const QString& text : leftOut) QVERIFY2(!cropped.contains(text), qPrintable(text));
+        for (const QString& text : shown)
+            QVERIFY2(cropped.contains(text), qPrintable(text));
+        for (const QString& text : leftOut)
+            QVERIFY2(!cropped.contains(text), qPrintable(text));
 
         const QRect area = QSvgRenderer(file(QStringLiteral("hidden.svg"))).viewBox();
         const QImage wholePng = render(args, file(QStringLiteral("whole.png")));

@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "LiteralTourSearch.h"
 #include "PathPixels.h"
+#include "Poppler.h"
 #include "RenderRun.h"
 
 #include <QImage>
@@ -34,17 +35,6 @@ std::vector<Place> literalTour(int cols, int rows, int startCol, int startRow) {
         for (int row = 1; row <= rows; ++row)
             path[size_t(search.number(col, row) - 1)] = {col, row};
     return path;
-}
-
-// Runs a poppler tool; false when it fails. What it prints goes into output.
-bool poppler(const QString& tool, const QStringList& args, QString* output = nullptr) {
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return false;
-    if (output) *output = QString::fromUtf8(process.readAllStandardOutput());
-    return true;
 }
 
 bool hasInk(const QImage& image, int y) {

@@ -267,7 +267,7 @@ private slots:
         QStringList titles;
         for (QAction* a : window.menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&Spiel", "&Tempo", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Spiel", "&Ansicht", "&Tempo", "&Hilfe"}));
         auto* menu = window.findChild<QMenu*>(QStringLiteral("tempoMenu"));
         QVERIFY(menu);
         QStringList names, checked;
@@ -276,10 +276,9 @@ private slots:
             names << a->text();
             if (a->isChecked()) checked << a->text();
         }
-        QCOMPARE(names,
-                 (QStringList{"so schnell wie möglich", "20 Züge je Sekunde", "5 Züge je Sekunde",
-                              "2 Züge je Sekunde", "1 Zug je Sekunde", "Einzelschritt",
-                              "&Nächster Schritt"}));
+        QCOMPARE(names, (QStringList{"so schnell wie möglich", "20 Züge je Sekunde",
+                                     "5 Züge je Sekunde", "2 Züge je Sekunde", "1 Zug je Sekunde",
+                                     "Einzelschritt", "&Nächster Schritt"}));
         QCOMPARE(checked, QStringList{"so schnell wie möglich"});
         Tempo& tempo = window.form().tempo();
         QCOMPARE(tempo.pauseMs(), int(Tempo::Fastest));

@@ -28,7 +28,7 @@ namespace {
 class Backtracking {
 public:
     Backtracking(int cols, int rows) : m_count(cols * rows), m_neighbours(size_t(m_count)) {
-        static constexpr int Moves[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2},
+        static constexpr int Moves[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
                                             {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
         for (int col = 0; col < cols; ++col)
             for (int row = 0; row < rows; ++row)
@@ -160,7 +160,8 @@ private:
         const int first = base + 1; // the square at place 0 now
         // A square with no neighbour left to come and no edge can no longer join the tour.
         for (int k = 0; k < m_window; ++k)
-            if (first + k >= 0 && state.degree[size_t(k)] == 0 && lastNeighbour(first + k) <= square)
+            if (first + k >= 0 && state.degree[size_t(k)] == 0 &&
+                lastNeighbour(first + k) <= square)
                 return false;
         if (!leave(state, oldDegree, oldMate, base, first)) return false;
         if (!last) return !state.complete;
@@ -174,8 +175,10 @@ private:
     static bool leave(State& state, int degree, int mate, int square, int first) {
         if (square < 0 || degree == 2) return true; // places before the board stay empty
         if (degree == 0 || state.complete || ++state.endsOut > 2) return false;
-        if (mate == Outside) state.complete = true;
-        else state.mate[size_t(mate - first)] = int16_t(Outside);
+        if (mate == Outside)
+            state.complete = true;
+        else
+            state.mate[size_t(mate - first)] = int16_t(Outside);
         return true;
     }
 

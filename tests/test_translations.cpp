@@ -10,9 +10,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
@@ -199,8 +199,8 @@ private slots:
             const QString where = it.key().first + ": " + it.key().second;
             QVERIFY2(it->finished, qPrintable("not finished: " + where));
             QVERIFY2(!it->translation.isEmpty(), qPrintable("no translation: " + where));
-            const bool withNumber = it.key().second.contains(QLatin1String("%n")) ||
-                                    !it->forms.isEmpty();
+            const bool withNumber =
+                it.key().second.contains(QLatin1String("%n")) || !it->forms.isEmpty();
             if (withNumber)
                 QVERIFY2(it->forms.size() == forms, qPrintable("forms missing: " + where));
             for (const QString& text : withNumber ? it->forms : QStringList{it->translation}) {

@@ -67,15 +67,13 @@ private slots:
         QTest::newRow("tour 6 x 5 after a run, PNG")
             << ProgramMode::KnightsTour << "6x5" << false << "bild.Png"
             << "springer-6x5.png";
-        QTest::newRow("tour 8 x 8, SVG") << ProgramMode::KnightsTour << "8x8" << false
-                                         << "bild.svg"
+        QTest::newRow("tour 8 x 8, SVG") << ProgramMode::KnightsTour << "8x8" << false << "bild.svg"
                                          << "springer-8x8.png";
-        QTest::newRow("queens 8 in English") << ProgramMode::Queens << "8" << true
-                                             << "board.png"
+        QTest::newRow("queens 8 in English") << ProgramMode::Queens << "8" << true << "board.png"
                                              << "queens-8.png";
-        QTest::newRow("tour 6 x 5 in English") << ProgramMode::KnightsTour << "6x5" << true
-                                               << "board.svg"
-                                               << "knight-6x5.png";
+        QTest::newRow("tour 6 x 5 in English")
+            << ProgramMode::KnightsTour << "6x5" << true << "board.svg"
+            << "knight-6x5.png";
     }
     void ctrlSSavesTheBoardArea() {
         QFETCH(ProgramMode, mode);

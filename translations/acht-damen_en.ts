@@ -78,6 +78,17 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>BoardPages</name>
+    <message>
+        <source>Das PDF konnte nicht als „%1“ gespeichert werden: %2.</source>
+        <translation>The PDF could not be saved as “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Der Drucker hat das Drucken nicht begonnen.</source>
+        <translation>The printer did not start printing.</translation>
+    </message>
+</context>
+<context>
     <name>DurationText</name>
     <message>
         <source>%1 ms</source>
@@ -109,6 +120,14 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Nicht mehr anzeigen</source>
         <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>Diese Stellung lässt sich nicht vervollständigen.</source>
+        <translation>This position cannot be completed.</translation>
+    </message>
+    <message>
+        <source>-arbeitsblatt.pdf</source>
+        <translation>-worksheet.pdf</translation>
     </message>
 </context>
 <context>
@@ -160,6 +179,22 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>&amp;Über Acht-Damen-Problem</source>
         <translation>&amp;About Eight Queens Puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Lösen</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF speichern…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblatt als PDF speichern…</source>
+        <translation>Save &amp;Worksheet as PDF…</translation>
     </message>
 </context>
 <context>
@@ -290,6 +325,22 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Über Acht-Damen-Problem</source>
         <translation>About Eight Queens Puzzle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Lösen&lt;/b&gt; (%1) vervollständigt das Spiel von der Stellung aus, Zug um Zug im eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung nicht vervollständigen, sagt es die Statuszeile.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Solve&lt;/b&gt; (%1) completes the game from the position on the board, move by move at the tempo set; every move can be undone. If the position cannot be completed, the status line says so.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; %1 und %2 zeigen die nächste und die vorige Belegung der Tabelle, %3 dreht die gezeigte um eine Vierteldrehung, %4 spiegelt sie. &lt;b&gt;Nur wesentlich verschiedene&lt;/b&gt; (%5) listet eine Belegung je Klasse von Belegungen, die Drehen und Spiegeln ineinander überführen, mit der Zahl der Belegungen ihrer Klasse in Klammern: 15863724 (8). In der Tabelle steht ein Zeichen je Reihe, von der ersten Reihe an: die Ziffer oder der Buchstabe einer Reihe ist die Spalte ihrer Dame (1 bis 9, dann A = 10 bis G = 16).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; %1 and %2 show the next and the previous placement of the table, %3 turns the one shown by a quarter, %4 mirrors it. &lt;b&gt;Essentially different only&lt;/b&gt; (%5) lists one placement per class of placements that turning and mirroring carry into each other, with the number of placements of its class in brackets: 15863724 (8). The table has one character per row, from the first row on: the digit or letter of a row is the column of its queen (1 to 9, then A = 10 to G = 16).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; Der Weg des Spielmodus oder der zuletzt berechnete Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo ab; &lt;b&gt;Weg zeigen&lt;/b&gt; (%6) zieht ihn als Linie über das Brett. Ein gelöster Weg heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten führt, sonst offen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; the path of the play mode or the knight&apos;s tour computed last, move by move: %1 shows the empty board, %2 and %3 go one move back and forward, %4 shows the whole path, %5 plays it through at the tempo set; &lt;b&gt;Show Path&lt;/b&gt; (%6) draws it as a line over the board. A solved path is called closed when a knight&apos;s move leads from its last square back to the first, else open.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -498,6 +549,14 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>springer-%1x%2.png</source>
         <translation>knight-%1x%2.png</translation>
     </message>
+    <message>
+        <source>Es ist ein geschlossener Springerweg: Vom letzten Feld führt ein Springerzug zurück zum ersten.</source>
+        <translation>It is a closed knight&apos;s tour: a knight&apos;s move leads from the last square back to the first.</translation>
+    </message>
+    <message>
+        <source>Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück zum ersten.</source>
+        <translation>It is an open knight&apos;s tour: no knight&apos;s move leads from the last square back to the first.</translation>
+    </message>
 </context>
 <context>
     <name>QueensMode</name>
@@ -606,6 +665,45 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     </message>
 </context>
 <context>
+    <name>QueensView</name>
+    <message>
+        <source>&amp;Nächste Stellung</source>
+        <translation>&amp;Next Placement</translation>
+    </message>
+    <message>
+        <source>&amp;Vorige Stellung</source>
+        <translation>&amp;Previous Placement</translation>
+    </message>
+    <message>
+        <source>&amp;Drehen</source>
+        <translation>&amp;Turn</translation>
+    </message>
+    <message>
+        <source>&amp;Spiegeln</source>
+        <translation>&amp;Mirror</translation>
+    </message>
+    <message>
+        <source>Nur &amp;wesentlich verschiedene</source>
+        <translation>&amp;Essentially Different Only</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: %1 Klassen unter %2 Belegungen; in Klammern steht, wie viele Belegungen Drehen und Spiegeln aus jeder machen.</source>
+        <translation>Essentially different only: %1 classes among %2 placements; the brackets say how many placements turning and mirroring make of each.</translation>
+    </message>
+    <message>
+        <source>In Klammern steht, wie viele Belegungen Drehen und Spiegeln aus jeder machen.</source>
+        <translation>The brackets say how many placements turning and mirroring make of each.</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: Es gibt mehr Klassen, gezeigt sind die ersten %1.</source>
+        <translation>Essentially different only: there are more classes; the first %1 are shown.</translation>
+    </message>
+    <message>
+        <source>Nur wesentlich verschiedene: %1 Klassen; die Tabelle der Belegungen ist nicht vollständig, die Liste der Klassen ist es.</source>
+        <translation>Essentially different only: %1 classes; the table of placements is not complete, the list of classes is.</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>der Pfad führt über den Verweis eines anderen Benutzers in einem Ordner, in den alle schreiben dürfen</source>
@@ -625,6 +723,14 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>SVG-Bild (*.svg)</source>
         <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -840,6 +946,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>Die Suche läuft, ihr Weg hat %1 Felder: %2.</source>
         <translation>The search is running, its path has %1 squares: %2.</translation>
     </message>
+    <message>
+        <source>&amp;Weg zeigen</source>
+        <translation>Show &amp;Path</translation>
+    </message>
 </context>
 <context>
     <name>TourPanel</name>
@@ -948,6 +1058,41 @@ once.</translation>
     <message>
         <source>Reihen des Bretts (4 bis 18).</source>
         <translation>Rows of the board (4 to 18).</translation>
+    </message>
+</context>
+<context>
+    <name>TourReplay</name>
+    <message>
+        <source>Zum &amp;Anfang</source>
+        <translation>To the &amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vor</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Zum &amp;Ende</source>
+        <translation>To the &amp;End</translation>
+    </message>
+    <message>
+        <source>A&amp;bspielen</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Kein Weg zum Abspielen: Legen Sie einen Weg im Spielmodus oder lassen Sie einen Rösselsprung berechnen.</source>
+        <translation>No path to play: lay a path in play mode or let a knight&apos;s tour be computed.</translation>
+    </message>
+    <message>
+        <source>Zum Anfang: Der Weg hat %1 Züge.</source>
+        <translation>At the start: the path has %1 moves.</translation>
+    </message>
+    <message>
+        <source>Zug %1 von %2: %3.</source>
+        <translation>Move %1 of %2: %3.</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,9 @@ std::vector<MemoryLimit> memoryLimits() {
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && pageSize > 0)
         limits.push_back({MemoryBound::PhysicalMemory,
-                          static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize), 0, {}});
+                          static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize),
+                          0,
+                          {}});
     rlimit addressSpace{};
     if (getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY) {
         // The first number of /proc/self/statm: the pages of address space taken.

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -13,6 +15,7 @@ struct DialogAnswers {
     MessageSink message;
     bool optOut = false;
     SaveNameSource saveName;
+    PrinterSource printer;
 };
 
 DialogAnswers& answers() {
@@ -44,6 +47,10 @@ SaveNameSource setSaveNameSource(SaveNameSource source) {
     return std::exchange(answers().saveName, std::move(source));
 }
 
+PrinterSource setPrinterSource(PrinterSource source) {
+    return std::exchange(answers().printer, std::move(source));
+}
+
 void setOptOutAnswer(bool ticked) {
     answers().optOut = ticked;
 }
@@ -71,4 +78,21 @@ QString askPictureFileName(QWidget* parent, const QString& suggestedName) {
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString askPdfFileName(QWidget* parent, const QString& suggestedName) {
+    if (const SaveNameSource& source = answers().saveName) return source(suggestedName);
+    QFileDialog dialog(parent, QCoreApplication::translate("SaveDialog", "Als PDF speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QCoreApplication::translate("SaveDialog", "PDF-Dokument (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool askPrinter(QWidget* parent, QPrinter& printer) {
+    if (const PrinterSource& source = answers().printer) return source(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/PlacementList.h"
 
+#include "queens/PlacementText.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -9,25 +11,43 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
-class TextListModel : public QAbstractListModel {
+namespace {
+
+QString textOf(const queens::Placement& placement) {
+    return QString::fromStdString(queens::placementText(placement));
+}
+
+} // namespace
+
+// The placements and their classes' sizes; an entry's text (also what a screen reader reads of
+// it) comes from its display role only.
+class PlacementListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_placements.size());
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        const std::string& text = m_texts[static_cast<size_t>(index.row())];
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        const QString text = textOf(placement(index.row()));
+        if (m_classSizes.empty()) return text;
+        return QStringLiteral("%1 (%2)").arg(text).arg(m_classSizes[size_t(index.row())]);
     }
-    void setTexts(std::vector<std::string> texts) {
+    queens::Placement placement(int row) const {
+        return row >= 0 && row < rowCount() ? m_placements[static_cast<size_t>(row)]
+                                            : queens::Placement();
+    }
+    void setPlacements(std::vector<queens::Placement> placements, std::vector<int> classSizes) {
         beginResetModel();
-        m_texts = std::move(texts);
+        m_placements = std::move(placements);
+        m_classSizes = std::move(classSizes);
+        m_classSizes.resize(m_classSizes.empty() ? 0 : m_placements.size());
         endResetModel();
     }
 
 private:
-    std::vector<std::string> m_texts;
+    std::vector<queens::Placement> m_placements;
+    std::vector<int> m_classSizes; // empty, or one per placement
 };
 
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -40,7 +60,7 @@ public:
 };
 
 PlacementList::PlacementList(QWidget* parent)
-    : QListView(parent), m_model(new TextListModel(this)) {
+    : QListView(parent), m_model(new PlacementListModel(this)) {
     setModel(m_model);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -50,8 +70,8 @@ PlacementList::PlacementList(QWidget* parent)
     connect(this, &QListView::clicked, this, &PlacementList::itemChosen);
 }
 
-void PlacementList::setItems(std::vector<std::string> items) {
-    m_model->setTexts(std::move(items));
+void PlacementList::setItems(std::vector<queens::Placement> items, std::vector<int> classSizes) {
+    m_model->setPlacements(std::move(items), std::move(classSizes));
     clearSelection();
     setCurrentIndex(QModelIndex());
 }
@@ -62,6 +82,10 @@ void PlacementList::clear() {
 
 int PlacementList::count() const {
     return m_model->rowCount();
+}
+
+queens::Placement PlacementList::placement(int index) const {
+    return m_model->placement(index);
 }
 
 QString PlacementList::item(int index) const {
@@ -103,7 +127,10 @@ bool PlacementList::event(QEvent* event) {
 
 void PlacementList::copyItemText() {
     const int index = itemIndex();
-    if (index >= 0) QGuiApplication::clipboard()->setText(item(index));
+    if (index < 0) return;
+    // The placement alone, as it can be typed in again: without the class's size an entry may
+    // show after it ("15863724 (8)").
+    QGuiApplication::clipboard()->setText(textOf(placement(index)));
 }
 
 void PlacementList::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "queens/Placement.h"
+
 #include <QListView>
-#include <string>
 #include <vector>
 
-class TextListModel;
+class PlacementListModel;
 class FixedHeightDelegate;
 
-// A single-selection list of texts filled in one call. The texts stay as they are handed over
-// (Latin-1) and become QStrings only when shown, and all items have one height, so that 100000
+// A single-selection list of placements filled in one call. It holds the placements (and, where
+// it lists one per class of the board's symmetries, each class's size); an entry's text is made
+// only when it is shown, read out or copied, and all items have one height, so that 100000
 // entries appear at once.
 class PlacementList : public QListView {
     Q_OBJECT
 public:
     explicit PlacementList(QWidget* parent = nullptr);
 
-    void
-    setItems(std::vector<std::string> items); // replaces the items; nothing selected afterwards
+    // Replaces the items; nothing selected afterwards. With classSizes (one per item) each entry
+    // shows its class's size after it in brackets ("15863724 (8)").
+    void setItems(std::vector<queens::Placement> items, std::vector<int> classSizes = {});
     void clear();
     int count() const;
-    QString item(int index) const;
-    int itemIndex() const; // the selected entry, or -1
+    queens::Placement placement(int index) const; // an empty placement for no entry
+    QString item(int index) const;                // the entry's text as the list shows it
+    int itemIndex() const;                        // the selected entry, or -1
     void setItemIndex(int index);
     QRect itemRect(int index) const;
     void setItemHeight(int pixels);
@@ -30,7 +34,8 @@ signals:
     void itemChosen();
 
 public slots:
-    // The chosen entry's text onto the clipboard (Ctrl+Shift+C, or the context menu).
+    // The chosen entry's placement as text onto the clipboard (Ctrl+Shift+C, or the context
+    // menu).
     void copyItemText();
 
 protected:
@@ -39,6 +44,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    TextListModel* m_model;
+    PlacementListModel* m_model;
     FixedHeightDelegate* m_delegate;
 };

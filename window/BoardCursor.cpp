@@ -58,8 +58,8 @@ void BoardCursor::paintEvent(QPaintEvent*) {
         const qreal side = m_hint.width();
         painter.setPen(QPen(HintColour, side / 10.0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(m_hint).adjusted(side * 0.12, side * 0.12, -side * 0.12,
-                                                    -side * 0.12));
+        painter.drawEllipse(
+            QRectF(m_hint).adjusted(side * 0.12, side * 0.12, -side * 0.12, -side * 0.12));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     if (!m_square.isEmpty()) {

@@ -6,8 +6,12 @@
 
 class Canvas;
 class Puzzle;
+class QAction;
+class QMenu;
 class QSettings;
 class QWidget;
+template <typename T> class QList;
+struct PageContent;
 
 // The puzzle a window shows, the queens or the knight's tour. A mode owns its settings panel
 // (built from its part of the layout table), its handlers, its runs and its puzzle (with the
@@ -53,6 +57,9 @@ public:
     // when the window is first shown): what must not change under a run is locked until it is
     // Idle, and the start button shows its idle caption unless a run is going on.
     virtual void runStateChanged(RunState run) = 0;
+    // A play of the puzzle's own ("Lösen") has started: the start button, which stops it, shows
+    // the caption it has under a run.
+    virtual void showStopCaption() = 0;
 
     // The puzzle.
     // Ticks (which starts the puzzle) or clears this mode's puzzle box.
@@ -62,4 +69,13 @@ public:
     virtual void paintBoard(Canvas& canvas, int width, int height) const = 0;
     // The puzzle the mode plays on its board.
     virtual Puzzle& puzzle() = 0;
+
+    // The menu "Ansicht".
+    // The mode's entries into menu, their keys working wherever the focus is in window; the
+    // actions in the menu's order, none when the mode offers none. Each is enabled by the mode.
+    virtual QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) = 0;
+
+    // Paper.
+    // The worksheets of the board as it stands, for "Arbeitsblatt als PDF speichern…".
+    virtual std::vector<PageContent> worksheetPages() const = 0;
 };

@@ -21,6 +21,7 @@ class GameForm;
 }
 class QKeyEvent;
 class QShortcut;
+struct PageContent;
 
 // The program's form, the main window's central widget (a window of its own in tests): the
 // frame around the board and the settings column, the run/stop protocol, and the clicks, keys,
@@ -53,6 +54,10 @@ public:
     PuzzleState& state() override { return m_state; }
     const PuzzleState& state() const { return m_state; }
     const BoardMode& boardMode() const { return *m_mode; }
+    // The mode's entries of the menu "Ansicht" (see BoardMode::buildViewMenu).
+    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) {
+        return m_mode->buildViewMenu(menu, window);
+    }
     Puzzle& puzzle() { return *m_puzzle; }
     const Puzzle& puzzle() const { return *m_puzzle; }
 
@@ -68,6 +73,11 @@ public slots:
     // Ctrl+S: the board area's picture into a file the user picks; Ctrl+C: onto the clipboard.
     // Both leave every state alone and do nothing during a run.
     void savePicture();
+    // Ctrl+P: the board on a page under a title line, printed; or saved as a PDF document.
+    void printBoard();
+    void saveBoardPdf();
+    // The mode's worksheets of the board (see BoardMode::worksheetPages) saved as a PDF document.
+    void saveWorksheet();
     void copyPicture();
     // The puzzle of the mode shown afresh (switched on where it is off), without the
     // instruction box. Nothing during a run.
@@ -77,6 +87,9 @@ public slots:
     void redo();
     // Marks a square that still leads to a solution, and says so in the status line.
     void showHint();
+    // Completes the puzzle from the position as it stands, one move (and undo step) after the
+    // other at the tempo, as a run that the start button stops; or says it cannot.
+    void solve();
     // Ctrl+S and Ctrl+C belong to the program window's menu, which holds this form.
     void leaveShortcutsToMenu();
 
@@ -132,6 +145,8 @@ private:
     void showCursor();
     // The board area as a picture of its designed size, whatever size the window has.
     QImage boardPicture();
+    // The board on a page, under its title line.
+    PageContent boardPage();
     // The board from the state with the overlay over it, at that pixel ratio.
     QImage paintedBoard(qreal ratio);
     // The whole board onto the surface (a surface made anew, or after a repaint).
@@ -159,11 +174,11 @@ private:
     Puzzle* m_puzzle = nullptr; // the mode's
     bool m_shown = false;
     bool m_remembersPlace = false;
-    bool m_quietStart = false;       // the next puzzle start shows no instruction box
-    bool m_instructionsOff = false;  // "Nicht mehr anzeigen" was ticked
+    bool m_quietStart = false;      // the next puzzle start shows no instruction box
+    bool m_instructionsOff = false; // "Nicht mehr anzeigen" was ticked
     QString m_statusText;
-    QString m_runProgress;   // what the run going on has found so far, as its mode says it
-    QString m_runStatusText; // the status line's text last set from the run's progress
+    QString m_runProgress;        // what the run going on has found so far, as its mode says it
+    QString m_runStatusText;      // the status line's text last set from the run's progress
     bool m_runShowsSteps = false; // the run going on has shown a step at a slower tempo
     QShortcut* m_saveKey = nullptr;
     QShortcut* m_copyKey = nullptr;

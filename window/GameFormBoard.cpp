@@ -4,9 +4,11 @@
 #include "window/GameForm.h"
 
 #include "board/Geometry.h"
+#include "board/LessonPages.h"
 #include "painting/Canvas.h"
 #include "widgets/BoardSurface.h"
 #include "window/BoardAccessible.h"
+#include "window/BoardPages.h"
 #include "window/PictureSaving.h"
 
 #include "ui_GameForm.h"
@@ -85,6 +87,36 @@ void GameForm::drawBoard() {
 void GameForm::savePicture() {
     if (running()) return;
     saveBoardPicture(this, m_puzzle->pictureFileName(), [this] { return boardPicture(); });
+}
+
+PageContent GameForm::boardPage() {
+    const BoardSize size = m_puzzle->boardSize();
+    const QString what = m_modeName == ProgramMode::KnightsTour
+                             ? tourBoardText(size.cols, size.rows)
+                             : queensBoardText(size.cols, queens::Placement());
+    return ::boardPage(
+        what, QString(),
+        [picture = boardPicture()](Canvas& canvas) { canvas.drawImage(0, 0, picture); }, size.cols,
+        size.rows);
+}
+
+void GameForm::printBoard() {
+    if (running()) return;
+    printPages(this, {boardPage()});
+}
+
+void GameForm::saveBoardPdf() {
+    if (running()) return;
+    QString name = m_puzzle->pictureFileName();
+    name = name.left(name.lastIndexOf(u'.')) + QStringLiteral(".pdf");
+    savePagesAsPdf(this, name, {boardPage()});
+}
+
+void GameForm::saveWorksheet() {
+    if (running()) return;
+    QString name = m_puzzle->pictureFileName();
+    name = name.left(name.lastIndexOf(u'.')) + tr("-arbeitsblatt.pdf");
+    savePagesAsPdf(this, name, m_mode->worksheetPages());
 }
 
 void GameForm::copyPicture() {

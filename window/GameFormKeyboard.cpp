@@ -14,7 +14,7 @@
 #include <algorithm>
 
 bool GameForm::onBoardKey(const QKeyEvent& key) {
-    if (!m_state.playing) return false;
+    if (!m_state.playing || running()) return false;
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const BoardSize size = m_puzzle->boardSize();
     const auto moveBy = [&](int dc, int dr) {

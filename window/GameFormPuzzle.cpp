@@ -6,6 +6,7 @@
 #include "board/Geometry.h"
 #include "widgets/BoardSurface.h"
 #include "widgets/Dialogs.h"
+#include "window/PuzzleSolver.h"
 #include "window/SettingsFile.h"
 
 #include "ui_GameForm.h"
@@ -76,8 +77,34 @@ void GameForm::showHint() {
     showCursor();
 }
 
+void GameForm::solve() {
+    if (running() || !m_state.playing) return;
+    SolveResult result;
+    {
+        const RunningScope run(*this);
+        m_mode->showStopCaption();
+        m_tempo.startRun();
+        result = solvePuzzle(*m_puzzle, [this](Square square) {
+            repaintBoard();
+            m_tempo.afterStep(square, true, m_state.run);
+            return !m_state.stopAsked();
+        });
+    }
+    endRun();
+    if (!m_state.playing) return; // the window was closed meanwhile
+    if (result.outcome != SolveResult::Stuck)
+        showStatus(m_puzzle->status().text);
+    else if (result.moves == 0 && result.definite)
+        showStatus(tr("Diese Stellung lässt sich nicht vervollständigen."));
+    else
+        showStatus(result.text);
+    showCursor();
+    emit stateChanged();
+}
+
 void GameForm::onBoardPressed(QPoint pos) {
-    if (!m_state.playing) return;
+    // While "Lösen" makes its moves, the board is its own.
+    if (!m_state.playing || running()) return;
     // Every mouse button acts alike, with or without modifier keys.
     const BoardSize size = m_puzzle->boardSize();
     const std::optional<Square> hit =

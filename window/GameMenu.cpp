@@ -11,14 +11,7 @@ namespace {
 
 QAction* addAction(QMenu* menu, QWidget* window, const QString& text, const char* objectName,
                    const QList<QKeySequence>& keys = {}) {
-    auto* action = new QAction(text, window);
-    action->setObjectName(QLatin1String(objectName));
-    action->setShortcuts(keys);
-    // The key works wherever the focus is in the window, also with the menu bar closed.
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    menu->addAction(action);
-    return action;
+    return addWindowAction(*menu, *window, text, objectName, keys);
 }
 
 // The key the program promises first, then the platform's standard keys for the action.
@@ -31,8 +24,21 @@ QList<QKeySequence> keys(const QKeySequence& promised, QKeySequence::StandardKey
 
 } // namespace
 
+QAction* addWindowAction(QMenu& menu, QWidget& window, const QString& text, const char* objectName,
+                         const QList<QKeySequence>& keys) {
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QLatin1String(objectName));
+    action->setShortcuts(keys);
+    // The key works wherever the focus is in the window, also with the menu bar closed.
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    menu.addAction(action);
+    return action;
+}
+
 QList<QAction*> GameMenu::gameActions() const {
-    return {newGame, undo, redo, hint, savePicture, copyPicture};
+    return {newGame,     undo,        redo,  hint,    solve,
+            savePicture, copyPicture, print, savePdf, saveWorksheet};
 }
 
 GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
@@ -45,17 +51,30 @@ GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
     m.undo = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Rückgängig"),
                        "undoAction", QKeySequence::keyBindings(QKeySequence::Undo));
     m.redo = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Wiederholen"),
-                       "redoAction", keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
+                       "redoAction",
+                       keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo));
     m.hint = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Hinweis"),
                        "hintAction", {QKeySequence(Qt::Key_H)});
+    m.solve = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Lösen"),
+                        "solveAction", {QKeySequence(Qt::CTRL | Qt::Key_L)});
     m.game->addSeparator();
-    m.savePicture = addAction(m.game, window, QCoreApplication::translate("GameMenu", "Bild &speichern…"),
-                              "savePictureAction", QKeySequence::keyBindings(QKeySequence::Save));
-    m.copyPicture = addAction(m.game, window, QCoreApplication::translate("GameMenu", "Bild &kopieren"),
-                              "copyPictureAction", QKeySequence::keyBindings(QKeySequence::Copy));
+    m.savePicture =
+        addAction(m.game, window, QCoreApplication::translate("GameMenu", "Bild &speichern…"),
+                  "savePictureAction", QKeySequence::keyBindings(QKeySequence::Save));
+    m.copyPicture =
+        addAction(m.game, window, QCoreApplication::translate("GameMenu", "Bild &kopieren"),
+                  "copyPictureAction", QKeySequence::keyBindings(QKeySequence::Copy));
+    m.print = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Drucken…"),
+                        "printAction", QKeySequence::keyBindings(QKeySequence::Print));
+    m.savePdf =
+        addAction(m.game, window, QCoreApplication::translate("GameMenu", "Als &PDF speichern…"),
+                  "savePdfAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    m.saveWorksheet = addAction(
+        m.game, window, QCoreApplication::translate("GameMenu", "&Arbeitsblatt als PDF speichern…"),
+        "saveWorksheetAction", {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)});
     m.game->addSeparator();
-    m.quit = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Beenden"), "quitAction",
-                       keys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
+    m.quit = addAction(m.game, window, QCoreApplication::translate("GameMenu", "&Beenden"),
+                       "quitAction", keys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit));
     m.quit->setMenuRole(QAction::QuitRole);
 
     // Further menus (such as the animation's) go here, before the help.
@@ -63,11 +82,13 @@ GameMenu buildGameMenu(QMenuBar* bar, QWidget* window) {
     m.help->setObjectName(QStringLiteral("helpMenu"));
     m.rules = addAction(m.help, window, QCoreApplication::translate("GameMenu", "&Spielregeln"),
                         "rulesAction", QKeySequence::keyBindings(QKeySequence::HelpContents));
-    m.shortcuts = addAction(m.help, window, QCoreApplication::translate("GameMenu", "&Tastenkürzel"),
-                            "shortcutsAction");
+    m.shortcuts =
+        addAction(m.help, window, QCoreApplication::translate("GameMenu", "&Tastenkürzel"),
+                  "shortcutsAction");
     m.help->addSeparator();
     m.about = addAction(m.help, window,
-                        QCoreApplication::translate("GameMenu", "&Über Acht-Damen-Problem"), "aboutAction");
+                        QCoreApplication::translate("GameMenu", "&Über Acht-Damen-Problem"),
+                        "aboutAction");
     m.about->setMenuRole(QAction::AboutRole);
     return m;
 }

@@ -6,8 +6,8 @@
 #include "window/GameForm.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -30,6 +30,11 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     setCentralWidget(m_form);
     m_form->leaveShortcutsToMenu();
     m_menu = buildGameMenu(menuBar(), this);
+    QMenu* view = addMenuBeforeHelp(menuBar(), m_menu, tr("&Ansicht"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    m_viewActions = m_form->buildViewMenu(*view, *this);
+    // A window whose mode shows nothing more has no such menu.
+    if (m_viewActions.isEmpty()) delete view;
     m_tempoMenu =
         buildTempoMenu(addMenuBeforeHelp(menuBar(), m_menu, tr("&Tempo")), this, m_form->tempo());
     // A long text is cut at the window's edge instead of widening the window; its tooltip and
@@ -44,8 +49,12 @@ MainWindow::MainWindow(ProgramMode mode, QWidget* parent)
     connect(m_menu.undo, &QAction::triggered, m_form, &GameForm::undo);
     connect(m_menu.redo, &QAction::triggered, m_form, &GameForm::redo);
     connect(m_menu.hint, &QAction::triggered, m_form, &GameForm::showHint);
+    connect(m_menu.solve, &QAction::triggered, m_form, &GameForm::solve);
     connect(m_menu.savePicture, &QAction::triggered, m_form, &GameForm::savePicture);
     connect(m_menu.copyPicture, &QAction::triggered, m_form, &GameForm::copyPicture);
+    connect(m_menu.print, &QAction::triggered, m_form, &GameForm::printBoard);
+    connect(m_menu.savePdf, &QAction::triggered, m_form, &GameForm::saveBoardPdf);
+    connect(m_menu.saveWorksheet, &QAction::triggered, m_form, &GameForm::saveWorksheet);
     connect(m_menu.quit, &QAction::triggered, this, &QWidget::close);
     connect(m_menu.rules, &QAction::triggered, this, &MainWindow::showRules);
     connect(m_menu.shortcuts, &QAction::triggered, this, &MainWindow::showShortcuts);
@@ -89,8 +98,12 @@ void MainWindow::updateActions() {
     m_menu.undo->setEnabled(idle && playing && m_form->canUndo());
     m_menu.redo->setEnabled(idle && playing && m_form->canRedo());
     m_menu.hint->setEnabled(idle && playing);
+    m_menu.solve->setEnabled(idle && playing);
     m_menu.savePicture->setEnabled(idle);
     m_menu.copyPicture->setEnabled(idle);
+    m_menu.print->setEnabled(idle);
+    m_menu.savePdf->setEnabled(idle);
+    m_menu.saveWorksheet->setEnabled(idle);
 }
 
 void MainWindow::showTextWindow(const char* objectName, const QString& title, const QString& text) {
@@ -122,8 +135,7 @@ void MainWindow::showRules() {
                      "Brett bewegen die Pfeiltasten die Markierung, Leertaste oder Eingabe setzt "
                      "dort wie ein Klick. %1 zeigt einen Hinweis, %2 nimmt einen Zug zurück, %3 "
                      "wiederholt ihn, %4 beginnt ein neues Spiel.</p>"))
-            .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo),
-                 keyOf(m_menu.newGame));
+            .arg(keyOf(m_menu.hint), keyOf(m_menu.undo), keyOf(m_menu.redo), keyOf(m_menu.newGame));
     const QString rules =
         knight
             ? tr("<p><b>Rösselsprung:</b> Der Springer soll jedes Feld des Bretts genau einmal "
@@ -150,7 +162,34 @@ void MainWindow::showRules() {
                  "<p><b>Spielmodus:</b> Ein Klick setzt eine Dame oder nimmt sie weg; jede "
                  "bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen "
                  "stehen und keine bedroht ist.</p>");
-    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys);
+    const QString solve =
+        tr("<p><b>Lösen</b> (%1) vervollständigt das Spiel von der Stellung aus, Zug um Zug im "
+           "eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung "
+           "nicht vervollständigen, sagt es die Statuszeile.</p>")
+            .arg(keyOf(m_menu.solve));
+    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys + solve + viewHelp());
+}
+
+QString MainWindow::viewHelp() const {
+    if (m_viewActions.size() < 5) return {};
+    if (m_form->mode() == ProgramMode::KnightsTour)
+        return tr("<p><b>Ansicht:</b> Der Weg des Spielmodus oder der zuletzt berechnete "
+                  "Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug "
+                  "zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo "
+                  "ab; <b>Weg zeigen</b> (%6) zieht ihn als Linie über das Brett. Ein gelöster Weg "
+                  "heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten "
+                  "führt, sonst offen.</p>")
+            .arg(keyOf(m_viewActions[0]), keyOf(m_viewActions[1]), keyOf(m_viewActions[2]),
+                 keyOf(m_viewActions[3]), keyOf(m_viewActions[4]), keyOf(m_viewActions.value(5)));
+    return tr("<p><b>Ansicht:</b> %1 und %2 zeigen die nächste und die vorige Belegung der "
+              "Tabelle, %3 dreht die gezeigte um eine Vierteldrehung, %4 spiegelt sie. <b>Nur "
+              "wesentlich verschiedene</b> (%5) listet eine Belegung je Klasse von Belegungen, "
+              "die Drehen und Spiegeln ineinander überführen, mit der Zahl der Belegungen ihrer "
+              "Klasse in Klammern: 15863724 (8). In der Tabelle steht ein Zeichen je Reihe, von "
+              "der ersten Reihe an: die Ziffer oder der Buchstabe einer Reihe ist die Spalte "
+              "ihrer Dame (1 bis 9, dann A = 10 bis G = 16).</p>")
+        .arg(keyOf(m_viewActions[0]), keyOf(m_viewActions[1]), keyOf(m_viewActions[2]),
+             keyOf(m_viewActions[3]), keyOf(m_viewActions[4]));
 }
 
 void MainWindow::showShortcuts() {
@@ -159,9 +198,12 @@ void MainWindow::showShortcuts() {
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(key.toHtmlEscaped(), what.toHtmlEscaped());
     };
-    for (const QAction* action : {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint,
-                                  m_menu.savePicture, m_menu.copyPicture, m_menu.quit,
-                                  m_menu.rules, m_tempoMenu.nextStep})
+    for (const QAction* action :
+         {m_menu.newGame, m_menu.undo, m_menu.redo, m_menu.hint, m_menu.solve, m_menu.savePicture,
+          m_menu.copyPicture, m_menu.print, m_menu.savePdf, m_menu.saveWorksheet, m_menu.quit,
+          m_menu.rules, m_tempoMenu.nextStep})
+        row(keyOf(action), action->text().remove(u'&'));
+    for (const QAction* action : std::as_const(m_viewActions))
         row(keyOf(action), action->text().remove(u'&'));
     row(tr("Tab"), tr("zur nächsten Einstellung, dann zum Brett"));
     row(tr("Pfeiltasten"), tr("die Markierung auf dem Brett bewegen"));

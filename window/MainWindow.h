@@ -39,6 +39,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What the help says of the mode's entries of "Ansicht" (empty where it has none).
+    QString viewHelp() const;
     // Each action enabled exactly when it can act now.
     void updateActions();
     // A window of text next to this one that leaves the game going on.
@@ -47,5 +49,6 @@ private:
     GameForm* m_form;
     GameMenu m_menu;
     TempoMenu m_tempoMenu;
+    QList<QAction*> m_viewActions; // the mode's entries of "Ansicht"
     ElidedLabel* m_status;
 };

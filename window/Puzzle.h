@@ -16,6 +16,7 @@ struct BoardSize {
 struct PuzzleHint {
     std::optional<Square> square;
     QString text;
+    bool outOfTime = false; // none found within the search's time, which does not mean none
 };
 
 // What the status line says of the puzzle as it stands, and whether it is solved (the text then

@@ -3,6 +3,7 @@
 
 #include "knight/PathHint.h"
 #include "knight/PathPuzzle.h"
+#include "queens/PlacementText.h"
 #include "queens/PlacingPuzzle.h"
 
 #include <QStringList>
@@ -39,8 +40,9 @@ QString PuzzleTexts::instruction(const queens::PlacingPuzzle& puzzle) {
 
 PuzzleStatus PuzzleTexts::status(const queens::PlacingPuzzle& puzzle) {
     // A queen can always be taken back or placed: the puzzle has no dead end.
-    const QString placement = QString::fromStdString(puzzle.solvedPlacement());
-    if (placement.isEmpty()) return {};
+    const std::optional<queens::Placement> solved = puzzle.solvedPlacement();
+    if (!solved) return {};
+    const QString placement = QString::fromStdString(queens::placementText(*solved));
     const int n = puzzle.size();
     return {puzzle.superQueens() ? tr("Gelöst! Keine der %1 Superdamen ist bedroht. In der "
                                       "Belegungstabelle steht diese Stellung als %2.")
@@ -105,7 +107,13 @@ PuzzleStatus PuzzleTexts::status(const knight::PathPuzzle& puzzle) {
     if (puzzle.complete())
         return {tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau "
                    "einmal.")
-                    .arg(puzzle.cols() * puzzle.rows()),
+                        .arg(puzzle.cols() * puzzle.rows()) +
+                    QLatin1Char(' ') +
+                    (puzzle.closedTour()
+                         ? tr("Es ist ein geschlossener Springerweg: Vom letzten Feld führt ein "
+                              "Springerzug zurück zum ersten.")
+                         : tr("Es ist ein offener Springerweg: Vom letzten Feld führt kein "
+                              "Springerzug zurück zum ersten.")),
                 true};
     if (!puzzle.deadEnd()) return {};
     const std::optional<Square> last = puzzle.lastSquare();

@@ -4,8 +4,8 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/LessonPages.h"
 #include "board/QueensBoard.h"
-#include "queens/PlacementText.h"
 #include "queens/QueensSearch.h"
 #include "widgets/BoardSurface.h"
 #include "widgets/NumberField.h"
@@ -42,7 +42,10 @@ BoardOverlay queensOverlay(std::function<void(Canvas&)> draw,
 } // namespace
 
 QueensMode::QueensMode(ModeHost& host, const ModeTools& tools)
-    : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)) {
+    : m_host(host), m_tools(tools), m_ui(buildQueensPanel(&tools.window)),
+      m_view(
+          host, *m_ui.placementList, [this] { showChosenPlacement(); },
+          [this](const queens::Placement& placement) { showPlacement(placement); }) {
     const QueensControls& ui = m_ui;
     showListStop();
     m_puzzle.model().setSuperQueens(ui.superQueensCheck->isChecked());
@@ -112,7 +115,8 @@ void QueensMode::runComputation() {
         queens::QueensOutcome outcome = queens::runQueens(n, superQueens, host);
         host.finish();
         const QString took = tr("Dauer: %1.").arg(durationText(clock.nsecsElapsed()));
-        m_ui.placementList->setItems(std::move(outcome.table));
+        const bool complete = outcome.table.size() >= size_t(outcome.solutionCount);
+        m_view.tableMade(std::move(outcome.table), complete, n, superQueens);
         showListStop();
         m_ui.placementCount->setText(QString::number(outcome.solutionCount));
         m_ui.placementCount->adjustSize();
@@ -152,6 +156,23 @@ void QueensMode::runStateChanged(RunState run) {
     // The puzzle cannot be switched on under a run.
     m_ui.puzzleCheck->setEnabled(run == RunState::Idle);
     if (run != RunState::Running) m_ui.startButton->setText(tr("Simulation"));
+    m_view.updateActions(run == RunState::Idle);
+}
+
+void QueensMode::showStopCaption() {
+    m_ui.startButton->setText(tr("Abbruch"));
+}
+
+QList<QAction*> QueensMode::buildViewMenu(QMenu& menu, QWidget& window) {
+    return m_view.build(menu, window);
+}
+
+std::vector<PageContent> QueensMode::worksheetPages() const {
+    std::vector<PageContent> pages{emptyQueensSheet(size(), m_tools.images)};
+    if (!m_view.table().empty())
+        pages.push_back(m_view.classesShown() ? placementListSheet(size(), m_view.listed(), true)
+                                              : placementListSheet(size(), m_view.table(), false));
+    return pages;
 }
 
 void QueensMode::setPuzzleChecked(bool checked) {
@@ -161,7 +182,7 @@ void QueensMode::setPuzzleChecked(bool checked) {
 void QueensMode::onPuzzleToggled(bool on) {
     // Every start of the puzzle empties the table.
     if (on) {
-        m_ui.placementList->clear();
+        m_view.tableCleared();
         showListStop();
     }
     m_host.puzzleToggled(on);
@@ -192,30 +213,25 @@ void QueensMode::restoreOptions(const QSettings& settings) {
 }
 
 void QueensMode::showChosenPlacement() {
+    const int chosen = m_ui.placementList->itemIndex();
+    showPlacement(m_ui.placementList->placement(chosen));
+}
+
+void QueensMode::showPlacement(const queens::Placement& placement) {
     m_ui.puzzleCheck->setChecked(false);
     const int n = size();
     BoardSurface& board = m_tools.board;
     const BoardOrigin origin =
         boardOriginFor(board.areaSize().width(), board.areaSize().height(), n, n);
     m_host.repaintBoard();
-    const int chosen = m_ui.placementList->itemIndex();
-    if (chosen < 0) return;
-    const auto drawChosen = [this, origin, n,
-                             placement = m_ui.placementList->item(chosen)](Canvas& canvas) {
+    if (placement.empty()) return;
+    const auto drawChosen = [this, origin, n, placement](Canvas& canvas) {
         const BoardImages& images = m_tools.images;
         drawPlacement(canvas, origin, n, placement, images.tokenSilver, images.tokenWhite);
     };
     drawChosen(board.canvas());
-    // What the table's chosen entry places on the board.
-    const auto chosenQueens = [this, n] {
-        const int index = m_ui.placementList->itemIndex();
-        const QString placement = index >= 0 ? m_ui.placementList->item(index) : QString();
-        std::vector<Square> shown;
-        for (int r = 0; r < placement.size() && r < n; ++r)
-            if (const int c = columnOfChar(placement[r].toLatin1()); c >= 1 && c <= n)
-                shown.emplace_back(c, r + 1);
-        return shown;
-    };
+    // What the placement shown puts on the board.
+    const auto chosenQueens = [n, placement] { return placement.squaresOn(n); };
     m_host.setBoardOverlay(queensOverlay(drawChosen, chosenQueens, n));
 }
 

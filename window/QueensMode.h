@@ -5,6 +5,7 @@
 #include "window/BoardMode.h"
 #include "window/ModeHost.h"
 #include "window/QueensPuzzle.h"
+#include "window/QueensView.h"
 #include "window/SettingsPanels.h"
 
 #include <QCoreApplication>
@@ -26,9 +27,13 @@ public:
     void restoreOptions(const QSettings& settings) override;
     void runComputation() override;
     void runStateChanged(RunState run) override;
+    void showStopCaption() override;
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
+    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
+    // The empty board with the task, and the table's placements in columns when it lists any.
+    std::vector<PageContent> worksheetPages() const override;
 
 private:
     int size() const { return m_puzzle.model().size(); }
@@ -36,6 +41,8 @@ private:
     void onPuzzleToggled(bool on);
     // A click on a listed placement: the board with that placement on it.
     void showChosenPlacement();
+    // The board with placement on it; an empty one leaves the board empty.
+    void showPlacement(const queens::Placement& placement);
     // Every text typed into the size field: stops a run and shows the empty board of that size.
     void onSizeTyped();
     // The table is a Tab stop only while it lists placements.
@@ -49,4 +56,5 @@ private:
     // Per row (0-based), the columns where the last run's tokens stand on the board surface.
     std::array<uint32_t, queens::MaxBoardSize> m_runTokens{};
     QueensPuzzle m_puzzle; // the placing puzzle, on the board of the size field's size
+    QueensView m_view;     // the placements walked, turned and mirrored, and their classes
 };

@@ -4,6 +4,8 @@
 #include "board/BoardPicture.h"
 #include "board/BoardView.h"
 #include "board/Geometry.h"
+#include "board/KnightPath.h"
+#include "board/LessonPages.h"
 #include "board/TourDisplay.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
@@ -12,13 +14,16 @@
 #include "widgets/Dialogs.h"
 #include "widgets/NumberField.h"
 #include "window/FormSize.h"
+#include "window/GameMenu.h"
 #include "window/KeyActions.h"
 #include "window/PuzzleTexts.h"
 #include "window/Tempo.h"
 #include "window/TourRunHooks.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -37,7 +42,11 @@ QString notAWholeNumber(const QString& text) {
 } // namespace
 
 TourMode::TourMode(ModeHost& host, const ModeTools& tools)
-    : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)) {
+    : m_host(host), m_tools(tools), m_ui(buildTourPanel(&tools.window)),
+      m_replay(
+          host, m_tools, [this](int& cols, int& rows) { return replayPath(cols, rows); },
+          [this] { return m_pathShown && m_pathShown->isChecked(); },
+          [this] { showStopCaption(); }) {
     const TourControls& ui = m_ui;
     m_puzzle.showOnwardCounts(ui.heuristicCheck->isChecked());
 
@@ -73,6 +82,39 @@ void TourMode::paintBoard(Canvas& canvas, int width, int height) const {
     if (m_host.state().playing) view.path = &path();
     view.heuristic = m_ui.heuristicCheck->isChecked();
     paintKnightArea(canvas, width, height, view);
+    if (view.path && m_pathShown && m_pathShown->isChecked())
+        drawKnightPath(canvas, boardOriginFor(width, height, path().cols(), path().rows()),
+                       path().cols(), path().rows(), path().path());
+}
+
+QList<QAction*> TourMode::buildViewMenu(QMenu& menu, QWidget& window) {
+    QList<QAction*> actions = m_replay.build(menu, window);
+    menu.addSeparator();
+    m_pathShown = addWindowAction(menu, window, tr("&Weg zeigen"), "showPathAction",
+                                  {QKeySequence(Qt::Key_W)});
+    m_pathShown->setCheckable(true);
+    QObject::connect(m_pathShown, &QAction::toggled, &window, [this] {
+        // The puzzle's path at once; a replay or a run's result at the next move shown.
+        if (m_host.state().playing) m_host.repaintBoard();
+    });
+    return actions << m_pathShown;
+}
+
+std::vector<PageContent> TourMode::worksheetPages() const {
+    const std::vector<Square> taken = path().path();
+    const Square start = m_host.state().playing && !taken.empty() ? taken.front() : Square(1, 1);
+    return {pathStartSheet(path().cols(), path().rows(), start, m_tools.images)};
+}
+
+std::vector<Square> TourMode::replayPath(int& cols, int& rows) const {
+    if (m_host.state().playing) {
+        cols = path().cols();
+        rows = path().rows();
+        return path().path();
+    }
+    cols = m_runCols;
+    rows = m_runRows;
+    return m_foundTour;
 }
 
 void TourMode::runStateChanged(RunState run) {
@@ -84,6 +126,11 @@ void TourMode::runStateChanged(RunState run) {
           static_cast<QWidget*>(m_ui.heightSpin), static_cast<QWidget*>(m_ui.heuristicCheck)})
         w->setEnabled(idle);
     if (run != RunState::Running) m_ui.startButton->setText(tr("Berechnung"));
+    m_replay.updateActions(idle);
+}
+
+void TourMode::showStopCaption() {
+    m_ui.startButton->setText(tr("Abbruch"));
 }
 
 void TourMode::setPuzzleChecked(bool checked) {
@@ -121,8 +168,8 @@ void TourMode::restoreOptions(const QSettings& settings) {
         m_host.repaintBoard();
     }
     // A start field keeps any text, as the user may type one; a run reports what is no number.
-    for (const auto& [key, field] : {std::pair{"startColumn", m_ui.startColumnEdit},
-                                     {"startRow", m_ui.startRowEdit}})
+    for (const auto& [key, field] :
+         {std::pair{"startColumn", m_ui.startColumnEdit}, {"startRow", m_ui.startRowEdit}})
         if (settings.contains(QLatin1String(key)))
             field->setText(settings.value(QLatin1String(key)).toString().left(40));
 }
@@ -145,6 +192,7 @@ void TourMode::runComputation() {
 }
 
 std::optional<QString> TourMode::startTour() {
+    m_foundTour.clear();
     BoardSurface& board = m_tools.board;
     auto run = std::make_unique<knight::TourRun>();
     // The size fields are locked while the run lasts, so this one reading serves the board's
@@ -214,6 +262,7 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
 }
 
 void TourMode::showTourResult(const knight::TourRun& run, TourDisplay& display) {
+    if (run.found) m_foundTour = runPath(run, run.target);
     auto kept = std::make_shared<const knight::TourRun>(run);
     m_host.repaintBoard();
     const bool gapSearch = m_ui.gapSearchCheck->isChecked();
@@ -250,6 +299,7 @@ void TourMode::applyStartField(QLineEdit* field) {
 
 void TourMode::onSizeTyped(const NumberField* field) {
     endPuzzle();
+    m_foundTour.clear();
     const int side = roundAndClamp(field->typedNumber(), knight::MinSide, knight::MaxSide);
     const int cols = field == m_ui.widthSpin ? side : path().cols();
     const int rows = field == m_ui.heightSpin ? side : path().rows();

@@ -4,12 +4,15 @@
 #include "window/ModeHost.h"
 #include "window/SettingsPanels.h"
 #include "window/TourPuzzle.h"
+#include "window/TourReplay.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QLineEdit;
 class QWidget;
 class TourDisplay;
@@ -32,9 +35,13 @@ public:
     void restoreOptions(const QSettings& settings) override;
     void runComputation() override;
     void runStateChanged(RunState run) override;
+    void showStopCaption() override;
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
+    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
+    // The board with only the path's first square taken (the puzzle's, else the top left one).
+    std::vector<PageContent> worksheetPages() const override;
 
     // The board of the current or last run.
     BoardSize runBoard() const { return {m_runCols, m_runRows}; }
@@ -46,6 +53,8 @@ private:
     std::optional<QString> startTour();
     std::optional<QString> runTour(knight::TourRun& run, TourDisplay& display);
     void showTourResult(const knight::TourRun& run, TourDisplay& display);
+    // What "Ansicht" replays: the puzzle's path while it is on, else the tour found last.
+    std::vector<Square> replayPath(int& cols, int& rows) const;
     // Ends the path puzzle, as a run or a size change does.
     void endPuzzle();
     // Every text typed into a size field: ends the puzzle and shows the board of that size.
@@ -66,4 +75,7 @@ private:
     TourControls m_ui;
     int m_runCols = 8, m_runRows = 8; // the board of the current or last run
     TourPuzzle m_puzzle;              // the path puzzle, on the board of the size fields' size
+    std::vector<Square> m_foundTour;  // the tour the last run found, on the board of that run
+    TourReplay m_replay;              // the puzzle's path or the tour found, move by move
+    QAction* m_pathShown = nullptr;   // "Weg zeigen": the path drawn as a line over the board
 };

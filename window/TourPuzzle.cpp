@@ -27,7 +27,7 @@ PuzzleHint TourPuzzle::hint() {
     TicksOnly clock;
     const knight::PathHint found = m_model.hint(HintBudgetMs, clock);
     return {found.outcome == knight::PathHint::Found ? std::optional(found.square) : std::nullopt,
-            PuzzleTexts::hint(m_model, found)};
+            PuzzleTexts::hint(m_model, found), found.outcome == knight::PathHint::OutOfTime};
 }
 
 QString TourPuzzle::wrongMoveText(Square square) const {
