@@ -22,21 +22,6 @@
 namespace cli {
 namespace {
 
-// A duration for the progress bar, in the unit that suits it: long counts take days.
-std::string durationText(double seconds) {
-    char text[32];
-    if (seconds < 120)
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    else if (seconds < 2 * 3600)
-        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
-    else if (seconds < 2 * 86400)
-        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
-    else
-        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
-    if (seconds >= 2 * 86400) return fill(translate("cli", "%1 Tage"), {text});
-    return text;
-}
-
 // The progress bar on a terminal: share of the part's tasks done, time gone and time left.
 // resumed: the tasks counted by earlier runs, which the estimate of the time left leaves out.
 void showProgress(ProgressLine& line, int n, size_t done, size_t tasks, size_t resumed,

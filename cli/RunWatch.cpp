@@ -130,4 +130,18 @@ void ProgressLine::clear() {
     m_shown = false;
 }
 
+std::string durationText(double seconds) {
+    char text[32];
+    if (seconds < 120)
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    else if (seconds < 2 * 3600)
+        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
+    else if (seconds < 2 * 86400)
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
+    else
+        std::snprintf(text, sizeof text, "%.0f", seconds / 86400);
+    if (seconds >= 2 * 86400) return fill(translate("cli", "%1 Tage"), {text});
+    return text;
+}
+
 } // namespace cli

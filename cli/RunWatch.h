@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <chrono>
+#include <string>
 #include <string_view>
 
 // What watches a run of the tool: the signals that stop it, the time it takes and its progress
@@ -26,6 +27,9 @@ public:
 // Says on stderr which signal stopped the run and that there is no result (the caller has cleared
 // its progress line); returns 128 + that signal (130 for Ctrl+C), as shells report it.
 int reportInterrupted();
+
+// A duration for a progress line, in the unit that suits it: long counts take days.
+std::string durationText(double seconds);
 
 // Seconds since construction, from a steady clock.
 class Stopwatch {

@@ -232,24 +232,12 @@ bool fitsInMemory(const ToursOptions& options, int threads, uint64_t needed) {
     return false;
 }
 
-// A duration for the progress line, in the unit that suits it.
-std::string durationText(double seconds) {
-    char text[32];
-    if (seconds < 120)
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    else if (seconds < 2 * 3600)
-        std::snprintf(text, sizeof text, "%.0f min", seconds / 60);
-    else
-        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
-    return text;
-}
-
 // The progress line on a terminal: the square being taken and the share of its states done,
 // the states, the memory and the time gone.
 void showProgress(cli::ProgressLine& line, const std::string& count,
                   const counting::tours::TourProgress& progress, double seconds) {
     if (!line.due()) return;
-    const std::string gone = durationText(seconds);
+    const std::string gone = cli::durationText(seconds);
     const std::string memory = cli::sizeText(progress.bytes);
     if (progress.preparing) {
         line.update(cli::fill(cli::translate("cli", "%1: Vorbereitung, %2, %3 vergangen"),

@@ -4,6 +4,9 @@
 // with the test's environment or a changed one, with something on standard input, or with its
 // stderr on a pseudo-terminal, as a user at a terminal sees it, and a signal sent during the run.
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -62,6 +65,15 @@ inline void readTerminal(int master, QByteArray& shown, int timeoutMs, int later
     }
 }
 #endif
+
+// The one JSON object a result prints; anything else ends the test.
+inline QJsonObject parseJson(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        qFatal("not one JSON object: %s", qPrintable(text));
+    return doc.object();
+}
 
 inline CliResult runCli(const QStringList& args, const CliOptions& options = {}) {
     QProcess process;

@@ -26,14 +26,6 @@
 
 namespace {
 
-QJsonObject parseJson(const QString& text) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qFatal("not one JSON object: %s", qPrintable(text));
-    return doc.object();
-}
-
 QString readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));

@@ -13,14 +13,6 @@
 
 namespace {
 
-QJsonObject parseJson(const QString& text) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        qFatal("not one JSON object: %s", qPrintable(text));
-    return doc.object();
-}
-
 // The number a text result names after its first colon.
 QString countOf(const QString& text) {
     static const QRegularExpression Count(QStringLiteral(": (\\d+)\n"));
