@@ -6,9 +6,9 @@
 #include "cli/Output.h"
 #include "cli/RunWatch.h"
 #include "cli/Texts.h"
+#include "cli/TourMemory.h"
 #include "counting/TourCount.h"
 #include "counting/TourEstimate.h"
-#include "util/MemoryLimit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -166,72 +166,6 @@ counting::tours::TourRequest requestOf(const ToursOptions& options, int threads,
     return request;
 }
 
-// What a count takes of its address space beyond its tables: the threads' stacks and the heap's
-// slack.
-uint64_t addressSpaceOverhead(int threads) {
-    return static_cast<uint64_t>(threads) * threadStackBytes() + (uint64_t{32} << 20);
-}
-
-// The rooms the count may take, for this many threads.
-std::vector<cli::MemoryRoom> roomsFor(const ToursOptions& options, int threads) {
-    return cli::memoryRooms(addressSpaceOverhead(threads), options.memory);
-}
-
-// True when the count's estimated peak fits in every room; otherwise says which one it exceeds.
-bool fitsInMemory(const ToursOptions& options, int threads, uint64_t needed) {
-    const std::vector<cli::MemoryRoom> rooms = roomsFor(options, threads);
-    const auto tooLarge =
-        std::find_if(rooms.begin(), rooms.end(), [&](const cli::MemoryRoom& room) {
-            return needed > room.room ||
-                   (room.kind == cli::MemoryRoom::AddressSpace && room.room == 0);
-        });
-    if (tooLarge == rooms.end()) return true;
-    const std::string count = countName(options);
-    if (needed == UINT64_MAX) {
-        cli::printError(
-            cli::fill(cli::translate("cli", "%1 braucht mehr Arbeitsspeicher, als ein Rechner hat"),
-                      {count}));
-        return false;
-    }
-    switch (tooLarge->kind) {
-    case cli::MemoryRoom::Asked: {
-        const auto [need, allowed] = cli::sizeTexts(needed, tooLarge->limit);
-        cli::printError(cli::fill(
-            cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, --memory erlaubt %3"),
-            {count, need, allowed}));
-        break;
-    }
-    case cli::MemoryRoom::Physical: {
-        const auto [need, has] = cli::sizeTexts(needed, tooLarge->limit);
-        cli::printError(cli::fill(
-            cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, dieser Rechner hat %3"),
-            {count, need, has}));
-        break;
-    }
-    case cli::MemoryRoom::AddressSpace: {
-        // Compared as the check compares them: what the count takes in all, and what is free.
-        const auto [need, free] =
-            cli::sizeTexts(needed + addressSpaceOverhead(threads), tooLarge->limit);
-        cli::printError(cli::fill(cli::translate("cli",
-                                                 "%1 braucht mit %n Threads etwa %2 Adressraum, "
-                                                 "das Limit des Adressraums (ulimit -v) lässt %3 "
-                                                 "frei",
-                                                 nullptr, threads),
-                                  {count, need, free}));
-        break;
-    }
-    case cli::MemoryRoom::ControlGroup: {
-        const auto [need, free] = cli::sizeTexts(needed, tooLarge->limit);
-        cli::printError(cli::fill(cli::translate("cli", "%1 braucht etwa %2 Arbeitsspeicher, das "
-                                                        "Limit der Kontrollgruppe (%4) lässt %3 "
-                                                        "frei"),
-                                  {count, need, free, tooLarge->file}));
-        break;
-    }
-    }
-    return false;
-}
-
 // The progress line on a terminal: the square being taken and the share of its states done,
 // the states, the memory and the time gone.
 void showProgress(cli::ProgressLine& line, const std::string& count,
@@ -320,9 +254,10 @@ int runTours(const ToursOptions& options) {
         options.threads > 0 ? options.threads : std::max(1, QThread::idealThreadCount());
     const counting::tours::TourRequest estimate = requestOf(options, threads, 0);
     // A count that does not fit in the memory this process may use is refused before it starts.
-    if (!fitsInMemory(options, threads, counting::tours::estimatedBytes(estimate)))
+    if (!cli::toursFitInMemory(countName(options), options.memory, threads,
+                               counting::tours::estimatedBytes(estimate)))
         return cli::ExitBadArguments;
-    const uint64_t budget = cli::leastRoom(roomsFor(options, threads));
+    const uint64_t budget = cli::toursMemoryBudget(options.memory, threads);
     const std::string count = countName(options);
     counting::tours::TourOutcome outcome;
     double seconds = 0;

@@ -17,6 +17,15 @@ uint64_t power3(int exponent) {
     return power;
 }
 
+// The bits of a mask of a few slots, without a call: a baseline x86-64 has no popcount
+// instruction, and the library's takes a tenth of the building.
+int bitsOf(uint32_t mask) {
+    int bits = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++bits;
+    return bits;
+}
+
 std::vector<uint64_t> emptySet(int slots, uint64_t endKinds) {
     return std::vector<uint64_t>((power3(slots) * endKinds + 63) / 64, 0);
 }
@@ -122,7 +131,7 @@ void TourNeeds::stepBack(size_t stepIndex, const std::vector<uint64_t>& after, s
                 const int edges =
                     step.keepsSquare ? 2 - needAfter[slotsAfter - 1] : 2 - leavesAsEnd;
                 for (uint32_t chosen = back;; chosen = (chosen - 1) & back) {
-                    if (std::popcount(chosen) == edges) {
+                    if (bitsOf(chosen) == edges) {
                         uint64_t base = 0;
                         bool fits = true;
                         for (int slot = 0; slot < slotsBefore; ++slot) {
@@ -139,7 +148,7 @@ void TourNeeds::stepBack(size_t stepIndex, const std::vector<uint64_t>& after, s
                         const uint32_t leavers = step.leaving;
                         for (uint32_t asEnds = leavers; fits; asEnds = (asEnds - 1) & leavers) {
                             const uint64_t ends = endsAfter + static_cast<uint64_t>(leavesAsEnd) +
-                                                  static_cast<uint64_t>(std::popcount(asEnds));
+                                                  static_cast<uint64_t>(bitsOf(asEnds));
                             if (ends < endKinds) {
                                 uint64_t at = base + ends;
                                 for (uint32_t rest = asEnds; rest != 0; rest &= rest - 1)

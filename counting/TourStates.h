@@ -30,10 +30,11 @@ struct MemoryGauge {
     void give(uint64_t bytes) { inUse.fetch_sub(bytes, std::memory_order_relaxed); }
 };
 
-// One table: open addressing with linear probing. It grows by a quarter when four fifths are
-// taken, to five eighths, so that it is about seven tenths full on the whole (growing by half
-// leaves it half empty after each growth, and the tables of the states after a square are what
-// a count's memory is made of). Packed, its entries stand at the front without gaps.
+// One table: open addressing with linear probing. It grows when four fifths are taken: a large
+// one by a quarter, to five eighths, so that it is about seven tenths full on the whole (doubling
+// leaves it half empty after each growth, and the large tables of the states after a square are
+// what a count's memory is made of); a small one, of less than 16384 entries, to twice its
+// entries, sparing the many small growths. Packed, its entries stand at the front without gaps.
 template <class Key, class Count> class StateTable {
 public:
     using Entry = StateEntry<Key, Count>;
@@ -113,7 +114,8 @@ private:
     }
 
     void grow(size_t wanted) {
-        const size_t capacity = std::max(LeastCapacity, wanted / 5 * 8 + 8);
+        const size_t capacity =
+            std::max(LeastCapacity, wanted < 16384 ? 2 * wanted + 8 : wanted / 5 * 8 + 8);
         Entry* old = m_entries;
         const size_t oldCapacity = m_capacity;
         m_entries = allocate(capacity);
