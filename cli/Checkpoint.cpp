@@ -70,14 +70,6 @@ std::string partText(const CountCheckpoint& checkpoint) {
     return std::to_string(checkpoint.part) + "/" + std::to_string(checkpoint.parts);
 }
 
-// What a path names when it is no regular file, for a message.
-std::string kindOfNonFile(mode_t mode) {
-    if (S_ISDIR(mode)) return translate("cli", "ein Ordner");
-    if (S_ISFIFO(mode)) return translate("cli", "eine benannte Pipe (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return translate("cli", "ein Gerät");
-    return translate("cli", "ein Socket");
-}
-
 // The file's bytes, or nothing when there is no such file. Only a regular file is read, and at
 // most MaxCheckpointSize bytes of it: a folder, a device such as /dev/zero or a FIFO (opened
 // without waiting for a writer) is refused at once.
@@ -108,7 +100,7 @@ std::optional<QByteArray> readCheckpointFile(const std::string& file, const Read
     if (!S_ISREG(status.st_mode))
         throw CheckpointError(
             fill(translate("cli", "Der Prüfpunkt %1 ist keine gewöhnliche Datei, sondern %2"),
-                 {named, kindOfNonFile(status.st_mode)}));
+                 {named, nonFileKind(status.st_mode)}));
     const CheckpointError tooLarge(
         fill(translate("cli", "Die Datei %1 ist größer als %2 KiB und damit kein Prüfpunkt von "
                               "'acht-damen-cli count'"),

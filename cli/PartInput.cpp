@@ -24,46 +24,23 @@ namespace {
 // How long a FIFO named on the command line may go without a writer.
 constexpr std::chrono::milliseconds WriterWait{1000};
 
-// What a folder's entry is when it is no regular file, for the message.
-std::string kindText(std::filesystem::file_type type) {
-    switch (type) {
-    case std::filesystem::file_type::directory:
-        return translate("cli", "ein Ordner");
-    case std::filesystem::file_type::fifo:
-        return translate("cli", "eine benannte Pipe (FIFO)");
-    case std::filesystem::file_type::socket:
-        return translate("cli", "ein Socket");
-    default:
-        return translate("cli", "ein Gerät");
-    }
-}
-
-// The type of an entry that is no part: no regular file. A link that leads nowhere, whose type
+// The mode of an entry that is no part: no regular file. A link that leads nowhere, whose type
 // is not known, may be one; reading it names the reason.
-std::optional<std::filesystem::file_type> noPart(const std::filesystem::directory_entry& entry) {
-    std::error_code error;
-    const std::filesystem::file_type type = entry.status(error).type();
-    switch (type) {
-    case std::filesystem::file_type::directory:
-    case std::filesystem::file_type::fifo:
-    case std::filesystem::file_type::socket:
-    case std::filesystem::file_type::block:
-    case std::filesystem::file_type::character:
-        return type;
-    default:
-        return std::nullopt;
-    }
+std::optional<mode_t> noPart(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode;
 }
 
 std::vector<std::string> filesInFolder(const std::string& folder) {
     std::vector<std::string> files;
-    std::vector<std::pair<std::string, std::filesystem::file_type>> skipped;
+    std::vector<std::pair<std::string, mode_t>> skipped;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->path().extension() != ".json") continue;
-        if (const auto type = noPart(*entry))
-            skipped.emplace_back(entry->path().string(), *type);
+        if (const auto mode = noPart(entry->path().string()))
+            skipped.emplace_back(entry->path().string(), *mode);
         else
             files.push_back(entry->path().string());
     }
@@ -72,10 +49,10 @@ std::vector<std::string> filesInFolder(const std::string& folder) {
                             {cli::quoted(folder), systemErrorText(error.value())}));
     // Named, and not read: a FIFO would wait for a writer, a device might never end.
     std::sort(skipped.begin(), skipped.end());
-    for (const auto& [name, type] : skipped)
+    for (const auto& [name, mode] : skipped)
         printError(fill(translate("cli", "%1 ist keine gewöhnliche Datei, sondern %2: kein Teil, "
                                          "übergangen"),
-                        {cli::quoted(name), kindText(type)}));
+                        {cli::quoted(name), nonFileKind(mode)}));
     if (files.empty())
         throw SumError(
             fill(translate("cli", "Der Ordner %1 enthält keine Ergebnisse (keine .json-Datei)"),

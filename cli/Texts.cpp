@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Texts.h"
 
+#include <sys/stat.h>
+
 #include "translations/Language.h"
 #include "util/SystemError.h"
 
@@ -145,6 +147,13 @@ std::string systemErrorText(int error) {
             translate("SystemError", "Systemfehler %1"),
             {std::string_view(text).substr(std::string_view(SystemErrorNumberPrefix).size())});
     return translate("SystemError", text.c_str());
+}
+
+std::string nonFileKind(mode_t mode) {
+    if (S_ISDIR(mode)) return translate("cli", "ein Ordner");
+    if (S_ISFIFO(mode)) return translate("cli", "eine benannte Pipe (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return translate("cli", "ein Gerät");
+    return translate("cli", "ein Socket");
 }
 
 } // namespace cli

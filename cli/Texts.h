@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 // The tool's texts: in the user's language, with their values filled in, and what they quote
 // made safe for the terminal.
 namespace cli {
@@ -35,6 +37,9 @@ std::string fill(std::string pattern, std::initializer_list<std::string_view> ar
 // terminal as it is comes escaped: control characters as \x1b, bytes that are no UTF-8 as \xff,
 // invisible format characters and separators as \ufeff.
 std::string quoted(std::string_view text);
+
+// What a path names when it is no regular file (its st_mode), for a message: "ein Ordner", …
+std::string nonFileKind(mode_t mode);
 
 // The length in bytes of the UTF-8 character that text starts with; 0 when it starts with a byte
 // that begins no valid UTF-8 character (or text is empty).
