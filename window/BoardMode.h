@@ -5,18 +5,15 @@
 #include <vector>
 
 class Canvas;
+class ModeLesson;
 class Puzzle;
-class QAction;
-class QMenu;
 class QSettings;
 class QWidget;
-template <typename T> class QList;
-struct PageContent;
 
 // The puzzle a window shows, the queens or the knight's tour. A mode owns its settings panel
-// (built from its part of the layout table), its handlers, its runs and its puzzle (with the
-// board's size); it reaches the window only through its ModeHost, and the window calls it only
-// through this interface and the Puzzle it exposes.
+// (built from its Designer file), its handlers, its runs and its puzzle (with the board's
+// size); it reaches the window only through its ModeHost, and the window calls it only through
+// this interface and the Puzzle and ModeLesson it exposes.
 //
 // A run lives inside a click handler: runComputation() returns when the run has ended. At its
 // yield points the run processes events, so any handler of the window may run nested inside it.
@@ -37,9 +34,7 @@ class BoardMode {
 public:
     virtual ~BoardMode() = default;
 
-    // The panel.
-    // The window is first shown in this mode: the panel laid out and shown, the start board.
-    virtual void arrange() = 0;
+    // The panel, laid out and shown with the start board from the mode's construction on.
     // The settings column is height pixels high: the panel laid out to fit it.
     virtual void fitPanel(int height) = 0;
     // The settings panel's controls in their Tab order, top to bottom as the panel shows them;
@@ -57,9 +52,6 @@ public:
     // when the window is first shown): what must not change under a run is locked until it is
     // Idle, and the start button shows its idle caption unless a run is going on.
     virtual void runStateChanged(RunState run) = 0;
-    // A play of the puzzle's own ("Lösen") has started: the start button, which stops it, shows
-    // the caption it has under a run.
-    virtual void showStopCaption() = 0;
 
     // The puzzle.
     // Ticks (which starts the puzzle) or clears this mode's puzzle box.
@@ -70,12 +62,6 @@ public:
     // The puzzle the mode plays on its board.
     virtual Puzzle& puzzle() = 0;
 
-    // The menu "Ansicht".
-    // The mode's entries into menu, their keys working wherever the focus is in window; the
-    // actions in the menu's order, none when the mode offers none. Each is enabled by the mode.
-    virtual QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) = 0;
-
-    // Paper.
-    // The worksheets of the board as it stands, for "Arbeitsblatt als PDF speichern…".
-    virtual std::vector<PageContent> worksheetPages() const = 0;
+    // The menu "Ansicht", the worksheets and the mode's own plays.
+    virtual ModeLesson& lesson() = 0;
 };

@@ -101,7 +101,6 @@ void GameForm::showEvent(QShowEvent* event) {
     if (m_shown) return;
     m_shown = true;
     endRun();
-    m_mode->arrange();
     // Where the program remembers its place, the options it had when last closed.
     if (m_remembersPlace) restoreOptions();
     layOut();

@@ -5,6 +5,7 @@
 #include "window/BoardAccessible.h"
 #include "window/BoardMode.h"
 #include "window/ModeHost.h"
+#include "window/ModeLesson.h"
 #include "window/ProgramMode.h"
 #include "window/Puzzle.h"
 #include "window/Tempo.h"
@@ -54,9 +55,9 @@ public:
     PuzzleState& state() override { return m_state; }
     const PuzzleState& state() const { return m_state; }
     const BoardMode& boardMode() const { return *m_mode; }
-    // The mode's entries of the menu "Ansicht" (see BoardMode::buildViewMenu).
+    // The mode's entries of the menu "Ansicht" (see ModeLesson::buildViewMenu).
     QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) {
-        return m_mode->buildViewMenu(menu, window);
+        return m_mode->lesson().buildViewMenu(menu, window);
     }
     Puzzle& puzzle() { return *m_puzzle; }
     const Puzzle& puzzle() const { return *m_puzzle; }
@@ -76,7 +77,7 @@ public slots:
     // Ctrl+P: the board on a page under a title line, printed; or saved as a PDF document.
     void printBoard();
     void saveBoardPdf();
-    // The mode's worksheets of the board (see BoardMode::worksheetPages) saved as a PDF document.
+    // The mode's worksheets of the board (see ModeLesson::worksheetPages) saved as a PDF document.
     void saveWorksheet();
     void copyPicture();
     // The puzzle of the mode shown afresh (switched on where it is off), without the

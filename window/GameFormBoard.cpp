@@ -116,7 +116,7 @@ void GameForm::saveWorksheet() {
     if (running()) return;
     QString name = m_puzzle->pictureFileName();
     name = name.left(name.lastIndexOf(u'.')) + tr("-arbeitsblatt.pdf");
-    savePagesAsPdf(this, name, m_mode->worksheetPages());
+    savePagesAsPdf(this, name, m_mode->lesson().worksheetPages());
 }
 
 void GameForm::copyPicture() {

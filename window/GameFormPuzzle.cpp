@@ -82,7 +82,7 @@ void GameForm::solve() {
     SolveResult result;
     {
         const RunningScope run(*this);
-        m_mode->showStopCaption();
+        m_mode->lesson().showStopCaption();
         m_tempo.startRun();
         result = solvePuzzle(*m_puzzle, [this](Square square) {
             repaintBoard();

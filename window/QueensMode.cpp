@@ -63,14 +63,13 @@ QueensMode::QueensMode(ModeHost& host, const ModeTools& tools)
     QObject::connect(ui.sizeSpin, &NumberField::editTextChanged, context,
                      [this] { onSizeTyped(); });
     onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
-}
 
-void QueensMode::arrange() {
+    // The start: the board of 8, animation and table on; the panel takes its column's height
+    // when the window is first shown.
     if (size() != 8) m_puzzle.model().start(8);
-    fitPanel(ClientHeight);
-    m_ui.panel->show();
-    m_ui.animationCheck->setChecked(true);
-    m_ui.tableCheck->setChecked(true);
+    ui.panel->show();
+    ui.animationCheck->setChecked(true);
+    ui.tableCheck->setChecked(true);
 }
 
 void QueensMode::fitPanel(int height) {

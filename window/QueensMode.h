@@ -4,6 +4,7 @@
 #include "queens/QueensSearch.h"
 #include "window/BoardMode.h"
 #include "window/ModeHost.h"
+#include "window/ModeLesson.h"
 #include "window/QueensPuzzle.h"
 #include "window/QueensView.h"
 #include "window/SettingsPanels.h"
@@ -14,28 +15,30 @@
 
 // The queens mode: the search as the window runs it (animation, progress, table), the replay
 // of a listed placement, the placing puzzle and the board size.
-class QueensMode final : public BoardMode {
+class QueensMode final : public BoardMode, private ModeLesson {
     Q_DECLARE_TR_FUNCTIONS(QueensMode)
 public:
     // Builds the queens settings panel into the window.
     QueensMode(ModeHost& host, const ModeTools& tools);
 
-    void arrange() override;
     void fitPanel(int height) override;
     std::vector<QWidget*> tabStops() const override;
     void saveOptions(QSettings& settings) const override;
     void restoreOptions(const QSettings& settings) override;
     void runComputation() override;
     void runStateChanged(RunState run) override;
-    void showStopCaption() override;
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
+    ModeLesson& lesson() override { return *this; }
+
+private:
+    // The lesson.
     QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
     // The empty board with the task, and the table's placements in columns when it lists any.
     std::vector<PageContent> worksheetPages() const override;
+    void showStopCaption() override;
 
-private:
     int size() const { return m_puzzle.model().size(); }
     // The queens puzzle's box was ticked or cleared.
     void onPuzzleToggled(bool on);

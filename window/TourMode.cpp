@@ -65,9 +65,7 @@ TourMode::TourMode(ModeHost& host, const ModeTools& tools)
     onReturnKey(ui.startButton, [button = ui.startButton] { button->click(); });
     for (QLineEdit* field : {ui.startColumnEdit, ui.startRowEdit})
         onReturnKey(field, [this, field] { applyStartField(field); });
-}
-
-void TourMode::arrange() {
+    // The start: the board of 8 x 8.
     if (path().cols() != 8 || path().rows() != 8) m_puzzle.model().start(8, 8);
 }
 

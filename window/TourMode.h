@@ -2,6 +2,7 @@
 #pragma once
 #include "window/BoardMode.h"
 #include "window/ModeHost.h"
+#include "window/ModeLesson.h"
 #include "window/SettingsPanels.h"
 #include "window/TourPuzzle.h"
 #include "window/TourReplay.h"
@@ -22,31 +23,33 @@ struct TourRun;
 
 // The knight's tour mode: the two searches as the window runs them (animation, statistics,
 // result), the path puzzle and the board's width and height.
-class TourMode final : public BoardMode {
+class TourMode final : public BoardMode, private ModeLesson {
     Q_DECLARE_TR_FUNCTIONS(TourMode)
 public:
     // Builds the knight's tour settings panel into the window.
     TourMode(ModeHost& host, const ModeTools& tools);
 
-    void arrange() override;
     void fitPanel(int height) override;
     std::vector<QWidget*> tabStops() const override;
     void saveOptions(QSettings& settings) const override;
     void restoreOptions(const QSettings& settings) override;
     void runComputation() override;
     void runStateChanged(RunState run) override;
-    void showStopCaption() override;
     void setPuzzleChecked(bool checked) override;
     void paintBoard(Canvas& canvas, int width, int height) const override;
     Puzzle& puzzle() override { return m_puzzle; }
-    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
-    // The board with only the path's first square taken (the puzzle's, else the top left one).
-    std::vector<PageContent> worksheetPages() const override;
+    ModeLesson& lesson() override { return *this; }
 
     // The board of the current or last run.
     BoardSize runBoard() const { return {m_runCols, m_runRows}; }
 
 private:
+    // The lesson.
+    QList<QAction*> buildViewMenu(QMenu& menu, QWidget& window) override;
+    // The board with only the path's first square taken (the puzzle's, else the top left one).
+    std::vector<PageContent> worksheetPages() const override;
+    void showStopCaption() override;
+
     const knight::PathPuzzle& path() const { return m_puzzle.model(); }
     // The run from the size fields and the start fields; the message when a start field is not
     // a whole number.
