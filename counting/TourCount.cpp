@@ -115,18 +115,28 @@ LineSquare startPlace(const TourRequest& request) {
 
 } // namespace
 
-TourOutcome countTours(const TourRequest& request, const TourWatch& watch) {
-    TourOutcome outcome;
-    const int squares = request.cols * request.rows;
-    if (squares == 1) { // the one square is a path, and no cycle
-        outcome.count = request.kind == TourKind::Cycles ? 0 : 1;
-        return outcome;
-    }
-    // A knight's move changes the colour of its square: a cycle has as many squares of each.
-    if (request.kind == TourKind::Cycles && squares % 2 == 1) return outcome;
+FrontierPlan planFor(const TourRequest& request) {
     const LineSquare start =
         request.kind == TourKind::FromSquare ? startPlace(request) : LineSquare{};
-    const FrontierPlan plan = makePlan(request.cols, request.rows, request.kind, start);
+    return makePlan(request.cols, request.rows, request.kind, start);
+}
+
+std::optional<Wide> countWithoutStates(const TourRequest& request) {
+    const int squares = request.cols * request.rows;
+    // The one square is a path, and no cycle.
+    if (squares == 1) return request.kind == TourKind::Cycles ? 0 : 1;
+    // A knight's move changes the colour of its square: a cycle has as many squares of each.
+    if (request.kind == TourKind::Cycles && squares % 2 == 1) return 0;
+    return std::nullopt;
+}
+
+TourOutcome countTours(const TourRequest& request, const TourWatch& watch) {
+    TourOutcome outcome;
+    if (const std::optional<Wide> count = countWithoutStates(request)) {
+        outcome.count = *count;
+        return outcome;
+    }
+    const FrontierPlan plan = planFor(request);
     if (plan.maxSlots > MaxSlots)
         throw std::invalid_argument("tour count: the frontier outgrows the states' code");
     // About one thread for each 20000 states at the peak.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ struct TourOutcome {
 // on a worker (std::bad_alloc) or in starting one (std::system_error) stops the others and is
 // thrown here.
 TourOutcome countTours(const TourRequest& request, const TourWatch& watch = {});
+
+// The plan of the request's board; for FromSquare the lines are taken from the end nearer the
+// start square, so that it is taken early.
+FrontierPlan planFor(const TourRequest& request);
+
+// The count of a board that needs no states (one square; cycles on an odd number of squares,
+// which have none), or nothing.
+std::optional<Wide> countWithoutStates(const TourRequest& request);
 
 // The count in decimal digits.
 std::string decimalText(Wide count);

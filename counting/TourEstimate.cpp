@@ -75,6 +75,10 @@ double estimatedStates(int cols, int rows, TourKind kind) {
 }
 
 uint64_t estimatedBytes(const TourRequest& request) {
+    return estimatedBytes(request, 1);
+}
+
+uint64_t estimatedBytes(const TourRequest& request, int shares) {
     const int line = std::min(request.cols, request.rows);
     const int lines = std::max(request.cols, request.rows);
     if (line > 12) return UINT64_MAX;
@@ -86,7 +90,8 @@ uint64_t estimatedBytes(const TourRequest& request) {
     // taken: at the peak, the entries and about half as much again.
     const bool wide = request.kind == TourKind::Cycles ? lines > 10 : lines > 8;
     const double entry = (plan.maxSlots <= 16 ? 8.0 : 16.0) + (wide ? 16.0 : 8.0);
-    const double tables = estimatedStates(request.cols, request.rows, request.kind) * entry * 1.6;
+    const double tables =
+        estimatedStates(request.cols, request.rows, request.kind) * entry * 1.6 / shares;
     const double batches = request.threads * 2048.0 * 64 * (entry + 8);
     const double bytes = tables + batches +
                          static_cast<double>(TourNeeds::bytesFor(plan, request.kind)) +

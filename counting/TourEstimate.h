@@ -17,4 +17,8 @@ double estimatedStates(int cols, int rows, TourKind kind);
 // the states' code (both sides longer than 12 squares) or the bytes outgrow 64 bits.
 uint64_t estimatedBytes(const TourRequest& request);
 
+// The same for one of `shares` processes that hold the states between them, each the states
+// whose hash falls to it: its share of the tables, and the sets of needs and the batches whole.
+uint64_t estimatedBytes(const TourRequest& request, int shares);
+
 } // namespace counting::tours
