@@ -13,7 +13,7 @@ namespace cli {
 int reportArgumentError(const ArgumentError& error, std::string_view command) {
     printError(error.what());
     std::cerr << fill(translate("cli", "Hilfe: %1 --help"),
-                      {std::string(ProgramName) + (command.empty() ? "" : " ") +
+                      {std::string(programName()) + (command.empty() ? "" : " ") +
                        std::string(command)})
               << '\n';
     return ExitBadArguments;

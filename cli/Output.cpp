@@ -19,6 +19,8 @@ namespace {
 // Standard output was closed when the tool started; /dev/null stands in its place.
 bool outputClosedAtStart = false;
 
+const char* currentProgramName = ProgramName;
+
 // The reason for a failed write of stdout.
 std::string writeErrorText(int error) {
     if (error == EBADF) return translate("cli", "die Standardausgabe ist geschlossen");
@@ -41,8 +43,16 @@ void occupyClosedStandardFiles() {
     }
 }
 
+const char* programName() {
+    return currentProgramName;
+}
+
+void setProgramName(const char* name) {
+    currentProgramName = name;
+}
+
 void printError(std::string_view message) {
-    std::cerr << ProgramName << ": " << message << '\n';
+    std::cerr << currentProgramName << ": " << message << '\n';
 }
 
 int writeOutput(std::string_view text) {

@@ -9,8 +9,11 @@
 // text or as JSON.
 namespace cli {
 
-// The name messages start with.
+// The name messages start with: the tool's, unless a program of its own that shares the tool's
+// commands (acht-damen-tours-mpi) sets its own before it says anything.
 constexpr const char* ProgramName = "acht-damen-cli";
+const char* programName();
+void setProgramName(const char* name);
 
 constexpr int ExitOk = 0;
 constexpr int ExitWriteFailed = 1;
