@@ -90,8 +90,15 @@ bool InterruptWatch::interrupted() {
     return interruptSignal != 0;
 }
 
+int InterruptWatch::signal() {
+    return interruptSignal;
+}
+
 int reportInterrupted() {
-    const int signal = interruptSignal != 0 ? int(interruptSignal) : SIGINT;
+    return reportInterrupted(interruptSignal != 0 ? int(interruptSignal) : SIGINT);
+}
+
+int reportInterrupted(int signal) {
     std::string how = translate("cli", "Strg+C");
     if (signal == SIGTERM) how = "SIGTERM";
 #ifdef SIGHUP

@@ -22,11 +22,15 @@ public:
 
     // True once one of the signals has arrived while this watch lived.
     static bool interrupted();
+    // The first of them to arrive, 0 while none has.
+    static int signal();
 };
 
 // Says on stderr which signal stopped the run and that there is no result (the caller has cleared
 // its progress line); returns 128 + that signal (130 for Ctrl+C), as shells report it.
 int reportInterrupted();
+// The same for the signal given, which may have come to another process of the run.
+int reportInterrupted(int signal);
 
 // A duration for a progress line, in the unit that suits it: long counts take days.
 std::string durationText(double seconds);

@@ -99,7 +99,8 @@ public:
     }
 
     // The tables of narrower counts, between squares, with their counts widened.
-    template <class Narrow> ShardTables(ShardTables<Key, Narrow>& narrow) : m_common(narrow.common()) {
+    template <class Narrow>
+    ShardTables(ShardTables<Key, Narrow>& narrow) : m_common(narrow.common()) {
         m_tableBits = narrow.tableBits();
         m_current = emptyGeneration();
         for (size_t i = 0; i < m_current.size(); ++i)
@@ -175,9 +176,9 @@ private:
     size_t m_square = 0;
     Generation<Key, Count> m_current;
     Generation<Key, Count> m_next;
-    std::vector<uint64_t> m_starts; // of each table's states among all of the square's
-    size_t m_cursor = 0;            // the states taken on so far
-    size_t m_released = 0;          // the tables given back
+    std::vector<uint64_t> m_starts;            // of each table's states among all of the square's
+    size_t m_cursor = 0;                       // the states taken on so far
+    size_t m_released = 0;                     // the tables given back
     std::vector<std::vector<Batch>> m_batches; // by thread, one per table
     Wide m_completions = 0;
     std::atomic<bool> m_tooLarge{false};
@@ -219,12 +220,13 @@ void ShardTables<Key, Count>::expand(size_t most, std::vector<std::vector<uint64
     const size_t from = m_cursor;
     const size_t to = static_cast<size_t>(std::min<uint64_t>(m_starts.back(), from + most));
     const int threads = m_common.threads;
-    std::vector<std::vector<std::vector<uint64_t>>> outs(static_cast<size_t>(threads - 1),
-                                                         std::vector<std::vector<uint64_t>>(out.size()));
+    std::vector<std::vector<std::vector<uint64_t>>> outs(
+        static_cast<size_t>(threads - 1), std::vector<std::vector<uint64_t>>(out.size()));
     std::vector<Wide> completions(static_cast<size_t>(threads), 0);
     std::vector<char> tooLarge(static_cast<size_t>(threads), 0);
     onThreads(threads, [&](int t) {
-        const size_t begin = from + (to - from) * static_cast<size_t>(t) / static_cast<size_t>(threads);
+        const size_t begin =
+            from + (to - from) * static_cast<size_t>(t) / static_cast<size_t>(threads);
         const size_t end =
             from + (to - from) * static_cast<size_t>(t + 1) / static_cast<size_t>(threads);
         bool large = false;
@@ -299,8 +301,7 @@ template <class Key, class Count> Wide ShardTables<Key, Count>::nextSquare() {
 
 } // namespace
 
-TourShard::TourShard(const TourRequest& request, int shares, int share,
-                     const std::function<bool()>& poll)
+TourShard::TourShard(const TourRequest& request, int shares, int share, const TourWatch& watch)
     : m_common(std::make_unique<Common>()) {
     Common& common = *m_common;
     common.request = request;
@@ -311,9 +312,14 @@ TourShard::TourShard(const TourRequest& request, int shares, int share,
     common.share = share;
     common.threads = std::max(1, request.threads);
     common.gauge.take(TourNeeds::bytesFor(common.plan, request.kind));
-    common.needs = std::make_unique<TourNeeds>(common.plan, request.kind, common.threads, poll);
-    common.transition =
-        std::make_unique<Transition>(common.plan, request.kind, common.needs.get());
+    common.needs = std::make_unique<TourNeeds>(common.plan, request.kind, common.threads, [&] {
+        TourProgress progress;
+        progress.preparing = true;
+        progress.squares = common.plan.steps.size();
+        progress.bytes = common.gauge.inUse.load();
+        return watch && watch(progress);
+    });
+    common.transition = std::make_unique<Transition>(common.plan, request.kind, common.needs.get());
     if (common.plan.maxSlots <= 16)
         m_core = std::make_unique<ShardTables<uint64_t, uint64_t>>(common);
     else

@@ -19,10 +19,10 @@ namespace counting::tours {
 class TourShard {
 public:
     // The share `share` (0-based) of `shares` of the request's count, with request.threads
-    // threads. The sets of needs are built first, for the whole board; poll, called on the
-    // calling thread while they are built, stops the building by returning true.
-    TourShard(const TourRequest& request, int shares, int share,
-              const std::function<bool()>& poll = {});
+    // threads. The sets of needs are built first, for the whole board; watch, called on the
+    // calling thread about ten times a second while they are built (progress.preparing), stops
+    // the building by returning true.
+    TourShard(const TourRequest& request, int shares, int share, const TourWatch& watch = {});
     ~TourShard();
     TourShard(const TourShard&) = delete;
     TourShard& operator=(const TourShard&) = delete;
