@@ -17,6 +17,6 @@ fi
 # The same folders and options as translations/CMakeLists.txt. No line numbers: they would
 # change the file at every edit of a source.
 "$lupdate" -no-obsolete -locations none -source-language de -target-language en \
-    -I . -extensions cpp,h,ui app window board painting widgets files cli util -ts translations/acht-damen_en.ts
+    -I . -extensions cpp,h,ui app window board painting widgets files cli util spread -ts translations/acht-damen_en.ts
 "$lupdate" -pluralonly -no-obsolete -locations none -source-language de -target-language de \
-    -I . -extensions cpp,h,ui app window board painting widgets files cli util -ts translations/acht-damen_de.ts
+    -I . -extensions cpp,h,ui app window board painting widgets files cli util spread -ts translations/acht-damen_de.ts

@@ -38,5 +38,12 @@
             <numerusform>%1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (je Prozess von %n)</source>
+        <translation>
+            <numerusform>%1 (je Prozess von %n)</numerusform>
+            <numerusform>%1 (je Prozess von %n)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

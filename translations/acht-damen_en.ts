@@ -2021,5 +2021,30 @@ A command&apos;s arguments are shown by: acht-damen-cli COMMAND --help
             <numerusform>%1 did not get enough memory (with %n threads) and ends without a result</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Aufruf: mpirun -n P acht-damen-tours-mpi SPALTEN ZEILEN
+                 [--closed | --directed | --from C R] [--threads T] [--memory GRÖSSE] [--json]
+  Zählt die Rösselsprünge des Bretts genau wie acht-damen-cli tours, mit denselben
+  Argumenten und Ergebnissen, aber mit den Zuständen auf P Prozesse verteilt, auf einem
+  oder vielen Rechnern: jeder Prozess hält die Zustände, deren Hash auf ihn fällt.
+  --threads und --memory gelten je Prozess. Prozess 0 gibt das Ergebnis aus.
+  Die Optionen beschreibt: acht-damen-cli tours --help
+</source>
+        <translation>Usage: mpirun -n P acht-damen-tours-mpi COLUMNS ROWS
+                 [--closed | --directed | --from C R] [--threads T] [--memory SIZE] [--json]
+  Counts the knight&apos;s tours of the board exactly as acht-damen-cli tours does, with the
+  same arguments and results, but with the states spread over P processes, on one
+  or many computers: each process holds the states whose hash falls to it.
+  --threads and --memory apply to each process. Process 0 prints the result.
+  The options are described by: acht-damen-cli tours --help
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (je Prozess von %n)</source>
+        <translation>
+            <numerusform>%1 (in its %n process)</numerusform>
+            <numerusform>%1 (each of %n processes)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
