@@ -36,12 +36,11 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "  --threads und --memory gelten je Prozess. Prozess 0 gibt das Ergebnis aus.\n"
     "  Die Optionen beschreibt: acht-damen-cli tours --help\n");
 
-// The states a process receives in a round at most: rounds of about a million states keep the
-// buffers to tens of megabytes and each round to a fraction of a second; small boards take
-// smaller ones.
+// The states a process receives in a round at most: its share of the states at the peak, up to
+// four million (tens of megabytes of buffers, which take pages only as they are filled), so that
+// the rounds are few and each takes a fraction of a second; small boards take small buffers.
 size_t roundStatesFor(double states, int processes) {
-    const double share = states / processes / 8;
-    return static_cast<size_t>(std::clamp(share, 4096.0, double(1 << 20)));
+    return static_cast<size_t>(std::clamp(states / processes, 4096.0, double(1 << 22)));
 }
 
 // The count's name in the messages of its memory: "tours 8 8 --closed (je Prozess von 4)".
