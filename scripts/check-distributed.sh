@@ -4,7 +4,10 @@
 # parallel recipe with this machine as its only host, and the Slurm array job on a one-node cluster that
 # this script starts on localhost (munged, slurmctld, slurmd, every file in a scratch folder),
 # submitted twice: the second time every part ends at once from its complete checkpoint. Each
-# sum must equal the same count in one piece. The recipes are taken from docs/counting.md as
+# sum must equal the same count in one piece. Then the tour count spread over processes by
+# OpenMPI (acht-damen-tours-mpi): with mpirun and a host file naming this machine, and as a
+# Slurm batch job on that cluster, two processes each; each count must equal that of
+# acht-damen-cli tours in one process. The recipes are taken from docs/counting.md as
 # they stand: each fenced block after a line "<!-- recipe: NAME -->", saved as NAME.
 # Needs root (the cluster's daemons run as root). Stops the daemons and removes the scratch
 # folder on every exit. Usage: scripts/check-distributed.sh [build-dir] (builds build/ when
@@ -19,8 +22,10 @@ else
     build=$root/build
 fi
 [ -x "$build/cli/acht-damen-cli" ] || { echo "FAILED: no $build/cli/acht-damen-cli" >&2; exit 1; }
+[ -x "$build/spread/acht-damen-tours-mpi" ] ||
+    { echo "FAILED: no $build/spread/acht-damen-tours-mpi (built where OpenMPI is installed)" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || { echo "FAILED: the Slurm cluster's daemons need root" >&2; exit 1; }
-for tool in parallel munged mungekey slurmctld slurmd sbatch sinfo squeue scancel; do
+for tool in parallel munged mungekey slurmctld slurmd sbatch sinfo squeue scancel mpirun; do
     command -v "$tool" >/dev/null ||
         { echo "FAILED: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -28,11 +33,15 @@ done
 # The count every recipe makes, small enough for seconds.
 N=15
 M=8
+# The tours that the MPI recipes count: about a second.
+TOURS="7 6"
 
 started=$(date +%s)
 work=$(mktemp -d /tmp/check-distributed.XXXXXX)
 chmod 755 "$work" # munged checks that no one else may write where its socket lives
-export PATH="$build/cli:$PATH"
+export PATH="$build/cli:$build/spread:$PATH"
+# mpirun refuses to start processes as root unless told that this is meant; the daemons need root.
+export OMPI_ALLOW_RUN_AS_ROOT=1 OMPI_ALLOW_RUN_AS_ROOT_CONFIRM=1
 export PARALLEL_HOME="$work/parallel-home" # GNU parallel's own files, instead of ~/.parallel
 export SLURM_CONF="$work/slurm/slurm.conf"
 passed=0
@@ -91,7 +100,8 @@ cleanup() {
     stopDaemon "$work/slurm/slurmctld.pid"
     stopDaemon "$work/munge/munged.pid"
     if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then
-        for log in "$work"/slurm/*.log "$work"/munge/*.log "$work"/slurm/run/part-*.err; do
+        for log in "$work"/slurm/*.log "$work"/munge/*.log "$work"/slurm/run/part-*.err \
+            "$work"/slurm/tours/tours.err; do
             [ -s "$log" ] || continue
             echo "-- last lines of ${log#"$work"/}" >&2
             tail -n 15 "$log" >&2
@@ -144,6 +154,36 @@ if runRecipe "$work/parallel" parallel.sh sum.txt N=$N M=$M HOSTS=1/:; then
     compareSum "GNU parallel" "$work/parallel/sum.txt"
 else
     fail "GNU parallel: parallel.sh ended with status $?"
+fi
+
+# The count of a tours --json result.
+tourCount() {
+    sed -n 's/.*"count":\([0-9]*\).*/\1/p' "$1"
+}
+
+step "tours $TOURS in one process"
+# shellcheck disable=SC2086 # the board and its options, as the recipes take them
+acht-damen-cli tours $TOURS --json >"$work/tours.json"
+cat "$work/tours.json"
+compareTours() {
+    local what=$1 file=$2
+    if [ -n "$(tourCount "$file")" ] && [ "$(tourCount "$file")" = "$(tourCount "$work/tours.json")" ]; then
+        echo "$what: the same count of tours"
+        passed=$((passed + 1))
+    else
+        fail "$what: '$(cat "$file" 2>/dev/null)' instead of the count $(tourCount "$work/tours.json")"
+    fi
+}
+
+step "OpenMPI: tours-hosts.sh, tours $TOURS on two processes of the host file's one machine"
+mkdir -p "$work/mpi"
+recipe tours-hosts.sh "$work/mpi"
+echo "localhost slots=2" >"$work/mpi/hosts"
+if runRecipe "$work/mpi" tours-hosts.sh out.txt "TOURS=$TOURS" HOSTFILE=hosts P=2 PER_HOST=2 \
+    THREADS=1; then
+    compareTours "OpenMPI with a host file" "$work/mpi/tours.json"
+else
+    fail "OpenMPI: tours-hosts.sh ended with status $?"
 fi
 
 step "Slurm: a one-node cluster on localhost"
@@ -226,6 +266,16 @@ if runRecipe "$work/slurm/large" submit-parts.sh sum.txt N=17 MEMORY=19M A=2; th
     [ "$parts" -eq 9 ] || fail "Slurm: $parts parts of count 17 within 19 MB instead of 9"
 else
     fail "Slurm: submit-parts.sh ended with status $? "
+fi
+
+step "Slurm: tours-submit.sh with tours-mpi.sh, tours $TOURS on two processes of one node"
+mkdir -p "$work/slurm/tours"
+recipe tours-mpi.sh "$work/slurm/tours"
+recipe tours-submit.sh "$work/slurm/tours"
+if runRecipe "$work/slurm/tours" tours-submit.sh out.txt "TOURS=$TOURS" NODES=1 TASKS=2 CPUS=1; then
+    compareTours "Slurm, an OpenMPI job" "$work/slurm/tours/tours.json"
+else
+    fail "Slurm: tours-submit.sh ended with status $?"
 fi
 
 echo "check-distributed: $(($(date +%s) - started)) s"

@@ -13,13 +13,15 @@ run_packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
 # the installation and the Debian package (packaging, validators, man, lintian, the icon maker),
 # the job runners that scripts/check-distributed.sh runs the recipes of docs/counting.md on, and the
 # accessibility bus and its Python reader for scripts/check-accessibility.sh, and poppler's tools
-# (pdftoppm, pdftotext, pdfinfo), through which the tests read the PDF pages as a reader sees them.
+# (pdftoppm, pdftotext, pdfinfo), through which the tests read the PDF pages as a reader sees them,
+# and OpenMPI, with which acht-damen-tours-mpi and its test are built and run.
 test_packages=(libbenchmark-dev xvfb x11-utils time
                clang clang-tidy clang-format
                appstream desktop-file-utils dpkg-dev fakeroot file lintian man-db python3
                parallel slurm-wlm munge
                at-spi2-core python3-pyatspi dbus-x11
-               poppler-utils)
+               poppler-utils
+               libopenmpi-dev openmpi-bin)
 case "${1:-}" in
     run) packages=("${run_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
