@@ -114,8 +114,29 @@ double Stopwatch::seconds() const {
 
 ProgressLine::ProgressLine() : m_active(stderrIsTerminal()) {}
 
+#if defined(Q_OS_WIN)
+ProgressLine::ProgressLine(int terminal) : m_terminal(terminal), m_active(false) {}
+#else
+ProgressLine::ProgressLine(int terminal)
+    : m_terminal(terminal), m_active(terminal >= 0 && isatty(terminal) == 1) {}
+#endif
+
 ProgressLine::~ProgressLine() {
     clear();
+#if !defined(Q_OS_WIN)
+    if (m_terminal >= 0) ::close(m_terminal);
+#endif
+}
+
+void ProgressLine::write(std::string_view text) {
+#if !defined(Q_OS_WIN)
+    if (m_terminal >= 0) {
+        // One write of the whole line; a line cut short by a signal is drawn anew next time.
+        [[maybe_unused]] const ssize_t written = ::write(m_terminal, text.data(), text.size());
+        return;
+    }
+#endif
+    std::cerr << text << std::flush;
 }
 
 bool ProgressLine::due() const {
@@ -126,14 +147,14 @@ bool ProgressLine::due() const {
 void ProgressLine::update(std::string_view text) {
     if (!due()) return;
     // Carriage return, the text, then erase whatever a longer earlier text left to the right.
-    std::cerr << '\r' << text << "\x1b[K" << std::flush;
+    write('\r' + std::string(text) + "\x1b[K");
     m_shown = true;
     m_lastDrawn = std::chrono::steady_clock::now();
 }
 
 void ProgressLine::clear() {
     if (!m_shown) return;
-    std::cerr << "\r\x1b[K" << std::flush;
+    write("\r\x1b[K");
     m_shown = false;
 }
 

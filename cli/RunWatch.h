@@ -50,6 +50,10 @@ private:
 class ProgressLine {
 public:
     ProgressLine();
+    // A line on the terminal of the file descriptor given (one the line owns and closes), shown
+    // when it is a terminal: for a process whose stderr goes through a pipe of its starter
+    // (mpirun) while the terminal the starter runs on is its own too.
+    explicit ProgressLine(int terminal);
     ~ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
@@ -61,6 +65,9 @@ public:
     void clear();
 
 private:
+    void write(std::string_view text);
+
+    int m_terminal = -1; // its own, or -1: stderr
     bool m_active = false;
     bool m_shown = false;
     std::chrono::steady_clock::time_point m_lastDrawn;

@@ -15,6 +15,9 @@
 
 #include <mpi.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -43,6 +46,14 @@ size_t roundStatesFor(double states, int processes) {
     return static_cast<size_t>(std::clamp(states / processes, 4096.0, double(1 << 22)));
 }
 
+// Where process 0 shows its progress line: on stderr where that is a terminal; under mpirun,
+// whose pipe takes the processes' stderr, on the terminal that mpirun runs on, when it runs on
+// one and process 0 shares it (it runs on the same machine). -1: nowhere.
+int progressTerminal() {
+    if (::isatty(STDERR_FILENO) == 1) return ::dup(STDERR_FILENO);
+    return ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
 // The count's name in the messages of its memory: "tours 8 8 --closed (je Prozess von 4)".
 std::string shareName(const cli::ToursOptions& options, int processes) {
     return cli::fill(cli::translate("cli", "%1 (je Prozess von %n)", nullptr, processes),
@@ -60,11 +71,7 @@ bool fitsEveryProcess(const cli::ToursOptions& options, int threads, uint64_t ne
     const auto first = std::find(all.begin(), all.end(), 0);
     if (first == all.end()) return true;
     if (first - all.begin() == rank)
-        cli::toursFitInMemory(
-            shareName(options, processes), options.memory, threads,
-            needed == UINT64_MAX
-                ? needed
-                : std::max(needed, cli::toursMemoryBudget(options.memory, threads) + 1));
+        cli::toursFitInMemory(shareName(options, processes), options.memory, threads, needed);
     return false;
 }
 
@@ -103,7 +110,7 @@ int runSpread(const cli::ToursOptions& options, int rank, int processes) {
     double seconds = 0;
     {
         const cli::InterruptWatch interruptWatch;
-        cli::ProgressLine line;
+        cli::ProgressLine line(speaks ? progressTerminal() : -1);
         const cli::Stopwatch stopwatch;
         spreadOutcome = spread::countSpread(
             spreadRequest, MPI_COMM_WORLD, [] { return cli::InterruptWatch::signal(); },
