@@ -86,8 +86,8 @@ uint64_t TourShard::bytes() const {
 uint64_t TourShard::peakBytes() const {
     return m_common->gauge.peak.load();
 }
-void TourShard::expand(size_t most, std::vector<std::vector<uint64_t>>& out) {
-    m_core->expand(most, out);
+void TourShard::expand(size_t room, std::vector<std::vector<uint64_t>>& out) {
+    m_core->expand(room, out);
 }
 void TourShard::merge(const uint64_t* words, size_t entries) {
     m_core->merge(words, entries);

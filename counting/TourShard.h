@@ -44,10 +44,11 @@ public:
     uint64_t bytes() const;
     uint64_t peakBytes() const;
 
-    // Takes on up to `most` further states of the square, appending each state they make to
-    // out[owner] (out has one list per share). At the last square they make no states, only
-    // completions.
-    void expand(size_t most, std::vector<std::vector<uint64_t>>& out);
+    // Takes on further states of the square, appending each state they make to out[owner] (out
+    // has one list per share, empty), until no list has room for what one more state makes
+    // within `room` words (each list stays within it) or the square's states are all taken on.
+    // At the last square they make no states, only completions.
+    void expand(size_t room, std::vector<std::vector<uint64_t>>& out);
     // Adds states that expand made (of this share, from any share) to the tables after the square.
     void merge(const uint64_t* words, size_t entries);
     // Ends the square once every share has merged all its states: the tables after it become

@@ -36,7 +36,7 @@ public:
     virtual int entryWords() const = 0;
     virtual uint64_t states() const = 0;
     virtual uint64_t statesDone() const = 0;
-    virtual void expand(size_t most, std::vector<std::vector<uint64_t>>& out) = 0;
+    virtual void expand(size_t room, std::vector<std::vector<uint64_t>>& out) = 0;
     virtual void merge(const uint64_t* words, size_t entries) = 0;
     virtual Wide nextSquare() = 0;
     virtual bool wide() const = 0;
@@ -50,6 +50,9 @@ public:
 void onThreads(int threads, const std::function<void(int)>& work);
 
 // Enough tables for the threads to add to them apart, and to keep each table small.
+// The most states that one state makes at a square.
+constexpr size_t MostMade = 11;
+
 inline int tableBitsFor(const FrontierPlan& plan, int threads) {
     const int forThreads = std::bit_width(static_cast<unsigned>(4 * threads - 1));
     const int forStates = plan.lineLength >= 7 ? 11 : plan.lineLength >= 5 ? 8 : 2;
@@ -94,7 +97,12 @@ public:
     size_t square() const override { return m_square; }
     int entryWords() const override { return Words; }
     uint64_t states() const override { return m_starts.back(); }
-    uint64_t statesDone() const override { return m_cursor; }
+    uint64_t statesDone() const override {
+        uint64_t done = 0;
+        for (const Run& run : m_runs)
+            done += run.cursor - run.from;
+        return done;
+    }
     bool wide() const override { return sizeof(Count) == sizeof(Wide); }
     Wide completions() const override { return m_completions; }
     bool tooLarge() const override { return m_tooLarge; }
@@ -106,11 +114,16 @@ public:
             return std::make_unique<ShardTables<Key, Wide>>(*this);
     }
 
-    void expand(size_t most, std::vector<std::vector<uint64_t>>& out) override;
+    void expand(size_t room, std::vector<std::vector<uint64_t>>& out) override;
     void merge(const uint64_t* words, size_t entries) override;
     Wide nextSquare() override;
 
 private:
+    struct Run {
+        size_t from = 0;
+        size_t to = 0;
+        size_t cursor = 0; // the states before it are taken on
+    };
     struct Batch {
         Entry entries[64];
         uint64_t hashes[64];
@@ -133,17 +146,25 @@ private:
     size_t tableOf(uint64_t hash) const {
         return m_tableBits == 0 ? 0 : static_cast<size_t>(hash >> (64 - m_tableBits));
     }
+    // Each thread takes on a run of the square's states of its own, a part at every expand().
     void beginSquare(size_t square) {
         m_square = square;
         m_next = emptyGeneration();
         m_starts.assign(1, 0);
         for (const auto& table : m_current)
             m_starts.push_back(m_starts.back() + table->size());
-        m_cursor = 0;
-        m_released = 0;
+        const size_t states = m_starts.back();
+        const size_t threads = static_cast<size_t>(m_common.threads);
+        m_runs.assign(threads, {});
+        for (size_t t = 0; t < threads; ++t) {
+            m_runs[t].from = m_runs[t].cursor = states * t / threads;
+            m_runs[t].to = states * (t + 1) / threads;
+        }
+        m_released.assign(m_current.size(), false);
     }
-    void expandRange(size_t from, size_t to, std::vector<std::vector<uint64_t>>& out,
-                     Wide& completions, bool& tooLarge) const;
+    void expandRun(Run& run, size_t room, std::vector<std::vector<uint64_t>>& out,
+                   Wide& completions, bool& tooLarge) const;
+    void releaseTaken();
     void add(Batch& batch, size_t table) {
         if (!m_next[table]->add(batch.entries, batch.hashes, batch.count)) m_tooLarge = true;
         batch.count = 0;
@@ -155,24 +176,29 @@ private:
     Generation<Key, Count> m_current;
     Generation<Key, Count> m_next;
     std::vector<uint64_t> m_starts;            // of each table's states among all of the square's
-    size_t m_cursor = 0;                       // the states taken on so far
-    size_t m_released = 0;                     // the tables given back
+    std::vector<Run> m_runs;                   // by thread
+    std::vector<bool> m_released;              // the tables given back
     std::vector<std::vector<Batch>> m_batches; // by thread, one per table
     Wide m_completions = 0;
     std::atomic<bool> m_tooLarge{false};
 };
 
+// From the run's cursor on until its end, or until a list of the states made for one owner has
+// no room left for the most that one more state makes (room words).
 template <class Key, class Count>
-void ShardTables<Key, Count>::expandRange(size_t from, size_t to,
-                                          std::vector<std::vector<uint64_t>>& out,
-                                          Wide& completions, bool& tooLarge) const {
-    if (from >= to) return;
-    size_t table = static_cast<size_t>(std::upper_bound(m_starts.begin(), m_starts.end(), from) -
-                                       m_starts.begin() - 1);
+void ShardTables<Key, Count>::expandRun(Run& run, size_t room,
+                                        std::vector<std::vector<uint64_t>>& out, Wide& completions,
+                                        bool& tooLarge) const {
+    if (run.cursor >= run.to) return;
+    size_t table = static_cast<size_t>(
+        std::upper_bound(m_starts.begin(), m_starts.end(), run.cursor) - m_starts.begin() - 1);
     const bool last = m_square + 1 == m_common.plan.steps.size();
+    const size_t full = room > MostMade * Words ? room - MostMade * Words : 0;
     Successors<Key> successors;
     Entry made;
-    for (size_t i = from; i < to; ++i) {
+    bool roomLeft = true;
+    size_t i = run.cursor;
+    for (; i < run.to && roomLeft; ++i) {
         while (m_starts[table + 1] <= i)
             ++table;
         const Entry& entry = m_current[table]->entries()[i - m_starts[table]];
@@ -189,27 +215,26 @@ void ShardTables<Key, Count>::expandRange(size_t from, size_t to,
             made.setKey(key);
             std::vector<uint64_t>& list = out[static_cast<size_t>(ownerOf(hashState(key)))];
             list.insert(list.end(), made.words, made.words + Words);
+            roomLeft &= list.size() <= full;
         }
     }
+    run.cursor = i;
 }
 
 template <class Key, class Count>
-void ShardTables<Key, Count>::expand(size_t most, std::vector<std::vector<uint64_t>>& out) {
-    const size_t from = m_cursor;
-    const size_t to = static_cast<size_t>(std::min<uint64_t>(m_starts.back(), from + most));
+void ShardTables<Key, Count>::expand(size_t room, std::vector<std::vector<uint64_t>>& out) {
     const int threads = m_common.threads;
+    // Each thread's lists have their share of the room; the calling thread's are out itself.
+    const size_t threadRoom = std::max(room / static_cast<size_t>(threads), MostMade * Words);
     std::vector<std::vector<std::vector<uint64_t>>> outs(
         static_cast<size_t>(threads - 1), std::vector<std::vector<uint64_t>>(out.size()));
     std::vector<Wide> completions(static_cast<size_t>(threads), 0);
     std::vector<char> tooLarge(static_cast<size_t>(threads), 0);
     onThreads(threads, [&](int t) {
-        const size_t begin =
-            from + (to - from) * static_cast<size_t>(t) / static_cast<size_t>(threads);
-        const size_t end =
-            from + (to - from) * static_cast<size_t>(t + 1) / static_cast<size_t>(threads);
         bool large = false;
-        expandRange(begin, end, t == 0 ? out : outs[static_cast<size_t>(t - 1)],
-                    completions[static_cast<size_t>(t)], large);
+        expandRun(m_runs[static_cast<size_t>(t)], threadRoom,
+                  t == 0 ? out : outs[static_cast<size_t>(t - 1)],
+                  completions[static_cast<size_t>(t)], large);
         tooLarge[static_cast<size_t>(t)] = large;
     });
     for (int t = 0; t < threads; ++t) {
@@ -222,11 +247,22 @@ void ShardTables<Key, Count>::expand(size_t most, std::vector<std::vector<uint64
             out[owner].insert(out[owner].end(), made.begin(), made.end());
         }
     }
-    m_cursor = to;
-    // The tables taken on are given back: at the peak, a square holds its new states and the
-    // part of the old ones still to be taken.
-    while (m_released < m_current.size() && m_starts[m_released + 1] <= m_cursor)
-        m_current[m_released++]->release();
+    releaseTaken();
+}
+
+// The tables whose states are all taken on are given back: at the peak, a square holds its new
+// states and the part of the old ones still to be taken.
+template <class Key, class Count> void ShardTables<Key, Count>::releaseTaken() {
+    for (size_t i = 0; i < m_current.size(); ++i) {
+        if (m_released[i]) continue;
+        bool taken = true;
+        for (const Run& run : m_runs)
+            taken &= run.from >= m_starts[i + 1] || run.to <= m_starts[i] ||
+                     run.cursor >= std::min<size_t>(run.to, m_starts[i + 1]);
+        if (!taken) continue;
+        m_current[i]->release();
+        m_released[i] = true;
+    }
 }
 
 template <class Key, class Count>

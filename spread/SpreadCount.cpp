@@ -17,9 +17,6 @@ using counting::tours::TourEnd;
 using counting::tours::TourShard;
 using counting::tours::Wide;
 
-// The most states that one state makes at a square.
-constexpr size_t MostMade = 11;
-
 // What a round ends with on one process, agreed as the most over all.
 enum Flag : size_t { Signal, Failed, TooLarge, OutOfMemory, Flags };
 // What a round ends with on one process, summed over all.
@@ -68,6 +65,12 @@ private:
     bool endSquare();
     // Agrees on the round's flags; true when the count goes on.
     bool agree(Round& round);
+    // The words that the states made for one owner may take in a round: together what a process
+    // receives stays within the request's roundStates.
+    size_t roomWords(size_t entryWords) const {
+        return std::max<size_t>(m_request.roundStates / static_cast<size_t>(m_processes), 11) *
+               entryWords;
+    }
     uint64_t bytes() const {
         return m_shard->bytes() + (m_exchange ? m_exchange->bytes(m_out) : 0);
     }
@@ -118,10 +121,10 @@ bool SpreadRun::start() {
                                                   if (m_rank == 0 && m_watch) m_watch(progress);
                                                   return m_signal() != 0;
                                               });
-        const size_t keyWords = static_cast<size_t>(m_shard->entryWords()) - 1;
-        const size_t received = m_request.roundStates * (keyWords + 2);
-        m_exchange = std::make_unique<Exchange>(
-            m_comm, received / static_cast<size_t>(m_processes) + 1, received);
+        // Room for the widest states: a code and a count of 128 bits.
+        const size_t words = roomWords(static_cast<size_t>(m_shard->entryWords()) + 1) *
+                             static_cast<size_t>(m_processes);
+        m_exchange = std::make_unique<Exchange>(m_comm, words, words);
         m_out.assign(static_cast<size_t>(m_processes), {});
     } catch (const std::exception&) {
         round.flags[Failed] = 1;
@@ -131,12 +134,11 @@ bool SpreadRun::start() {
 
 // The rounds of one square, until every process has taken on all its states.
 bool SpreadRun::takeSquare() {
-    const size_t run =
-        std::max<size_t>(1, m_request.roundStates / MostMade / static_cast<size_t>(m_processes));
     while (true) {
         Round round;
         try {
-            if (m_signal() == 0 && !m_shard->squareDone()) m_shard->expand(run, m_out);
+            if (m_signal() == 0 && !m_shard->squareDone())
+                m_shard->expand(roomWords(static_cast<size_t>(m_shard->entryWords())), m_out);
         } catch (const std::exception&) {
             round.flags[Failed] = 1;
         }
@@ -217,10 +219,13 @@ SpreadOutcome SpreadRun::run() {
 } // namespace
 
 uint64_t bufferBytes(const SpreadRequest& request, int processes, int keyWords) {
-    // A round's lists and what they are gathered into for sending (each up to the most a
-    // process sends, twice that as a list grows), and what it receives: the most it takes.
-    const double words = static_cast<double>(request.roundStates) * (keyWords + 2);
-    return static_cast<uint64_t>(words * (1 + 3.0 / processes) * sizeof(uint64_t));
+    // A round's lists (up to what a process receives; twice that as they grow, and as much again
+    // for the lists of the threads beyond the first), what they are gathered into for sending,
+    // and what it receives.
+    const double words = static_cast<double>(
+        std::max<size_t>(request.roundStates, 11 * static_cast<size_t>(processes)) *
+        static_cast<size_t>(keyWords + 2));
+    return static_cast<uint64_t>(words * (request.tours.threads > 1 ? 6 : 4) * sizeof(uint64_t));
 }
 
 SpreadOutcome countSpread(const SpreadRequest& request, MPI_Comm comm,

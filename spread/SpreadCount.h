@@ -19,7 +19,7 @@ namespace spread {
 
 struct SpreadRequest {
     counting::tours::TourRequest tours; // threads and memoryLimit per process
-    // The most states one process receives in a round.
+    // The most states one process receives in a round, and the most it sends.
     size_t roundStates = 1 << 20;
 };
 

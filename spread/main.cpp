@@ -39,11 +39,11 @@ constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "  --threads und --memory gelten je Prozess. Prozess 0 gibt das Ergebnis aus.\n"
     "  Die Optionen beschreibt: acht-damen-cli tours --help\n");
 
-// The states a process receives in a round at most: its share of the states at the peak, up to
-// four million (tens of megabytes of buffers, which take pages only as they are filled), so that
-// the rounds are few and each takes a fraction of a second; small boards take small buffers.
+// The states a process receives in a round at most: a quarter of its share of the states at the
+// peak, up to a million (tens of megabytes of buffers), so that the rounds are few and each takes
+// a fraction of a second; small boards take small buffers.
 size_t roundStatesFor(double states, int processes) {
-    return static_cast<size_t>(std::clamp(states / processes, 4096.0, double(1 << 22)));
+    return static_cast<size_t>(std::clamp(states / processes / 4, 4096.0, double(1 << 20)));
 }
 
 // Where process 0 shows its progress line: on stderr where that is a terminal; under mpirun,
