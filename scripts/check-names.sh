@@ -15,7 +15,7 @@ fi
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 runner=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
 
-folders='app|board|bench|cli|counting|docs|files|knight|packaging|painting|queens|resources|tests|util|widgets|window'
+folders='app|board|bench|cli|counting|docs|files|knight|packaging|painting|queens|resources|spread|tests|util|widgets|window'
 all_sources() { git ls-files '*.cpp' | grep -E "^($folders)/"; }
 
 if [ "${1:-}" = "--all" ]; then
