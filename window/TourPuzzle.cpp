@@ -12,6 +12,7 @@ public:
 };
 
 constexpr uint32_t HintBudgetMs = 1000;
+constexpr uint32_t CountBudgetMs = 500;
 
 } // namespace
 
@@ -22,12 +23,25 @@ bool TourPuzzle::move(Square square) {
 }
 
 PuzzleHint TourPuzzle::hint() {
+    return searchedHint(false);
+}
+
+PuzzleHint TourPuzzle::askedHint() {
+    return searchedHint(true);
+}
+
+PuzzleHint TourPuzzle::searchedHint(bool counted) {
     // A solved puzzle needs no hint: the status line says it is solved.
     if (const PuzzleStatus now = status(); now.solved) return {std::nullopt, now.text};
     TicksOnly clock;
     const knight::PathHint found = m_model.hint(HintBudgetMs, clock);
+    std::optional<uint64_t> tours;
+    if (counted && found.outcome == knight::PathHint::Found) {
+        const knight::CompletionCount count = m_model.completions(CountBudgetMs, clock);
+        if (count.finished) tours = count.tours;
+    }
     return {found.outcome == knight::PathHint::Found ? std::optional(found.square) : std::nullopt,
-            PuzzleTexts::hint(m_model, found), found.outcome == knight::PathHint::OutOfTime};
+            PuzzleTexts::hint(m_model, found, tours), found.outcome == knight::PathHint::OutOfTime};
 }
 
 QString TourPuzzle::wrongMoveText(Square square) const {
