@@ -3,6 +3,7 @@
 
 #include "knight/TourPath.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -25,7 +26,7 @@ public:
         : m_cols(cols), m_squares(cols * rows), m_neighbours(size_t(m_squares)),
           m_free(size_t(m_squares)), m_degree(size_t(m_squares)), m_seen(size_t(m_squares)),
           m_budgetMs(budgetMs), m_hooks(hooks), m_start(hooks.ticks()) {
-        m_stack.reserve(size_t(m_squares));
+        m_queue.reserve(size_t(m_squares));
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c) {
                 Neighbours& around = m_neighbours[size_t(index(Square(c, r)))];
@@ -104,22 +105,57 @@ private:
 
     // Whether every free square is reached from the free square from over free squares.
     bool connected(int from) {
-        ++m_stamp;
-        m_stack.clear();
-        m_stack.push_back(static_cast<int16_t>(from));
-        m_seen[size_t(from)] = m_stamp;
-        int reached = 1;
-        while (!m_stack.empty()) {
-            const int at = m_stack.back();
-            m_stack.pop_back();
-            for (const int16_t next : neighbours(at))
-                if (m_free[size_t(next)] && m_seen[size_t(next)] != m_stamp) {
-                    m_seen[size_t(next)] = m_stamp;
-                    m_stack.push_back(next);
-                    ++reached;
+        const uint32_t reached = freshStamp();
+        m_queue.clear();
+        m_queue.push_back(static_cast<int16_t>(from));
+        m_seen[size_t(from)] = reached;
+        for (size_t k = 0; k < m_queue.size(); ++k)
+            for (const int16_t next : neighbours(m_queue[k]))
+                if (m_free[size_t(next)] && m_seen[size_t(next)] != reached) {
+                    m_seen[size_t(next)] = reached;
+                    m_queue.push_back(next);
                 }
+        return int(m_queue.size()) == m_freeCount;
+    }
+
+    // Whether the free squares, connected before taken left them, still are: whether its free
+    // neighbours still reach each other. The search goes breadth first and ends as soon as they
+    // do, which is mostly near taken.
+    bool stillConnected(int taken) {
+        const uint32_t reached = freshStamp();
+        const uint32_t target = freshStamp(); // the neighbours not reached yet
+        int targets = 0;
+        for (const int16_t square : neighbours(taken))
+            if (m_free[size_t(square)]) {
+                m_seen[size_t(square)] = target;
+                ++targets;
+            }
+        if (targets < 2) return true;
+        m_queue.clear();
+        for (const int16_t square : neighbours(taken))
+            if (m_free[size_t(square)]) {
+                m_queue.push_back(square);
+                break;
+            }
+        m_seen[size_t(m_queue.front())] = reached;
+        --targets;
+        for (size_t k = 0; k < m_queue.size(); ++k)
+            for (const int16_t next : neighbours(m_queue[k])) {
+                if (!m_free[size_t(next)] || m_seen[size_t(next)] == reached) continue;
+                if (m_seen[size_t(next)] == target && --targets == 0) return true;
+                m_seen[size_t(next)] = reached;
+                m_queue.push_back(next);
+            }
+        return false;
+    }
+
+    // A mark no square holds yet.
+    uint32_t freshStamp() {
+        if (m_stamp == std::numeric_limits<uint32_t>::max()) {
+            std::fill(m_seen.begin(), m_seen.end(), 0);
+            m_stamp = 0;
         }
-        return reached == m_freeCount;
+        return ++m_stamp;
     }
 
     bool outOfTime() {
@@ -163,16 +199,7 @@ private:
             if (degree == 1) ++m_ends;
             if (degree == 0) open = false;
         }
-        if (!open || m_ends > 1) return false;
-        // Taking a square with at most one free neighbour cannot split the free squares.
-        int freeAround = 0;
-        int someFree = -1;
-        for (const int16_t square : neighbours(next))
-            if (m_free[size_t(square)]) {
-                ++freeAround;
-                someFree = square;
-            }
-        return freeAround < 2 || connected(someFree);
+        return open && m_ends <= 1 && stillConnected(next);
     }
 
     // Takes back enter(end, next); the caller restores the number of ends.
@@ -188,8 +215,8 @@ private:
     std::vector<Neighbours> m_neighbours;
     std::vector<uint8_t> m_free;
     std::vector<uint8_t> m_degree;
-    std::vector<uint32_t> m_seen; // == m_stamp: reached by the current connected()
-    std::vector<int16_t> m_stack;
+    std::vector<uint32_t> m_seen; // == m_stamp: reached by the current search of the free squares
+    std::vector<int16_t> m_queue;
     uint32_t m_stamp = 0;
     int m_freeCount = 0;
     int m_ends = 0; // free squares of degree 1
