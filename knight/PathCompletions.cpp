@@ -15,11 +15,12 @@ namespace {
 // budget, rarely enough to cost nothing beside the search.
 constexpr uint64_t NodesPerTick = 1024;
 
-// Counts the ways to go on from the path's end over every free square once. The path is cut
-// where it can no longer become a tour: a free square that only its end-to-be could reach
-// (degree 0), more than one free square that could only be the last one (degree 1), and free
-// squares that fall apart into pieces no single path covers. Degrees count the free neighbours
-// and the path's end, the one square of the path that may still be left.
+// Counts the ways to go on from the path's end over every free square once. A branch ends where
+// the path can no longer become a tour: a free square that can no longer be entered (degree 0),
+// more than one that could be entered but not left again, each of which would have to be the
+// last (degree 1), or free squares fallen apart into pieces that no one path covers; and, before
+// the first move, free squares whose colours do not alternate from the end. A square's degree
+// counts its free neighbours and the path's end, the one square of the path still to be left.
 class CompletionCounter {
 public:
     CompletionCounter(int cols, int rows, uint32_t budgetMs, TourHooks& hooks)
@@ -58,6 +59,17 @@ private:
         std::array<int16_t, 8> squares{};
         int count = 0;
     };
+    struct Range {
+        const int16_t* first;
+        const int16_t* last;
+        const int16_t* begin() const { return first; }
+        const int16_t* end() const { return last; }
+    };
+    // The knight squares of square i on the board.
+    Range neighbours(int i) const {
+        const Neighbours& n = m_neighbours[size_t(i)];
+        return {n.squares.data(), n.squares.data() + n.count};
+    }
 
     int index(Square sq) const { return (sq.row - 1) * m_cols + (sq.col - 1); }
     int colour(int i) const { return (i / m_cols + i % m_cols) % 2; }
@@ -84,17 +96,6 @@ private:
             if (degree == 1) ++m_ends;
         }
         return m_ends <= 1;
-    }
-
-    struct Range {
-        const int16_t* first;
-        const int16_t* last;
-        const int16_t* begin() const { return first; }
-        const int16_t* end() const { return last; }
-    };
-    Range neighbours(int i) const {
-        const Neighbours& n = m_neighbours[size_t(i)];
-        return {n.squares.data(), n.squares.data() + n.count};
     }
 
     int firstFree() const {
@@ -215,7 +216,7 @@ private:
     std::vector<Neighbours> m_neighbours;
     std::vector<uint8_t> m_free;
     std::vector<uint8_t> m_degree;
-    std::vector<uint32_t> m_seen; // == m_stamp: reached by the current search of the free squares
+    std::vector<uint32_t> m_seen; // the stamps of the searches of the free squares
     std::vector<int16_t> m_queue;
     uint32_t m_stamp = 0;
     int m_freeCount = 0;
@@ -237,7 +238,8 @@ CompletionCount countCompletions(const std::vector<Square>& path, int cols, int 
     CompletionCounter counter(cols, rows, budgetMs, hooks);
     if (!path.empty()) {
         const uint64_t tours = counter.count(path);
-        return {!counter.stopped(), tours};
+        if (counter.stopped()) return {false, 0};
+        return {true, tours};
     }
     uint64_t total = 0;
     for (int r = 1; r <= rows; ++r)

@@ -11,7 +11,7 @@ namespace knight {
 // The tours counted, when the count finished within its budget.
 struct CompletionCount {
     bool finished = false; // false: the budget ran out (or the count would not fit) first
-    uint64_t tours = 0;    // with finished: the number of tours
+    uint64_t tours = 0;    // the number of tours; 0 when not finished
 };
 
 // The number of knight's tours of the cols x rows board that begin with path (its squares in the

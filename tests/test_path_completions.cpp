@@ -187,7 +187,7 @@ private slots:
         const CompletionCount count =
             countCompletions(squares(path, side), side, side, budget, clock);
         QCOMPARE(count.finished, finished);
-        if (finished) QCOMPARE(count.tours, uint64_t(1728));
+        QCOMPARE(count.tours, uint64_t(finished ? 1728 : 0));
         // Stopped at its first reading past the budget.
         if (!finished) QCOMPARE(clock.now, budget + 1);
     }
