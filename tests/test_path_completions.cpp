@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,48 +32,49 @@ std::vector<Square> squares(const QString& names, int rows) {
 }
 
 // Every way on from the path's end over each free square once, tried move by move without any
-// test that cuts a branch short; for the empty path, from every square.
+// test that cuts a branch short; for the empty path, from every square. Boards of up to 64
+// squares, each a bit.
 class PlainCount {
 public:
-    PlainCount(int cols, int rows) : m_cols(cols), m_rows(rows), m_taken(size_t(cols * rows)) {}
+    PlainCount(int cols, int rows) : m_cols(cols), m_squares(cols * rows) {
+        static constexpr int Moves[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                            {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c)
+                for (const auto& move : Moves)
+                    if (const Square next(c + move[0], r + move[1]); next.onBoard(cols, rows))
+                        m_moves[size_t(bit(Square(c, r)))] |= uint64_t(1) << bit(next);
+    }
 
-    int64_t tours(const std::vector<Square>& path) {
+    int64_t tours(const std::vector<Square>& path) const {
         if (path.empty()) {
             int64_t all = 0;
-            for (int c = 1; c <= m_cols; ++c)
-                for (int r = 1; r <= m_rows; ++r)
-                    all += tours({Square(c, r)});
+            for (int square = 0; square < m_squares; ++square)
+                all += walk(square, uint64_t(1) << square, 1);
             return all;
         }
-        std::fill(m_taken.begin(), m_taken.end(), false);
+        uint64_t taken = 0;
         for (const Square sq : path)
-            taken(sq) = true;
-        return walk(path.back(), int(path.size()));
+            taken |= uint64_t(1) << bit(sq);
+        return walk(bit(path.back()), taken, int(path.size()));
     }
 
 private:
-    int64_t walk(Square at, int squaresTaken) {
-        if (squaresTaken == m_cols * m_rows) return 1;
-        static constexpr int Moves[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
-                                            {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+    int bit(Square sq) const { return (sq.row - 1) * m_cols + sq.col - 1; }
+
+    int64_t walk(int at, uint64_t taken, int squaresTaken) const {
+        if (squaresTaken == m_squares) return 1;
         int64_t found = 0;
-        for (const auto& move : Moves) {
-            const Square next(at.col + move[0], at.row + move[1]);
-            if (!next.onBoard(m_cols, m_rows) || taken(next)) continue;
-            taken(next) = true;
-            found += walk(next, squaresTaken + 1);
-            taken(next) = false;
+        for (uint64_t next = m_moves[size_t(at)] & ~taken; next != 0; next &= next - 1) {
+            const int to = __builtin_ctzll(next);
+            found += walk(to, taken | uint64_t(1) << to, squaresTaken + 1);
         }
         return found;
     }
 
-    std::vector<bool>::reference taken(Square sq) {
-        return m_taken[size_t((sq.row - 1) * m_cols + sq.col - 1)];
-    }
-
     int m_cols;
-    int m_rows;
-    std::vector<bool> m_taken;
+    int m_squares;
+    std::array<uint64_t, 64> m_moves{};
 };
 
 // Counted with a clock that never moves: every count finishes.
