@@ -13,6 +13,9 @@ public:
 
 constexpr uint32_t HintBudgetMs = 1000;
 constexpr uint32_t CountBudgetMs = 500;
+// With more free squares no count finished within its budget on any board measured (the empty
+// 6 x 6 board takes 1.7 s from one corner alone): the hint does not wait for one in vain.
+constexpr int MostFreeSquaresCounted = 34;
 
 } // namespace
 
@@ -36,7 +39,8 @@ PuzzleHint TourPuzzle::searchedHint(bool counted) {
     TicksOnly clock;
     const knight::PathHint found = m_model.hint(HintBudgetMs, clock);
     std::optional<uint64_t> tours;
-    if (counted && found.outcome == knight::PathHint::Found) {
+    if (counted && found.outcome == knight::PathHint::Found &&
+        m_model.freeSquares() <= MostFreeSquaresCounted) {
         const knight::CompletionCount count = m_model.completions(CountBudgetMs, clock);
         if (count.finished) tours = count.tours;
     }
