@@ -3,6 +3,7 @@
 // over two and three processes and in one, its JSON and messages, a stop by SIGTERM and the
 // refusal of a count that does not fit the memory of a process.
 #include "CliRun.h"
+#include "PlainTourCounts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ class TestToursMpi : public QObject {
 private slots:
     void runsAsTours();
     void jsonAsTours();
+    void widensOnEveryProcess();
     void stopsBySigterm_data();
     void stopsBySigterm();
 };
@@ -165,6 +167,39 @@ void TestToursMpi::jsonAsTours() {
     QCOMPARE(json["threads"].toInt(), 1);
     QVERIFY(json["states"].toInteger() > 0);
     QVERIFY(json["memory"].toInteger() > 0);
+}
+
+// 4 × 30 open tours outgrow 64 bits on their way: the counts widen on every process between the
+// same squares, and the count is the plain one of the test (PlainTourCounts.h); in both
+// directions twice that; 4 × 60 open tours exceed 128 bits and are told as such.
+void TestToursMpi::widensOnEveryProcess() {
+    using Wide = unsigned __int128;
+    const Wide plain = PlainFrontier<Wide>(30, 4).paths();
+    QVERIFY(plain > Wide(UINT64_MAX));
+    const auto digits = [](Wide count) {
+        QString text;
+        do {
+            text.prepend(QChar(u'0' + int(count % 10)));
+            count /= 10;
+        } while (count != 0);
+        return text;
+    };
+    QProcess* paths = startRun(3, {"4", "30", "--json"}, this);
+    QProcess* directed = startRun(2, {"30", "4", "--directed", "--json"}, this);
+    QProcess* beyond = startRun(2, {"4", "60"}, this);
+    for (QProcess* run : {paths, directed, beyond})
+        QVERIFY(run->waitForFinished(60000));
+    QCOMPARE(paths->exitCode(), 0);
+    QCOMPARE(parseJson(QString::fromUtf8(paths->readAllStandardOutput()))["count"].toString(),
+             digits(plain));
+    QCOMPARE(directed->exitCode(), 0);
+    QCOMPARE(parseJson(QString::fromUtf8(directed->readAllStandardOutput()))["count"].toString(),
+             digits(2 * plain));
+    QCOMPARE(beyond->exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(beyond->readAllStandardError()),
+             "acht-damen-tours-mpi: Die Zahl der Rösselsprünge von tours 4 60 passt nicht in 128 "
+             "Bit; es gibt kein Ergebnis\n");
+    QVERIFY(beyond->readAllStandardOutput().isEmpty());
 }
 
 void TestToursMpi::stopsBySigterm_data() {
