@@ -17,6 +17,8 @@
 #include <csignal>
 #include <vector>
 
+#include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -29,11 +31,18 @@ QStringList mpiArguments(int processes, const QStringList& args) {
     return all + QStringList{QStringLiteral(TOURS_MPI_PATH)} + args;
 }
 
-QProcess* startRun(int processes, const QStringList& args, QObject* parent) {
+// A run in a session of its own, without the terminal the tests may run on: process 0 draws its
+// progress line on the terminal of mpiexec, when it has one (terminal: the pseudo-terminal given,
+// made its controlling terminal).
+QProcess* startRun(int processes, const QStringList& args, QObject* parent, int terminal = -1) {
     auto* process = new QProcess(parent);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LANG", "C.UTF-8");
     process->setProcessEnvironment(environment);
+    process->setChildProcessModifier([terminal] {
+        ::setsid();
+        if (terminal >= 0) ::ioctl(terminal, TIOCSCTTY, 0);
+    });
     process->start(QStringLiteral(MPIEXEC_PATH), mpiArguments(processes, args));
     return process;
 }
@@ -66,6 +75,7 @@ private slots:
     void runsAsTours();
     void jsonAsTours();
     void widensOnEveryProcess();
+    void progressOnTheTerminalOfMpiexec();
     void stopsBySigterm_data();
     void stopsBySigterm();
 };
@@ -200,6 +210,35 @@ void TestToursMpi::widensOnEveryProcess() {
              "acht-damen-tours-mpi: Die Zahl der Rösselsprünge von tours 4 60 passt nicht in 128 "
              "Bit; es gibt kein Ergebnis\n");
     QVERIFY(beyond->readAllStandardOutput().isEmpty());
+}
+
+// mpiexec takes the processes' stderr through a pipe; process 0 draws the progress line on the
+// terminal that mpiexec runs on, and clears it at the end.
+void TestToursMpi::progressOnTheTerminalOfMpiexec() {
+    int master = -1;
+    int slave = -1;
+    QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+    // 7 × 6 open tours: about a second on two processes of one thread.
+    QProcess* run = startRun(2, {"7", "6", "--threads", "1"}, this, slave);
+    QVERIFY(run->waitForStarted());
+    ::close(slave);
+    QByteArray shown;
+    QElapsedTimer waited;
+    waited.start();
+    while (run->state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+        readTerminal(master, shown, 50, 50);
+        run->waitForFinished(50);
+    }
+    readTerminal(master, shown, 200, 50);
+    ::close(master);
+    QCOMPARE(run->exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run->readAllStandardOutput()).section(u'\n', 0, 0),
+             "Offene Rösselsprünge: 389969466");
+    const QString terminal = QString::fromUtf8(shown);
+    QVERIFY2(terminal.startsWith("\rtours 7 6: ") && terminal.contains(" von 42 (") &&
+                 terminal.endsWith("\r\x1b[K"),
+             qPrintable(terminal.left(300)));
+    QVERIFY(run->readAllStandardError().isEmpty());
 }
 
 void TestToursMpi::stopsBySigterm_data() {
