@@ -63,9 +63,19 @@ struct Expected {
     const char* name;
     int processes;
     QStringList args;
-    const char* line;
+    QString line; // empty: status 2
     const char* err = nullptr;
 };
+
+// A count in decimal digits.
+QString digits(unsigned __int128 count) {
+    QString text;
+    do {
+        text.prepend(QChar(u'0' + int(count % 10)));
+        count /= 10;
+    } while (count != 0);
+    return text;
+}
 
 } // namespace
 
@@ -74,15 +84,14 @@ class TestToursMpi : public QObject {
 private slots:
     void runsAsTours();
     void jsonAsTours();
-    void widensOnEveryProcess();
     void progressOnTheTerminalOfMpiexec();
     void stopsBySigterm_data();
     void stopsBySigterm();
 };
 
 // Published counts (OEIS A390833 open paths, A165134 both directions, A001230 closed; the 5 × 5
-// start squares), a bad argument and a count too large for one process: all runs at once, so
-// that the many starts of mpiexec take seconds in all.
+// start squares), counts beyond 64 and 128 bits, a bad argument and a count too large for one
+// process: all runs at once, so that the many starts of mpiexec take seconds in all.
 void TestToursMpi::runsAsTours() {
     const std::vector<Expected> expected{
         {"open 4 x 5", 2, {"4", "5"}, "Offene Rösselsprünge: 82"},
@@ -120,11 +129,21 @@ void TestToursMpi::runsAsTours() {
         {"closed 6 x 7", 3, {"6", "7", "--closed"}, "Geschlossene Rösselsprünge: 1067638"},
         {"closed 5 x 8", 2, {"5", "8", "--closed"}, "Geschlossene Rösselsprünge: 44202"},
         {"closed, odd squares", 2, {"5", "7", "--closed"}, "Geschlossene Rösselsprünge: 0"},
+        // 4 × 30 open tours outgrow 64 bits on their way: the counts widen on every process
+        // between the same squares (the count: plainCount below); 4 × 60 exceed 128 bits.
+        {"beyond 64 bits", 3, {"4", "30"}, "plain"},
+        {"beyond 64 bits, both directions", 2, {"30", "4", "--directed"}, "plain twice"},
+        {"beyond 128 bits",
+         2,
+         {"4", "60"},
+         {},
+         "^acht-damen-tours-mpi: Die Zahl der Rösselsprünge von tours 4 60 passt nicht in 128 "
+         "Bit; es gibt kein Ergebnis\\n$"},
         // Said once, by process 0.
         {"bad argument",
          3,
          {"5", "5", "--bogus"},
-         nullptr,
+         {},
          "^acht-damen-tours-mpi: unbekannte Option '--bogus'\n"
          "Hilfe: acht-damen-tours-mpi --help\n$"},
         // 8 × 8 closed tours take about 2 GB in one process (1 GB in each of four fits:
@@ -132,13 +151,16 @@ void TestToursMpi::runsAsTours() {
         {"too large for one process",
          1,
          {"8", "8", "--closed", "--threads", "1", "--memory", "1G"},
-         nullptr,
+         {},
          "^acht-damen-tours-mpi: tours 8 8 --closed \\(je Prozess von 1\\) braucht etwa "
          "[0-9],[0-9] GB Arbeitsspeicher, --memory erlaubt 1,0 GB\n$"},
     };
     std::vector<QProcess*> runs;
     for (const Expected& run : expected)
         runs.push_back(startRun(run.processes, run.args, this));
+    // Counted plainly by the test (PlainTourCounts.h) while the runs go on.
+    const unsigned __int128 plainCount = PlainFrontier<unsigned __int128>(30, 4).paths();
+    QVERIFY(plainCount > UINT64_MAX);
     for (size_t i = 0; i < runs.size(); ++i) {
         QProcess& run = *runs[i];
         const Expected& wanted = expected[i];
@@ -147,8 +169,8 @@ void TestToursMpi::runsAsTours() {
         const QString err = QString::fromUtf8(run.readAllStandardError());
         const QString name = QStringLiteral(" (%1)").arg(QString::fromUtf8(wanted.name));
         QCOMPARE(QString::number(run.exitCode()) + name,
-                 QString::number(wanted.line ? 0 : 2) + name);
-        if (wanted.line == nullptr) {
+                 QString::number(wanted.line.isEmpty() ? 2 : 0) + name);
+        if (wanted.line.isEmpty()) {
             QVERIFY2(QRegularExpression(QString::fromUtf8(wanted.err)).match(err).hasMatch(),
                      qPrintable(err + name));
             QCOMPARE(out + name, name);
@@ -157,7 +179,11 @@ void TestToursMpi::runsAsTours() {
         const QStringList lines = out.split(u'\n');
         // One result, from process 0 only: the count and the seconds.
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0] + name, QString::fromUtf8(wanted.line) + name);
+        QString line = wanted.line;
+        if (line == "plain") line = "Offene Rösselsprünge: " + digits(plainCount);
+        if (line == "plain twice")
+            line = "Offene Rösselsprünge in beiden Richtungen: " + digits(2 * plainCount);
+        QCOMPARE(lines[0] + name, line + name);
         QVERIFY(lines[1].startsWith("Sekunden: "));
         QCOMPARE(err + name, name);
     }
@@ -177,39 +203,6 @@ void TestToursMpi::jsonAsTours() {
     QCOMPARE(json["threads"].toInt(), 1);
     QVERIFY(json["states"].toInteger() > 0);
     QVERIFY(json["memory"].toInteger() > 0);
-}
-
-// 4 × 30 open tours outgrow 64 bits on their way: the counts widen on every process between the
-// same squares, and the count is the plain one of the test (PlainTourCounts.h); in both
-// directions twice that; 4 × 60 open tours exceed 128 bits and are told as such.
-void TestToursMpi::widensOnEveryProcess() {
-    using Wide = unsigned __int128;
-    const Wide plain = PlainFrontier<Wide>(30, 4).paths();
-    QVERIFY(plain > Wide(UINT64_MAX));
-    const auto digits = [](Wide count) {
-        QString text;
-        do {
-            text.prepend(QChar(u'0' + int(count % 10)));
-            count /= 10;
-        } while (count != 0);
-        return text;
-    };
-    QProcess* paths = startRun(3, {"4", "30", "--json"}, this);
-    QProcess* directed = startRun(2, {"30", "4", "--directed", "--json"}, this);
-    QProcess* beyond = startRun(2, {"4", "60"}, this);
-    for (QProcess* run : {paths, directed, beyond})
-        QVERIFY(run->waitForFinished(60000));
-    QCOMPARE(paths->exitCode(), 0);
-    QCOMPARE(parseJson(QString::fromUtf8(paths->readAllStandardOutput()))["count"].toString(),
-             digits(plain));
-    QCOMPARE(directed->exitCode(), 0);
-    QCOMPARE(parseJson(QString::fromUtf8(directed->readAllStandardOutput()))["count"].toString(),
-             digits(2 * plain));
-    QCOMPARE(beyond->exitCode(), 2);
-    QCOMPARE(QString::fromUtf8(beyond->readAllStandardError()),
-             "acht-damen-tours-mpi: Die Zahl der Rösselsprünge von tours 4 60 passt nicht in 128 "
-             "Bit; es gibt kein Ergebnis\n");
-    QVERIFY(beyond->readAllStandardOutput().isEmpty());
 }
 
 // mpiexec takes the processes' stderr through a pipe; process 0 draws the progress line on the
