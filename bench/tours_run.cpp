@@ -3,8 +3,8 @@
 //   tours_run COLS ROWS [paths|directed|cycles|from C R] [THREADS [MB]]
 // or the knight's path challenge's whole table of one kind in this one process, on one thread:
 // every board of 3 to 12 by 3 to 12 squares with at most 40, both ways round, one line per
-// board ("COLSxROWS COUNT SECONDS s"), for bench/compare-tours.sh to set against the challenge's own
-// programs, which count their table in one process too (a start of the tool alone costs more
+// board ("COLSxROWS COUNT SECONDS s"), for bench/compare-tours.sh to set against the challenge's
+// own programs, which count their table in one process too (a start of the tool alone costs more
 // than the closed tours of the whole table):
 //   tours_run table open|closed
 #include "counting/TourCount.h"
