@@ -273,6 +273,14 @@ template <class Key, class Count> void Stepper<Key, Count>::endPhase() noexcept 
     uint64_t states = 0;
     for (const auto& table : *m_current)
         states += table->size();
+    // The next square most likely changes the states as this one did. Where they take little
+    // memory, its tables make room for them at once; larger ones grow as they fill, while the
+    // tables of the square before are given back, which keeps the peak lower.
+    const double growth = static_cast<double>(states) / static_cast<double>(m_shared.states);
+    const double expected = growth * static_cast<double>(states);
+    if (expected * sizeof(Entry) <= double(16 << 20))
+        for (const auto& table : m_next)
+            table->expect(static_cast<size_t>(expected / static_cast<double>(m_next.size())));
     m_shared.peakStates = std::max(m_shared.peakStates, states);
     uint64_t& line = m_shared.statesPerLine[m_square / static_cast<size_t>(m_plan.lineLength)];
     line = std::max(line, states);
