@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -84,36 +85,43 @@ struct BackStep {
     // [5k, 5k + 5) gives the needs before of the slots kept, the slots before that need two
     // after, and the square's need.
     struct Digits {
-        uint64_t base = 0;
-        uint32_t full = 0;
-        int squareNeed = 0;
+        uint64_t base;
+        uint32_t full;
+        int squareNeed;
     };
     static constexpr int ChunkSlots = 5;
     static constexpr int ChunkPatterns = 243;
-    std::vector<Digits> chunks; // ChunkPatterns per chunk
+    std::unique_ptr<Digits[]> chunks; // ChunkPatterns per chunk, the last one's patterns only
     int chunkCount = 0;
 };
 
+// Each chunk's table digit by digit: the patterns of its first i + 1 slots are those of its first
+// i with the need of slot i added.
 void readChunks(BackStep& back, int slotsAfter) {
     back.chunkCount = (slotsAfter + BackStep::ChunkSlots - 1) / BackStep::ChunkSlots;
-    back.chunks.resize(static_cast<size_t>(back.chunkCount * BackStep::ChunkPatterns));
-    for (int chunk = 0; chunk < back.chunkCount; ++chunk)
-        for (int pattern = 0; pattern < BackStep::ChunkPatterns; ++pattern) {
-            BackStep::Digits& digits =
-                back.chunks[static_cast<size_t>(chunk * BackStep::ChunkPatterns + pattern)];
-            int rest = pattern;
-            for (int k = 0; k < BackStep::ChunkSlots; ++k, rest /= 3) {
-                const int slot = chunk * BackStep::ChunkSlots + k;
-                const int need = rest % 3;
-                if (slot >= slotsAfter) break;
-                if (slot == back.squareSlot) {
-                    digits.squareNeed = need;
-                    continue;
+    const int lastSlots = slotsAfter - (back.chunkCount - 1) * BackStep::ChunkSlots;
+    back.chunks = std::make_unique_for_overwrite<BackStep::Digits[]>(static_cast<size_t>(
+        std::max(0, back.chunkCount - 1) * BackStep::ChunkPatterns + power3(lastSlots)));
+    for (int chunk = 0; chunk < back.chunkCount; ++chunk) {
+        BackStep::Digits* digits = back.chunks.get() + chunk * BackStep::ChunkPatterns;
+        digits[0] = {0, 0, 0};
+        int patterns = 1;
+        for (int k = 0; k < BackStep::ChunkSlots; ++k, patterns *= 3) {
+            const int slot = chunk * BackStep::ChunkSlots + k;
+            if (slot >= slotsAfter) break;
+            for (int pattern = 0; pattern < patterns; ++pattern)
+                for (int need = 1; need <= 2; ++need) {
+                    BackStep::Digits& with = digits[pattern + need * patterns];
+                    with = digits[pattern];
+                    if (slot == back.squareSlot) {
+                        with.squareNeed = need;
+                        continue;
+                    }
+                    with.base += back.keptWeight[slot] * static_cast<uint64_t>(need);
+                    with.full |= need == 2 ? back.keptSlot[slot] : 0;
                 }
-                digits.base += back.keptWeight[slot] * static_cast<uint64_t>(need);
-                digits.full |= need == 2 ? back.keptSlot[slot] : 0;
-            }
         }
+    }
 }
 
 BackStep backStep(const FrontierStep& step, const uint64_t* weight) {
@@ -174,7 +182,7 @@ void stepBack(const FrontierStep& step, const BackStep& back, uint64_t endKinds,
             uint64_t base = 0;
             uint32_t full = 0; // slots before that need two after: they can take no edge
             int squareNeed = 0;
-            const BackStep::Digits* chunk = back.chunks.data();
+            const BackStep::Digits* chunk = back.chunks.get();
             for (int c = 0; c < back.chunkCount; ++c, chunk += BackStep::ChunkPatterns) {
                 const BackStep::Digits& digits = chunk[index % BackStep::ChunkPatterns];
                 index /= BackStep::ChunkPatterns;
