@@ -30,18 +30,15 @@ dbus-run-session -- bash -c '
     set -euo pipefail
     "$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
     bus=$!
-    program=
-    trap "[ -n \"\$program\" ] && kill \"\$program\" 2>/dev/null; kill $bus 2>/dev/null || true" EXIT
+    trap "kill $bus 2>/dev/null || true" EXIT
     failed=0
     for name in acht-damen springer; do
-        "$BUILD/app/$name" &
-        program=$!
         mode=$name
         [ "$name" = acht-damen ] && mode=queens
-        timeout 120 /usr/bin/python3 scripts/read-accessible.py "$mode" "$program" || failed=1
-        kill "$program" 2>/dev/null || true
-        wait "$program" 2>/dev/null || true
-        program=
+        # The reader starts the program once it listens: a program learns at its start which
+        # events anyone listens to.
+        timeout 120 /usr/bin/python3 scripts/read-accessible.py "$mode" "$BUILD/app/$name" ||
+            failed=1
     done
     exit $failed
 ' 2> >(grep -v -e "Failed to set fd limit" -e "Activating service" -e "Successfully activated" -e "SpiRegistry daemon" >&2)

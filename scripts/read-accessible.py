@@ -3,9 +3,11 @@
 # Reads a running window program's accessible tree through AT-SPI, as a screen reader does,
 # checks the names of its controls, then plays a few moves on the board from the keyboard and
 # checks the board's description after them, its focused cell, and the events a screen reader
-# hears of them. Started by scripts/check-accessibility.sh.
+# hears of them. Started by scripts/check-accessibility.sh; it starts the program itself once it
+# listens to the events, and ends it.
 #
-#   read-accessible.py queens|springer <pid>
+#   read-accessible.py queens|springer PROGRAM
+import atexit
 import ctypes
 import subprocess
 import sys
@@ -14,7 +16,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-mode, pid = sys.argv[1], int(sys.argv[2])
+mode, program = sys.argv[1], sys.argv[2]
 failures = []
 
 
@@ -146,6 +148,21 @@ expected = {
 
 pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-description",
                                        "object:state-changed:focused")
+# The registry knows the listener before the program asks it which events anyone listens to.
+pump(0.5)
+process = subprocess.Popen([program])
+pid = process.pid
+
+
+def end_program():
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+
+
+atexit.register(end_program)
 app = application()
 shown = controls(app)
 for role, name in expected:

@@ -445,15 +445,24 @@ private slots:
             << "Gelöst! Ihr Springerzug ist vollständig: Er betritt alle 25 Felder genau einmal. "
                "Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück "
                "zum ersten.";
-        QTest::newRow("knight tour found") << ProgramMode::KnightsTour << "run"
-                                           << "Rösselsprung von A8 aus gefunden.";
+        // The heuristic's tour from A8 ends on G3, the one from B4 on C2, a knight's move back.
+        QTest::newRow("knight tour found")
+            << ProgramMode::KnightsTour << "run"
+            << "Rösselsprung von A8 aus gefunden. Es ist ein offener Springerweg: Vom letzten "
+               "Feld führt kein Springerzug zurück zum ersten.";
+        QTest::newRow("knight closed tour found")
+            << ProgramMode::KnightsTour << "runFromB4"
+            << "Rösselsprung von B4 aus gefunden. Es ist ein geschlossener Springerweg: Vom "
+               "letzten Feld führt ein Springerzug zurück zum ersten.";
         QTest::newRow("knight no tour") << ProgramMode::KnightsTour << "noTour"
                                         << "Von A4 aus gibt es keinen Rösselsprung.";
         QTest::newRow("knight run stopped")
             << ProgramMode::KnightsTour << "stop"
             << "Berechnung abgebrochen: Der Weg ist nicht vollständig.";
-        QTest::newRow("run start clears it") << ProgramMode::KnightsTour << "wrongThenRun"
-                                             << "Rösselsprung von A8 aus gefunden.";
+        QTest::newRow("run start clears it")
+            << ProgramMode::KnightsTour << "wrongThenRun"
+            << "Rösselsprung von A8 aus gefunden. Es ist ein offener Springerweg: Vom letzten "
+               "Feld führt kein Springerzug zurück zum ersten.";
     }
     void statusLine() {
         QFETCH(ProgramMode, mode);
@@ -479,6 +488,10 @@ private slots:
             f.clickAll("A4 C3 B1 A3 C4 B2 D1");
             if (action == "deadEndUndone") f.trigger(menu(f).undo);
         } else if (action == "run") {
+            QTest::mouseClick(f.startButton(), Qt::LeftButton);
+        } else if (action == "runFromB4") {
+            findLineEdit(f.form(), "startColumnEdit")->setText("2");
+            findLineEdit(f.form(), "startRowEdit")->setText("5");
             QTest::mouseClick(f.startButton(), Qt::LeftButton);
         } else if (action == "noTour") {
             findNumberField(f.form(), "widthSpin")->setText("4");

@@ -103,17 +103,19 @@ QString PuzzleTexts::instruction(const knight::PathPuzzle&) {
     return tr("Markieren Sie einen vollständigen Springerzug!");
 }
 
+QString PuzzleTexts::tourKind(bool closed) {
+    return closed ? tr("Es ist ein geschlossener Springerweg: Vom letzten Feld führt ein "
+                       "Springerzug zurück zum ersten.")
+                  : tr("Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug "
+                       "zurück zum ersten.");
+}
+
 PuzzleStatus PuzzleTexts::status(const knight::PathPuzzle& puzzle) {
     if (puzzle.complete())
         return {tr("Gelöst! Ihr Springerzug ist vollständig: Er betritt alle %1 Felder genau "
                    "einmal.")
                         .arg(puzzle.cols() * puzzle.rows()) +
-                    QLatin1Char(' ') +
-                    (puzzle.closedTour()
-                         ? tr("Es ist ein geschlossener Springerweg: Vom letzten Feld führt ein "
-                              "Springerzug zurück zum ersten.")
-                         : tr("Es ist ein offener Springerweg: Vom letzten Feld führt kein "
-                              "Springerzug zurück zum ersten.")),
+                    QLatin1Char(' ') + tourKind(puzzle.closedTour()),
                 true};
     if (!puzzle.deadEnd()) return {};
     const std::optional<Square> last = puzzle.lastSquare();

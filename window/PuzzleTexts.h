@@ -43,6 +43,8 @@ public:
     static PuzzleStatus status(const knight::PathPuzzle& puzzle);
     static QString wrongMove(const knight::PathPuzzle& puzzle, Square square);
     static QString hint(const knight::PathPuzzle& puzzle, const knight::PathHint& found);
+    // Whether a whole tour is closed or open, in a sentence of its own.
+    static QString tourKind(bool closed);
     // A path of squares by move number on a board of that many rows, as "1 A8, 2 C7".
     static QString pathText(const std::vector<Square>& path, int rows);
     static QString position(const knight::PathPuzzle& puzzle);

@@ -7,6 +7,7 @@
 #include "board/KnightPath.h"
 #include "board/LessonPages.h"
 #include "board/TourDisplay.h"
+#include "knight/TourPath.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
 #include "util/WholeNumber.h"
@@ -247,7 +248,9 @@ std::optional<QString> TourMode::runTour(knight::TourRun& run, TourDisplay& disp
     showTourResult(run, display);
     const QString start = QString::fromStdString(run.startPos.text(m_runRows));
     if (run.found)
-        m_host.showStatus(tr("Rösselsprung von %1 aus gefunden.").arg(start));
+        m_host.showStatus(
+            tr("Rösselsprung von %1 aus gefunden.").arg(start) + QLatin1Char(' ') +
+            PuzzleTexts::tourKind(knight::isClosedTour(m_foundTour, m_runCols, m_runRows)));
     else if (state.stopAsked()) // by the button or by closing the window
         m_host.showStatus(tr("Berechnung abgebrochen: Der Weg ist nicht vollständig."));
     else if (gapSearch || searchMs < run.timeBudget) // every path tried
