@@ -44,16 +44,6 @@ constexpr std::array<Choices, 5> choicesByNeighbours() {
 
 constexpr std::array<Choices, 5> ChoicesOf = choicesByNeighbours();
 
-// The edges a slot's square still needs, by its code: two without one, none with two, else one.
-constexpr std::array<uint64_t, 32> needsByCode() {
-    std::array<uint64_t, 32> needs{};
-    for (size_t code = 0; code < needs.size(); ++code)
-        needs[code] = code == Free ? 2 : code == Full ? 0 : 1;
-    return needs;
-}
-
-constexpr std::array<uint64_t, 32> NeedOf = needsByCode();
-
 // The bits of a mask of a few slots, without a call: a baseline x86-64 has no popcount
 // instruction.
 int bitsOf(uint32_t mask) {
@@ -61,6 +51,39 @@ int bitsOf(uint32_t mask) {
     for (; mask != 0; mask &= mask - 1)
         ++bits;
     return bits;
+}
+
+// The Free and Full slots of a state and whether one is Loose: with three vector compares where
+// the state has at most 16 slots.
+struct SlotKinds {
+    uint32_t free = 0;
+    uint32_t full = 0;
+    bool loose = false;
+};
+
+template <class Key> SlotKinds slotKinds(const Frontier& state, int slots) {
+    SlotKinds kinds;
+#if defined(__SSE2__)
+    if constexpr (sizeof(Key) == 8) {
+        const __m128i codes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state.codes.data()));
+        const auto of = [&](uint8_t code) {
+            return static_cast<uint32_t>(_mm_movemask_epi8(
+                       _mm_cmpeq_epi8(codes, _mm_set1_epi8(static_cast<char>(code))))) &
+                   ((1u << slots) - 1);
+        };
+        kinds.free = of(Free);
+        kinds.full = of(Full);
+        kinds.loose = of(Loose) != 0;
+        return kinds;
+    }
+#endif
+    for (int slot = 0; slot < slots; ++slot) {
+        const uint8_t code = state.codes[static_cast<size_t>(slot)];
+        kinds.free |= static_cast<uint32_t>(code == Free) << slot;
+        kinds.full |= static_cast<uint32_t>(code == Full) << slot;
+        kinds.loose |= code == Loose;
+    }
+    return kinds;
 }
 
 } // namespace
@@ -79,6 +102,7 @@ Transition::Transition(const FrontierPlan& plan, TourKind kind, const TourNeeds*
                 view.squareLastChance = waiting;
             } else {
                 view.weightOf[static_cast<size_t>(from)] = weight;
+                view.keptWeight += weight;
                 view.lastChance |= static_cast<uint32_t>(waiting) << from;
             }
         }
@@ -220,20 +244,19 @@ template <class Key>
         if (code == Full || ((step.startSlot >> slot & 1) != 0 && code != Free)) blocked |= 1u << b;
     }
     const Choices& choices = ChoicesOf[step.backCount];
-    // The state summed up for edgesFit.
+    // The state summed up for edgesFit: its Free and Full slots, whether one is Loose, and its
+    // needs as the step's weights number them, one per slot kept, one more where it is Free and
+    // one less where it is Full.
     const StepView& view = m_views[stepIndex];
-    uint32_t free = 0;
-    uint32_t full = 0;
-    bool loose = false;
-    uint64_t needsIndex = 0;
-    for (int slot = 0; slot < step.slotsBefore; ++slot) {
-        const uint8_t code = before.codes[static_cast<size_t>(slot)];
-        free |= static_cast<uint32_t>(code == Free) << slot;
-        full |= static_cast<uint32_t>(code == Full) << slot;
-        loose |= code == Loose;
-        needsIndex += view.weightOf[static_cast<size_t>(slot)] * NeedOf[code];
-    }
-    const int outside = before.bothEndsOut ? 2 : loose ? 1 : 0;
+    const SlotKinds kinds = slotKinds<Key>(before, step.slotsBefore);
+    const uint32_t free = kinds.free;
+    const uint32_t full = kinds.full;
+    uint64_t needsIndex = view.keptWeight;
+    for (uint32_t slots = free; slots != 0; slots &= slots - 1)
+        needsIndex += view.weightOf[static_cast<size_t>(std::countr_zero(slots))];
+    for (uint32_t slots = full; slots != 0; slots &= slots - 1)
+        needsIndex -= view.weightOf[static_cast<size_t>(std::countr_zero(slots))];
+    const int outside = before.bothEndsOut ? 2 : kinds.loose ? 1 : 0;
     for (int c = 0; c < choices.count; ++c) {
         const unsigned choice = choices.masks[static_cast<size_t>(c)];
         if ((choice & blocked) != 0) continue;

@@ -38,6 +38,7 @@ private:
     struct StepView {
         std::array<uint64_t, 32> weightOf{}; // of a slot's need after the step; 0: it leaves
         uint64_t squareWeight = 0;           // of the square's need, where it keeps a slot
+        uint64_t keptWeight = 0;             // of all slots kept: each needing one edge
         std::array<uint32_t, 11> slotsOf{};  // by choice: the slots given an edge
         uint32_t lastChance = 0;             // slots whose squares have one neighbour left after
         bool squareLastChance = false;
