@@ -278,9 +278,10 @@ template <class Key, class Count> void Stepper<Key, Count>::endPhase() noexcept 
     // tables of the square before are given back, which keeps the peak lower.
     const double growth = static_cast<double>(states) / static_cast<double>(m_shared.states);
     const double expected = growth * static_cast<double>(states);
-    if (expected * sizeof(Entry) <= double(16 << 20))
-        for (const auto& table : m_next)
-            table->expect(static_cast<size_t>(expected / static_cast<double>(m_next.size())));
+    const bool small = expected * sizeof(Entry) <= double(16 << 20);
+    for (const auto& table : m_next)
+        table->expect(small ? static_cast<size_t>(expected / static_cast<double>(m_next.size()))
+                            : 0);
     m_shared.peakStates = std::max(m_shared.peakStates, states);
     uint64_t& line = m_shared.statesPerLine[m_square / static_cast<size_t>(m_plan.lineLength)];
     line = std::max(line, states);
