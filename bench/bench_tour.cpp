@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TourBenchCase.h"
+#include "knight/PathCompletions.h"
 #include "knight/TourSearch.h"
 #include "util/Ticks.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,29 @@ void BM_GapSearchReference(benchmark::State& state) {
     runCase(state, GapReferenceCase, true);
 }
 BENCHMARK(BM_GapSearchReference)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The hint's count of the tours that complete a path, without a budget that could end it: the
+// whole 5 x 6 board (every start) and the 6 x 6 board from its corner. Tours counted per second.
+void BM_CompletionCount(benchmark::State& state) {
+    const int cols = int(state.range(0));
+    const int rows = int(state.range(1));
+    std::vector<Square> path;
+    if (state.range(2) != 0) path.emplace_back(1, 1);
+    QuietHooks hooks;
+    uint64_t tours = 0;
+    for (auto _ : state) {
+        const knight::CompletionCount count =
+            knight::countCompletions(path, cols, rows, UINT32_MAX, hooks);
+        tours += count.tours;
+    }
+    state.counters["tours/s"] = benchmark::Counter(double(tours), benchmark::Counter::kIsRate);
+    state.counters["tours"] = benchmark::Counter(double(tours), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CompletionCount)
+    ->Args({5, 6, 0})
+    ->Args({6, 6, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "knight/PathCompletions.h"
 #include "knight/PathHint.h"
 #include "knight/TourModel.h"
 #include "util/PuzzleHistory.h"
@@ -94,6 +95,10 @@ public:
     PathHint hint(uint32_t budgetMs, TourHooks& hooks);
     // The hint's square while the path is the one it was given for.
     std::optional<Square> hintSquare() const { return m_history.hint(m_position); }
+    // How many tours complete the path (see countCompletions).
+    CompletionCount completions(uint32_t budgetMs, TourHooks& hooks) const {
+        return countCompletions(path(), m_cols, m_rows, budgetMs, hooks);
+    }
 
 private:
     // The square of the last move, found again after the position has changed.

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
 <context>
+    <name>PuzzleTexts</name>
+    <message numerus="yes">
+        <source>Auf diesem Brett gibt es %n vollständige Springerzüge (jedes Anfangsfeld und jede Richtung für sich gezählt).</source>
+        <translation>
+            <numerusform>Auf diesem Brett gibt es genau %n vollständigen Springerzug (jedes Anfangsfeld und jede Richtung für sich gezählt).</numerusform>
+            <numerusform>Auf diesem Brett gibt es %n vollständige Springerzüge (jedes Anfangsfeld und jede Richtung für sich gezählt).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vollständige Springerzüge beginnen mit diesem Weg.</source>
+        <translation>
+            <numerusform>Genau %n vollständiger Springerzug beginnt mit diesem Weg.</numerusform>
+            <numerusform>%n vollständige Springerzüge beginnen mit diesem Weg.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message numerus="yes">
         <source>count %1 bekam nicht genug Speicher (mit %n Threads) und endet ohne Ergebnis</source>

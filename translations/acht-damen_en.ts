@@ -342,6 +342,10 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
         <source>&lt;p&gt;&lt;b&gt;Ansicht:&lt;/b&gt; Der Weg des Spielmodus oder der zuletzt berechnete Rösselsprung Zug um Zug: %1 zeigt das leere Brett, %2 und %3 gehen einen Zug zurück und vor, %4 zeigt den ganzen Weg, %5 spielt ihn im eingestellten Tempo ab; &lt;b&gt;Weg zeigen&lt;/b&gt; (%6) zieht ihn als Linie über das Brett. Ein gelöster Weg heißt geschlossen, wenn vom letzten Feld ein Springerzug zurück zum ersten führt, sonst offen.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;View:&lt;/b&gt; the path of the play mode or the knight&apos;s tour computed last, move by move: %1 shows the empty board, %2 and %3 go one move back and forward, %4 shows the whole path, %5 plays it through at the tempo set; &lt;b&gt;Show Path&lt;/b&gt; (%6) draws it as a line over the board. A solved path is called closed when a knight&apos;s move leads from its last square back to the first, else open.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Hinweis&lt;/b&gt; (%1) markiert mit einem grünen Ring ein Feld, über das sich der Springerzug noch vollenden lässt; die Heuristik sucht es höchstens eine Sekunde lang. Lassen sich die vollständigen Springerzüge, die mit dem Weg beginnen, in einer halben Sekunde zählen, nennt die Statuszeile auch ihre Zahl.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (%1) rings in green a square by way of which the knight&apos;s tour can still be completed; the heuristic searches for it for at most one second. Where the complete knight&apos;s tours that begin with the path can be counted within half a second, the status line also gives their number.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -556,6 +560,20 @@ The program also understands Qt&apos;s options, such as -platform NAME or -style
     <message>
         <source>Es ist ein offener Springerweg: Vom letzten Feld führt kein Springerzug zurück zum ersten.</source>
         <translation>It is an open knight&apos;s tour: no knight&apos;s move leads from the last square back to the first.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Auf diesem Brett gibt es %n vollständige Springerzüge (jedes Anfangsfeld und jede Richtung für sich gezählt).</source>
+        <translation>
+            <numerusform>This board has exactly %n complete knight&apos;s tour (each start square and each direction counted on its own).</numerusform>
+            <numerusform>This board has %n complete knight&apos;s tours (each start square and each direction counted on its own).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vollständige Springerzüge beginnen mit diesem Weg.</source>
+        <translation>
+            <numerusform>Exactly %n complete knight&apos;s tour begins with this path.</numerusform>
+            <numerusform>%n complete knight&apos;s tours begin with this path.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@ std::optional<Square> GameForm::hintSquare() const {
 
 void GameForm::showHint() {
     if (running() || !m_state.playing) return;
-    showStatus(m_puzzle->hint().text);
+    showStatus(m_puzzle->askedHint().text);
     showCursor();
 }
 

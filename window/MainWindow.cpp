@@ -162,12 +162,21 @@ void MainWindow::showRules() {
                  "<p><b>Spielmodus:</b> Ein Klick setzt eine Dame oder nimmt sie weg; jede "
                  "bedrohte Dame wird rot durchgestrichen. Gelöst ist das Spiel, wenn N Damen "
                  "stehen und keine bedroht ist.</p>");
+    // The knight's hint tells more than its square.
+    const QString hint =
+        knight ? tr("<p><b>Hinweis</b> (%1) markiert mit einem grünen Ring ein Feld, über das sich "
+                    "der Springerzug noch vollenden lässt; die Heuristik sucht es höchstens eine "
+                    "Sekunde lang. Lassen sich die vollständigen Springerzüge, die mit dem Weg "
+                    "beginnen, in einer halben Sekunde zählen, nennt die Statuszeile auch ihre "
+                    "Zahl.</p>")
+                     .arg(keyOf(m_menu.hint))
+               : QString();
     const QString solve =
         tr("<p><b>Lösen</b> (%1) vervollständigt das Spiel von der Stellung aus, Zug um Zug im "
            "eingestellten Tempo; jeder Zug lässt sich zurücknehmen. Lässt sich die Stellung "
            "nicht vervollständigen, sagt es die Statuszeile.</p>")
             .arg(keyOf(m_menu.solve));
-    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys + solve + viewHelp());
+    showTextWindow("rulesWindow", tr("Spielregeln"), rules + keys + hint + solve + viewHelp());
 }
 
 QString MainWindow::viewHelp() const {

@@ -49,6 +49,9 @@ public:
     virtual std::optional<Square> nextCandidate(Square after) const = 0;
     // A square that still leads to a solution from the position as it stands, kept as its hint.
     virtual PuzzleHint hint() = 0;
+    // The hint the user asks for (Hinweis): hint(), with whatever more the puzzle can tell of the
+    // position in its text. "Lösen" asks hint() alone, at every move it makes.
+    virtual PuzzleHint askedHint() { return hint(); }
     // The hint's square while the position is the one it was given for.
     virtual std::optional<Square> hintSquare() const = 0;
 

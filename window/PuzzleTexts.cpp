@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -134,14 +135,21 @@ QString PuzzleTexts::wrongMove(const knight::PathPuzzle& puzzle, Square square) 
         .arg(squareName(square, puzzle.rows()), squareName(*last, puzzle.rows()));
 }
 
-QString PuzzleTexts::hint(const knight::PathPuzzle& puzzle, const knight::PathHint& found) {
+QString PuzzleTexts::hint(const knight::PathPuzzle& puzzle, const knight::PathHint& found,
+                          std::optional<uint64_t> tours) {
     const bool first = puzzle.lastMove() == 0;
     switch (found.outcome) {
-    case knight::PathHint::Found:
-        return first ? tr("Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.")
-                           .arg(squareName(found.square, puzzle.rows()))
-                     : tr("Hinweis: Über %1 lässt sich der Springerzug vollenden.")
-                           .arg(squareName(found.square, puzzle.rows()));
+    case knight::PathHint::Found: {
+        QString text =
+            first ? tr("Hinweis: Von %1 aus lässt sich ein vollständiger Springerzug legen.")
+                        .arg(squareName(found.square, puzzle.rows()))
+                  : tr("Hinweis: Über %1 lässt sich der Springerzug vollenden.")
+                        .arg(squareName(found.square, puzzle.rows()));
+        // %n takes an int; a count beyond it (none within the count's budget) goes unsaid.
+        if (tours && *tours <= uint64_t(std::numeric_limits<int>::max()))
+            text += QLatin1Char(' ') + toursText(first, static_cast<int>(*tours));
+        return text;
+    }
     case knight::PathHint::OutOfTime:
         return tr("Kein Hinweis: In einer Sekunde wurde kein vollständiger Springerzug von hier "
                   "aus gefunden.");
@@ -151,6 +159,13 @@ QString PuzzleTexts::hint(const knight::PathPuzzle& puzzle, const knight::PathHi
     return first ? tr("Kein Hinweis: Auf diesem Brett gibt es keinen vollständigen Springerzug.")
                  : tr("Kein Hinweis: Von hier aus lässt sich der Springerzug nicht mehr "
                       "vollenden. Nehmen Sie Züge zurück (Rückgängig).");
+}
+
+QString PuzzleTexts::toursText(bool wholeBoard, int tours) {
+    return wholeBoard ? tr("Auf diesem Brett gibt es %n vollständige Springerzüge (jedes "
+                           "Anfangsfeld und jede Richtung für sich gezählt).",
+                           nullptr, tours)
+                      : tr("%n vollständige Springerzüge beginnen mit diesem Weg.", nullptr, tours);
 }
 
 QString PuzzleTexts::pathText(const std::vector<Square>& path, int rows) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
     static QString instruction(const knight::PathPuzzle& puzzle);
     static PuzzleStatus status(const knight::PathPuzzle& puzzle);
     static QString wrongMove(const knight::PathPuzzle& puzzle, Square square);
-    static QString hint(const knight::PathPuzzle& puzzle, const knight::PathHint& found);
+    // tours: how many tours complete the path, where they were counted.
+    static QString hint(const knight::PathPuzzle& puzzle, const knight::PathHint& found,
+                        std::optional<uint64_t> tours = std::nullopt);
+    // How many tours complete the path, or with wholeBoard, how many the empty board has.
+    static QString toursText(bool wholeBoard, int tours);
     // Whether a whole tour is closed or open, in a sentence of its own.
     static QString tourKind(bool closed);
     // A path of squares by move number on a board of that many rows, as "1 A8, 2 C7".

@@ -17,10 +17,15 @@ public:
     }
     // Found by the heuristic search within a second.
     PuzzleHint hint() override;
+    // The hint, and after a square found, how many tours complete the path, where they can be
+    // counted within half a second.
+    PuzzleHint askedHint() override;
     QString wrongMoveText(Square square) const override;
     QString positionText(bool shown) const override;
     QString squareText(Square square, bool shown) const override;
 
 private:
+    PuzzleHint searchedHint(bool counted);
+
     bool m_onwardShown = false;
 };
