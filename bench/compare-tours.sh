@@ -11,7 +11,9 @@
 # undirected cycles), against the challenge's backtracking programs, or COLSxROWS:closed:tdzdd
 # against TdZdd's frontier-based search. --table runs the challenge's table (every board of
 # 3 to 12 by 3 to 12 with at most 40 squares, both ways round, open and closed) board by board,
-# sums it, and runs each challenge program's own whole table too (one process, no start per board).
+# sums it, and then each kind's whole table in one process, as each challenge program counts its
+# own (no start per board): ours by DIR/bench/tours_run table open|closed, one thread, its
+# counts checked against those of the boards.
 # Options: --build DIR (ours is DIR/cli/acht-damen-cli, each run measured by
 # DIR/bench/measure_run; default build), --rounds R, --threads T (ours' --threads and the
 # references' OpenMP threads; default 1), --cores LIST (a taskset list; default the last T
@@ -19,7 +21,7 @@
 # machine has available), --references-only (measures the references alone).
 set -euo pipefail
 if [[ $# -lt 2 ]]; then
-    sed -n '3,18p' "$0" >&2
+    sed -n '3,21p' "$0" >&2
     exit 2
 fi
 here=$(dirname "$(realpath "$0")")
@@ -61,9 +63,10 @@ done
 [[ ${#cases[@]} -gt 0 ]] || { echo "compare-tours.sh: no board given" >&2; exit 2; }
 ours="$build/cli/acht-damen-cli"
 measureRun="$build/bench/measure_run"
+toursRun="$build/bench/tours_run"
 [[ -x $measureRun ]] || { echo "compare-tours.sh: $measureRun is missing; build first" >&2; exit 2; }
-if $oursToo && [[ ! -x $ours ]]; then
-    echo "compare-tours.sh: $ours is missing; build first (or --references-only)" >&2
+if $oursToo && [[ ! -x $ours || ($table == true && ! -x $toursRun) ]]; then
+    echo "compare-tours.sh: $ours or $toursRun is missing; build first (or --references-only)" >&2
     exit 2
 fi
 last=$(($(nproc) - 1))
@@ -116,7 +119,7 @@ referenceCount() {
 }
 
 failed=false
-declare -A sumOurs sumRef maxOurs maxRef countOf whole
+declare -A sumOurs sumRef maxOurs maxRef countOf whole wholeOurs boardTotal
 echo "| board | mode | tours | reference | ours (s) | reference (s) | ours ÷ reference | ours peak (MiB) | reference peak (MiB) | peak ÷ peak | load average |"
 echo "|---|---|---|---|---|---|---|---|---|---|---|"
 for round in $(seq "$rounds"); do
@@ -185,6 +188,7 @@ for round in $(seq "$rounds"); do
             ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf (b > 0 ? "%.4f" : "—"), a / (b > 0 ? b : 1) }')
             peakRatio=$(awk -v a="$aPeak" -v b="$bPeak" 'BEGIN { printf (b > 0 ? "%.3f" : "—"), a / (b > 0 ? b : 1) }')
         fi
+        boardTotal[$mode:$board]=$total
         printf '| %s × %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$cols" "$rows" "$mode" \
             "${total:-—}" "$which" "$a" "$b" "$ratio" "$aPeak" "$bPeak" "$peakRatio" "$load"
         key="$round:$mode:$which"
@@ -200,7 +204,18 @@ for round in $(seq "$rounds"); do
             [[ $mode == closed ]] && program=knightscycles
             measure "$ref/$program"
             [[ $status == 0 ]] || { echo "compare-tours.sh: $program ended with status $status" >&2; exit 1; }
-            whole[$round:$mode]="$seconds $peak"
+            whole[$round:$mode]="$seconds $peak $(cut -d' ' -f1-3 /proc/loadavg)"
+            $oursToo || continue
+            measure "$toursRun" table "$mode"
+            [[ $status == 0 ]] || { echo "compare-tours.sh: tours_run table $mode ended with status $status" >&2; exit 1; }
+            wholeOurs[$round:$mode]="$seconds $peak"
+            # Its counts, "COLSxROWS COUNT SECONDS s", against the boards' agreed ones.
+            while read -r board count _; do
+                [[ $board =~ ^[0-9]+x[0-9]+$ ]] || continue
+                [[ ${boardTotal[$mode:$board]:-} == "$count" ]] && continue
+                echo "compare-tours.sh: $board $mode in one process: $count, by the board ${boardTotal[$mode:$board]:-—}" >&2
+                failed=true
+            done <"$out"
         done
     fi
 done
@@ -219,10 +234,14 @@ for key in "${keys[@]}"; do
     fi
     echo "| sum of ${countOf[$key]} boards, round $round | $mode | | $which | $a | $b | $ratio | $aPeak | ${maxRef[$key]} | | |"
     if [[ $which == luschny && -n ${whole[$round:$mode]:-} ]]; then
-        read -r b bPeak <<<"${whole[$round:$mode]}"
-        ratio=—
-        $oursToo && ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')
-        echo "| whole table in one process, round $round | $mode | | luschny | $a | $b | $ratio | $aPeak | $bPeak | | |"
+        read -r b bPeak load <<<"${whole[$round:$mode]}"
+        a=— ratio=— aPeak=— peakRatio=—
+        if [[ -n ${wholeOurs[$round:$mode]:-} ]]; then
+            read -r a aPeak <<<"${wholeOurs[$round:$mode]}"
+            ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.4f", a / b }')
+            peakRatio=$(awk -v a="$aPeak" -v b="$bPeak" 'BEGIN { printf "%.3f", a / b }')
+        fi
+        echo "| whole table in one process, round $round | $mode | | luschny | $a | $b | $ratio | $aPeak | $bPeak | $peakRatio | $load |"
     fi
 done
 if $failed; then

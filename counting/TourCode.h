@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -80,9 +81,57 @@ template <class Key> Frontier decodeState(Key key, int slots) {
     return state;
 }
 
+#if defined(__SSE2__)
+// The code of at most 16 slots (codes holds 16 bytes) with one vector step per slot of distance
+// instead of one slot after the other: which slots hold a label an earlier slot holds, the
+// labels' new names in the order of their first slots (a running sum), and each later slot's
+// name from the first slot of its label. No step waits for the one before, as the loop over the
+// slots does on its table of names.
+inline uint64_t encodeSlots(const uint8_t* codes, int slots, bool bothEndsOut) {
+    alignas(16) static constexpr uint8_t Window[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                       0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                       0xff, 0xff, 0xff, 0xff};
+    const __m128i taken = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Window + 16 - slots));
+    const __m128i v =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes)), taken);
+    const __m128i label = _mm_cmpgt_epi8(v, _mm_set1_epi8(Loose));
+    __m128i seen = _mm_setzero_si128(); // a slot whose label an earlier slot holds
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        ((seen = _mm_or_si128(seen, _mm_cmpeq_epi8(v, _mm_slli_si128(v, K + 1)))), ...);
+    }
+    (std::make_integer_sequence<int, 15>{});
+    const __m128i first = _mm_andnot_si128(seen, label);
+    __m128i count = _mm_and_si128(first, _mm_set1_epi8(1));
+    count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
+    count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
+    count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
+    count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
+    const __m128i firstNames =
+        _mm_and_si128(first, _mm_add_epi8(count, _mm_set1_epi8(FirstLabel - 1)));
+    __m128i names = firstNames;
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        ((names = _mm_or_si128(names, _mm_and_si128(_mm_cmpeq_epi8(v, _mm_slli_si128(v, K + 1)),
+                                                    _mm_slli_si128(firstNames, K + 1)))),
+         ...);
+    }
+    (std::make_integer_sequence<int, 15>{});
+    __m128i coded = _mm_or_si128(_mm_and_si128(label, names), _mm_andnot_si128(label, v));
+    if (bothEndsOut) // the first label written as Marked: 3 | 12
+        coded = _mm_or_si128(coded, _mm_and_si128(_mm_cmpeq_epi8(coded, _mm_set1_epi8(FirstLabel)),
+                                                  _mm_set1_epi8(Marked - FirstLabel)));
+    // Two slots a byte: each 16-bit lane's high byte moved to the low byte's high nibble.
+    const __m128i pairs =
+        _mm_and_si128(_mm_or_si128(coded, _mm_srli_epi16(coded, 4)), _mm_set1_epi16(0x00ff));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(pairs, pairs)));
+}
+#endif
+
 // The code of the first slots of codes, with the labels numbered anew in the order of their
 // first slot.
 template <class Key> Key encodeState(const uint8_t* codes, int slots, bool bothEndsOut) {
+#if defined(__SSE2__)
+    if constexpr (sizeof(Key) == 8) return encodeSlots(codes, slots, bothEndsOut);
+#endif
     // Without branches: the labels of a state come in no order a branch could guess.
     std::array<uint8_t, 32> renamed;
     renamed.fill(0xff);

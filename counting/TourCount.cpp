@@ -11,11 +11,12 @@
 namespace counting::tours {
 namespace {
 
-// Enough tables for the threads to share the work and to keep each table small; a board with
-// short lines has few states.
-int tableBitsFor(const FrontierPlan& plan, int threads) {
-    const int forThreads = std::bit_width(static_cast<unsigned>(4 * threads - 1));
-    const int forStates = plan.lineLength >= 7 ? 11 : plan.lineLength >= 5 ? 8 : 2;
+// Enough tables for the threads to share the work, and about 2048 states each at the peak, so
+// that the tables of the square before are given back while the next ones fill; no more: each
+// table costs its allocations and its batch at every square, which small boards would notice.
+int tableBitsFor(double states, int threads) {
+    const int forThreads = threads > 1 ? std::bit_width(static_cast<unsigned>(4 * threads - 1)) : 0;
+    const int forStates = std::bit_width(static_cast<uint64_t>(states / 2048));
     return std::min(11, std::max(forThreads, forStates));
 }
 
@@ -38,7 +39,7 @@ Generation<Key, Count> firstGeneration(int tableBits, MemoryGauge& gauge) {
 }
 
 template <class Key>
-TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request,
+TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request, double states,
                       const TourWatch& watch) {
     RunShared shared;
     shared.memoryLimit = request.memoryLimit;
@@ -72,7 +73,7 @@ TourOutcome countWith(const FrontierPlan& plan, const TourRequest& request,
         progress.bytes = shared.gauge.inUse.load();
         if (watch && watch(progress)) shared.stop = true;
     };
-    const int tableBits = tableBitsFor(plan, request.threads);
+    const int tableBits = tableBitsFor(states, request.threads);
     size_t square = 0;
     using Narrow = typename Stepper<Key, uint64_t>::Ending;
     Generation<Key, uint64_t> narrow = firstGeneration<Key, uint64_t>(tableBits, shared.gauge);
@@ -144,8 +145,8 @@ TourOutcome countTours(const TourRequest& request, const TourWatch& watch) {
     const double states = estimatedStates(request.cols, request.rows, request.kind);
     used.threads =
         static_cast<int>(std::clamp(states / 20000, 1.0, double(std::max(1, request.threads))));
-    outcome = plan.maxSlots <= 16 ? countWith<uint64_t>(plan, used, watch)
-                                  : countWith<Wide>(plan, used, watch);
+    outcome = plan.maxSlots <= 16 ? countWith<uint64_t>(plan, used, states, watch)
+                                  : countWith<Wide>(plan, used, states, watch);
     outcome.threads = used.threads;
     if (outcome.end == TourEnd::Counted && request.kind == TourKind::Paths && request.directed &&
         !addChecked(outcome.count, outcome.count))

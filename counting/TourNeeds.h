@@ -50,10 +50,6 @@ public:
 
 private:
     static size_t firstStepOf(const FrontierPlan& plan, uint64_t endKinds);
-    // The needs before step that the choices of its square turn into needs met after it, for
-    // the words [from, to) of the set after it; shared, when other threads add to before too.
-    void stepBack(size_t step, const std::vector<uint64_t>& after, size_t from, size_t to,
-                  std::vector<uint64_t>& before, bool shared) const;
     void buildStep(size_t step, int threads, const std::function<bool()>& poll);
 
     const FrontierPlan& m_plan;

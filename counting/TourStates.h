@@ -46,6 +46,9 @@ public:
     ~StateTable() { release(); }
 
     void setGauge(MemoryGauge* gauge) { m_gauge = gauge; }
+    // The entries the table will most likely take: its first growth makes room for them at seven
+    // tenths, sparing the growths on the way (each moves every entry).
+    void expect(size_t entries) { m_expected = entries; }
     size_t size() const { return m_size; }
     const Entry* entries() const { return m_entries; }
     std::mutex& mutex() { return m_mutex; }
@@ -114,8 +117,9 @@ private:
     }
 
     void grow(size_t wanted) {
-        const size_t capacity =
+        size_t capacity =
             std::max(LeastCapacity, wanted < 16384 ? 2 * wanted + 8 : wanted / 5 * 8 + 8);
+        if (m_capacity == 0) capacity = std::max(capacity, m_expected / 7 * 10 + 8);
         Entry* old = m_entries;
         const size_t oldCapacity = m_capacity;
         m_entries = allocate(capacity);
@@ -152,6 +156,7 @@ private:
     Entry* m_entries = nullptr;
     size_t m_capacity = 0;
     size_t m_size = 0;
+    size_t m_expected = 0;
     MemoryGauge* m_gauge = nullptr;
     std::mutex m_mutex;
 };

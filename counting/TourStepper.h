@@ -19,7 +19,9 @@
 // the states before it one at a time, and add each state that a state makes to its table of the
 // states after it, gathered in small batches per table, so that a lock is taken once per batch
 // and the batch's places are fetched ahead together. Then they pack the new tables, and the next
-// square begins; the calling thread watches meanwhile.
+// square begins; the calling thread watches meanwhile. One worker is the calling thread itself,
+// which watches between its tables: a thread started for each count would cost more than the
+// count of a small board.
 namespace counting::tours {
 
 // What the workers of a count share with the thread that watches it.
@@ -76,6 +78,7 @@ private:
     void pack(Wide& sum);
     void endPhase() noexcept;
     void startSquare() noexcept;
+    void pollWatch();
 
     const FrontierPlan& m_plan;
     const Transition& m_transition;
@@ -97,6 +100,9 @@ private:
         void operator()() noexcept { stepper->endPhase(); }
     };
     std::unique_ptr<std::barrier<PhaseEnd>> m_barrier;
+    // The watch, called by the one worker when it is the calling thread.
+    const std::function<void()>* m_watch = nullptr;
+    std::chrono::steady_clock::time_point m_watched;
 };
 
 template <class Key, class Count>
@@ -114,6 +120,13 @@ typename Stepper<Key, Count>::Ending Stepper<Key, Count>::run(size_t& square,
     m_ended = false;
     m_barrier = std::make_unique<std::barrier<PhaseEnd>>(m_threads, PhaseEnd{this});
     startSquare();
+    if (m_threads == 1) {
+        m_watch = &watch;
+        m_watched = std::chrono::steady_clock::now();
+        work();
+        square = m_square;
+        return m_ending;
+    }
     std::mutex doneMutex;
     std::condition_variable doneSignal;
     int running = m_threads;
@@ -213,6 +226,7 @@ void Stepper<Key, Count>::takeSquare(std::vector<Batch>& batches, Wide& completi
         }
         m_shared.statesDone.fetch_add(size, std::memory_order_relaxed);
         table.release();
+        if (m_watch != nullptr) pollWatch();
         if (m_shared.memoryLimit != 0 &&
             m_shared.gauge.inUse.load(std::memory_order_relaxed) > m_shared.memoryLimit)
             m_shared.outOfMemory = m_shared.stop = true;
@@ -259,6 +273,15 @@ template <class Key, class Count> void Stepper<Key, Count>::endPhase() noexcept 
     uint64_t states = 0;
     for (const auto& table : *m_current)
         states += table->size();
+    // The next square most likely changes the states as this one did. Where they take little
+    // memory, its tables make room for them at once; larger ones grow as they fill, while the
+    // tables of the square before are given back, which keeps the peak lower.
+    const double growth = static_cast<double>(states) / static_cast<double>(m_shared.states);
+    const double expected = growth * static_cast<double>(states);
+    const bool small = expected * sizeof(Entry) <= double(16 << 20);
+    for (const auto& table : m_next)
+        table->expect(small ? static_cast<size_t>(expected / static_cast<double>(m_next.size()))
+                            : 0);
     m_shared.peakStates = std::max(m_shared.peakStates, states);
     uint64_t& line = m_shared.statesPerLine[m_square / static_cast<size_t>(m_plan.lineLength)];
     line = std::max(line, states);
@@ -276,6 +299,14 @@ template <class Key, class Count> void Stepper<Key, Count>::endPhase() noexcept 
     }
     m_sum = 0;
     if (!m_ended) startSquare();
+}
+
+// The watch about ten times a second; it stops the count through m_shared.stop.
+template <class Key, class Count> void Stepper<Key, Count>::pollWatch() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_watched < std::chrono::milliseconds(100)) return;
+    m_watched = now;
+    (*m_watch)();
 }
 
 template <class Key, class Count> void Stepper<Key, Count>::startSquare() noexcept {

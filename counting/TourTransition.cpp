@@ -26,32 +26,123 @@ int slotOf(const uint8_t* codes, int slots, uint8_t code) {
 struct Choices {
     int count = 0;
     std::array<uint8_t, 11> masks{};
+    std::array<uint8_t, 11> edges{};
 };
 
 constexpr std::array<Choices, 5> choicesByNeighbours() {
     std::array<Choices, 5> all{};
-    for (int neighbours = 0; neighbours <= 4; ++neighbours)
-        for (unsigned mask = 0; mask < (1u << neighbours); ++mask)
-            if (std::popcount(mask) <= 2)
-                all[static_cast<size_t>(neighbours)]
-                    .masks[static_cast<size_t>(all[static_cast<size_t>(neighbours)].count++)] =
-                    static_cast<uint8_t>(mask);
+    for (size_t neighbours = 0; neighbours <= 4; ++neighbours)
+        for (unsigned mask = 0; mask < (1u << neighbours); ++mask) {
+            Choices& choices = all[neighbours];
+            if (std::popcount(mask) > 2) continue;
+            choices.masks[static_cast<size_t>(choices.count)] = static_cast<uint8_t>(mask);
+            choices.edges[static_cast<size_t>(choices.count++)] =
+                static_cast<uint8_t>(std::popcount(mask));
+        }
     return all;
 }
 
 constexpr std::array<Choices, 5> ChoicesOf = choicesByNeighbours();
 
-// The edges a slot's square still needs, by its code: two without one, none with two, else one.
-constexpr std::array<uint64_t, 32> needsByCode() {
-    std::array<uint64_t, 32> needs{};
-    for (size_t code = 0; code < needs.size(); ++code)
-        needs[code] = code == Free ? 2 : code == Full ? 0 : 1;
-    return needs;
+// The bits of a mask of a few slots, without a call: a baseline x86-64 has no popcount
+// instruction.
+int bitsOf(uint32_t mask) {
+    int bits = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++bits;
+    return bits;
 }
 
-constexpr std::array<uint64_t, 32> NeedOf = needsByCode();
+// The Free and Full slots of a state and whether one is Loose: with three vector compares where
+// the state has at most 16 slots.
+struct SlotKinds {
+    uint32_t free = 0;
+    uint32_t full = 0;
+    bool loose = false;
+};
+
+template <class Key> SlotKinds slotKinds(const Frontier& state, int slots) {
+    SlotKinds kinds;
+#if defined(__SSE2__)
+    if constexpr (sizeof(Key) == 8) {
+        const __m128i codes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state.codes.data()));
+        const auto of = [&](uint8_t code) {
+            return static_cast<uint32_t>(_mm_movemask_epi8(
+                       _mm_cmpeq_epi8(codes, _mm_set1_epi8(static_cast<char>(code))))) &
+                   ((1u << slots) - 1);
+        };
+        kinds.free = of(Free);
+        kinds.full = of(Full);
+        kinds.loose = of(Loose) != 0;
+        return kinds;
+    }
+#endif
+    for (int slot = 0; slot < slots; ++slot) {
+        const uint8_t code = state.codes[static_cast<size_t>(slot)];
+        kinds.free |= static_cast<uint32_t>(code == Free) << slot;
+        kinds.full |= static_cast<uint32_t>(code == Full) << slot;
+        kinds.loose |= code == Loose;
+    }
+    return kinds;
+}
 
 } // namespace
+
+Transition::Transition(const FrontierPlan& plan, TourKind kind, const TourNeeds* needs)
+    : m_plan(plan), m_kind(kind), m_needs(needs), m_views(plan.steps.size()) {
+    for (size_t index = 0; index < plan.steps.size(); ++index) {
+        const FrontierStep& step = plan.steps[index];
+        StepView& view = m_views[index];
+        for (int slot = 0; slot < std::min<int>(step.slotsAfter, MaxSlots); ++slot) {
+            const int from = step.keptFrom[static_cast<size_t>(slot)];
+            const uint64_t weight = needs != nullptr ? needs->weight(slot) : 0;
+            const bool waiting = (step.lastChance >> slot & 1) != 0;
+            if (from == step.slotsBefore) {
+                view.squareWeight = weight;
+                view.squareLastChance = waiting;
+            } else {
+                view.weightOf[static_cast<size_t>(from)] = weight;
+                view.keptWeight += weight;
+                view.lastChance |= static_cast<uint32_t>(waiting) << from;
+            }
+        }
+        const Choices& choices = ChoicesOf[step.backCount];
+        for (size_t c = 0; c < static_cast<size_t>(choices.count); ++c)
+            for (size_t b = 0; b < step.backCount; ++b)
+                if ((choices.masks[c] >> b & 1) != 0) view.slotsOf[c] |= 1u << step.back[b];
+    }
+}
+
+// The needs after the step follow from the edges alone: a slot given an edge needs one less, the
+// square two less its edges; joining and renaming paths changes no need. So do the ends that
+// leave: the squares that leave one edge short, each a new end of the tour outside.
+bool Transition::edgesFit(size_t stepIndex, int choiceIndex, uint32_t free, uint32_t full,
+                          uint64_t needsIndex, int out) const {
+    const FrontierStep& step = m_plan.steps[stepIndex];
+    const StepView& view = m_views[stepIndex];
+    const uint32_t chosen = view.slotsOf[static_cast<size_t>(choiceIndex)];
+    const int squareNeed = 2 - ChoicesOf[step.backCount].edges[static_cast<size_t>(choiceIndex)];
+    const uint32_t stillFree = free & ~chosen;
+    const uint32_t oneShort = (free & chosen) | ~(free | full | chosen);
+    if ((step.leaving & stillFree) != 0 || (!step.keepsSquare && squareNeed == 2)) return false;
+    const int endsLeaving =
+        bitsOf(step.leaving & oneShort) + (!step.keepsSquare && squareNeed == 1 ? 1 : 0);
+    const int waitingFree =
+        bitsOf(view.lastChance & stillFree) + (view.squareLastChance && squareNeed == 2 ? 1 : 0);
+    int ends = 0;
+    if (m_kind == TourKind::Cycles) {
+        if (endsLeaving > 0 || waitingFree > 0) return false;
+    } else {
+        const int outAfter = out + endsLeaving;
+        if (outAfter > 2 || waitingFree + outAfter + (step.startPending ? 1 : 0) > 2) return false;
+        ends = 2 - outAfter;
+    }
+    if (m_needs == nullptr) return true;
+    uint64_t index = needsIndex + (step.keepsSquare ? view.squareWeight * squareNeed : 0);
+    for (uint32_t given = chosen; given != 0; given &= given - 1)
+        index -= view.weightOf[static_cast<size_t>(std::countr_zero(given))];
+    return m_needs->meets(stepIndex, index, ends);
+}
 
 // The new square's code goes into slot slotsBefore.
 bool Transition::choose(const FrontierStep& step, Frontier& state, unsigned choice,
@@ -137,26 +228,6 @@ bool Transition::leave(const FrontierStep& step, Frontier& state, int slot, bool
     return true;
 }
 
-// Whether the squares with one neighbour left can still get their edges: in a cycle, each
-// needs an edge already; in an open tour, each without one becomes an end of the tour, which has
-// two ends in all (the start square one of them).
-// loose: a slot is Loose; needsIndex: the frontier's needs as TourNeeds numbers them.
-bool Transition::completable(size_t stepIndex, const uint8_t* codes, bool bothEndsOut, bool loose,
-                             uint64_t needsIndex) const {
-    const FrontierStep& step = m_plan.steps[stepIndex];
-    int ends = 0;
-    for (uint32_t waiting = step.lastChance; waiting != 0; waiting &= waiting - 1)
-        if (codes[std::countr_zero(waiting)] == Free) ++ends;
-    if (m_kind == TourKind::Cycles) {
-        if (ends > 0) return false;
-    } else {
-        const int out = bothEndsOut ? 2 : loose ? 1 : 0;
-        if (ends + out + (step.startPending ? 1 : 0) > 2) return false;
-        ends = 2 - out;
-    }
-    return m_needs == nullptr || m_needs->meets(stepIndex, needsIndex, ends);
-}
-
 // Flattened: the steps of one choice are each too small to be worth a call.
 template <class Key>
 [[gnu::flatten]] void Transition::apply(size_t stepIndex, Key key, Successors<Key>& out) const {
@@ -173,13 +244,23 @@ template <class Key>
         if (code == Full || ((step.startSlot >> slot & 1) != 0 && code != Free)) blocked |= 1u << b;
     }
     const Choices& choices = ChoicesOf[step.backCount];
-    std::array<uint64_t, MaxSlots> weights{};
-    if (m_needs != nullptr)
-        for (int slot = 0; slot < step.slotsAfter; ++slot)
-            weights[static_cast<size_t>(slot)] = m_needs->weight(slot);
+    // The state summed up for edgesFit: its Free and Full slots, whether one is Loose, and its
+    // needs as the step's weights number them, one per slot kept, one more where it is Free and
+    // one less where it is Full.
+    const StepView& view = m_views[stepIndex];
+    const SlotKinds kinds = slotKinds<Key>(before, step.slotsBefore);
+    const uint32_t free = kinds.free;
+    const uint32_t full = kinds.full;
+    uint64_t needsIndex = view.keptWeight;
+    for (uint32_t slots = free; slots != 0; slots &= slots - 1)
+        needsIndex += view.weightOf[static_cast<size_t>(std::countr_zero(slots))];
+    for (uint32_t slots = full; slots != 0; slots &= slots - 1)
+        needsIndex -= view.weightOf[static_cast<size_t>(std::countr_zero(slots))];
+    const int outside = before.bothEndsOut ? 2 : kinds.loose ? 1 : 0;
     for (int c = 0; c < choices.count; ++c) {
         const unsigned choice = choices.masks[static_cast<size_t>(c)];
         if ((choice & blocked) != 0) continue;
+        if (!last && !edgesFit(stepIndex, c, free, full, needsIndex, outside)) continue;
         Frontier state = before;
         bool completed = false;
         if (!choose(step, state, choice, completed)) continue;
@@ -195,15 +276,8 @@ template <class Key>
         }
         uint8_t after[32];
         const int slots = step.slotsAfter;
-        bool loose = false;
-        uint64_t needs = 0;
-        for (int slot = 0; slot < slots; ++slot) {
-            const uint8_t code = state.codes[step.keptFrom[static_cast<size_t>(slot)]];
-            after[slot] = code;
-            loose |= code == Loose;
-            needs += weights[static_cast<size_t>(slot)] * NeedOf[code];
-        }
-        if (!completable(stepIndex, after, state.bothEndsOut, loose, needs)) continue;
+        for (int slot = 0; slot < slots; ++slot)
+            after[slot] = state.codes[step.keptFrom[static_cast<size_t>(slot)]];
         Key code = encodeState<Key>(after, slots, state.bothEndsOut);
         if (step.mirrored) {
             uint8_t image[32];
