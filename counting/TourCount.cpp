@@ -5,20 +5,10 @@
 #include "counting/TourStepper.h"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace counting::tours {
 namespace {
-
-// Enough tables for the threads to share the work, and about 2048 states each at the peak, so
-// that the tables of the square before are given back while the next ones fill; no more: each
-// table costs its allocations and its batch at every square, which small boards would notice.
-int tableBitsFor(double states, int threads) {
-    const int forThreads = threads > 1 ? std::bit_width(static_cast<unsigned>(4 * threads - 1)) : 0;
-    const int forStates = std::bit_width(static_cast<uint64_t>(states / 2048));
-    return std::min(11, std::max(forThreads, forStates));
-}
 
 template <class Key, class Count>
 Generation<Key, Count> firstGeneration(int tableBits, MemoryGauge& gauge) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "counting/TourEstimate.h"
 #include "counting/TourNeeds.h"
 #include "counting/TourShard.h"
 #include "counting/TourStepper.h"
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -49,15 +49,8 @@ public:
 // thrown here once all have ended.
 void onThreads(int threads, const std::function<void(int)>& work);
 
-// Enough tables for the threads to add to them apart, and to keep each table small.
 // The most states that one state makes at a square.
 constexpr size_t MostMade = 11;
-
-inline int tableBitsFor(const FrontierPlan& plan, int threads) {
-    const int forThreads = std::bit_width(static_cast<unsigned>(4 * threads - 1));
-    const int forStates = plan.lineLength >= 7 ? 11 : plan.lineLength >= 5 ? 8 : 2;
-    return std::min(11, std::max(forThreads, forStates));
-}
 
 template <class Key, class Count> class ShardTables final : public TourShard::Core {
 public:
@@ -67,7 +60,11 @@ public:
 
     // The first square's tables: the empty frontier, reached in one way, in its owner's share.
     explicit ShardTables(TourShard::Common& common) : m_common(common) {
-        m_tableBits = tableBitsFor(common.plan, common.threads);
+        // The tables of one count's share of the states.
+        const TourRequest& request = common.request;
+        m_tableBits =
+            tableBitsFor(estimatedStates(request.cols, request.rows, request.kind) / common.shares,
+                         common.threads);
         m_current = emptyGeneration();
         const uint64_t hash = hashState(Key(0));
         if (ownerOf(hash) == common.share) {

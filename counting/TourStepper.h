@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <barrier>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -46,6 +47,15 @@ struct RunShared {
         if (!failure) failure = error;
     }
 };
+
+// Enough tables for the threads to share the work, and about 2048 states each at the peak, so
+// that the tables of the square before are given back while the next ones fill; no more: each
+// table costs its allocations and its batch at every square, which small boards would notice.
+inline int tableBitsFor(double states, int threads) {
+    const int forThreads = threads > 1 ? std::bit_width(static_cast<unsigned>(4 * threads - 1)) : 0;
+    const int forStates = std::bit_width(static_cast<uint64_t>(states / 2048));
+    return std::min(11, std::max(forThreads, forStates));
+}
 
 template <class Key, class Count>
 using Generation = std::vector<std::unique_ptr<StateTable<Key, Count>>>;
